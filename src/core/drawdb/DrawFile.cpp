@@ -1,0 +1,125 @@
+#include "drawdb/DrawFile.h"
+
+#include "shell/Win1252.h"
+
+namespace nm::DrawFile {
+namespace {
+
+void putU16(QByteArray &out, quint16 v)
+{
+    out.append(static_cast<char>(v & 0xff));
+    out.append(static_cast<char>(v >> 8));
+}
+
+quint16 getU16(const char *p)
+{
+    return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+}
+
+} // namespace
+
+void encodeRecord(const DrawRecord &record, QByteArray &out)
+{
+    putU16(out, static_cast<quint16>(record.Reserved));
+    for (int i = 0; i < DrawRecord::kFieldCount; ++i) {
+        const QByteArray text = toWin1252(record.field(i));
+        putU16(out, static_cast<quint16>(text.size()));
+        out.append(text);
+    }
+}
+
+QByteArray encodeRecord(const DrawRecord &record)
+{
+    QByteArray out;
+    encodeRecord(record, out);
+    return out;
+}
+
+QByteArray encodeAll(const QVector<DrawRecord> &records)
+{
+    QByteArray out;
+    out.reserve(records.size() * 45);
+    for (const DrawRecord &r : records)
+        encodeRecord(r, out);
+    return out;
+}
+
+QString checkWritable(const DrawRecord &record)
+{
+    for (int i = 0; i < DrawRecord::kFieldCount; ++i) {
+        const QString &f = record.field(i);
+        if (f.size() > 0xffff)
+            return QStringLiteral("a field is longer than 65535 characters");
+        if (!fitsWin1252(f))
+            return QStringLiteral("the text \"%1\" has characters the database file cannot hold").arg(f);
+    }
+    return {};
+}
+
+Index index(const QByteArray &bytes)
+{
+    Index result;
+    const qint64 n = bytes.size();
+    const char *data = bytes.constData();
+    result.positions.reserve(static_cast<qsizetype>(n / 44 + 1));
+    qint64 pos = 0;
+    while (pos < n) {
+        if (result.positions.size() >= kMaxRecords) {
+            result.tooManyRecords = true;
+            break;
+        }
+        qint64 p = pos + 2;
+        bool whole = p <= n;
+        for (int i = 0; whole && i < DrawRecord::kFieldCount; ++i) {
+            if (p + 2 > n) {
+                whole = false;
+                break;
+            }
+            p += 2 + getU16(data + p);
+            whole = p <= n;
+        }
+        if (!whole)
+            break;
+        result.positions.append(static_cast<qint32>(pos + 1));
+        pos = p;
+    }
+    result.wholeLength = pos;
+    result.trailingBytes = n - pos;
+    return result;
+}
+
+DrawRecord decodeRecord(const QByteArray &bytes, qint64 offset)
+{
+    DrawRecord rec;
+    const char *data = bytes.constData();
+    const qint64 n = bytes.size();
+    qint64 p = offset;
+    if (p + 2 > n)
+        return rec;
+    rec.Reserved = static_cast<qint16>(getU16(data + p));
+    p += 2;
+    for (int i = 0; i < DrawRecord::kFieldCount && p + 2 <= n; ++i) {
+        const quint16 len = getU16(data + p);
+        p += 2;
+        const qint64 take = std::min<qint64>(len, n - p);
+        rec.field(i) = fromWin1252(QByteArray::fromRawData(data + p, static_cast<qsizetype>(take)));
+        p += take;
+    }
+    return rec;
+}
+
+ParseResult parse(const QByteArray &bytes)
+{
+    const Index idx = index(bytes);
+    ParseResult result;
+    result.positions = idx.positions;
+    result.wholeLength = idx.wholeLength;
+    result.trailingBytes = idx.trailingBytes;
+    result.tooManyRecords = idx.tooManyRecords;
+    result.records.reserve(idx.positions.size());
+    for (const qint32 pos : idx.positions)
+        result.records.append(decodeRecord(bytes, pos - 1));
+    return result;
+}
+
+} // namespace nm::DrawFile

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drawdb/DrawRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace nm {
+
+// The draw database file: no header, a plain run of records, each a signed
+// 16-bit little-endian Reserved and nine texts of an unsigned 16-bit
+// little-endian byte count followed by that many Windows-1252 bytes.
+// Positions are 1-based, as the program has always counted them.
+namespace DrawFile {
+
+constexpr int kMaxRecords = 32767;
+
+// Appends the bytes of one record to out.
+void encodeRecord(const DrawRecord &record, QByteArray &out);
+QByteArray encodeRecord(const DrawRecord &record);
+// The bytes of a whole file holding these records in order.
+QByteArray encodeAll(const QVector<DrawRecord> &records);
+
+// Why a draw cannot be written: empty when it can.
+QString checkWritable(const DrawRecord &record);
+
+struct Index {
+    QVector<qint32> positions;   // 1-based byte position of each whole record
+    qint64 wholeLength = 0;      // bytes taken by whole records
+    qint64 trailingBytes = 0;    // bytes at the end that are not a whole record
+    bool tooManyRecords = false; // more than kMaxRecords whole records (the rest is not indexed)
+};
+// Finds the whole records without decoding them.
+Index index(const QByteArray &bytes);
+
+// Decodes the record that starts at data (0-based offset into bytes).
+DrawRecord decodeRecord(const QByteArray &bytes, qint64 offset);
+
+struct ParseResult {
+    QVector<DrawRecord> records;
+    QVector<qint32> positions;
+    qint64 wholeLength = 0;
+    qint64 trailingBytes = 0;
+    bool tooManyRecords = false;
+};
+// Indexes and decodes every whole record.
+ParseResult parse(const QByteArray &bytes);
+
+} // namespace DrawFile
+} // namespace nm

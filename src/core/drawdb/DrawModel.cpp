@@ -1,0 +1,240 @@
+#include "drawdb/DrawModel.h"
+
+#include "drawdb/DrawFile.h"
+#include "shell/TextValue.h"
+#include "shell/Win1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace nm {
+namespace {
+
+quint16 u16At(const char *p)
+{
+    return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+}
+
+// The leading-number value of a field, with a quick path for plain digits.
+int fieldNumber(const char *p, quint16 len)
+{
+    if (len == 0)
+        return 0;
+    if (len <= 2) {
+        int v = 0;
+        bool digits = true;
+        for (quint16 i = 0; i < len; ++i) {
+            const char c = p[i];
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (c - '0');
+        }
+        if (digits)
+            return v;
+    }
+    return leadingInt(fromWin1252(QByteArray(p, len)));
+}
+
+QString limitError()
+{
+    return QStringLiteral("The database holds more than %1 draws; the program cannot change it.").arg(DrawFile::kMaxRecords);
+}
+
+} // namespace
+
+DrawModel::DrawModel(QObject *parent) : QObject(parent) {}
+
+DrawModel &drawModel()
+{
+    static DrawModel model;
+    return model;
+}
+
+QString DrawModel::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString DrawModel::open(const QString &path)
+{
+    close();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) // creates a missing file empty
+        return QStringLiteral("The database %1 could not be opened: %2").arg(path, f.errorString());
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
+    DrawFile::Index idx = DrawFile::index(bytes);
+    m_fileLength = bytes.size();
+    bytes.truncate(idx.wholeLength);
+    m_image = std::move(bytes);
+    m_positions = std::move(idx.positions);
+    m_trailingBytes = idx.trailingBytes;
+    m_truncated = idx.tooManyRecords;
+    m_path = path;
+    m_open = true;
+    setChanged(false);
+    Q_EMIT modelReset();
+    return {};
+}
+
+void DrawModel::close()
+{
+    const bool wasOpen = m_open;
+    m_open = false;
+    m_path.clear();
+    m_image.clear();
+    m_positions.clear();
+    m_fileLength = 0;
+    m_trailingBytes = 0;
+    m_truncated = false;
+    setChanged(false);
+    if (wasOpen)
+        Q_EMIT modelReset();
+}
+
+qint64 DrawModel::recordLength(int k) const
+{
+    const qint64 end = k < count() ? m_positions[k] : m_image.size() + 1;
+    return end - m_positions[k - 1];
+}
+
+DrawRecord DrawModel::draw(int k) const
+{
+    return DrawFile::decodeRecord(m_image, m_positions[k - 1] - 1);
+}
+
+DrawModel::Numbers DrawModel::numbers(int k) const
+{
+    Numbers out;
+    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
+    for (int i = 0; i < DrawRecord::kFieldCount; ++i) {
+        const quint16 len = u16At(p);
+        p += 2;
+        if (i < 6)
+            out.main[static_cast<size_t>(i)] = fieldNumber(p, len);
+        else if (i == 7)
+            out.bonus = fieldNumber(p, len);
+        p += len;
+    }
+    return out;
+}
+
+QString DrawModel::append(const DrawRecord &record)
+{
+    if (!m_open)
+        return QStringLiteral("No database is open.");
+    if (m_truncated)
+        return limitError();
+    if (count() >= DrawFile::kMaxRecords)
+        return QStringLiteral("The database already holds %1 draws, the most it can hold.").arg(DrawFile::kMaxRecords);
+    if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
+        return QStringLiteral("The draw could not be saved: %1.").arg(why);
+    const QByteArray bytes = DrawFile::encodeRecord(record);
+    const qint32 at = static_cast<qint32>(m_image.size() + 1);
+
+    if (m_trailingBytes > 0 || m_changed) {
+        // The file does not end where the model does: write it whole.
+        m_image.append(bytes);
+        m_positions.append(at);
+        const QString error = rewrite();
+        if (!error.isEmpty()) {
+            m_image.chop(bytes.size());
+            m_positions.removeLast();
+            return error;
+        }
+        Q_EMIT drawAppended(count());
+        return {};
+    }
+
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadWrite))
+        return QStringLiteral("The database %1 could not be opened: %2").arg(m_path, f.errorString());
+    const qint64 end = m_fileLength;
+    const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.flush();
+    if (!ok) {
+        const QString error = f.errorString();
+        f.resize(end);
+        return QStringLiteral("The draw could not be written to %1: %2").arg(m_path, error);
+    }
+    f.close();
+    m_image.append(bytes);
+    m_positions.append(at);
+    m_fileLength = end + bytes.size();
+    Q_EMIT drawAppended(count());
+    return {};
+}
+
+QString DrawModel::replace(int k, const DrawRecord &record)
+{
+    if (k < 1 || k > count())
+        return QStringLiteral("There is no draw %1.").arg(k);
+    if (m_truncated)
+        return limitError();
+    if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
+        return QStringLiteral("The draw could not be saved: %1.").arg(why);
+    const QByteArray bytes = DrawFile::encodeRecord(record);
+    const qint64 oldLength = recordLength(k);
+    m_image.replace(m_positions[k - 1] - 1, oldLength, bytes);
+    const qint32 delta = static_cast<qint32>(bytes.size() - oldLength);
+    for (qsizetype i = k; i < m_positions.size(); ++i)
+        m_positions[i] += delta;
+    setChanged(true);
+    Q_EMIT drawChanged(k);
+    return {};
+}
+
+void DrawModel::remove(int k)
+{
+    if (k < 1 || k > count() || m_truncated)
+        return;
+    const qint64 length = recordLength(k);
+    m_image.remove(m_positions[k - 1] - 1, length);
+    m_positions.removeAt(k - 1);
+    for (qsizetype i = k - 1; i < m_positions.size(); ++i)
+        m_positions[i] -= static_cast<qint32>(length);
+    setChanged(true);
+    Q_EMIT drawRemoved(k);
+}
+
+QString DrawModel::save()
+{
+    return m_changed ? rewrite() : QString();
+}
+
+QString DrawModel::rewrite()
+{
+    if (!m_open)
+        return QStringLiteral("No database is open.");
+    if (m_truncated)
+        return limitError();
+    const QString bak = m_path + QStringLiteral(".bak");
+    if (QFile::exists(m_path)) {
+        QFile::remove(bak);
+        if (!QFile::copy(m_path, bak))
+            return QStringLiteral("The previous database could not be kept as %1. The database was not changed.").arg(bak);
+    }
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("The database %1 could not be written: %2").arg(m_path, out.errorString());
+    out.write(m_image);
+    if (!out.commit())
+        return QStringLiteral("The database %1 could not be written: %2").arg(m_path, out.errorString());
+    m_fileLength = m_image.size();
+    m_trailingBytes = 0;
+    setChanged(false);
+    return {};
+}
+
+void DrawModel::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    Q_EMIT changedFlagChanged(changed);
+}
+
+} // namespace nm

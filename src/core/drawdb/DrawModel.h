@@ -1,0 +1,95 @@
+#pragma once
+
+#include "drawdb/DrawRecord.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace nm {
+
+// The open database: the file's whole records in memory as their bytes, with
+// the 1-based byte position of each record. Every window reads draws from
+// here; writers append to it or rewrite the file from it. Draw numbers are
+// 1-based. Records are decoded when asked for, so opening costs little more
+// than reading the file.
+class DrawModel final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DrawModel)
+public:
+    explicit DrawModel(QObject *parent = nullptr);
+
+    // Opens (creating an empty file when none exists) and reads every whole
+    // record. Returns an error text, empty on success; on failure the model
+    // stays closed.
+    QString open(const QString &path);
+    void close();
+    bool isOpen() const { return m_open; }
+
+    QString path() const { return m_path; }         // DataBasePath
+    QString fileName() const;                       // the file name of the open database
+    int count() const { return static_cast<int>(m_positions.size()); }
+    // Draw k, decoded.
+    DrawRecord draw(int k) const;
+    // The numeric values of draw k's main numbers and bonus (0 = absent),
+    // read straight from the bytes.
+    struct Numbers {
+        std::array<int, 6> main{};
+        int bonus = 0;
+    };
+    Numbers numbers(int k) const;
+    // Byte position of record k (RecordPositions(k)); equals its place in the
+    // file whenever the model holds no unsaved change.
+    qint32 recordPosition(int k) const { return m_positions[k - 1]; }
+    qint64 fileLength() const { return m_fileLength; }                 // DbFileLength
+    // Bytes at the end of the file that do not make a whole record (kept in
+    // the .bak when the file is next rewritten).
+    qint64 trailingBytes() const { return m_trailingBytes; }
+    // True when the file holds more whole records than the program reads.
+    bool truncatedAtLimit() const { return m_truncated; }
+
+    // Writes one new last record to the file, then adds it here. When the
+    // write fails nothing is added anywhere. Returns an error text.
+    QString append(const DrawRecord &record);
+
+    // Changes in memory only; the file follows at save() or rewrite().
+    // replace returns an error text when the draw cannot be written.
+    QString replace(int k, const DrawRecord &record);
+    void remove(int k);
+    // Draws changed in memory since the last successful write (DataChanged).
+    bool isChanged() const { return m_changed; }
+
+    // Rewrites the whole file from the model when it changed. Returns an error text.
+    QString save();
+    // Rewrites the whole file from the model (every draw in it was checked
+    // when it came in): writes a temporary file and renames it over the database, keeping the
+    // previous file as "<name>.bak". On failure the file is left as it was.
+    QString rewrite();
+
+Q_SIGNALS:
+    void modelReset();             // opened, closed or reloaded
+    void drawAppended(int k);
+    void drawChanged(int k);
+    void drawRemoved(int k);
+    void changedFlagChanged(bool changed);
+
+private:
+    void setChanged(bool changed);
+    qint64 recordLength(int k) const;
+
+    bool m_open = false;
+    bool m_changed = false;
+    bool m_truncated = false;
+    QString m_path;
+    QByteArray m_image; // the whole records, as the file holds them after a save
+    QVector<qint32> m_positions;
+    qint64 m_fileLength = 0;
+    qint64 m_trailingBytes = 0;
+};
+
+// The program's one open database.
+DrawModel &drawModel();
+
+} // namespace nm

@@ -1,0 +1,112 @@
+#include "shell/SettingsKeys.h"
+
+#include "shell/SettingsStore.h"
+#include "shell/TextValue.h"
+
+#include <algorithm>
+
+namespace nm {
+
+#define NM_Q(s) QStringLiteral(s)
+
+namespace keys {
+const SettingKey DataBaseName{kAppQuorvale, NM_Q("Data"), NM_Q("DataBaseName"), {}};
+const SettingKey UsOrUKdateChec{kAppQuorvale, NM_Q("ChecDataBase"), NM_Q("UsOrUKdate"), {}};
+const SettingKey Region{kAppQuorvale, kVersionSection, NM_Q("Region"), NM_Q("MM/DD/YY")};
+const SettingKey Tips{kAppQuorvale, kVersionSection, NM_Q("Tips"), NM_Q("True")};
+const SettingKey PromptOnRangeChange{kAppQuorvale, kVersionSection, NM_Q("Numerast.PromptOnRangeChange"), NM_Q("True")};
+const SettingKey SplashScreen{kAppQuorvale, kVersionSection, NM_Q("SplashScreen"), NM_Q("0")};
+const SettingKey MnuHgight{kAppQuorvale, kVersionSection, NM_Q("MnuHgight"), NM_Q("False")};
+const SettingKey MnuBlue{kAppQuorvale, kVersionSection, NM_Q("MnuBlue"), NM_Q("True")};
+const SettingKey MnuRWC{kAppQuorvale, kVersionSection, NM_Q("MnuRWC"), NM_Q("False")};
+const SettingKey MnuHC{kAppQuorvale, kVersionSection, NM_Q("MnuHC"), NM_Q("False")};
+const SettingKey AppPath{kAppQuorvale, NM_Q("Setting"), NM_Q("AppPath"), {}};
+const SettingKey Version{kAppQuorvale, NM_Q("Numerast"), NM_Q("version"), {}};
+const SettingKey PluginPath{kAppQuorvale, NM_Q("Numerast"), NM_Q("plugin_path"), {}};
+const SettingKey WheelPath{kAppQuorvale, NM_Q("Numerast"), NM_Q("wheel_path"), {}};
+const SettingKey LastWinCheck{kAppQuorvale, NM_Q("searchs"), NM_Q("lastwincheck"), {}};
+const SettingKey MainLeft{kAppTitle, NM_Q("Settings"), NM_Q("MainLeft"), NM_Q("1000")};
+const SettingKey MainTop{kAppTitle, NM_Q("Settings"), NM_Q("MainTop"), NM_Q("1000")};
+const SettingKey MainWidth{kAppTitle, NM_Q("Settings"), NM_Q("MainWidth"), NM_Q("12000")};
+const SettingKey MainHeight{kAppTitle, NM_Q("Settings"), NM_Q("MainHeight"), NM_Q("8200")};
+const SettingKey LotteryInternetLink{kAppTitle, NM_Q("Settings"), NM_Q("LotteryInternetLink"), {}};
+const SettingKey Dri{kAppTitle, NM_Q("Settings"), NM_Q("Dri"), NM_Q("c:\\")};
+const SettingKey Dir{kAppTitle, NM_Q("Settings"), NM_Q("Dir"), {}};
+const SettingKey File{kAppTitle, NM_Q("Settings"), NM_Q("File"), {}};
+const SettingKey DateFormatChec{kAppTitle, NM_Q("ChecDataBase"), NM_Q("DateFormat"), {}};
+const SettingKey SupportAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("SupportAddress"), {}};
+const SettingKey MakerWebPage{kAppQuorvale, NM_Q("Setting"), NM_Q("MakerWebPage"), {}};
+
+SettingKey columnCaption(const QString &databaseName, int column)
+{
+    static const QString defaults[] = {NM_Q("B1"), NM_Q("B2"), NM_Q("B3"), NM_Q("B4"),
+                                       NM_Q("B5"), NM_Q("B6"), NM_Q("BB")};
+    const int i = std::clamp(column, 1, 7);
+    return SettingKey{kAppQuorvale, databaseName, NM_Q("Hd") + QString::number(i), defaults[i - 1]};
+}
+
+SettingKey databaseUsOrUKdate(const QString &databaseName)
+{
+    return SettingKey{kAppQuorvale, databaseName, NM_Q("UsOrUKdate"), {}};
+}
+} // namespace keys
+
+const std::vector<const SettingKey *> &allSettingKeys()
+{
+    using namespace keys;
+    static const std::vector<const SettingKey *> all = {
+        &DataBaseName, &UsOrUKdateChec, &Region, &Tips, &PromptOnRangeChange, &SplashScreen,
+        &MnuHgight, &MnuBlue, &MnuRWC, &MnuHC, &AppPath, &Version, &PluginPath, &WheelPath,
+        &LastWinCheck, &MainLeft, &MainTop, &MainWidth, &MainHeight, &LotteryInternetLink,
+        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage};
+    return all;
+}
+
+QString versionKey()
+{
+    return QString::number(NUMERAST_VERSION_MAJOR) + QString::number(NUMERAST_VERSION_MINOR)
+           + QString::number(NUMERAST_VERSION_PATCH);
+}
+
+QString versionText()
+{
+    return QString::number(NUMERAST_VERSION_MAJOR) + u'.' + QString::number(NUMERAST_VERSION_MINOR)
+           + u'.' + QString::number(NUMERAST_VERSION_PATCH);
+}
+
+static QString sectionOf(const SettingKey &key)
+{
+    return key.section == kVersionSection ? versionKey() : key.section;
+}
+
+QString readSetting(const SettingKey &key)
+{
+    return readSetting(key, key.defaultValue);
+}
+
+QString readSetting(const SettingKey &key, const QString &defaultValue)
+{
+    return settingsStore().get(key.app, sectionOf(key), key.key, defaultValue);
+}
+
+bool readBool(const SettingKey &key)
+{
+    return textToBool(readSetting(key), textToBool(key.defaultValue, false));
+}
+
+double readNumber(const SettingKey &key)
+{
+    return leadingNumber(readSetting(key));
+}
+
+bool writeSetting(const SettingKey &key, const QString &value)
+{
+    return settingsStore().set(key.app, sectionOf(key), key.key, value);
+}
+
+bool writeBool(const SettingKey &key, bool value)
+{
+    return writeSetting(key, boolText(value));
+}
+
+} // namespace nm

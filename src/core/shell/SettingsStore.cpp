@@ -1,0 +1,157 @@
+#include "shell/SettingsStore.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace nm {
+namespace {
+
+SettingsStore *g_store = nullptr;
+
+QString escapeValue(const QString &v)
+{
+    QString out;
+    out.reserve(v.size());
+    for (const QChar c : v) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescapeValue(const QString &v)
+{
+    QString out;
+    out.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (v[i] == u'\\' && i + 1 < v.size()) {
+            const QChar n = v[++i];
+            out += n == u'n' ? QChar(u'\n') : n == u'r' ? QChar(u'\r') : n;
+        } else {
+            out += v[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
+{
+    QFile f(m_filePath);
+    if (f.open(QIODevice::ReadOnly))
+        parse(f.readAll());
+}
+
+QString SettingsStore::fold(const QString &app, const QString &section, const QString &key)
+{
+    return app.toLower() + QChar(u'\x1f') + section.toLower() + QChar(u'\x1f') + key.toLower();
+}
+
+QString SettingsStore::get(const QString &app, const QString &section, const QString &key,
+                           const QString &defaultValue) const
+{
+    const auto it = m_entries.constFind(fold(app, section, key));
+    return it == m_entries.cend() ? defaultValue : it->value;
+}
+
+bool SettingsStore::contains(const QString &app, const QString &section, const QString &key) const
+{
+    return m_entries.contains(fold(app, section, key));
+}
+
+bool SettingsStore::set(const QString &app, const QString &section, const QString &key,
+                        const QString &value)
+{
+    const QString folded = fold(app, section, key);
+    auto it = m_entries.find(folded);
+    if (it == m_entries.end()) {
+        m_entries.insert(folded, Entry{app, section, key, value});
+        m_order << folded;
+    } else {
+        if (it->value == value)
+            return true;
+        it->value = value;
+    }
+    return save();
+}
+
+bool SettingsStore::save() const
+{
+    if (m_filePath.isEmpty())
+        return true;
+    QSaveFile f(m_filePath);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(serialize(*this));
+    return f.commit();
+}
+
+QByteArray SettingsStore::serialize(const SettingsStore &store)
+{
+    // Group by application and section, in first-written order.
+    QStringList groups;
+    QHash<QString, QStringList> lines;
+    QHash<QString, QString> headers;
+    for (const QString &folded : store.m_order) {
+        const Entry &e = store.m_entries[folded];
+        const QString group = e.app.toLower() + u'\\' + e.section.toLower();
+        if (!headers.contains(group)) {
+            headers.insert(group, e.app + u'\\' + e.section);
+            groups << group;
+        }
+        lines[group] << e.key + u'=' + escapeValue(e.value);
+    }
+    QString out;
+    for (const QString &g : groups) {
+        out += u'[' + headers[g] + QStringLiteral("]\n");
+        for (const QString &l : lines[g])
+            out += l + u'\n';
+        out += u'\n';
+    }
+    return out.toUtf8();
+}
+
+void SettingsStore::parse(const QByteArray &bytes)
+{
+    QString app, section;
+    const QStringList rows = QString::fromUtf8(bytes).split(u'\n');
+    for (QString row : rows) {
+        if (row.endsWith(u'\r'))
+            row.chop(1);
+        if (row.startsWith(u'[') && row.endsWith(u']')) {
+            const QString head = row.mid(1, row.size() - 2);
+            const qsizetype slash = head.indexOf(u'\\');
+            app = slash < 0 ? head : head.left(slash);
+            section = slash < 0 ? QString() : head.mid(slash + 1);
+            continue;
+        }
+        const qsizetype eq = row.indexOf(u'=');
+        if (eq <= 0 || app.isEmpty())
+            continue;
+        const QString key = row.left(eq);
+        const QString folded = fold(app, section, key);
+        if (!m_entries.contains(folded))
+            m_order << folded;
+        m_entries.insert(folded, Entry{app, section, key, unescapeValue(row.mid(eq + 1))});
+    }
+}
+
+SettingsStore &settingsStore()
+{
+    static SettingsStore fallback;
+    return g_store ? *g_store : fallback;
+}
+
+void installSettingsStore(SettingsStore *store)
+{
+    g_store = store;
+}
+
+} // namespace nm

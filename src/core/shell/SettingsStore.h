@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace nm {
+
+// The per-user settings store: text values addressed by application, section
+// and key. Names match without regard to case ("Quorvale" and "quorvale" are
+// one application). When given a file, every change is written to it at once
+// through an atomic replace, so a crash never leaves half a store.
+class SettingsStore final {
+public:
+    SettingsStore() = default;                 // in memory only
+    explicit SettingsStore(QString filePath);  // loads the file when it exists
+
+    QString get(const QString &app, const QString &section, const QString &key,
+                const QString &defaultValue = {}) const;
+    // False when the backing file could not be written (the value is kept in memory).
+    bool set(const QString &app, const QString &section, const QString &key, const QString &value);
+    bool contains(const QString &app, const QString &section, const QString &key) const;
+
+    QString filePath() const { return m_filePath; }
+
+    // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
+    // with "\\", "\n" and "\r" escaped in values.
+    static QByteArray serialize(const SettingsStore &store);
+    void parse(const QByteArray &bytes);
+
+private:
+    struct Entry {
+        QString app, section, key, value;
+    };
+    static QString fold(const QString &app, const QString &section, const QString &key);
+    bool save() const;
+
+    QString m_filePath;
+    QHash<QString, Entry> m_entries;
+    QStringList m_order; // folded names in first-written order, for a stable file
+};
+
+// The store the program uses. main() and test fixtures install one.
+SettingsStore &settingsStore();
+void installSettingsStore(SettingsStore *store);
+
+} // namespace nm

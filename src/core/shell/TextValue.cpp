@@ -1,0 +1,65 @@
+#include "shell/TextValue.h"
+
+#include <cmath>
+
+namespace nm {
+
+double leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    qsizetype end = i;
+    if (i < n && text[i] == u'.') {
+        qsizetype j = i + 1;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            ++j;
+        if (j > i + 1 || end > digitsStart)
+            end = j;
+    }
+    if (end == digitsStart || (end == digitsStart + 1 && text[digitsStart] == u'.'))
+        return 0.0;
+    bool ok = false;
+    const double v = text.mid(start, end - start).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+long long roundHalfEven(double value)
+{
+    return static_cast<long long>(std::nearbyint(value)); // default rounding mode is to-nearest-even
+}
+
+int leadingInt(const QString &text)
+{
+    return static_cast<int>(roundHalfEven(leadingNumber(text)));
+}
+
+bool textToBool(const QString &text, bool fallback)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok)
+        return v != 0.0;
+    return fallback;
+}
+
+QString shortestNumber(double value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace nm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace nm {
+
+// Message boxes and input boxes go through here, so a test can answer the
+// next question without a real dialog blocking.
+namespace Prompts {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+// An OK box; the title defaults to the application title.
+void info(QWidget *parent, const QString &text, const QString &title = {});
+void warning(QWidget *parent, const QString &text, const QString &title = {});
+// A Yes/No question; true on Yes.
+bool ask(QWidget *parent, const QString &text, const QString &title = {});
+// An input box; cancelled gives ok = false and the empty text.
+QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
+              bool *ok = nullptr);
+
+// The title used when none is given.
+QString defaultTitle();
+
+// Test seam. In test mode no dialog is shown: each box is recorded and takes
+// the next queued answer (questions with none queued answer No, input boxes
+// answer cancel).
+struct Shown {
+    QString title;
+    QString text;
+};
+void setTestMode(bool on);
+bool testMode();
+void setNextAnswer(Answer answer);
+void setNextInput(const QString &text);
+QList<Shown> shown();
+Shown lastShown();
+void clearShown();
+
+} // namespace Prompts
+} // namespace nm

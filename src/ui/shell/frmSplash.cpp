@@ -1,0 +1,125 @@
+#include "ui/shell/frmSplash.h"
+
+#include "platform/ShellOpen.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nm {
+
+frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Numerast"));
+    setAutoFillBackground(true);
+
+    auto named = [this](auto *w, const QString &name) {
+        w->setObjectName(name);
+        w->setParent(this);
+        return w;
+    };
+    lblProductName1 = named(new QLabel(QStringLiteral("Numerast")), QStringLiteral("lblProductName1"));
+    QFont big = lblProductName1->font();
+    big.setPointSize(big.pointSize() * 3);
+    big.setBold(true);
+    lblProductName1->setFont(big);
+    for (int i = 0; i < 2; ++i) {
+        lblCompanyProduct[i] = named(new ClickLabel(QStringLiteral("Quorvale")),
+                                     QStringLiteral("lblCompanyProduct(%1)").arg(i));
+        connect(lblCompanyProduct[i], &ClickLabel::clicked, this, [this, i] { lblCompanyProduct_Click(i); });
+    }
+    lblCompanyProduct[1]->hide();
+    lblVersion = named(new QLabel, QStringLiteral("lblVersion"));
+    lblPlatform = named(new QLabel(QStringLiteral("Win 95,98,2000,Me,XP")), QStringLiteral("lblPlatform"));
+    lblWarning = named(new QLabel(QStringLiteral("Warning: This program could seriously effect your wealth")),
+                       QStringLiteral("lblWarning"));
+    lblNotice = named(new ClickLabel(QStringLiteral("Quorvale software for lottery players")), QStringLiteral("lblNotice"));
+    connect(lblNotice, &ClickLabel::clicked, this, [this] { lblCompanyProduct_Click(0); });
+    Label4 = named(new ClickLabel(readSetting(keys::SupportAddress)), QStringLiteral("Label4"));
+    connect(Label4, &ClickLabel::clicked, this, &frmSplash::Label4_Click);
+    Check2 = named(new QCheckBox(QStringLiteral("Do not show splash screen again")), QStringLiteral("Check2"));
+    Command2 = named(new ClickLabel(QStringLiteral("Enter")), QStringLiteral("Command2"));
+    Command2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Command2->setAlignment(Qt::AlignCenter);
+    Command2->setMinimumWidth(80);
+    connect(Command2, &ClickLabel::clicked, this, &frmSplash::Command2_Click);
+    Label6 = named(new ClickLabel(QStringLiteral("X")), QStringLiteral("Label6"));
+    connect(Label6, &ClickLabel::clicked, this, &frmSplash::Label6_Click);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(lblCompanyProduct[0]);
+    top->addStretch();
+    top->addWidget(Label6);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Check2);
+    bottom->addStretch();
+    bottom->addWidget(Command2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(lblNotice);
+    layout->addSpacing(12);
+    layout->addWidget(lblProductName1, 0, Qt::AlignCenter);
+    layout->addWidget(lblVersion, 0, Qt::AlignCenter);
+    layout->addWidget(lblPlatform, 0, Qt::AlignCenter);
+    layout->addSpacing(12);
+    layout->addWidget(lblWarning);
+    layout->addWidget(Label4);
+    layout->addLayout(bottom);
+    resize(460, 300);
+}
+
+void frmSplash::Form_Load()
+{
+    lblVersion->setText(QStringLiteral("Version ") + versionText());
+    loadStartupValues();
+    if (splashSwitchedOff()) {
+        Command2_Click();
+        return;
+    }
+    show();
+}
+
+void frmSplash::Command2_Click()
+{
+    if (Check2->isChecked())
+        writeSetting(keys::SplashScreen, QStringLiteral("1"));
+    auto *frame = new frmMain;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    frame->MDIForm_Load();
+    writeSetting(keys::AppPath, ProgramFolder::root());
+    close();
+}
+
+void frmSplash::Label6_Click()
+{
+    close();
+}
+
+void frmSplash::Label4_Click()
+{
+    const QString address = readSetting(keys::SupportAddress);
+    if (address.isEmpty()) {
+        Prompts::info(this, QStringLiteral("No support address has been set up."));
+        return;
+    }
+    ShellOpen(QStringLiteral("mailto:") + address);
+}
+
+void frmSplash::lblCompanyProduct_Click(int)
+{
+    const QString page = readSetting(keys::MakerWebPage);
+    if (!page.isEmpty())
+        ShellOpen(page);
+}
+
+} // namespace nm

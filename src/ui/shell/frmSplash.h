@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace nm {
+
+class ClickLabel;
+
+// The start-up window.
+class frmSplash final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmSplash)
+public:
+    explicit frmSplash(QWidget *parent = nullptr);
+
+    // The program's first action: reads the start-up settings and either
+    // opens the frame at once (splash switched off) or waits for "Enter".
+    void Form_Load();
+    void Command2_Click(); // "Enter"
+    void Label6_Click();   // "X"
+    void Label4_Click();   // support mail
+    void lblCompanyProduct_Click(int index);
+
+    QLabel *lblProductName1 = nullptr;
+    ClickLabel *lblCompanyProduct[2] = {nullptr, nullptr};
+    QLabel *lblVersion = nullptr;
+    QLabel *lblPlatform = nullptr;
+    QLabel *lblWarning = nullptr;
+    ClickLabel *lblNotice = nullptr;
+    ClickLabel *Label4 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    ClickLabel *Command2 = nullptr;
+    ClickLabel *Label6 = nullptr;
+};
+
+} // namespace nm

@@ -1,0 +1,184 @@
+#include "DrawFileBuilder.h"
+#include "TempProgramFolder.h"
+
+#include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace nm;
+
+namespace {
+
+const QByteArray kExample = QByteArray::fromHex(
+    "0000" "02003035" "02003132" "02003233" "02003334" "02003431" "02003437" "0300536174" "02003039"
+    "0800" "30352F30332F3035");
+
+DrawRecord example()
+{
+    return test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(DrawFile, ExampleRecordIsByteExact)
+{
+    ASSERT_EQ(kExample.size(), 45);
+    EXPECT_EQ(DrawFile::encodeRecord(example()), kExample);
+    const auto parsed = DrawFile::parse(kExample);
+    ASSERT_EQ(parsed.records.size(), 1);
+    EXPECT_EQ(parsed.records[0], example());
+    EXPECT_EQ(parsed.trailingBytes, 0);
+}
+
+TEST(DrawFile, TenRecordsAndTheTenthStartsAt406)
+{
+    const auto parsed = DrawFile::parse(kExample.repeated(10));
+    ASSERT_EQ(parsed.records.size(), 10);
+    EXPECT_EQ(parsed.positions[9], 406);
+    EXPECT_EQ(parsed.positions[0], 1);
+}
+
+TEST(DrawFile, EmptyFileHoldsNoDraws)
+{
+    const auto parsed = DrawFile::parse({});
+    EXPECT_TRUE(parsed.records.isEmpty());
+    EXPECT_EQ(parsed.trailingBytes, 0);
+}
+
+TEST(DrawFile, PartialRecordAtTheEndIsNotADraw)
+{
+    for (int extra : {1, 2, 10, 44}) {
+        const auto parsed = DrawFile::parse(kExample + kExample.left(extra));
+        EXPECT_EQ(parsed.records.size(), 1) << extra;
+        EXPECT_EQ(parsed.trailingBytes, extra) << extra;
+        EXPECT_EQ(parsed.wholeLength, 45) << extra;
+    }
+}
+
+TEST(DrawFile, ReservedAndWindows1252TextRoundTrip)
+{
+    DrawRecord r = example();
+    r.Reserved = -2;
+    r.DrawDay = QStringLiteral("Sé€");
+    const QByteArray bytes = DrawFile::encodeRecord(r);
+    EXPECT_EQ(bytes.left(2), QByteArray::fromHex("feff"));
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("0300" "53e980")));
+    EXPECT_EQ(DrawFile::parse(bytes).records.value(0), r);
+    r.DrawDay = QStringLiteral("中");
+    EXPECT_FALSE(DrawFile::checkWritable(r).isEmpty());
+}
+
+class DrawModelTest : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+};
+
+TEST_F(DrawModelTest, AppendToEmptyFileWritesOneRecordAtPositionOne)
+{
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    EXPECT_EQ(drawModel().count(), 0);
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_TRUE(drawModel().append(example()).isEmpty());
+    EXPECT_EQ(drawModel().count(), 1);
+    EXPECT_EQ(drawModel().recordPosition(1), 1);
+    EXPECT_EQ(drawModel().fileLength(), 45);
+    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_FALSE(drawModel().isChanged());
+}
+
+TEST_F(DrawModelTest, EachRecordKeepsItsReservedThroughARewrite)
+{
+    DrawRecord odd = example();
+    odd.Reserved = 7;
+    ASSERT_TRUE(test::writeDrawFile(path, {odd, example()}));
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    ASSERT_TRUE(drawModel().append(example()).isEmpty()); // a new record gets 0
+    drawModel().remove(2);
+    DrawRecord edited = example();
+    edited.Reserved = 3; // as read back from the file, the record keeps its own value
+    ASSERT_TRUE(drawModel().replace(2, edited).isEmpty());
+    ASSERT_TRUE(drawModel().save().isEmpty());
+    const auto parsed = DrawFile::parse(readAll(path));
+    ASSERT_EQ(parsed.records.size(), 2);
+    EXPECT_EQ(parsed.records[0].Reserved, 7);
+    EXPECT_EQ(parsed.records[1].Reserved, 3);
+    EXPECT_EQ(drawModel().recordPosition(2), 46);
+}
+
+TEST_F(DrawModelTest, RewriteKeepsBackupAndLeavesNoTemporaryFile)
+{
+    ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
+    const QByteArray before = readAll(path);
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    drawModel().remove(1);
+    EXPECT_TRUE(drawModel().isChanged());
+    ASSERT_TRUE(drawModel().save().isEmpty());
+    EXPECT_FALSE(drawModel().isChanged());
+    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), before);
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("Temp.dat"))));
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("DataBases"))).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(DrawModelTest, UnwritableDrawIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
+    const QByteArray before = readAll(path);
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    DrawRecord bad = example();
+    bad.DrawDay = QStringLiteral("中");
+    EXPECT_FALSE(drawModel().replace(2, bad).isEmpty());
+    EXPECT_FALSE(drawModel().isChanged());
+    EXPECT_EQ(drawModel().draw(2), example());
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_FALSE(drawModel().append(bad).isEmpty());
+    EXPECT_EQ(drawModel().count(), 2);
+}
+
+TEST_F(DrawModelTest, FailedAppendAddsNothing)
+{
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    QFile::remove(path);
+    QDir().mkpath(path); // a folder where the file was: the write must fail
+    EXPECT_FALSE(drawModel().append(example()).isEmpty());
+    EXPECT_EQ(drawModel().count(), 0);
+}
+
+TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kExample + QByteArray("\x02\x00\x30", 3));
+    f.close();
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    EXPECT_EQ(drawModel().count(), 1);
+    EXPECT_EQ(drawModel().trailingBytes(), 3);
+    ASSERT_TRUE(drawModel().append(example()).isEmpty());
+    EXPECT_EQ(readAll(path), kExample + kExample);
+    EXPECT_EQ(readAll(path + QStringLiteral(".bak")).size(), 48);
+    EXPECT_EQ(drawModel().recordPosition(2), 46);
+}
+
+TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
+{
+    const auto history = test::ukLottoHistory();
+    ASSERT_EQ(history.size(), 3038);
+    ASSERT_TRUE(test::writeDrawFile(path, history));
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    EXPECT_EQ(drawModel().count(), 3038);
+    EXPECT_EQ(drawModel().draw(1).DrawDate, QStringLiteral("19/11/94"));
+    const auto n = drawModel().numbers(1);
+    const auto expected = history[0].mainNumbers();
+    EXPECT_EQ(n.main, expected);
+    EXPECT_EQ(n.bonus, history[0].bonusNumber());
+}

@@ -1,0 +1,106 @@
+#include "TempProgramFolder.h"
+
+#include "drawdb/DatabaseSettings.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "shell/TextValue.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace nm;
+
+TEST(SettingsStore, NamesMatchWithoutRegardToCaseAndPersist)
+{
+    test::TempProgramFolder folder;
+    folder.settings().set(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName"),
+                          QStringLiteral("A\\b\r\nc=d.dat"));
+    folder.restartSettings();
+    EXPECT_EQ(folder.settings().get(QStringLiteral("quorvale"), QStringLiteral("DATA"), QStringLiteral("databasename")),
+              QStringLiteral("A\\b\r\nc=d.dat"));
+    EXPECT_EQ(folder.settings().get(QStringLiteral("quorvale"), QStringLiteral("Data"), QStringLiteral("missing"),
+                                    QStringLiteral("dflt")),
+              QStringLiteral("dflt"));
+}
+
+TEST(SettingsStore, FirstRunDefaults)
+{
+    test::TempProgramFolder folder;
+    loadStartupValues();
+    EXPECT_EQ(startupValues().VersionKey, QStringLiteral("390"));
+    EXPECT_EQ(startupValues().RegionDateFormat, QStringLiteral("MM/DD/YY"));
+    EXPECT_TRUE(startupValues().ShowTips);
+    EXPECT_TRUE(startupValues().PromptOnRangeChange);
+    EXPECT_FALSE(splashSwitchedOff());
+    EXPECT_TRUE(readBool(keys::MnuBlue));
+    EXPECT_FALSE(readBool(keys::MnuRWC));
+    EXPECT_EQ(readNumber(keys::MainWidth), 12000);
+    EXPECT_EQ(LoadDatabaseSettings().name, kDefaultDatabaseName);
+    EXPECT_EQ(folder.settings().get(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName")),
+              kDefaultDatabaseName);
+}
+
+TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
+{
+    test::TempProgramFolder folder;
+    const std::pair<const char *, const char *> cases[] = {
+        {"DD/MM/YY", "DD/MM/YY"}, {"MM/DD/YY", "MM/DD/YY"}, {"dd/mm/yy", "MM/DD/YY"}, {"garbage", "MM/DD/YY"}};
+    for (const auto &[stored, expected] : cases) {
+        writeSetting(keys::Region, QString::fromLatin1(stored));
+        EXPECT_EQ(readRegionDateFormat(), QString::fromLatin1(expected)) << stored;
+    }
+    EXPECT_TRUE(folder.settings().contains(QStringLiteral("Quorvale"), QStringLiteral("390"), QStringLiteral("Region")));
+}
+
+TEST(SettingsStore, UnsafeDatabaseNameIsTreatedAsAbsent)
+{
+    test::TempProgramFolder folder;
+    for (const char *bad : {"../x.dat", "a/b.dat", "a\\b.dat", "x.txt", ".dat", "a\tb.dat"}) {
+        writeSetting(keys::DataBaseName, QString::fromLatin1(bad));
+        const auto r = LoadDatabaseSettings();
+        EXPECT_EQ(r.name, kDefaultDatabaseName) << bad;
+        EXPECT_FALSE(r.warning.isEmpty()) << bad;
+    }
+    writeSetting(keys::DataBaseName, QStringLiteral("US-Powerball.dat"));
+    EXPECT_EQ(LoadDatabaseSettings().name, QStringLiteral("US-Powerball.dat"));
+}
+
+TEST(SettingsStore, ColumnCaptions)
+{
+    test::TempProgramFolder folder;
+    const QString db = QStringLiteral("UK-Lotto.dat");
+    writeSetting(keys::columnCaption(db, 2), QStringLiteral("Second"));
+    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    SelectDatabase(db);
+    EXPECT_EQ(readSetting(keys::DataBaseName), db);
+    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    writeSetting(keys::columnCaption(db, 7), QStringLiteral("Bonus"));
+    SelectDatabase(db); // captions exist: left as they are
+    EXPECT_EQ(LoadColumnHeaders(db).last(), QStringLiteral("Bonus"));
+}
+
+TEST(ProgramFolder, FoldersMatchWithoutRegardToCase)
+{
+    test::TempProgramFolder folder;
+    QDir(folder.root()).rename(QStringLiteral("DataBases"), QStringLiteral("databases"));
+    EXPECT_EQ(ProgramFolder::databasesDir(), folder.path(QStringLiteral("databases")));
+    EXPECT_TRUE(ProgramFolder::ensureLayout().isEmpty());
+    EXPECT_FALSE(QDir(folder.path(QStringLiteral("DataBases"))).exists());
+}
+
+TEST(TextValue, LeadingNumberAndRounding)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"07", 7}, {"", 0}, {"12.5abc", 12.5}, {"abc", 0}, {" 42", 42}, {"-3x", -3}, {".5", 0.5}, {"1000", 1000}};
+    for (const auto &[text, value] : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(text)), value) << text;
+    EXPECT_EQ(roundHalfEven(24.5), 24);
+    EXPECT_EQ(roundHalfEven(29.5), 30);
+    EXPECT_TRUE(textToBool(QStringLiteral("TRUE"), false));
+    EXPECT_FALSE(textToBool(QStringLiteral("0"), true));
+    EXPECT_TRUE(textToBool(QStringLiteral("maybe"), true));
+    EXPECT_EQ(shortestNumber(1.6), QStringLiteral("1.6"));
+    EXPECT_EQ(shortestNumber(3.0), QStringLiteral("3"));
+}

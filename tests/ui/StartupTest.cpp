@@ -1,0 +1,99 @@
+#include "support/UiFixture.h"
+
+#include "shell/SettingsKeys.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using namespace nm;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private:
+    static void closeFrame()
+    {
+        if (frmMain *f = frmMain::instance()) {
+            f->close();
+            delete f;
+        }
+    }
+
+private Q_SLOTS:
+    void freshFolderOpensTheDefaultDatabase()
+    {
+        test::UiFixture fx;
+        auto *splash = new frmSplash;
+        splash->Form_Load();
+        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 3.9.0"));
+        QVERIFY(splash->isVisible());
+        QVERIFY(!frmMain::instance());
+
+        QPointer<frmSplash> guard(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(frmMain::instance());
+        QCOMPARE(frmMain::instance()->windowTitle(), QStringLiteral("Numerast UK-National-Lottery.dat"));
+        const auto shown = Prompts::shown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().text,
+                 QStringLiteral("Database could not be found\nPlease load a database from the database window"));
+        const QString db = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
+        QVERIFY(QFile::exists(db));
+        QCOMPARE(QFile(db).size(), 0);
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("UK-National-Lottery.dat"));
+        QCOMPARE(readSetting(keys::AppPath), fx.folder().root());
+        closeFrame();
+        QVERIFY(!QFile::exists(db + QStringLiteral(".bak")));
+    }
+
+    void splashSwitchedOffGoesStraightToTheFrame()
+    {
+        test::UiFixture fx;
+        auto *splash = new frmSplash;
+        splash->Form_Load();
+        splash->Check2->setChecked(true);
+        splash->Command2_Click();
+        QCOMPARE(readSetting(keys::SplashScreen), QStringLiteral("1"));
+        closeFrame();
+
+        fx.folder().restartSettings();
+        QPointer<frmSplash> next(new frmSplash);
+        next->Form_Load();
+        QVERIFY(frmMain::instance());
+        QTRY_VERIFY(next.isNull() || !next->isVisible());
+        closeFrame();
+    }
+
+    void geometryIsStoredInTwipsUnlessMinimised()
+    {
+        test::UiFixture fx;
+        auto *frame = new frmMain;
+        frame->show();
+        frame->MDIForm_Load();
+        frame->resize(frame->twipsToPixels(9000), frame->twipsToPixels(6000));
+        frame->close();
+        QCOMPARE(readSetting(keys::MainWidth), QString::number(frame->pixelsToTwips(frame->width())));
+        delete frame;
+
+        writeSetting(keys::MainWidth, QStringLiteral("4321"));
+        frame = new frmMain;
+        frame->show();
+        frame->MDIForm_Load();
+        frame->showMinimized();
+        frame->setWindowState(Qt::WindowMinimized);
+        frame->close();
+        QCOMPARE(readSetting(keys::MainWidth), QStringLiteral("4321"));
+        delete frame;
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

@@ -1,0 +1,29 @@
+#include "support/UiFixture.h"
+
+#include "platform/ShellOpen.h"
+#include "ui/shell/Prompts.h"
+
+namespace nm::test {
+
+UiFixture::UiFixture() : m_folder(std::make_unique<TempProgramFolder>())
+{
+    Prompts::setTestMode(true);
+    setShellOpenHandler([](const QString &) { return QString(); });
+}
+
+UiFixture::~UiFixture()
+{
+    setShellOpenHandler({});
+    Prompts::setTestMode(false);
+}
+
+QWidget *findNamed(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QWidget *>(name);
+}
+
+} // namespace nm::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TempProgramFolder.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace nm::test {
+
+// A window test's world: a temporary program folder and settings store, and
+// message boxes that are recorded instead of shown.
+class UiFixture {
+public:
+    UiFixture();
+    ~UiFixture();
+    TempProgramFolder &folder() { return *m_folder; }
+
+private:
+    std::unique_ptr<TempProgramFolder> m_folder;
+};
+
+// The widget with this object name below root (root itself included), or null.
+QWidget *findNamed(QWidget *root, const QString &name);
+template <class T> T *findNamed(QWidget *root, const QString &name)
+{
+    return qobject_cast<T *>(findNamed(root, name));
+}
+
+} // namespace nm::test
