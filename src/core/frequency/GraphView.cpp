@@ -1,0 +1,159 @@
+#include "frequency/GraphView.h"
+
+#include "drawdb/DrawModel.h"
+
+#include <algorithm>
+
+namespace nm {
+
+GraphView::GraphView()
+{
+    for (int i = 0; i < kBars; ++i)
+        m_bars[static_cast<size_t>(i)].number = i;
+}
+
+void GraphView::showCounts(const ScanResult &result)
+{
+    for (int i = 0; i < kBars; ++i) {
+        GraphBar &b = bar(i);
+        b.number = i;
+        b.count = result.count(i);
+        b.visible = true;
+    }
+}
+
+void GraphView::applyBands(const std::vector<NumberBand> &bands)
+{
+    for (const NumberBand &nb : bands)
+        if (nb.number > 0 && nb.number < kBars)
+            bar(nb.number).band = nb.band;
+}
+
+void GraphView::setAllVisible(bool visible)
+{
+    for (GraphBar &b : m_bars)
+        b.visible = visible;
+}
+
+void GraphView::toggleMark(int i)
+{
+    if (i >= 0 && i < kBars)
+        bar(i).marked = !bar(i).marked;
+}
+
+bool GraphView::inNumberOrder() const
+{
+    for (int i = 0; i < kBars; ++i)
+        if (bar(i).number != i)
+            return false;
+    return true;
+}
+
+QStringList displayOptionItems()
+{
+    QStringList items{QStringLiteral("Refresh Graph"), QStringLiteral("Normal"), QStringLiteral("Low to high"),
+                      QStringLiteral("Show even"), QStringLiteral("Show odd")};
+    for (int n = 2; n <= 20; ++n)
+        items << QStringLiteral("Show past %1 draws").arg(n);
+    return items;
+}
+
+DisplayChoice displayChoiceFromText(const QString &text)
+{
+    const QStringList items = displayOptionItems();
+    const qsizetype i = items.indexOf(text);
+    if (i < 0)
+        return {};
+    if (i >= 5)
+        return {DisplayOption::ShowPast, static_cast<int>(i) - 3};
+    constexpr DisplayOption kFirstFive[] = {DisplayOption::RefreshGraph, DisplayOption::Normal,
+                                            DisplayOption::LowToHigh, DisplayOption::ShowEven, DisplayOption::ShowOdd};
+    return {kFirstFive[i], 0};
+}
+
+namespace {
+
+// "Low to high" colours by place on the graph, the fractions taken exactly.
+Band placeBand(int v, int n, bool twoBands)
+{
+    if (twoBands)
+        return v < n / 2.0 ? Band::Cold : Band::Hot;
+    if (v < n / 3.0)
+        return Band::Cold;
+    return v <= 2.0 * n / 3.0 ? Band::Warm : Band::Hot;
+}
+
+DisplayOutcome showPastDraws(GraphView &view, int n, const DisplayContext &context)
+{
+    const int shown = context.model ? std::min(context.shownDraw, context.model->count()) : 0;
+    if (shown < n) {
+        view.setAllVisible(true);
+        return {false, QStringLiteral("There are not %1 draws in the buffer Numerast has reached the first record").arg(n)};
+    }
+    view.setAllVisible(false);
+    for (int k = shown - n + 1; k <= shown; ++k) {
+        const DrawModel::Numbers numbers = context.model->numbers(k);
+        for (int x : numbers.main)
+            if (x >= 0 && x < GraphView::kBars)
+                view.bar(x).visible = true;
+        if (numbers.bonus >= 0 && numbers.bonus < GraphView::kBars)
+            view.bar(numbers.bonus).visible = true;
+    }
+    return {true, {}};
+}
+
+} // namespace
+
+DisplayOutcome applyDisplayOption(GraphView &view, const DisplayChoice &choice, const DisplayContext &context)
+{
+    if (!context.result || !context.ranking || context.ranking->empty())
+        return {false, kNoGraphDataMessage};
+    const Ranking &ranking = *context.ranking;
+
+    // Bring back every bar that has a number to show.
+    for (int i = 0; i <= context.result->highestCounted(); ++i)
+        view.bar(i).visible = true;
+
+    switch (choice.option) {
+    case DisplayOption::RefreshGraph:
+        for (int i = 0; i < GraphView::kBars; ++i) {
+            view.bar(i).visible = true;
+            view.bar(i).marked = false;
+        }
+        break;
+    case DisplayOption::LowToHigh: {
+        const int n = ranking.size();
+        for (int v = 0; v < n; ++v) {
+            GraphBar &b = view.bar(v + 1);
+            b.number = ranking.rows()[static_cast<size_t>(v)].number;
+            b.count = ranking.rows()[static_cast<size_t>(v)].count;
+            b.band = placeBand(v, n, context.twoBands);
+        }
+        break;
+    }
+    case DisplayOption::Normal:
+        for (const RankedNumber &r : ranking.inNumberOrder()) {
+            view.bar(r.number).number = r.number;
+            view.bar(r.number).count = r.count;
+        }
+        view.applyBands(rankBands(ranking, context.twoBands));
+        break;
+    case DisplayOption::ShowOdd:
+        for (int i = 0; i < GraphView::kBars; ++i)
+            if (view.bar(i).count % 2 == 0)
+                view.bar(i).visible = false;
+        break;
+    case DisplayOption::ShowEven:
+        for (int i = 1; i < GraphView::kBars; ++i)
+            if (view.bar(i).count % 2 != 0)
+                view.bar(i).visible = false;
+        break;
+    case DisplayOption::ShowPast:
+        return showPastDraws(view, choice.pastDraws, context);
+    case DisplayOption::None:
+        break;
+    }
+    return {true, {}};
+}
+
+} // namespace nm
