@@ -35,6 +35,7 @@ void FrequencyScanner::start(const ScanFilter &filter)
     m_result.rangeStart = filter.useRange ? std::max(1, filter.rangeStart) : 1;
     m_result.rangeEnd = filter.useRange && filter.rangeEnd > 0 ? filter.rangeEnd : m_model.count();
     m_next = m_result.rangeStart;
+    m_allDays = filter.allDays();
     m_error.clear();
 
     // The rules of the game as its first draws show them, wherever this scan starts.
@@ -66,6 +67,7 @@ void FrequencyScanner::reset()
     m_result = ScanResult{};
     m_next = 1;
     m_learnedMax = 0;
+    m_allDays = true;
     m_error.clear();
 }
 
@@ -105,7 +107,7 @@ FrequencyScanner::Status FrequencyScanner::step(const QDeadlineTimer &deadline)
 bool FrequencyScanner::readOne()
 {
     const int k = m_next;
-    if (!m_filter.allDays() && !m_filter.dayPasses(m_model.draw(k).DrawDay)) {
+    if (!m_allDays && !m_filter.dayPasses(m_model.draw(k).DrawDay)) {
         ++m_next;
         return true;
     }

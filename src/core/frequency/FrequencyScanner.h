@@ -92,6 +92,7 @@ private:
     ScanResult m_result;
     int m_next = 1;
     int m_learnedMax = 0;
+    bool m_allDays = true;
     QString m_error;
 };
 
