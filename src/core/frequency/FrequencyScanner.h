@@ -1,13 +1,12 @@
 #pragma once
 
+#include "drawdb/DrawModel.h"
 #include "frequency/ScanResult.h"
 
 #include <QDeadlineTimer>
 #include <QString>
 
 namespace nm {
-
-class DrawModel;
 
 // The questions a press of "Scan" may ask.
 inline const QString kNewScanTitle = QStringLiteral("Last Record");
@@ -48,7 +47,7 @@ public:
     // The draws whose highest main number the range-change check learns.
     static constexpr int kLearnedDraws = 198;
 
-    explicit FrequencyScanner(const DrawModel &model);
+    explicit FrequencyScanner(const DrawModel &model = drawModel());
     FrequencyScanner(const FrequencyScanner &) = delete;
     FrequencyScanner &operator=(const FrequencyScanner &) = delete;
 
