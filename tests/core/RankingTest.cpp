@@ -162,6 +162,4 @@ TEST(Ranking, RescaleNeedsMoreThanTwoRanked)
 TEST(Ranking, GraphStyleTexts)
 {
     EXPECT_EQ(graphStyleItems(), (QStringList{"Standard (Blue)", "Cold, Warm & Hot", "Cold and Hot"}));
-    EXPECT_EQ(graphStyleFromText(QStringLiteral("Cold and Hot")), GraphStyle::ColdHot);
-    EXPECT_FALSE(graphStyleFromText(QString()).has_value());
 }

@@ -86,15 +86,6 @@ QStringList graphStyleItems()
     return {QStringLiteral("Standard (Blue)"), QStringLiteral("Cold, Warm & Hot"), QStringLiteral("Cold and Hot")};
 }
 
-std::optional<GraphStyle> graphStyleFromText(const QString &text)
-{
-    const QStringList items = graphStyleItems();
-    const qsizetype i = items.indexOf(text);
-    if (i < 0)
-        return std::nullopt;
-    return static_cast<GraphStyle>(i);
-}
-
 std::vector<NumberBand> rankBands(const Ranking &ranking, bool twoBands)
 {
     std::vector<NumberBand> out;

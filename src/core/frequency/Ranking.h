@@ -60,11 +60,9 @@ struct NumberBand {
     bool operator==(const NumberBand &) const = default;
 };
 
-// The graph styles of the style list, in its order.
-enum class GraphStyle { Standard, ColdWarmHot, ColdHot };
+// The graph style list's entries, in its order: "Standard (Blue)",
+// "Cold, Warm & Hot", "Cold and Hot".
 QStringList graphStyleItems();
-// The style a text of the list names; nothing for any other text.
-std::optional<GraphStyle> graphStyleFromText(const QString &text);
 
 // The colour band of every ranked number by its rank. Three bands: with
 // t = n / 3 rounded, ranks below t are cold, t to 2t warm, above 2t hot. Two
