@@ -19,8 +19,12 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
         endInsertRows();
     });
     connect(&m_draws, &DrawModel::drawRemoved, this, [this](int k) {
+        // The draw model has already dropped draw k: until the row goes,
+        // rows after it map to the draw before their old number.
+        m_removing = k;
         beginRemoveRows({}, k - 1, k - 1);
         m_rows = m_draws.count();
+        m_removing = 0;
         endRemoveRows();
     });
     connect(&m_draws, &DrawModel::drawChanged, this, [this](int k) {
@@ -35,9 +39,12 @@ int DrawRowsModel::rowCount(const QModelIndex &parent) const
 
 int DrawRowsModel::drawNumber(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.row() >= m_rows || index.row() >= m_draws.count())
+    if (!index.isValid() || index.row() >= m_rows)
         return 0;
-    return index.row() + 1;
+    int k = index.row() + 1;
+    if (m_removing > 0 && k >= m_removing)
+        k = k == m_removing ? 0 : k - 1;
+    return k <= m_draws.count() ? k : 0;
 }
 
 DrawTableModel::DrawTableModel(DrawModel &draws, QObject *parent) : DrawRowsModel(draws, parent) {}

@@ -24,6 +24,7 @@ protected:
 private:
     DrawModel &m_draws;
     int m_rows = 0; // follows the model between the begin and end of each change
+    int m_removing = 0; // the draw just removed from the model, while its row is still shown
 };
 
 // The list of draws: "01".."06", "BB", "Date", "Day", numbers zero-filled.

@@ -346,7 +346,7 @@ void MainWindow::showEvent(QShowEvent *event)
             if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
                 Form_Activate();
         });
-        if (sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
+        if (sub->windowState() & Qt::WindowActive)
             Form_Activate();
     }
 }
