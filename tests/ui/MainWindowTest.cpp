@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(w.txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
         QCOMPARE(boxes(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
-        QCOMPARE(w.txtDate->property("tag").toString(), QStringLiteral("05/03/05"));
+        QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());
 
         QTest::mouseClick(w.cmdPrev, Qt::LeftButton);
@@ -368,7 +368,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(test::findNamed(&w, page)->geometry(),
-                 QRect(w.twips(120), w.twips(3450), w.twips(4665), w.twips(2115)));
+                 w.twipsRect(120, 3450, 4665, 2115));
     }
 
     void importSaysItIsNotAvailable()

@@ -31,7 +31,7 @@ namespace {
 constexpr quint32 kTabChosenBack = 0xFFFFFF;
 constexpr quint32 kTabOtherBack = 0xE0E0E0;
 constexpr quint32 kTabChosenFore = 0xFF0000;
-constexpr quint32 kLabelButtonBack = 0xE0E0E0;
+constexpr quint32 kLabelButtonBack = kTabOtherBack;
 
 void setForeColour(QWidget *w, quint32 bgr)
 {
@@ -60,13 +60,18 @@ int MainWindow::twips(double value) const
     return static_cast<int>(roundHalfEven(value * logicalDpiX() / 1440.0));
 }
 
+QRect MainWindow::twipsRect(double left, double top, double width, double height) const
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
 // ---------------------------------------------------------------------------
 // Widgets
 
 void MainWindow::buildWidgets()
 {
     const auto at = [this](QWidget *w, double left, double top, double width, double height) {
-        w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+        w->setGeometry(twipsRect(left, top, width, height));
     };
 
     lblProductName1[4] = new QLabel(QStringLiteral("Numerast"), this);
@@ -114,22 +119,33 @@ void MainWindow::buildWidgets()
     at(Label27, 120, 6400, 8000, 300);
 }
 
+ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
+{
+    auto *b = new ClickLabel(text, this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAlignment(Qt::AlignCenter);
+    b->setBackColour(colourFromBgr(kLabelButtonBack));
+    b->setGeometry(geometry);
+    return b;
+}
+
 void MainWindow::buildEntryPanel()
 {
     tbar3 = new QFrame(this);
     tbar3->setObjectName(QStringLiteral("tbar3"));
-    tbar3->setGeometry(twips(4900), twips(3450), twips(5800), twips(700));
+    tbar3->setGeometry(twipsRect(4900, 3450, 5800, 700));
 
     const auto box = [this](const char *name, double left, double width) {
         auto *e = new QLineEdit(tbar3);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(twips(left), twips(300), twips(width), twips(330));
+        e->setGeometry(twipsRect(left, 300, width, 330));
         return e;
     };
     const auto caption = [this](int element, const QString &text, double left, double width) {
         auto *l = new QLabel(text, tbar3);
         l->setObjectName(QStringLiteral("Label7(%1)").arg(element));
-        l->setGeometry(twips(left), 0, twips(width), twips(280));
+        l->setGeometry(twipsRect(left, 0, width, 280));
         Label7[static_cast<size_t>(element)] = l;
     };
     const std::array<const char *, 6> names{"TxtBall01", "TxtBall02", "TxtBall03",
@@ -156,16 +172,10 @@ void MainWindow::buildEntryPanel()
     txtRecNum = new QLineEdit(QStringLiteral("0"), this);
     txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
     txtRecNum->setToolTip(QStringLiteral("Draw Number"));
-    txtRecNum->setGeometry(twips(4900), twips(4250), twips(800), twips(330));
+    txtRecNum->setGeometry(twipsRect(4900, 4250, 800, 330));
 
     const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
-        auto *b = new ClickLabel(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->setAlignment(Qt::AlignCenter);
-        b->setBackColour(colourFromBgr(kLabelButtonBack));
-        b->setGeometry(twips(left), twips(4250), twips(800), twips(330));
-        return b;
+        return labelButton(name, text, tip, twipsRect(left, 4250, 800, 330));
     };
     cmdAdd = button("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add a new record to the database"), 5800);
     cmdedit = button("cmdedit", QStringLiteral("Edit"), QStringLiteral("Edit the current record"), 6650);
@@ -178,13 +188,7 @@ void MainWindow::buildEntryPanel()
 void MainWindow::buildNavigation()
 {
     const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
-        auto *b = new ClickLabel(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->setAlignment(Qt::AlignCenter);
-        b->setBackColour(colourFromBgr(kLabelButtonBack));
-        b->setGeometry(twips(left), twips(5640), twips(1100), twips(300));
-        return b;
+        return labelButton(name, text, tip, twipsRect(left, 5640, 1100, 300));
     };
     cmdFirst = button("cmdFirst", QStringLiteral("I<< First"), QStringLiteral("Goto the first record in the database"), 120);
     cmdPrev = button("cmdPrev", QStringLiteral("<< Back"), QStringLiteral("Goto the previous record in the database"), 1300);
@@ -199,13 +203,7 @@ void MainWindow::buildNavigation()
 void MainWindow::buildLowerPanel()
 {
     const auto tab = [this](const char *name, const QString &text, const QString &tip, double left, double width) {
-        auto *t = new ClickLabel(text, this);
-        t->setObjectName(QLatin1String(name));
-        t->setToolTip(tip);
-        t->setAlignment(Qt::AlignCenter);
-        t->setBackColour(colourFromBgr(kTabOtherBack));
-        t->setGeometry(twips(left), twips(3150), twips(width), twips(285));
-        return t;
+        return labelButton(name, text, tip, twipsRect(left, 3150, width, 285));
     };
     Label3 = tab("Label3", QStringLiteral("Draw results"), QStringLiteral("Displays a list containing every draw result."), 120, 1050);
     Label4 = tab("Label4", QStringLiteral("Combinations"), QStringLiteral("Search the draw history for number combinations"), 1180, 1050);
@@ -356,6 +354,11 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && isWindow())
         Form_Activate();
     return QWidget::event(event);
+}
+
+QString MainWindow::firstDrawDate() const
+{
+    return txtDate->property("tag").toString();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -610,7 +613,7 @@ void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
     page->raise();
     page->show();
     setForeColour(tab, kTabChosenFore);
-    page->setGeometry(twips(120), twips(3450), twips(4665), twips(2115));
+    page->setGeometry(twipsRect(120, 3450, 4665, 2115));
 }
 
 void MainWindow::Label3_Click()

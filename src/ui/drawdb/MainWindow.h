@@ -80,6 +80,8 @@ public:
     BarGraph *graph() const { return m_graph; }
     // Shows barScale() on the graph: values, maxima and count labels.
     void showBarScale();
+    // The tag of txtDate: the first draw's date, the start of the period reports cover.
+    QString firstDrawDate() const;
     // DbFileName: the open database's name before its first ".".
     QString DbFileName() const { return m_dbFileName; }
     // The 0-based row selected in ListView1, -1 when none.
@@ -89,6 +91,7 @@ public:
     DrawLineModel *drawLines() const { return m_lines; }
     // Twips to pixels on this window's screen.
     int twips(double value) const;
+    QRect twipsRect(double left, double top, double width, double height) const;
 
     // The entry boxes.
     QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
@@ -149,6 +152,7 @@ private:
     void buildEntryPanel();
     void buildNavigation();
     void buildLowerPanel();
+    ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
     void clearHighlight();
 
     CurrentDraw m_current;

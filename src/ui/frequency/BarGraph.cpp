@@ -16,6 +16,7 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
     QFont f = label->font();
     f.setPointSize(7);
     label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
 } // namespace
@@ -116,9 +117,8 @@ void BarGraph::layoutCells()
     for (int n = 0; n < kBars; ++n) {
         const int left = n * (m_barWidth - 1);
         m_cells[n]->setGeometry(left, barTop, m_barWidth, barHeight);
-        const int labelLeft = left + m_barWidth / 4;
-        m_countLabels[n]->setGeometry(labelLeft, 0, m_barWidth + 8, kLabelHeight);
-        m_numberLabels[n]->setGeometry(labelLeft, barTop + barHeight, m_barWidth + 8, kLabelHeight);
+        m_countLabels[n]->setGeometry(left, 0, m_barWidth, kLabelHeight);
+        m_numberLabels[n]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
     }
 }
 

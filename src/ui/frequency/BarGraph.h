@@ -48,8 +48,8 @@ public:
     // Shows the values and maxima of a scale in one repaint.
     void showScale(const BarScale &scale);
 
-    // Cell width in pixels; neighbouring cells overlap by one pixel and the
-    // labels sit a quarter of a cell in from the cell's left edge.
+    // Cell width in pixels; neighbouring cells overlap by one pixel and each
+    // cell's labels take its left edge and width.
     int barWidth() const { return m_barWidth; }
     void setBarWidth(int pixels);
     // The width the row of cells needs.
