@@ -203,7 +203,11 @@ void MainWindow::buildNavigation()
 void MainWindow::buildLowerPanel()
 {
     const auto tab = [this](const char *name, const QString &text, const QString &tip, double left, double width) {
-        return labelButton(name, text, tip, twipsRect(left, 3150, width, 285));
+        ClickLabel *t = labelButton(name, text, tip, twipsRect(left, 3150, width, 285));
+        QFont f = t->font();
+        f.setPointSize(7);
+        t->setFont(f);
+        return t;
     };
     Label3 = tab("Label3", QStringLiteral("Draw results"), QStringLiteral("Displays a list containing every draw result."), 120, 1050);
     Label4 = tab("Label4", QStringLiteral("Combinations"), QStringLiteral("Search the draw history for number combinations"), 1180, 1050);
@@ -239,11 +243,13 @@ void MainWindow::buildLowerPanel()
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     ListView1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->horizontalHeader()->setDefaultSectionSize(twips(420));
+    // Fixed widths from the font: the list never measures its 32,767 rows.
+    const QFontMetrics fm = ListView1->fontMetrics();
+    ListView1->horizontalHeader()->setDefaultSectionSize(fm.horizontalAdvance(QStringLiteral("000")) + 6);
     m_table = new DrawTableModel(drawModel(), this);
     ListView1->setModel(m_table);
-    ListView1->setColumnWidth(7, twips(900));
-    ListView1->setColumnWidth(8, twips(500));
+    ListView1->setColumnWidth(7, fm.horizontalAdvance(QStringLiteral("00/00/00")) + 12);
+    ListView1->setColumnWidth(8, fm.horizontalAdvance(QStringLiteral("Wed")) + 12);
     auto *pageLayout = new QVBoxLayout(Picture4);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(ListView1);
