@@ -299,16 +299,28 @@ TEST(Paste, APastedLineSavesOnlyWhenItsNumbersAreWhole)
 
 // ---- Writing through the draw model ----
 
-TEST(DrawEntryWrite, SaveAppendsExactlyOneRecordOf44Bytes)
-{
-    test::TempProgramFolder folder;
-    const QString path = folder.path(QStringLiteral("DataBases/UK-Test.dat"));
-    const QVector<DrawRecord> before = test::syntheticDraws(3);
-    ASSERT_TRUE(test::writeDrawFile(path, before));
-    const QByteArray old = readAll(path);
-    DrawModel model;
-    ASSERT_TRUE(model.open(path).isEmpty());
+// A database of made-up draws, open in a model of its own.
+class DrawEntryWrite : public testing::Test {
+protected:
+    void open(int draws)
+    {
+        path = folder.path(QStringLiteral("DataBases/UK-Test.dat"));
+        written = test::syntheticDraws(draws);
+        ASSERT_TRUE(test::writeDrawFile(path, written));
+        old = readAll(path);
+        ASSERT_TRUE(model.open(path).isEmpty());
+    }
 
+    test::TempProgramFolder folder;
+    QString path;
+    QVector<DrawRecord> written;
+    QByteArray old;
+    DrawModel model;
+};
+
+TEST_F(DrawEntryWrite, SaveAppendsExactlyOneRecordOf44Bytes)
+{
+    open(3);
     const EntryCheck check = CheckNewDraw(boxes({"23", "05", "41", "12", "09", "33"}, "", "Saturday", "12/05/04"));
     ASSERT_TRUE(check.ok());
     ASSERT_TRUE(model.append(check.record).isEmpty());
@@ -321,16 +333,9 @@ TEST(DrawEntryWrite, SaveAppendsExactlyOneRecordOf44Bytes)
     EXPECT_EQ(model.count(), 4);
 }
 
-TEST(DrawEntryWrite, EditOfOneDrawChangesOnlyThatDrawOnDisk)
+TEST_F(DrawEntryWrite, EditOfOneDrawChangesOnlyThatDrawOnDisk)
 {
-    test::TempProgramFolder folder;
-    const QString path = folder.path(QStringLiteral("DataBases/UK-Test.dat"));
-    const QVector<DrawRecord> draws = test::syntheticDraws(5);
-    ASSERT_TRUE(test::writeDrawFile(path, draws));
-    const QByteArray old = readAll(path);
-    DrawModel model;
-    ASSERT_TRUE(model.open(path).isEmpty());
-
+    open(5);
     EntryFields shown = EntryFields::fromRecord(model.draw(3));
     shown.balls[1] = QStringLiteral("99");
     const EntryCheck check = CheckEditedDraw(shown, model.draw(3).Reserved);
@@ -342,7 +347,7 @@ TEST(DrawEntryWrite, EditOfOneDrawChangesOnlyThatDrawOnDisk)
     ASSERT_TRUE(reread.open(path).isEmpty());
     ASSERT_EQ(reread.count(), 5);
     for (int k = 1; k <= 5; ++k) {
-        DrawRecord expected = draws[k - 1];
+        DrawRecord expected = written[k - 1];
         if (k == 3) {
             expected.B2 = QStringLiteral("99");
             expected.DrawDay = NormaliseDrawDay(expected.DrawDay);

@@ -22,33 +22,24 @@ ErrorReport sample()
     return r;
 }
 
-TEST(ErrorReport, PromptIsExact)
-{
-    EXPECT_EQ(errorReportPrompt(sample()),
-              QStringLiteral("MainWindow has preformed an illigal operation at SaveNewRecord\r\n"
-                             "\r\n"
-                             "Error Details: \r\n"
-                             "\r\n"
-                             "Error Number [61] \r\n"
-                             "Error Source [Numerast] \r\n"
-                             "Error Description [Disk full] \r\n"
-                             "Error LastDllError [28] \r\n"
-                             "\r\n"
-                             "Do you wish to report the error to us"));
-}
-
-TEST(ErrorReport, BodyEndsWithTheDatabaseOrNotFound)
-{
-    const QString head = QStringLiteral("Numerast Error report \r\n"
-                                        "MainWindow has preformed an illigal operation at SaveNewRecord\r\n"
+// The lines the prompt and the mail share, each ended by CR LF.
+const QString kDetails = QStringLiteral("MainWindow has preformed an illigal operation at SaveNewRecord\r\n"
                                         "\r\n"
                                         "Error Details: \r\n"
                                         "\r\n"
                                         "Error Number [61] \r\n"
                                         "Error Source [Numerast] \r\n"
                                         "Error Description [Disk full] \r\n"
-                                        "Error LastDllError [28] \r\n"
-                                        "Version [390] \r\n");
+                                        "Error LastDllError [28] \r\n");
+
+TEST(ErrorReport, PromptIsExact)
+{
+    EXPECT_EQ(errorReportPrompt(sample()), kDetails + QStringLiteral("\r\nDo you wish to report the error to us"));
+}
+
+TEST(ErrorReport, BodyEndsWithTheDatabaseOrNotFound)
+{
+    const QString head = QStringLiteral("Numerast Error report \r\n") + kDetails + QStringLiteral("Version [390] \r\n");
     EXPECT_EQ(errorReportBody(sample(), QStringLiteral("390"), QStringLiteral("UK-National-Lottery.dat")),
               head + QStringLiteral("Current Database [UK-National-Lottery.dat] "));
     EXPECT_EQ(errorReportBody(sample(), QStringLiteral("390"), QString()),

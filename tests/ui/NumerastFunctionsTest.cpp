@@ -36,6 +36,14 @@ struct Boxes {
         window.show();
         window.activateWindow();
     }
+    // Waits for the window and puts the focus in the first box.
+    bool focusFirst()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        box[0]->setFocus();
+        return QTest::qWaitFor([this] { return box[0]->hasFocus(); });
+    }
 };
 
 } // namespace
@@ -56,9 +64,7 @@ private Q_SLOTS:
     {
         using K = EntryFieldFilter::Keys;
         Boxes w{K::BallField, K::BallField, K::BallField};
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.box[0]->setFocus();
-        QTRY_VERIFY(w.box[0]->hasFocus());
+        QVERIFY(w.focusFirst());
 
         QTest::keyClick(w.box[0], Qt::Key_1);
         QCoreApplication::sendPostedEvents();
@@ -95,9 +101,7 @@ private Q_SLOTS:
     {
         using K = EntryFieldFilter::Keys;
         Boxes w{K::Date, K::Any};
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.box[0]->setFocus();
-        QTRY_VERIFY(w.box[0]->hasFocus());
+        QVERIFY(w.focusFirst());
         QTest::keyClicks(w.box[0], QStringLiteral("1/2x"));
         QCOMPARE(w.box[0]->text(), QStringLiteral("1/2"));
         QCOMPARE(m_beeps, 1);
@@ -111,9 +115,7 @@ private Q_SLOTS:
     {
         using K = EntryFieldFilter::Keys;
         Boxes w{K::AutoTab, K::Any};
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.box[0]->setFocus();
-        QTRY_VERIFY(w.box[0]->hasFocus());
+        QVERIFY(w.focusFirst());
         QTest::keyClick(w.box[0], Qt::Key_T);
         QCoreApplication::sendPostedEvents();
         QVERIFY(w.box[0]->hasFocus());
@@ -127,9 +129,7 @@ private Q_SLOTS:
     {
         using K = EntryFieldFilter::Keys;
         Boxes w{K::Any, K::Any};
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.box[0]->setFocus();
-        QTRY_VERIFY(w.box[0]->hasFocus());
+        QVERIFY(w.focusFirst());
         QCOMPARE(w.box[0]->palette().color(QPalette::Base), colourFromBgr(0xFFFFC0));
         QCOMPARE(w.box[0]->property("Appearance").toInt(), 0);
         w.box[1]->setFocus();
