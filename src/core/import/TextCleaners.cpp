@@ -1,19 +1,20 @@
 #include "import/TextCleaners.h"
 
-#include <QDate>
-#include <QRegularExpression>
+#include "shell/DateText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace nm {
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
-// Trims blanks only (tabs and line ends stay), as the cleaners always have.
-QString trimBlanks(const QString &text)
+// Runs of four, then three, then two blanks become one blank, one pass each,
+// so runs of up to ten blanks end as one and a run of eleven as two; then the
+// blanks at both ends go.
+QString squeezeAndTrim(QString text)
 {
+    text.replace(QStringLiteral("    "), QStringLiteral(" "));
+    text.replace(QStringLiteral("   "), QStringLiteral(" "));
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text[start] == u' ')
@@ -23,24 +24,60 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-int yearFrom(const QString &digits)
-{
-    const int y = digits.toInt();
-    if (digits.size() == 4)
-        return y;
-    return y < 30 ? 2000 + y : 1900 + y;
-}
-
 } // namespace
 
-QString &PadTwo(QString &text)
+QString CleanLetters(const QString &text)
 {
-    if (text.size() != 2) {
-        if (text.isEmpty())
-            text = QStringLiteral("00");
-        else if (text.size() == 1)
-            text.prepend(u'0');
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text.toLower())
+        if (c < u'a' || c > u'z')
+            out.append(c);
+    return squeezeAndTrim(out);
+}
+
+QString CleanSymbols(const QString &text)
+{
+    const QChar c2(2);
+    const QChar c3(3);
+    const QString blank = QStringLiteral(" ");
+    const QString comma = QStringLiteral(",");
+    QString t = text.toLower();
+    t.replace(QString(c3) + blank + c2, blank);
+    t.replace(QString(c2) + blank + c2, blank);
+    t.replace(c2, comma);
+    t.replace(QString(c3) + blank + comma, comma);
+    t.replace(c3, blank);
+    t.replace(comma, blank);
+    for (const QChar symbol : QStringLiteral("[]{}\u00a3$!%^&*()+-="))
+        t.replace(symbol, blank);
+    return squeezeAndTrim(t);
+}
+
+QString NormaliseBreaks(const QString &text)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString t = text;
+    t.replace(QChar(8), crlf);
+    t.replace(QChar(9), QChar(u' '));
+    QString out;
+    out.reserve(t.size() + 16);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'\n' && (i == 0 || t[i - 1] != u'\r'))
+            out.append(u'\r');
+        out.append(t[i]);
     }
+    out.replace(QChar(11), crlf);
+    out.replace(QChar(12), crlf);
+    return squeezeAndTrim(out.toLower());
+}
+
+QString PadTwo(QString &text)
+{
+    if (text.isEmpty())
+        text = QStringLiteral("00");
+    else if (text.size() == 1)
+        text.prepend(u'0');
     return text;
 }
 
@@ -49,83 +86,10 @@ QString padTwo(QString text)
     return PadTwo(text);
 }
 
-QString shortDayName(int dayOfWeek)
+QString DayName(const QString &dateText, const QString &dateFormat)
 {
-    static const std::array<QString, 7> names{QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
-                                              QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-                                              QStringLiteral("Sun")};
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[static_cast<size_t>(dayOfWeek - 1)] : QString();
-}
-
-QString DayName(const QString &text, DateOrder order)
-{
-    static const std::array<QString, 7> names{QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                                              QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-                                              QStringLiteral("Friday"), QStringLiteral("Saturday"),
-                                              QStringLiteral("Sunday")};
-    static const QRegularExpression yearLast(QStringLiteral(R"(^\s*(\d{1,2})[/.\-](\d{1,2})[/.\-](\d{2}|\d{4})\s*$)"));
-    static const QRegularExpression yearFirst(QStringLiteral(R"(^\s*(\d{4})[/.\-](\d{1,2})[/.\-](\d{1,2})\s*$)"));
-    QDate date;
-    if (const auto m = yearLast.match(text); m.hasMatch()) {
-        const int a = m.captured(1).toInt();
-        const int b = m.captured(2).toInt();
-        const int year = yearFrom(m.captured(3));
-        date = order == DateOrder::DayFirst ? QDate(year, b, a) : QDate(year, a, b);
-    } else if (const auto f = yearFirst.match(text); f.hasMatch()) {
-        date = QDate(f.captured(1).toInt(), f.captured(2).toInt(), f.captured(3).toInt());
-    }
-    if (!date.isValid())
-        return text;
-    return names[static_cast<size_t>(date.dayOfWeek() - 1)];
-}
-
-QString shortenBlankRuns(QString text)
-{
-    text.replace(QStringLiteral("    "), kBlank);
-    text.replace(QStringLiteral("   "), kBlank);
-    text.replace(QStringLiteral("  "), kBlank);
-    return trimBlanks(text);
-}
-
-QString CleanLetters(const QString &text)
-{
-    QString out = text.toLower();
-    out.removeIf([](QChar c) { return c >= u'a' && c <= u'z'; });
-    return shortenBlankRuns(std::move(out));
-}
-
-QString CleanSymbols(const QString &text)
-{
-    const QChar c2(2);
-    const QChar c3(3);
-    QString out = text.toLower();
-    out.replace(QString(c3) + kBlank + c2, kBlank);
-    out.replace(QString(c2) + kBlank + c2, kBlank);
-    out.replace(c2, u',');
-    out.replace(QString(c3) + QStringLiteral(" ,"), QStringLiteral(","));
-    out.replace(c3, u' ');
-    out.replace(u',', u' ');
-    for (const QChar symbol : QStringLiteral("[]{}\u00a3$!%^&*()+-="))
-        out.replace(symbol, u' ');
-    return shortenBlankRuns(std::move(out));
-}
-
-QString NormaliseBreaks(const QString &text)
-{
-    QString out = text;
-    out.replace(QChar(8), QStringLiteral("\r\n"));
-    out.replace(u'\t', u' ');
-    QString joined;
-    joined.reserve(out.size() + 16);
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out[i] == u'\n' && (i == 0 || out[i - 1] != u'\r'))
-            joined += QStringLiteral("\r\n");
-        else
-            joined += out[i];
-    }
-    joined.replace(QChar(11), QStringLiteral("\r\n"));
-    joined.replace(QChar(12), QStringLiteral("\r\n"));
-    return shortenBlankRuns(joined.toLower());
+    const auto date = readDateText(dateText, dateFormat.isEmpty() ? currentDateFormat() : dateFormat);
+    return date ? englishDayName(*date) : QString();
 }
 
 void ReverseListView(QVector<QStringList> &rows)

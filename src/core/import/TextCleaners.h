@@ -6,37 +6,29 @@
 
 namespace nm {
 
-// The small text procedures that the import and the draw windows share.
+// Text helpers shared by the import and the windows that take draw text.
+// Each cleaner returns a cleaned copy.
 
-// Zero-fills a number text to two characters in place and returns it: an
-// empty text becomes "00", one character gets a leading "0", any other
-// length stays as it is. It does not check that the text is a number.
-QString &PadTwo(QString &text);
-// The same for a value the caller does not keep.
+// Lower-cases, removes the letters "a".."z", reduces runs of blanks and trims.
+QString CleanLetters(const QString &text);
+// Lower-cases, turns the control sequences of character 2 and 3, commas and
+// the symbols [ ] { } £ $ ! % ^ & * ( ) + - = into blanks, reduces runs of
+// blanks and trims. "/", "." and digits remain.
+QString CleanSymbols(const QString &text);
+// Tabs become blanks; backspace, lone LF, vertical tab and form feed become
+// CR LF; lower-cases, reduces runs of blanks and trims.
+QString NormaliseBreaks(const QString &text);
+
+// Zero-fills a number text in place: "" gives "00", one character c gives
+// "0c", any other text stays. Returns the result.
+QString PadTwo(QString &text);
+// The same for a text the caller does not keep.
 QString padTwo(QString text);
 
-// The order of day and month in a date written with two numbers before the year.
-enum class DateOrder { DayFirst, MonthFirst };
-
-// The full English weekday name ("Saturday") of the date the text holds:
-// day, month and year (two or four digits) separated by "/", "-" or ".", in
-// the given order, or a four-digit year first ("2005-03-05"). Two-digit years
-// 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999. A text that holds no
-// valid date comes back unchanged.
-QString DayName(const QString &text, DateOrder order = DateOrder::DayFirst);
-// The English three-letter name of a weekday (1 = Monday .. 7 = Sunday).
-QString shortDayName(int dayOfWeek);
-
-// Lower-cased, letters a to z removed, blank runs shortened, trimmed.
-QString CleanLetters(const QString &text);
-// Lower-cased, control characters 2 and 3, commas and the symbols
-// [ ] { } £ $ ! % ^ & * ( ) + - = turned into blanks, blank runs shortened, trimmed.
-QString CleanSymbols(const QString &text);
-// Tabs to blanks, every kind of line end to CR LF, lower-cased, blank runs shortened, trimmed.
-QString NormaliseBreaks(const QString &text);
-// Replaces each run of four, then three, then two blanks by one blank (one
-// pass each), then trims blanks from both ends.
-QString shortenBlankRuns(QString text);
+// The full English weekday name of the date the text holds ("Saturday"),
+// read in the given date format (empty: the format in use); empty when the
+// text holds no date.
+QString DayName(const QString &dateText, const QString &dateFormat = {});
 
 // Puts the rows of a list (row text and sub-items) in reverse order. Only the
 // first ten columns travel; later columns of every row come back empty.
