@@ -1,5 +1,7 @@
 #include "ui/drawdb/MainWindow.h"
 
+#include "ui/drawdb/DataBaseWindow.h"
+
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphColours.h"
@@ -275,6 +277,7 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
+        DataBaseWindow::showInFrame();
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
