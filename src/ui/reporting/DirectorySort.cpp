@@ -3,6 +3,7 @@
 #include "reporting/ReportFiles.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
@@ -13,16 +14,6 @@
 namespace nm {
 namespace {
 QPointer<DirectorySort> g_dialog;
-
-ClickLabel *labelButton(QWidget *parent, const char *name, const char *caption, quint32 back)
-{
-    auto *b = new ClickLabel(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAlignment(Qt::AlignCenter);
-    b->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    b->setBackColour(colourFromBgr(back));
-    return b;
-}
 } // namespace
 
 DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
@@ -37,9 +28,9 @@ DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
     File1->setObjectName(QStringLiteral("File1"));
     Txtsave = new QLineEdit(this);
     Txtsave->setObjectName(QStringLiteral("Txtsave"));
-    cmdOpenSave = labelButton(this, "cmdOpenSave", "Open", 0xE0E0E0);
-    cmdCancel = labelButton(this, "cmdCancel", "Cancel", 0xE0E0E0);
-    Label1 = labelButton(this, "Label1", "Delete", 0xC0C0C0);
+    cmdOpenSave = labelButton(this, QStringLiteral("cmdOpenSave"), QStringLiteral("Open"));
+    cmdCancel = labelButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    Label1 = labelButton(this, QStringLiteral("Label1"), QStringLiteral("Delete"), 0xC0C0C0);
     cmdOpenSave->setGeometry(px(3510), px(2640), px(945), px(255));
     cmdCancel->setGeometry(px(2430), px(2640), px(945), px(255));
     Label1->setGeometry(px(120), px(2640), px(945), px(255));

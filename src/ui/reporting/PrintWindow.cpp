@@ -5,6 +5,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
@@ -38,16 +39,6 @@ template <class W> W *named(W *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
-
-ClickLabel *labelButton(QWidget *parent, const char *name, const char *caption)
-{
-    auto *b = named(new ClickLabel(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
-    b->setAlignment(Qt::AlignCenter);
-    b->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    b->setBackColour(colourFromBgr(0xE0E0E0));
-    b->setMinimumWidth(110);
-    return b;
-}
 } // namespace
 
 PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
@@ -75,9 +66,10 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
 
     // The monthly and daily report arrives with its own work; until then its
     // button and choices stay disabled.
-    Command14 = labelButton(this, "Command14", "Generate Report");
+    Command14 = labelButton(this, QStringLiteral("Command14"), QStringLiteral("Generate Report"));
+    Command14->setMinimumWidth(110);
     Command14->setEnabled(false);
-    Command2 = labelButton(this, "Command2", "Print The Report");
+    Command2 = labelButton(this, QStringLiteral("Command2"), QStringLiteral("Print The Report"));
     connect(Command2, &ClickLabel::clicked, this, &PrintWindow::Command2_Click);
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->hide();

@@ -3,6 +3,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
@@ -20,13 +21,9 @@ namespace {
 const QString kDayFirst = QStringLiteral("DD/MM/YY");
 const QString kMonthFirst = QStringLiteral("MM/DD/YY");
 
-ClickLabel *labelButton(QWidget *parent, const char *name, const char *caption)
+ClickLabel *helpButton(QWidget *parent, const char *name, const char *caption)
 {
-    auto *b = new ClickLabel(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAlignment(Qt::AlignCenter);
-    b->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    b->setBackColour(colourFromBgr(0xE0E0E0));
+    ClickLabel *b = labelButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
     b->setToolTip(QStringLiteral("Launch Numerast help"));
     b->setMinimumWidth(70);
     return b;
@@ -70,9 +67,9 @@ FrmOptions::FrmOptions(QWidget *parent) : QDialog(parent)
     OptDateFormat[1]->setChecked(false);
     group->setExclusive(true);
 
-    Label3 = labelButton(this, "Label3", "Apply");
-    Label2 = labelButton(this, "Label2", "Close");
-    Command10 = labelButton(this, "Command10", "Help");
+    Label3 = helpButton(this, "Label3", "Apply");
+    Label2 = helpButton(this, "Label2", "Close");
+    Command10 = helpButton(this, "Command10", "Help");
     connect(Label3, &ClickLabel::clicked, this, &FrmOptions::Label3_Click);
     connect(Label2, &ClickLabel::clicked, this, &FrmOptions::Label2_Click);
     connect(Command10, &ClickLabel::clicked, this, &FrmOptions::Command10_Click);

@@ -14,6 +14,7 @@
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
+#include "ui/shell/LabelButton.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmAbout.h"
 
@@ -149,13 +150,10 @@ void frmMain::buildWindowBar()
         {&Label5, "Label5", "Wheels", 5310, WindowBarButton::Wheels},
     };
     for (const Design &d : design) {
-        auto *label = new ClickLabel(QString::fromLatin1(d.caption), Picture1);
-        label->setObjectName(QString::fromLatin1(d.name));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        ClickLabel *label = labelButton(Picture1, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
+                                        kBarInactiveCaption);
         label->setToolTip(QStringLiteral("Run a complete scan of the database"));
         label->setGeometry(twipsToPixels(d.left), twipsToPixels(60), twipsToPixels(1005), twipsToPixels(255));
-        label->setBackColour(colourFromBgr(kBarInactiveCaption));
         const WindowBarButton button = d.button;
         connect(label, &ClickLabel::clicked, this, [this, button] { windowBarClick(button); });
         *d.member = label;
