@@ -2,6 +2,7 @@
 
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
+#include "ui/drawdb/DataBaseWindow.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/Prompts.h"
@@ -96,6 +97,34 @@ private Q_SLOTS:
         QVERIFY(report);
         QCOMPARE(report->parentWidget()->pos(), QPoint(0, 0));
         QTRY_VERIFY(frame.Label3->isEnabled());
+    }
+
+    void databaseWindowButtonAndMenu()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.MDIForm_Load();
+        QVERIFY(frame.mainWindow(false));
+        QTRY_COMPARE(frame.Command17->backColour(), colourFromBgr(0xE0E0E0));
+
+        // "Database Window" closes the main window first.
+        frame.MnuDatabasewindow->trigger();
+        auto *db = frame.childWindow<DataBaseWindow>(false);
+        QVERIFY(db);
+        QTRY_VERIFY(!frame.mainWindow(false));
+        QTRY_COMPARE(frame.Command17->backColour(), colourFromBgr(0xC0C0C0));
+        QVERIFY(!frame.Command17->isEnabled());
+        QTRY_COMPARE(frame.Label4->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(frame.Label4->isEnabled());
+
+        QPointer<QWidget> sub = db->parentWidget();
+        sub->close();
+        QTRY_VERIFY(sub.isNull());
+        QCOMPARE(frame.Label4->backColour(), colourFromBgr(0x808080));
+        QVERIFY(!frame.Label4->isEnabled());
+        frame.close();
     }
 
     void menusCarryTheirShortcuts_data()

@@ -10,6 +10,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 
 namespace nm {
 namespace {
@@ -173,14 +175,20 @@ ClickLabel *frmMain::windowBarLabel(WindowBarButton button) const
     return nullptr;
 }
 
-void frmMain::LightWindowBar(WindowBarButton button, bool on)
+namespace {
+void lightLabel(ClickLabel *label, WindowBarButton button, bool on)
 {
-    ClickLabel *label = windowBarLabel(button);
     if (!label)
         return;
     const quint32 off = button == WindowBarButton::Main ? kBarMainOff : kBarInactiveCaption;
     label->setBackColour(colourFromBgr(on ? kBarLit : off));
     label->setEnabled(on);
+}
+} // namespace
+
+void frmMain::LightWindowBar(WindowBarButton button, bool on)
+{
+    lightLabel(windowBarLabel(button), button, on);
 }
 
 void frmMain::windowBarClick(WindowBarButton button)
@@ -191,6 +199,9 @@ void frmMain::windowBarClick(WindowBarButton button)
         return;
     case WindowBarButton::Reports:
         showChild(childWindow<PrintWindow>());
+        return;
+    case WindowBarButton::DatabaseWindow:
+        DataBaseWindow::showInFrame();
         return;
     default:
         if (const auto it = registry().openers.find(button); it != registry().openers.end() && it->second)
@@ -219,15 +230,11 @@ void frmMain::setGraphStylesReady(std::function<bool()> ready)
 
 void frmMain::applyRegistrations()
 {
-    for (WindowBarButton b : {WindowBarButton::Statistics, WindowBarButton::Sorted, WindowBarButton::DatabaseWindow,
-                              WindowBarButton::Wheels}) {
+    for (WindowBarButton b : {WindowBarButton::Statistics, WindowBarButton::Sorted, WindowBarButton::Wheels}) {
         const auto it = registry().openers.find(b);
         windowBarLabel(b)->setEnabled(it != registry().openers.end() && it->second);
     }
-    const bool haveDatabaseWindow = windowBarLabel(WindowBarButton::DatabaseWindow)->isEnabled();
-    MnuDatabasewindow->setVisible(haveDatabaseWindow);
-    MnuLoad->setVisible(haveDatabaseWindow);
-    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuLiveUpdate, MnuImportDraw, MnuWheel})
+    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuLiveUpdate, MnuWheel})
         a->setVisible(static_cast<bool>(registry().menuHandlers.value(a->objectName())));
 }
 
@@ -245,6 +252,22 @@ QMdiSubWindow *frmMain::addChildWindow(QWidget *child)
     sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
     sub->setWindowTitle(child->windowTitle());
     connect(child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    // The main and database windows have their window-bar buttons lit and
+    // greyed from here.
+    std::optional<WindowBarButton> button;
+    if (qobject_cast<MainWindow *>(child))
+        button = WindowBarButton::Main;
+    else if (qobject_cast<DataBaseWindow *>(child))
+        button = WindowBarButton::DatabaseWindow;
+    if (button) {
+        const WindowBarButton b = *button;
+        connect(this, &frmMain::childActivated, child, [this, child, b](QWidget *active) {
+            if (active == child)
+                LightWindowBar(b, true);
+        });
+        QPointer<ClickLabel> label = windowBarLabel(b);
+        connect(sub, &QObject::destroyed, label, [label, b] { lightLabel(label, b, false); });
+    }
     return sub;
 }
 
@@ -329,7 +352,9 @@ void frmMain::buildMenus()
     tools->addSeparator();
     MnuLiveUpdate = handled(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
     tools->addSeparator();
-    MnuImportDraw = handled(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    MnuImportDraw = action(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
+                           QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
+    connect(MnuImportDraw, &QAction::triggered, this, [this] { DataBaseWindow::DoImport(this); });
 
     QMenu *settings = bar->addMenu(QStringLiteral("Settings"));
     settings->setObjectName(QStringLiteral("MnuSettings"));
@@ -396,15 +421,12 @@ void frmMain::MnuPrintWindow_Click()
 
 void frmMain::MnuDatabasewindow_Click()
 {
-    const auto it = registry().openers.find(WindowBarButton::DatabaseWindow);
-    if (it == registry().openers.end() || !it->second)
-        return;
     if (MainWindow *main = mainWindow(false)) {
         QWidget *holder = main->parentWidget() ? main->parentWidget() : main;
         if (!holder->close())
             return; // the main window could not write its draws; it stays open
     }
-    it->second();
+    DataBaseWindow::showInFrame();
 }
 
 void frmMain::MnuOptions_Click()

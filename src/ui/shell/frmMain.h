@@ -74,9 +74,9 @@ public:
     void LightWindowBar(WindowBarButton button, bool on);
     ClickLabel *windowBarLabel(WindowBarButton button) const;
 
-    // Windows built elsewhere tell the frame how to bring them to the front
-    // (window-bar button and menu). Process-wide: may be set before the frame
-    // exists. A button without an opener stays disabled.
+    // The statistics, sorted-draws and wheel windows tell the frame how to
+    // bring them to the front (their window-bar button). Process-wide: may be
+    // set before the frame exists. A button without an opener stays disabled.
     static void setWindowOpener(WindowBarButton button, std::function<void()> bringToFront);
     // Gives a menu command of a window built elsewhere its action and shows
     // the command ("MnuStatsWin", "MnuSortedWindow", "MnuLiveUpdate",
@@ -86,7 +86,7 @@ public:
     // graph appearance commands do nothing while it does not (or is not set).
     static void setGraphStylesReady(std::function<bool()> ready);
 
-    // Brings the database window to the front through its opener.
+    // Brings the database window to the front, making it when needed.
     void showDataBaseWindow();
 
     // --- Menus ------------------------------------------------------------
