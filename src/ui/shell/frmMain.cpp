@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -247,8 +248,14 @@ void frmMain::showDataBaseWindow()
 
 QMdiSubWindow *frmMain::addChildWindow(QWidget *child)
 {
+    const QSize designed = child->size();
     QMdiSubWindow *sub = m_mdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Windows are laid out at designed positions, so the frame around them is
+    // sized from the window's own size, not from a layout's hint.
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    sub->resize(designed.width() + 2 * border, designed.height() + title + border);
     sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
     sub->setWindowTitle(child->windowTitle());
     connect(child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
