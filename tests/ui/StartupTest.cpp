@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "shell/SettingsKeys.h"
+#include "ui/drawdb/DataBaseWindow.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first().text,
                  QStringLiteral("Database could not be found\nPlease load a database from the database window"));
+        QVERIFY(frmMain::instance()->childWindow<DataBaseWindow>(false));
         const QString db = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
         QVERIFY(QFile::exists(db));
         QCOMPARE(QFile(db).size(), 0);

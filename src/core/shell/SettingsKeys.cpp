@@ -36,6 +36,7 @@ const SettingKey File{kAppTitle, NM_Q("Settings"), NM_Q("File"), {}};
 const SettingKey DateFormatChec{kAppTitle, NM_Q("ChecDataBase"), NM_Q("DateFormat"), {}};
 const SettingKey SupportAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("SupportAddress"), {}};
 const SettingKey MakerWebPage{kAppQuorvale, NM_Q("Setting"), NM_Q("MakerWebPage"), {}};
+const SettingKey ForumAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("ForumAddress"), {}};
 
 SettingKey columnCaption(const QString &databaseName, int column)
 {
@@ -58,7 +59,7 @@ const std::vector<const SettingKey *> &allSettingKeys()
         &DataBaseName, &UsOrUKdateChec, &Region, &Tips, &PromptOnRangeChange, &SplashScreen,
         &MnuHgight, &MnuBlue, &MnuRWC, &MnuHC, &AppPath, &Version, &PluginPath, &WheelPath,
         &LastWinCheck, &MainLeft, &MainTop, &MainWidth, &MainHeight, &LotteryInternetLink,
-        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage};
+        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress};
     return all;
 }
 

@@ -52,6 +52,7 @@ extern const SettingKey DateFormatChec;
 // Addresses the program opens; empty until the user or the maker configures them.
 extern const SettingKey SupportAddress;
 extern const SettingKey MakerWebPage;
+extern const SettingKey ForumAddress;
 
 // Per-database keys (section = the database file name): "Hd1".."Hd7", "UsOrUKdate".
 SettingKey columnCaption(const QString &databaseName, int column); // column 1..7

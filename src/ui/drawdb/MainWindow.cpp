@@ -1,28 +1,272 @@
 #include "ui/drawdb/MainWindow.h"
 
+#include "ui/drawdb/DataBaseWindow.h"
+
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphColours.h"
+#include "import/TextCleaners.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "shell/TextValue.h"
+#include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/BarCell.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/shell/ClickLabel.h"
 #include "ui/shell/Prompts.h"
-#include "ui/shell/frmMain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace nm {
+namespace {
+
+constexpr quint32 kTabChosenBack = 0xFFFFFF;
+constexpr quint32 kTabOtherBack = 0xE0E0E0;
+constexpr quint32 kTabChosenFore = 0xFF0000;
+constexpr quint32 kLabelButtonBack = kTabOtherBack;
+
+void setForeColour(QWidget *w, quint32 bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colourFromBgr(bgr));
+    w->setPalette(p);
+}
+
+QString ballText(int n)
+{
+    return QString::number(n);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
-    resize(700, 500);
+    buildWidgets();
     Form_Load();
 }
 
+int MainWindow::twips(double value) const
+{
+    return static_cast<int>(roundHalfEven(value * logicalDpiX() / 1440.0));
+}
+
+QRect MainWindow::twipsRect(double left, double top, double width, double height) const
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+void MainWindow::buildWidgets()
+{
+    const auto at = [this](QWidget *w, double left, double top, double width, double height) {
+        w->setGeometry(twipsRect(left, top, width, height));
+    };
+
+    lblProductName1[4] = new QLabel(QStringLiteral("Numerast"), this);
+    lblProductName1[4]->setObjectName(QStringLiteral("lblProductName1(4)"));
+    at(lblProductName1[4], 150, 120, 6000, 300);
+
+    OuterPict = new QFrame(this);
+    OuterPict->setObjectName(QStringLiteral("OuterPict"));
+    OuterPict->setFrameShape(QFrame::Box);
+    at(OuterPict, 150, 630, 10455, 2115);
+    m_graph = new BarGraph(OuterPict);
+    m_graph->setBarWidth(twips(225));
+    m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
+    SetGraphColours(kBlueScheme);
+
+    buildLowerPanel();
+    buildNavigation();
+    buildEntryPanel();
+
+    List7 = new QListView(this);
+    List7->setObjectName(QStringLiteral("List7"));
+    List7->setToolTip(QStringLiteral("Results as they appeared"));
+    List7->setUniformItemSizes(true);
+    List7->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    List7->setFont(fixed);
+    m_lines = new DrawLineModel(drawModel(), this);
+    List7->setModel(m_lines);
+    at(List7, 4900, 4850, 3500, 1400);
+
+    Check1 = new QCheckBox(QStringLiteral("Enable auto scan"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    at(Check1, 8500, 4850, 2100, 300);
+    Option5 = new QRadioButton(QStringLiteral("UK"), this);
+    Option5->setObjectName(QStringLiteral("Option5"));
+    at(Option5, 8500, 5200, 800, 300);
+    Option3 = new QRadioButton(QStringLiteral("US"), this);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    at(Option3, 9400, 5200, 800, 300);
+
+    Label27 = new QLabel(this);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    at(Label27, 120, 6400, 8000, 300);
+}
+
+ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
+{
+    auto *b = new ClickLabel(text, this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAlignment(Qt::AlignCenter);
+    b->setBackColour(colourFromBgr(kLabelButtonBack));
+    b->setGeometry(geometry);
+    return b;
+}
+
+void MainWindow::buildEntryPanel()
+{
+    tbar3 = new QFrame(this);
+    tbar3->setObjectName(QStringLiteral("tbar3"));
+    tbar3->setGeometry(twipsRect(4900, 3450, 5800, 700));
+
+    const auto box = [this](const char *name, double left, double width) {
+        auto *e = new QLineEdit(tbar3);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(twipsRect(left, 300, width, 330));
+        return e;
+    };
+    const auto caption = [this](int element, const QString &text, double left, double width) {
+        auto *l = new QLabel(text, tbar3);
+        l->setObjectName(QStringLiteral("Label7(%1)").arg(element));
+        l->setGeometry(twipsRect(left, 0, width, 280));
+        Label7[static_cast<size_t>(element)] = l;
+    };
+    const std::array<const char *, 6> names{"TxtBall01", "TxtBall02", "TxtBall03",
+                                            "TxtBall04", "TxtBall05", "TxtBall06"};
+    for (int i = 0; i < 6; ++i) {
+        const double left = i * 500.0;
+        m_ballBoxes[static_cast<size_t>(i)] = box(names[static_cast<size_t>(i)], left, 450);
+        caption(12 - i, QStringLiteral("B%1").arg(i + 1), left, 450);
+    }
+    TxtBall01 = m_ballBoxes[0];
+    TxtBall02 = m_ballBoxes[1];
+    TxtBall03 = m_ballBoxes[2];
+    TxtBall04 = m_ballBoxes[3];
+    TxtBall05 = m_ballBoxes[4];
+    TxtBall06 = m_ballBoxes[5];
+    TxtBallBB = box("TxtBallBB", 3000, 450);
+    caption(5, QStringLiteral("XB"), 3000, 450);
+    TxtBall07 = box("TxtBall07", 3550, 700);
+    caption(13, QStringLiteral("Day"), 3550, 700);
+    txtDate = box("txtDate", 4350, 1100);
+    txtDate->setMaxLength(8);
+    caption(14, QStringLiteral("Draw Date"), 4350, 1100);
+
+    txtRecNum = new QLineEdit(QStringLiteral("0"), this);
+    txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
+    txtRecNum->setToolTip(QStringLiteral("Draw Number"));
+    txtRecNum->setGeometry(twipsRect(4900, 4250, 800, 330));
+
+    const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
+        return labelButton(name, text, tip, twipsRect(left, 4250, 800, 330));
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add a new record to the database"), 5800);
+    cmdedit = button("cmdedit", QStringLiteral("Edit"), QStringLiteral("Edit the current record"), 6650);
+    cmdSave = button("cmdSave", QStringLiteral("Save"), QStringLiteral("Save the information to the database"), 7500);
+    cmdClear = button("cmdClear", QStringLiteral("Clear"), QStringLiteral("Clear the database windows"), 8350);
+    CmdReset = button("CmdReset", QStringLiteral("Reset"),
+                      QStringLiteral("Reset the input boxs and cancels the Add operation"), 9200);
+}
+
+void MainWindow::buildNavigation()
+{
+    const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
+        return labelButton(name, text, tip, twipsRect(left, 5640, 1100, 300));
+    };
+    cmdFirst = button("cmdFirst", QStringLiteral("I<< First"), QStringLiteral("Goto the first record in the database"), 120);
+    cmdPrev = button("cmdPrev", QStringLiteral("<< Back"), QStringLiteral("Goto the previous record in the database"), 1300);
+    cmdNext = button("cmdNext", QStringLiteral("Forward >>"), QStringLiteral("Goto the next record in the database"), 2480);
+    cmdLast = button("cmdLast", QStringLiteral("Last >>I"), QStringLiteral("Goto the last record in the database"), 3660);
+    connect(cmdFirst, &ClickLabel::clicked, this, &MainWindow::cmdFirst_Click);
+    connect(cmdPrev, &ClickLabel::clicked, this, &MainWindow::cmdPrev_Click);
+    connect(cmdNext, &ClickLabel::clicked, this, &MainWindow::cmdNext_Click);
+    connect(cmdLast, &ClickLabel::clicked, this, &MainWindow::cmdLast_Click);
+}
+
+void MainWindow::buildLowerPanel()
+{
+    const auto tab = [this](const char *name, const QString &text, const QString &tip, double left, double width) {
+        ClickLabel *t = labelButton(name, text, tip, twipsRect(left, 3150, width, 285));
+        QFont f = t->font();
+        f.setPointSize(7);
+        t->setFont(f);
+        return t;
+    };
+    Label3 = tab("Label3", QStringLiteral("Draw results"), QStringLiteral("Displays a list containing every draw result."), 120, 1050);
+    Label4 = tab("Label4", QStringLiteral("Combinations"), QStringLiteral("Search the draw history for number combinations"), 1180, 1050);
+    Label5 = tab("Label5", QStringLiteral("Graph options"), QStringLiteral("Change the appearance and values of the graph"), 2240, 1050);
+    Label8 = tab("Label8", QStringLiteral("Scan Filter"), QStringLiteral("Filter selected days and or ranges to scan"), 3300, 950);
+    LabImport = tab("LabImport", QStringLiteral("Import"), QStringLiteral("Import draw results from a file"), 4260, 525);
+    connect(Label3, &ClickLabel::clicked, this, &MainWindow::Label3_Click);
+    connect(Label4, &ClickLabel::clicked, this, &MainWindow::Label4_Click);
+    connect(Label5, &ClickLabel::clicked, this, &MainWindow::Label5_Click);
+    connect(Label8, &ClickLabel::clicked, this, &MainWindow::Label8_Click);
+    connect(LabImport, &ClickLabel::clicked, this, &MainWindow::LabImport_Click);
+
+    const auto page = [this](const char *name) {
+        auto *p = new QFrame(this);
+        p->setObjectName(QLatin1String(name));
+        p->setFrameShape(QFrame::Box);
+        p->hide();
+        return p;
+    };
+    Picture4 = page("Picture4");
+    Picture3 = page("Picture3");
+    Picture5 = page("Picture5");
+    PicScanFilter = page("PicScanFilter");
+
+    ListView1 = new QTableView(Picture4);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setToolTip(QStringLiteral("Double click to alter record"));
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setWordWrap(false);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    ListView1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Fixed widths from the font: the list never measures its 32,767 rows.
+    const QFontMetrics fm = ListView1->fontMetrics();
+    ListView1->horizontalHeader()->setDefaultSectionSize(fm.horizontalAdvance(QStringLiteral("000")) + 6);
+    m_table = new DrawTableModel(drawModel(), this);
+    ListView1->setModel(m_table);
+    ListView1->setColumnWidth(7, fm.horizontalAdvance(QStringLiteral("00/00/00")) + 12);
+    ListView1->setColumnWidth(8, fm.horizontalAdvance(QStringLiteral("Wed")) + 12);
+    auto *pageLayout = new QVBoxLayout(Picture4);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(ListView1);
+}
+
+// ---------------------------------------------------------------------------
+// Loading, activation and closing
+
 void MainWindow::Form_Load()
 {
+    resize(twips(10850), twips(7200));
+    SetGraphColours(kBlueScheme);
     LoadFirstDatabase();
+    Label3_Click();
+    NumerastLabels();
 }
 
 void MainWindow::LoadFirstDatabase()
@@ -33,6 +277,7 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
+        DataBaseWindow::showInFrame();
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
@@ -50,10 +295,85 @@ void MainWindow::LoadFirstDatabase()
         Prompts::warning(this, QStringLiteral("%1 holds more than 32767 draws; only the first 32767 are shown "
                                               "and the database cannot be changed.").arg(db.name));
     }
+    const QStringList captions = LoadColumnHeaders(db.name);
+    for (int i = 0; i < 6; ++i)
+        Label7[static_cast<size_t>(12 - i)]->setText(captions.at(i));
+    Label7[5]->setText(captions.at(6));
+}
+
+void MainWindow::Form_Activate()
+{
+    // The draw model is the one copy of the draws: activation never reloads
+    // it, so unsaved changes and the changed flag stay as they are.
+    m_current.DrawsCounted = 1;
+    m_current.CurrentRecordNo = 1;
+    txtRecNum->setText(QStringLiteral("1"));
+
+    if (m_graph->value(1) >= 1.0f || !Check1->isChecked())
+        return;
+    if (m_table->rowCount() == 0) {
+        // An empty database: nothing to show, and the window stays open so
+        // that draws can be added.
+        for (QLineEdit *e : {TxtBall01, TxtBall02, TxtBall03, TxtBall04, TxtBall05, TxtBall06, TxtBallBB, TxtBall07, txtDate})
+            e->clear();
+        return;
+    }
+    if (m_lines->rowCount() < 30) {
+        selectRow(0);
+        FillFromListView();
+    }
+    selectRow(0);
+    if (ListView1->isVisible())
+        ListView1->setFocus();
+    tbar3->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdClear->setEnabled(false);
+    cmdNext->setEnabled(true);
+    cmdPrev->setEnabled(true);
+
+    GotoDataBasePosition1MainWindow();
+    txtDate->setProperty("tag", txtDate->text());
+    const QString name = drawModel().fileName();
+    if (isDayFirstDatabase(name))
+        Option5->setChecked(true);
+    else
+        Option3->setChecked(true);
+    m_dbFileName = shortDatabaseName(name);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_activationHooked)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        m_activationHooked = true;
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                Form_Activate();
+        });
+        if (sub->windowState() & Qt::WindowActive)
+            Form_Activate();
+    }
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // A window of its own (not inside the frame) is activated by the window system.
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+QString MainWindow::firstDrawDate() const
+{
+    return txtDate->property("tag").toString();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The model writes the database it opened, through a temporary file, and
+    // only when draws were changed; on failure the file stays as it was.
     const QString error = drawModel().save();
     if (!error.isEmpty()) {
         Prompts::warning(this, error);
@@ -61,6 +381,277 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The current draw
+
+int MainWindow::selectedRow() const
+{
+    const QModelIndex i = ListView1->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void MainWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_table->rowCount())
+        return;
+    ListView1->setCurrentIndex(m_table->index(row, 0));
+    ListView1->selectRow(row);
+}
+
+void MainWindow::clearHighlight()
+{
+    m_graph->clearBorders();
+    m_graph->setAllBackColours(kBgrWhite);
+    const int first = m_current.CurrentBalls[0];
+    if (first >= 0 && first < BarGraph::kBars)
+        m_graph->setLabelColours(first, Qt::black);
+}
+
+void MainWindow::FillFromListView()
+{
+    if (m_table->rowCount() == 0) {
+        Prompts::warning(this,
+                         QStringLiteral("An error has occured loading the draw results in to Numerast's buffers\n"
+                                        "Numerast will now attempt to reload the buffers"),
+                         QStringLiteral("Buffers are empty"));
+        // Reloading from the file would throw away unsaved changes.
+        if (!drawModel().isChanged())
+            Form_Load();
+        return;
+    }
+    clearHighlight();
+    int row = selectedRow();
+    if (row < 0) {
+        row = 0;
+        selectRow(0);
+    }
+    ListView1->scrollTo(m_table->index(row, 0));
+    if (ListView1->isVisible())
+        ListView1->setFocus();
+
+    const DrawRecord draw = drawModel().draw(row + 1);
+    for (int i = 0; i < 6; ++i)
+        m_current.CurrentBalls[static_cast<size_t>(i)] = leadingInt(draw.ball(i));
+    m_current.CurrentBalls[6] = leadingInt(draw.BB);
+
+    if (readBool(keys::MnuHgight) && leadingNumber(txtRecNum->text()) > 1) {
+        for (int i = 0; i < 6; ++i) {
+            const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
+            if (n >= 0 && n < BarGraph::kBars) {
+                m_graph->setBorder(n, 1);
+                m_graph->setBackColour(n, kBgrLightGrey);
+            }
+        }
+    }
+    m_current.CurrentDay = draw.DrawDay;
+    m_current.CurrentDate = draw.DrawDate;
+    m_current.CurrentRecordNo = static_cast<float>(row + 1);
+
+    for (int i = 0; i < 6; ++i)
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
+    txtDate->setText(m_current.CurrentDate);
+    TxtBall07->setText(m_current.CurrentDay);
+    txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));
+}
+
+DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
+{
+    DrawRecord r = base;
+    for (int i = 0; i < 6; ++i)
+        r.ball(i) = padTwo(m_ballBoxes[static_cast<size_t>(i)]->text());
+    r.DrawDay = padTwo(TxtBall07->text());
+    r.BB = padTwo(TxtBallBB->text());
+    r.DrawDate = txtDate->text();
+    return r;
+}
+
+bool MainWindow::FillTextMainWindow(const DrawRecord &record)
+{
+    for (int i = 0; i < 7; ++i) {
+        int n = 0;
+        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &n))
+            return false;
+        m_current.CurrentBalls[static_cast<size_t>(i)] = n;
+    }
+    m_current.CurrentDay = record.DrawDay;
+    m_current.CurrentDate = record.DrawDate;
+    for (int i = 0; i < 6; ++i)
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
+    TxtBall07->setText(m_current.CurrentDay);
+    txtDate->setText(m_current.CurrentDate);
+    return true;
+}
+
+void MainWindow::showBarScale()
+{
+    m_graph->showScale(m_scale);
+    for (int n = 0; n < BarGraph::kBars; ++n)
+        m_graph->setCountText(n, shortestNumber(m_scale.count(n)));
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void MainWindow::EnableTheButtons(bool flag)
+{
+    for (ClickLabel *b : {cmdedit, cmdAdd, cmdFirst, cmdPrev, cmdNext, cmdLast})
+        b->setEnabled(flag);
+}
+
+void MainWindow::NumerastLabels()
+{
+    lblProductName1[4]->setText(QStringLiteral("Numerast"));
+}
+
+void MainWindow::cmdFirst_Click()
+{
+    if (CmdScan)
+        CmdScan->setText(QStringLiteral("Scan"));
+    cmdAdd->setEnabled(true);
+    tbar3->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdClear->setEnabled(false);
+    if (CmdScan)
+        CmdScan->setEnabled(true);
+    EnableTheButtons(true);
+    MoveFirst();
+    m_current.DrawsCounted = 1;
+    m_current.CurrentRecordNo = 1;
+}
+
+void MainWindow::cmdLast_Click()
+{
+    cmdAdd->setEnabled(true);
+    if (CmdScan)
+        CmdScan->setText(QStringLiteral("Scan"));
+    tbar3->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdClear->setEnabled(false);
+    EnableTheButtons(true);
+    MoveLast();
+    Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")
+                     + txtDate->text());
+    if (CmdScan)
+        CmdScan->setEnabled(true);
+}
+
+void MainWindow::cmdNext_Click()
+{
+    if (m_current.CurrentRecordNo + 1 > static_cast<float>(drawModel().count())) {
+        Prompts::info(this, QStringLiteral("This is the last record"), QStringLiteral("End of File"));
+        return;
+    }
+    MoveNext();
+}
+
+void MainWindow::cmdPrev_Click()
+{
+    if (selectedRow() == 0) {
+        Prompts::info(this, QStringLiteral("This is the first record"));
+        return;
+    }
+    MovePrev();
+}
+
+void MainWindow::MoveFirst()
+{
+    if (m_table->rowCount() > 0 && selectedRow() >= 1) {
+        selectRow(0);
+        FillFromListView();
+    }
+}
+
+void MainWindow::MovePrev()
+{
+    const int row = selectedRow();
+    if (row >= 1) {
+        selectRow(row - 1);
+        FillFromListView();
+    }
+}
+
+void MainWindow::MoveNext()
+{
+    const int next = selectedRow() + 1;
+    if (next < m_table->rowCount()) {
+        selectRow(next);
+        FillFromListView();
+    }
+}
+
+void MainWindow::MoveLast()
+{
+    const int rows = m_table->rowCount();
+    if (rows == 0)
+        return;
+    selectRow(rows - 1);
+    FillFromListView();
+}
+
+void MainWindow::GotoDataBasePosition1MainWindow()
+{
+    m_current.CurrentRecordNo = 1;
+    m_scale.zeroBars();
+    for (int n = 0; n < BarGraph::kBars; ++n)
+        m_graph->setValue(n, 0.0f);
+    if (drawModel().count() > 0)
+        FillTextMainWindow(drawModel().draw(1));
+}
+
+// ---------------------------------------------------------------------------
+// Lower panel
+
+void MainWindow::ChangeColour(ClickLabel *tab)
+{
+    for (ClickLabel *t : {Label3, Label4, Label5, Label8})
+        t->setBackColour(colourFromBgr(kTabOtherBack));
+    tab->setBackColour(colourFromBgr(kTabChosenBack));
+}
+
+void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
+{
+    for (QWidget *p : {static_cast<QWidget *>(PicScanFilter), static_cast<QWidget *>(Picture5),
+                       static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture3)})
+        p->hide();
+    for (ClickLabel *t : {Label8, Label5, Label4, Label3})
+        setForeColour(t, 0);
+    page->raise();
+    page->show();
+    setForeColour(tab, kTabChosenFore);
+    page->setGeometry(twipsRect(120, 3450, 4665, 2115));
+}
+
+void MainWindow::Label3_Click()
+{
+    ChangeColour(Label3);
+    MoveThePictureBox(Picture4, Label3);
+}
+
+void MainWindow::Label4_Click()
+{
+    ChangeColour(Label4);
+    MoveThePictureBox(Picture3, Label4);
+}
+
+void MainWindow::Label5_Click()
+{
+    ChangeColour(Label5);
+    MoveThePictureBox(Picture5, Label5);
+}
+
+void MainWindow::Label8_Click()
+{
+    ChangeColour(Label8);
+    MoveThePictureBox(PicScanFilter, Label8);
+}
+
+void MainWindow::LabImport_Click()
+{
+    Prompts::info(this, QStringLiteral("Importing draw results from a file is not available in this version."));
 }
 
 } // namespace nm

@@ -1,10 +1,31 @@
 #pragma once
 
+#include "drawdb/DrawListLine.h"
+#include "drawdb/DrawRecord.h"
+#include "frequency/BarScale.h"
+
 #include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QRadioButton;
+class QTableView;
 
 namespace nm {
 
-// The main draw window: the open database's draws.
+class BarGraph;
+class ClickLabel;
+class DrawLineModel;
+class DrawTableModel;
+
+// The main draw window: the open database's draws in a list, the current
+// draw in the entry boxes, navigation, the bar graph and the lower panel.
+// Widgets carry their traditional names as object and member names.
 class MainWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -14,11 +35,133 @@ public:
     // Opens the current database as the open database.
     void LoadFirstDatabase();
 
+    void Form_Load();
+    // Runs each time the window becomes the active child window.
+    void Form_Activate();
+
+    // Shows the row selected in ListView1 as the current draw.
+    void FillFromListView();
+    // The entry boxes as a record: numbers, bonus and day zero-filled with
+    // PadTwo, the date as typed; Reserved comes from base.
+    DrawRecord SaveFields(const DrawRecord &base = {}) const;
+    // Shows a draw in the entry boxes (CurrentRecordNo and txtRecNum stay).
+    // False when a number field is not a whole number 0 to 255; the boxes
+    // then keep what they showed.
+    bool FillTextMainWindow(const DrawRecord &record);
+
+    // Navigation.
+    void cmdFirst_Click();
+    void cmdPrev_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void MoveFirst();
+    void MovePrev();
+    void MoveNext();
+    void MoveLast();
+    // Draw 1 in the boxes, every bar and BallCounts(0..99) back to 0.
+    void GotoDataBasePosition1MainWindow();
+    // Edit, Add, First, Back, Forward and Last enabled or disabled together.
+    void EnableTheButtons(bool flag);
+    void NumerastLabels();
+
+    // Lower panel.
+    void ChangeColour(ClickLabel *tab);
+    void MoveThePictureBox(QWidget *page, ClickLabel *tab);
+    void Label3_Click();
+    void Label4_Click();
+    void Label5_Click();
+    void Label8_Click();
+    void LabImport_Click();
+
+    // The current draw and the scan's counts.
+    CurrentDraw &current() { return m_current; }
+    const CurrentDraw &current() const { return m_current; }
+    BarScale &barScale() { return m_scale; }
+    BarGraph *graph() const { return m_graph; }
+    // Shows barScale() on the graph: values, maxima and count labels.
+    void showBarScale();
+    // The tag of txtDate: the first draw's date, the start of the period reports cover.
+    QString firstDrawDate() const;
+    // DbFileName: the open database's name before its first ".".
+    QString DbFileName() const { return m_dbFileName; }
+    // The 0-based row selected in ListView1, -1 when none.
+    int selectedRow() const;
+    void selectRow(int row);
+    DrawTableModel *drawTable() const { return m_table; }
+    DrawLineModel *drawLines() const { return m_lines; }
+    // Twips to pixels on this window's screen.
+    int twips(double value) const;
+    QRect twipsRect(double left, double top, double width, double height) const;
+
+    // The entry boxes.
+    QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
+    QLineEdit *bonusBox() const { return TxtBallBB; }
+    QLineEdit *dayBox() const { return TxtBall07; }
+    QLineEdit *dateBox() const { return txtDate; }
+    QLineEdit *recordNumberBox() const { return txtRecNum; }
+
+    // Widgets (names as the window has always had them).
+    QFrame *OuterPict = nullptr;
+    BarGraph *m_graph = nullptr; // "InnerPict": ProgressBar1(0..99), Label1(0..99), Label2(0..99)
+    QFrame *tbar3 = nullptr;
+    QLineEdit *TxtBall01 = nullptr;
+    QLineEdit *TxtBall02 = nullptr;
+    QLineEdit *TxtBall03 = nullptr;
+    QLineEdit *TxtBall04 = nullptr;
+    QLineEdit *TxtBall05 = nullptr;
+    QLineEdit *TxtBall06 = nullptr;
+    QLineEdit *TxtBallBB = nullptr;
+    QLineEdit *TxtBall07 = nullptr; // day
+    QLineEdit *txtDate = nullptr;   // at most eight characters; its tag holds the first draw's date
+    QLineEdit *txtRecNum = nullptr; // "Draw Number"
+    std::array<QLabel *, 15> Label7{}; // column captions: 12..7 B1..B6, 5 bonus, 13 day, 14 date
+    std::array<QLabel *, 5> lblProductName1{}; // element 4: the status line
+    QLabel *Label27 = nullptr;
+    ClickLabel *cmdFirst = nullptr;
+    ClickLabel *cmdPrev = nullptr;
+    ClickLabel *cmdNext = nullptr;
+    ClickLabel *cmdLast = nullptr;
+    ClickLabel *cmdAdd = nullptr;
+    ClickLabel *cmdSave = nullptr;
+    ClickLabel *cmdClear = nullptr;
+    ClickLabel *CmdReset = nullptr;
+    ClickLabel *cmdedit = nullptr;
+    ClickLabel *CmdScan = nullptr; // made by the scan panel; navigation resets it when present
+    QCheckBox *Check1 = nullptr;   // "Enable auto scan"
+    QRadioButton *Option5 = nullptr; // "UK"
+    QRadioButton *Option3 = nullptr; // "US"
+    ClickLabel *Label3 = nullptr;    // tab "Draw results"
+    ClickLabel *Label4 = nullptr;    // tab "Combinations"
+    ClickLabel *Label5 = nullptr;    // tab "Graph options"
+    ClickLabel *Label8 = nullptr;    // tab "Scan Filter"
+    ClickLabel *LabImport = nullptr;
+    QFrame *Picture4 = nullptr;      // page: the list of draws
+    QFrame *Picture3 = nullptr;      // page: combination checker
+    QFrame *Picture5 = nullptr;      // page: graph options
+    QFrame *PicScanFilter = nullptr; // page: scan filter
+    QTableView *ListView1 = nullptr;
+    QListView *List7 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    void Form_Load();
+    void buildWidgets();
+    void buildEntryPanel();
+    void buildNavigation();
+    void buildLowerPanel();
+    ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
+    void clearHighlight();
+
+    CurrentDraw m_current;
+    BarScale m_scale;
+    QString m_dbFileName;
+    std::array<QLineEdit *, 6> m_ballBoxes{};
+    DrawTableModel *m_table = nullptr;
+    DrawLineModel *m_lines = nullptr;
+    bool m_activationHooked = false;
 };
 
 } // namespace nm

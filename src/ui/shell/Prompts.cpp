@@ -67,6 +67,15 @@ bool ask(QWidget *parent, const QString &text, const QString &title)
            == QMessageBox::Yes;
 }
 
+bool okCancel(QWidget *parent, const QString &text, const QString &title)
+{
+    if (state().testMode)
+        return record(title, text, Answer::Cancel) == Answer::Ok;
+    return QMessageBox::question(parent, titleOr(title), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
 QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText, bool *ok)
 {
     if (state().testMode) {

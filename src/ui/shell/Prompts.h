@@ -18,6 +18,8 @@ void info(QWidget *parent, const QString &text, const QString &title = {});
 void warning(QWidget *parent, const QString &text, const QString &title = {});
 // A Yes/No question; true on Yes.
 bool ask(QWidget *parent, const QString &text, const QString &title = {});
+// An OK/Cancel box with Cancel as the default button; true on OK.
+bool okCancel(QWidget *parent, const QString &text, const QString &title = {});
 // An input box; cancelled gives ok = false and the empty text.
 QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
               bool *ok = nullptr);
@@ -26,8 +28,8 @@ QString input(QWidget *parent, const QString &prompt, const QString &title, cons
 QString defaultTitle();
 
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
-// the next queued answer (questions with none queued answer No, input boxes
-// answer cancel).
+// the next queued answer (questions with none queued answer No, OK/Cancel
+// boxes Cancel, input boxes cancel).
 struct Shown {
     QString title;
     QString text;

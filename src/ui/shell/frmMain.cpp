@@ -1,21 +1,73 @@
 #include "ui/shell/frmMain.h"
 
 #include "drawdb/DatabaseSettings.h"
+#include "platform/Help.h"
+#include "platform/Launcher.h"
+#include "platform/ShellOpen.h"
+#include "shell/GraphMenuState.h"
+#include "shell/PluginList.h"
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/FrmOptions.h"
+#include "ui/shell/LabelButton.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmAbout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
+
+#include <map>
+#include <optional>
 
 namespace nm {
 namespace {
 frmMain *g_frame = nullptr;
+
+// Colours as the program has always written them (&H00BBGGRR).
+constexpr quint32 kBarLit = 0xE0E0E0;
+constexpr quint32 kBarInactiveCaption = 0x808080; // the system's inactive caption colour
+constexpr quint32 kBarMainOff = 0xC0C0C0;
+
+struct Registry {
+    std::map<WindowBarButton, std::function<void()>> openers;
+    QHash<QString, std::function<void()>> menuHandlers;
+    std::function<bool()> graphStylesReady;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
 }
+
+// The background tile: a soft band from the frame's colour to a lighter one.
+QImage makeTile()
+{
+    QImage tile(1278, 2, QImage::Format_RGB32);
+    for (int x = 0; x < tile.width(); ++x) {
+        const double t = static_cast<double>(x) / (tile.width() - 1);
+        const QColor c(static_cast<int>(96 + 120 * t), static_cast<int>(120 + 110 * t), static_cast<int>(168 + 80 * t));
+        for (int y = 0; y < tile.height(); ++y)
+            tile.setPixelColor(x, y, c);
+    }
+    return tile;
+}
+} // namespace
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
@@ -23,11 +75,30 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_mdi = new QMdiArea(this);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("FrameClient"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildWindowBar();
+    layout->addWidget(Picture1);
+
+    m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
+    layout->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        if (sub && sub->widget())
+            Q_EMIT childActivated(sub->widget());
+    });
+
+    m_picTile = makeTile();
+    buildMenus();
+    restoreGraphMenus();
+    applyRegistrations();
     resize(twipsToPixels(12000), twipsToPixels(8200));
 }
 
@@ -56,13 +127,154 @@ int frmMain::pixelsToTwips(int pixels) const
     return static_cast<int>(roundHalfEven(pixels * 1440.0 / dpi));
 }
 
+// --- Window bar ---------------------------------------------------------------
+
+void frmMain::buildWindowBar()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Shows the open windows and brings them to the front of Numerast"));
+    Picture1->setFixedHeight(twipsToPixels(375));
+    Picture1->setAutoFillBackground(true);
+
+    struct Design {
+        ClickLabel **member;
+        const char *name;
+        const char *caption;
+        int left;
+        WindowBarButton button;
+    };
+    const Design design[] = {
+        {&Command17, "Command17", "Main", 60, WindowBarButton::Main},
+        {&Label1, "Label1", "Statistics", 1110, WindowBarButton::Statistics},
+        {&Label2, "Label2", "Sorted", 2160, WindowBarButton::Sorted},
+        {&Label3, "Label3", "Reports", 3210, WindowBarButton::Reports},
+        {&Label4, "Label4", "Database Window", 4260, WindowBarButton::DatabaseWindow},
+        {&Label5, "Label5", "Wheels", 5310, WindowBarButton::Wheels},
+    };
+    for (const Design &d : design) {
+        ClickLabel *label = labelButton(Picture1, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
+                                        kBarInactiveCaption);
+        label->setToolTip(QStringLiteral("Run a complete scan of the database"));
+        label->setGeometry(twipsToPixels(d.left), twipsToPixels(60), twipsToPixels(1005), twipsToPixels(255));
+        const WindowBarButton button = d.button;
+        connect(label, &ClickLabel::clicked, this, [this, button] { windowBarClick(button); });
+        *d.member = label;
+    }
+}
+
+ClickLabel *frmMain::windowBarLabel(WindowBarButton button) const
+{
+    switch (button) {
+    case WindowBarButton::Main: return Command17;
+    case WindowBarButton::Statistics: return Label1;
+    case WindowBarButton::Sorted: return Label2;
+    case WindowBarButton::Reports: return Label3;
+    case WindowBarButton::DatabaseWindow: return Label4;
+    case WindowBarButton::Wheels: return Label5;
+    }
+    return nullptr;
+}
+
+namespace {
+void lightLabel(ClickLabel *label, WindowBarButton button, bool on)
+{
+    if (!label)
+        return;
+    const quint32 off = button == WindowBarButton::Main ? kBarMainOff : kBarInactiveCaption;
+    label->setBackColour(colourFromBgr(on ? kBarLit : off));
+    label->setEnabled(on);
+}
+} // namespace
+
+void frmMain::LightWindowBar(WindowBarButton button, bool on)
+{
+    lightLabel(windowBarLabel(button), button, on);
+}
+
+void frmMain::windowBarClick(WindowBarButton button)
+{
+    switch (button) {
+    case WindowBarButton::Main:
+        showChild(mainWindow());
+        return;
+    case WindowBarButton::Reports:
+        showChild(childWindow<PrintWindow>());
+        return;
+    case WindowBarButton::DatabaseWindow:
+        DataBaseWindow::showInFrame();
+        return;
+    default:
+        if (const auto it = registry().openers.find(button); it != registry().openers.end() && it->second)
+            it->second();
+    }
+}
+
+void frmMain::setWindowOpener(WindowBarButton button, std::function<void()> bringToFront)
+{
+    registry().openers[button] = std::move(bringToFront);
+    if (g_frame)
+        g_frame->applyRegistrations();
+}
+
+void frmMain::setMenuHandler(const QString &actionName, std::function<void()> handler)
+{
+    registry().menuHandlers.insert(actionName, std::move(handler));
+    if (g_frame)
+        g_frame->applyRegistrations();
+}
+
+void frmMain::setGraphStylesReady(std::function<bool()> ready)
+{
+    registry().graphStylesReady = std::move(ready);
+}
+
+void frmMain::applyRegistrations()
+{
+    for (WindowBarButton b : {WindowBarButton::Statistics, WindowBarButton::Sorted, WindowBarButton::Wheels}) {
+        const auto it = registry().openers.find(b);
+        windowBarLabel(b)->setEnabled(it != registry().openers.end() && it->second);
+    }
+    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuLiveUpdate, MnuWheel})
+        a->setVisible(static_cast<bool>(registry().menuHandlers.value(a->objectName())));
+}
+
+void frmMain::showDataBaseWindow()
+{
+    windowBarClick(WindowBarButton::DatabaseWindow);
+}
+
+// --- Children -------------------------------------------------------------------
+
 QMdiSubWindow *frmMain::addChildWindow(QWidget *child)
 {
+    const QSize designed = child->size();
     QMdiSubWindow *sub = m_mdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Windows are laid out at designed positions, so the frame around them is
+    // sized from the window's own size, not from a layout's hint.
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    sub->resize(designed.width() + 2 * border, designed.height() + title + border);
     sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
     sub->setWindowTitle(child->windowTitle());
     connect(child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    // The main and database windows have their window-bar buttons lit and
+    // greyed from here.
+    std::optional<WindowBarButton> button;
+    if (qobject_cast<MainWindow *>(child))
+        button = WindowBarButton::Main;
+    else if (qobject_cast<DataBaseWindow *>(child))
+        button = WindowBarButton::DatabaseWindow;
+    if (button) {
+        const WindowBarButton b = *button;
+        connect(this, &frmMain::childActivated, child, [this, child, b](QWidget *active) {
+            if (active == child)
+                LightWindowBar(b, true);
+        });
+        QPointer<ClickLabel> label = windowBarLabel(b);
+        connect(sub, &QObject::destroyed, label, [label, b] { lightLabel(label, b, false); });
+    }
     return sub;
 }
 
@@ -89,6 +301,13 @@ void frmMain::showChild(QWidget *child)
     }
 }
 
+void frmMain::showChildAtTopLeft(QWidget *child)
+{
+    showChild(child);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+        sub->move(0, 0);
+}
+
 MainWindow *frmMain::mainWindow(bool create)
 {
     return childWindow<MainWindow>(create);
@@ -98,6 +317,261 @@ void frmMain::setDatabaseCaption(const QString &databaseName)
 {
     setWindowTitle(QStringLiteral("Numerast ") + databaseName);
 }
+
+// --- Menus ----------------------------------------------------------------------
+
+void frmMain::buildMenus()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
+                         void (frmMain::*slot)()) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        menu->addAction(a);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto handled = [this, action](QMenu *menu, const char *name, const QString &text, const QKeySequence &key) {
+        QAction *a = action(menu, name, text, key, nullptr);
+        a->setVisible(false);
+        const QString actionName = a->objectName();
+        connect(a, &QAction::triggered, this, [actionName] {
+            if (const auto handler = registry().menuHandlers.value(actionName))
+                handler();
+        });
+        return a;
+    };
+
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu *tools = bar->addMenu(QStringLiteral("&Tool Windows"));
+    tools->setObjectName(QStringLiteral("MnuToolWindows"));
+    MnuMainWindow = action(tools, "MnuMainWindow", QStringLiteral("Main Window"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                           &frmMain::MnuMainWindow_Click);
+    MnuStatsWin = handled(tools, "MnuStatsWin", QStringLiteral("Statistic Window"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnuSortedWindow = handled(tools, "MnuSortedWindow", QStringLiteral("Sorted Window"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    MnuPrintWindow = action(tools, "MnuPrintWindow", QStringLiteral("Print Window"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                            &frmMain::MnuPrintWindow_Click);
+    MnuDatabasewindow = action(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
+                               QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::MnuDatabasewindow_Click);
+    tools->addSeparator();
+    MnuLiveUpdate = handled(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    tools->addSeparator();
+    MnuImportDraw = action(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
+                           QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
+    connect(MnuImportDraw, &QAction::triggered, this, [this] { DataBaseWindow::DoImport(this); });
+
+    QMenu *settings = bar->addMenu(QStringLiteral("Settings"));
+    settings->setObjectName(QStringLiteral("MnuSettings"));
+    MnuOptions = action(settings, "MnuOptions", QStringLiteral("Options"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+                        &frmMain::MnuOptions_Click);
+
+    MnuPlugins = bar->addMenu(QStringLiteral("Plugins"));
+    MnuPlugins->setObjectName(QStringLiteral("MnuPlugins"));
+    QAction *sep = MnuPlugins->addSeparator();
+    sep->setObjectName(QStringLiteral("MnuSepPlugs1(0)"));
+    MnuSepPlugs1 << sep;
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    mnuHelpContents = action(help, "mnuHelpContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1),
+                             &frmMain::mnuHelpContents_Click);
+    mnuHelpSearchForHelpOn = action(help, "mnuHelpSearchForHelpOn", QStringLiteral("&Search For Help On..."),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F2), &frmMain::mnuHelpSearchForHelpOn_Click);
+    MnuForum = action(help, "MnuForum", QStringLiteral("Forum"), {}, &frmMain::MnuForum_Click);
+    help->addSeparator();
+    mnuHelpAbout = action(help, "mnuHelpAbout", QStringLiteral("&About "), QKeySequence(Qt::CTRL | Qt::Key_F3),
+                          &frmMain::mnuHelpAbout_Click);
+
+    // The graph menu is not on the menu bar; its handled command is built here too.
+    MnuGraph = new QMenu(QStringLiteral("Graph"), this);
+    MnuGraph->setObjectName(QStringLiteral("MnuGraph"));
+    // Check marks: the click handlers invert them themselves, so a handler
+    // called from code acts as a click does.
+    auto checked = [this, action](QMenu *menu, const char *name, const QString &text, void (frmMain::*slot)()) {
+        QAction *a = action(menu, name, text, {}, nullptr);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, slot] {
+            a->setChecked(!a->isChecked());
+            (this->*slot)();
+        });
+        return a;
+    };
+    MnuHgight = checked(MnuGraph, "MnuHgight", QStringLiteral("Highlight Current Draw"), &frmMain::MnuHgight_Click);
+    MnuDisplay = MnuGraph->addMenu(QStringLiteral("Graph Appearance"));
+    MnuDisplay->setObjectName(QStringLiteral("MnuDisplay"));
+    MnuBlue = checked(MnuDisplay, "MnuBlue", QStringLiteral("Blue (Default)"), &frmMain::MnuBlue_Click);
+    MnuRWC = checked(MnuDisplay, "MnuRWC", QStringLiteral("Hot Warm Cold"), &frmMain::MnuRWC_Click);
+    MnuHC = checked(MnuDisplay, "MnuHC", QStringLiteral("Hot and Cold"), &frmMain::MnuHC_Click);
+    MnuGraph->addSeparator();
+    MnuNume = MnuGraph->addMenu(QStringLiteral("Numerical Data"));
+    MnuNume->setObjectName(QStringLiteral("MnuNume"));
+    MnuStdDev = action(MnuNume, "MnuStdDev", QStringLiteral("Standard Deviation"), {}, nullptr);
+    connect(MnuStdDev, &QAction::triggered, this, &frmMain::standardDeviationRequested);
+    MnuGraph->addSeparator();
+    MnuLoad = action(MnuGraph, "MnuLoad", QStringLiteral("Load database"), {}, &frmMain::showDataBaseWindow);
+    MnuGraph->addSeparator();
+    MnuWheel = handled(MnuGraph, "MnuWheel", QStringLiteral("Make Wheel using graph data"), {});
+}
+
+void frmMain::MnuMainWindow_Click()
+{
+    showChildAtTopLeft(mainWindow());
+}
+
+void frmMain::MnuPrintWindow_Click()
+{
+    showChildAtTopLeft(childWindow<PrintWindow>());
+}
+
+void frmMain::MnuDatabasewindow_Click()
+{
+    if (MainWindow *main = mainWindow(false)) {
+        QWidget *holder = main->parentWidget() ? main->parentWidget() : main;
+        if (!holder->close())
+            return; // the main window could not write its draws; it stays open
+    }
+    DataBaseWindow::showInFrame();
+}
+
+void frmMain::MnuOptions_Click()
+{
+    if (!m_options)
+        m_options = new FrmOptions(this);
+    m_options->show();
+    m_options->raise();
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    if (!m_about)
+        m_about = new frmAbout(this);
+    m_about->show();
+    m_about->raise();
+}
+
+void frmMain::showHelp(QWidget *parent, const QString &title)
+{
+    const QString path = helpDocumentPath();
+    if (path.isEmpty()) {
+        Prompts::info(parent,
+                      QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+                      title);
+        return;
+    }
+    const QString error = ShellOpen(path);
+    if (!error.isEmpty())
+        Prompts::info(parent, error);
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    showHelp(this, windowTitle());
+}
+
+void frmMain::mnuHelpSearchForHelpOn_Click()
+{
+    showHelp(this, windowTitle());
+}
+
+void frmMain::MnuForum_Click()
+{
+    const QString address = readSetting(keys::ForumAddress);
+    if (address.isEmpty()) {
+        Prompts::info(this, QStringLiteral("No forum address has been set up."));
+        return;
+    }
+    const QString error = ShellOpen(address);
+    if (!error.isEmpty())
+        Prompts::info(this, error);
+}
+
+// --- Graph menu -------------------------------------------------------------------
+
+void frmMain::restoreGraphMenus()
+{
+    const GraphMenuState s = loadGraphMenuState();
+    MnuHgight->setChecked(s.MnuHgightChecked);
+    MnuBlue->setChecked(s.MnuBlueChecked);
+    MnuRWC->setChecked(s.MnuRWCChecked);
+    MnuHC->setChecked(s.MnuHCChecked);
+}
+
+void frmMain::SaveMenus()
+{
+    GraphMenuState s;
+    s.MnuHgightChecked = MnuHgight->isChecked();
+    s.MnuBlueChecked = MnuBlue->isChecked();
+    s.MnuRWCChecked = MnuRWC->isChecked();
+    s.MnuHCChecked = MnuHC->isChecked();
+    if (!saveGraphMenuState(s))
+        Prompts::warning(this, QStringLiteral("The graph settings could not be saved."));
+}
+
+void frmMain::MnuHgight_Click()
+{
+    MnuHgight->setChecked(!MnuHgight->isChecked());
+    SaveMenus();
+    Q_EMIT highlightCurrentDrawChanged(MnuHgight->isChecked());
+}
+
+void frmMain::graphAppearance(QAction *chosen, int style)
+{
+    if (!registry().graphStylesReady || !registry().graphStylesReady())
+        return;
+    chosen->setChecked(!chosen->isChecked());
+    for (QAction *a : {MnuBlue, MnuRWC, MnuHC})
+        if (a != chosen)
+            a->setChecked(false);
+    SaveMenus();
+    Q_EMIT graphSchemeChanged(style);
+}
+
+void frmMain::MnuBlue_Click()
+{
+    graphAppearance(MnuBlue, static_cast<int>(GraphStyle::StandardBlue));
+}
+
+void frmMain::MnuRWC_Click()
+{
+    graphAppearance(MnuRWC, static_cast<int>(GraphStyle::ColdWarmHot));
+}
+
+void frmMain::MnuHC_Click()
+{
+    graphAppearance(MnuHC, static_cast<int>(GraphStyle::ColdAndHot));
+}
+
+// --- Plug-ins -----------------------------------------------------------------------
+
+void frmMain::LoadPlugins()
+{
+    while (MnuSepPlugs1.size() > 1)
+        delete MnuSepPlugs1.takeLast();
+    const QList<PluginEntry> entries = readPluginList(pluginListPath(), ProgramFolder::root());
+    for (int i = 0; i < entries.size(); ++i) {
+        const int index = i + 1;
+        auto *a = new QAction(entries[i].name, this);
+        a->setObjectName(QStringLiteral("MnuSepPlugs1(%1)").arg(index));
+        a->setData(entries[i].location);
+        connect(a, &QAction::triggered, this, [this, index] { MnuSepPlugs1_Click(index); });
+        MnuPlugins->addAction(a);
+        MnuSepPlugs1 << a;
+    }
+}
+
+void frmMain::MnuSepPlugs1_Click(int index)
+{
+    if (index < 1 || index >= MnuSepPlugs1.size())
+        return;
+    const QString error = StartProgramOrDocument(MnuSepPlugs1[index]->data().toString());
+    if (!error.isEmpty())
+        Prompts::warning(this, error);
+}
+
+// --- Load, resize, unload ---------------------------------------------------------
 
 void frmMain::MDIForm_Load()
 {
@@ -148,12 +622,35 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    for (QPointer<QWidget> *dialog : {&m_options, &m_about})
+        if (*dialog)
+            (*dialog)->close();
     event->accept();
 }
 
 void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void frmMain::MDIForm_Resize()
+{
+    picHidden_Resize();
+}
+
+void frmMain::picHidden_Resize()
+{
+    const QSize size = m_mdi->viewport()->size().expandedTo(QSize(1, 1));
+    if (m_picHidden.size() == size)
+        return;
+    m_picHidden = QPixmap(size);
+    QPainter painter(&m_picHidden);
+    for (int y = 0; y < size.height(); y += m_picTile.height())
+        for (int x = 0; x < size.width(); x += m_picTile.width())
+            painter.drawImage(x, y, m_picTile);
+    painter.end();
+    m_mdi->setBackground(QBrush(m_picHidden));
 }
 
 } // namespace nm

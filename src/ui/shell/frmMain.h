@@ -1,16 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
+#include <functional>
+
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 
 namespace nm {
 
+class ClickLabel;
 class MainWindow;
 
-// The frame: a multiple-document window holding every other window.
+// The window-bar buttons, in their order on the bar.
+enum class WindowBarButton { Main, Statistics, Sorted, Reports, DatabaseWindow, Wheels };
+
+// The frame: a multiple-document window holding every other window, with the
+// window bar, the menus and the hidden graph menu.
 class frmMain final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
@@ -40,6 +51,8 @@ public:
     QList<QWidget *> childWidgets() const;
     // Shows a child window and brings it to the front.
     void showChild(QWidget *child);
+    // Shows a child window at the top left corner of the frame, in front.
+    void showChildAtTopLeft(QWidget *child);
 
     MainWindow *mainWindow(bool create = true);
 
@@ -54,14 +67,121 @@ public:
     int twipsToPixels(double twips) const;
     int pixelsToTwips(int pixels) const;
 
+    // --- Window bar -------------------------------------------------------
+    // Child windows call this from their activation (on = true: back colour
+    // &HE0E0E0, enabled) and from their close (on = false: the inactive
+    // caption colour, &HC0C0C0 for the main window, disabled).
+    void LightWindowBar(WindowBarButton button, bool on);
+    ClickLabel *windowBarLabel(WindowBarButton button) const;
+
+    // The statistics, sorted-draws and wheel windows tell the frame how to
+    // bring them to the front (their window-bar button). Process-wide: may be
+    // set before the frame exists. A button without an opener stays disabled.
+    static void setWindowOpener(WindowBarButton button, std::function<void()> bringToFront);
+    // Gives a menu command of a window built elsewhere its action and shows
+    // the command ("MnuStatsWin", "MnuSortedWindow", "MnuLiveUpdate",
+    // "MnuImportDraw", "MnuWheel"). Process-wide like setWindowOpener.
+    static void setMenuHandler(const QString &actionName, std::function<void()> handler);
+    // The main window tells whether its graph style list holds entries; the
+    // graph appearance commands do nothing while it does not (or is not set).
+    static void setGraphStylesReady(std::function<bool()> ready);
+
+    // Brings the database window to the front, making it when needed.
+    void showDataBaseWindow();
+
+    // --- Menus ------------------------------------------------------------
+    void MnuMainWindow_Click();
+    void MnuPrintWindow_Click();
+    void MnuDatabasewindow_Click();
+    void MnuOptions_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpSearchForHelpOn_Click();
+    void MnuForum_Click();
+    void mnuHelpAbout_Click();
+
+    // Graph menu.
+    void MnuHgight_Click();
+    void MnuBlue_Click();
+    void MnuRWC_Click();
+    void MnuHC_Click();
+    // Stores the four graph check marks and copies them into graphMenuState().
+    void SaveMenus();
+    // Sets the graph check marks from the settings (as the main window's
+    // DoMenus does at start).
+    void restoreGraphMenus();
+
+    // Plug-ins: builds the "Plugins" menu from the plug-in list.
+    void LoadPlugins();
+    void MnuSepPlugs1_Click(int index);
+
+    // Opens the program's help document, or says that none is installed.
+    static void showHelp(QWidget *parent, const QString &title);
+
+    // Controls.
+    QWidget *Picture1 = nullptr;
+    ClickLabel *Command17 = nullptr;
+    ClickLabel *Label1 = nullptr;
+    ClickLabel *Label2 = nullptr;
+    ClickLabel *Label3 = nullptr;
+    ClickLabel *Label4 = nullptr;
+    ClickLabel *Label5 = nullptr;
+
+    QAction *MnuMainWindow = nullptr;
+    QAction *MnuStatsWin = nullptr;
+    QAction *MnuSortedWindow = nullptr;
+    QAction *MnuPrintWindow = nullptr;
+    QAction *MnuDatabasewindow = nullptr;
+    QAction *MnuLiveUpdate = nullptr;
+    QAction *MnuImportDraw = nullptr;
+    QAction *MnuOptions = nullptr;
+    QMenu *MnuPlugins = nullptr;
+    QList<QAction *> MnuSepPlugs1; // element 0 is the separator
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpSearchForHelpOn = nullptr;
+    QAction *MnuForum = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    QMenu *MnuGraph = nullptr; // hidden; the main window pops it up over its graph
+    QAction *MnuHgight = nullptr;
+    QMenu *MnuDisplay = nullptr;
+    QAction *MnuBlue = nullptr;
+    QAction *MnuRWC = nullptr;
+    QAction *MnuHC = nullptr;
+    QMenu *MnuNume = nullptr;
+    QAction *MnuStdDev = nullptr;
+    QAction *MnuLoad = nullptr;
+    QAction *MnuWheel = nullptr;
+
+Q_SIGNALS:
+    // A child window became the active one.
+    void childActivated(QWidget *child);
+    // A graph appearance command chose a style (a GraphStyle value); the
+    // main window selects it in its style list, which applies its colours.
+    void graphSchemeChanged(int style);
+    // "Highlight Current Draw" changed: the main window re-shows the current draw.
+    void highlightCurrentDrawChanged(bool on);
+    // "Standard Deviation": the main window shows its draw statistics box.
+    void standardDeviationRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void MDIForm_Unload();
+    void MDIForm_Resize();
+    void picHidden_Resize();
+    void buildWindowBar();
+    void buildMenus();
+    void graphAppearance(QAction *chosen, int style);
+    void windowBarClick(WindowBarButton button);
+    void applyRegistrations();
 
     QMdiArea *m_mdi = nullptr;
+    QImage m_picTile;   // the background tile, 1278 by 2 pixels
+    QPixmap m_picHidden; // the tiled background
+    QPointer<QWidget> m_options;
+    QPointer<QWidget> m_about;
 };
 
 } // namespace nm

@@ -97,6 +97,7 @@ void frmSplash::Command2_Click()
     frame->show();
     frame->MDIForm_Load();
     writeSetting(keys::AppPath, ProgramFolder::root());
+    frame->LoadPlugins();
     close();
 }
 

@@ -1,0 +1,80 @@
+#include "DrawFileBuilder.h"
+#include "TempProgramFolder.h"
+
+#include "drawdb/DrawModel.h"
+#include "shell/SettingsKeys.h"
+#include "ui/drawdb/DrawRowsModel.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/shell/Prompts.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "numerast_bench";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication a(argc, argv);
+    return a;
+}
+
+// A program folder whose current database holds 32,767 draws.
+struct BigDatabase {
+    nm::test::TempProgramFolder folder;
+    QString path = folder.path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
+    BigDatabase()
+    {
+        nm::test::writeDrawFile(path, nm::test::syntheticDraws(32767));
+        nm::writeSetting(nm::keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+    }
+};
+
+BigDatabase &bigDatabase()
+{
+    static BigDatabase db;
+    return db;
+}
+
+// From opening the file to a list model whose first screen of rows is read.
+void BM_OpenToFilledModel32767(benchmark::State &state)
+{
+    const QString path = bigDatabase().path;
+    nm::DrawModel draws;
+    nm::DrawTableModel table(draws);
+    for (auto _ : state) {
+        draws.open(path);
+        for (int row = 0; row < 30; ++row)
+            for (int c = 0; c < table.columnCount(); ++c)
+                benchmark::DoNotOptimize(table.index(row, c).data());
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+    state.counters["rows"] = table.rowCount();
+}
+BENCHMARK(BM_OpenToFilledModel32767)->Unit(benchmark::kMillisecond);
+
+// The whole main window: load, first activation, first rows painted.
+void BM_MainWindowFirstRows32767(benchmark::State &state)
+{
+    app();
+    bigDatabase();
+    nm::Prompts::setTestMode(true);
+    for (auto _ : state) {
+        nm::MainWindow w;
+        w.show();
+        w.Form_Activate();
+        benchmark::DoNotOptimize(w.ListView1->grab());
+        w.hide();
+    }
+    nm::drawModel().close();
+    nm::Prompts::setTestMode(false);
+}
+BENCHMARK(BM_MainWindowFirstRows32767)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nm {
+
+// Report files: "<name>.rpt" in the program folder's database folder, the
+// report text followed by CR LF (Windows-1252). Operations return an error
+// text, empty on success.
+
+// A name the user may give a report: not empty, without "/", "\", ".." or
+// control characters.
+bool isSafeReportName(const QString &name);
+// The folder of the report files.
+QString reportFilesDir();
+// The report files of the folder, "*.rpt" (any case), sorted by name.
+QStringList listReportFiles();
+// Saves the text as "<name>.rpt", replacing a file of that name; creates the
+// folder when it is missing. A name that is not safe writes nothing.
+QString saveReportFile(const QString &name, const QString &text);
+// Reads a listed report file ("<name>.rpt") into text.
+QString openReportFile(const QString &fileName, QString *text);
+QString deleteReportFile(const QString &fileName);
+
+inline const QString kBadReportNameMessage = QStringLiteral(
+    "Please type a name for the report: a plain name without \"/\", \"\\\" or \"..\".");
+
+} // namespace nm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace nm {
+
+// One entry of the plug-in list: the caption of its menu item and the
+// program or document it starts, "$app.path$" already replaced.
+struct PluginEntry {
+    QString name;
+    QString location;
+};
+
+// The path of the plug-in list from the settings: stores the version key in
+// "version" and the default list path (program folder + "/Plugins/Plugins.txt")
+// in "plugin_path" when they are empty, then returns "plugin_path".
+QString pluginListPath();
+
+// The entries of the list: "[plugins] count" entries read from the sections
+// "1" to count (a count that is not a number reads as 0).
+QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder);
+
+// Replaces the first two "$app.path$" (any case) by the program folder.
+QString expandAppPath(const QString &location, const QString &programFolder);
+
+} // namespace nm

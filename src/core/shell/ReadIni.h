@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace nm {
+
+// The value of a key in an INI file ("[section]" headers, "key=value" lines,
+// ";" comments). Sections and keys match without regard to case; the first
+// match counts; blanks around names and values are dropped and one pair of
+// quotes around a value is removed. Values are cut to 254 characters. A
+// missing file, section or key gives the empty text.
+QString ReadIni(const QString &section, const QString &key, const QString &filePath);
+QString ReadIni(int section, const QString &key, const QString &filePath);
+// The same over the file's bytes (Windows-1252).
+QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes);
+
+inline constexpr int kIniValueLimit = 254;
+
+} // namespace nm

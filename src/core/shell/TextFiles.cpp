@@ -1,0 +1,111 @@
+#include "shell/TextFiles.h"
+
+#include "shell/Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace nm {
+namespace {
+
+QString writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+QString readBytes(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+} // namespace
+
+QString SaveListToFile(const QString &path, const QStringList &items)
+{
+    return writeBytes(path, toWin1252(joinLinesCrLf(items)));
+}
+
+QStringList splitDelimitedFields(const QString &text)
+{
+    QStringList fields;
+    for (const QString &line : splitLines(text)) {
+        qsizetype i = 0;
+        const qsizetype n = line.size();
+        do {
+            while (i < n && line[i] == u' ')
+                ++i;
+            QString field;
+            if (i < n && line[i] == u'"') {
+                const qsizetype close = line.indexOf(u'"', i + 1);
+                const qsizetype end = close < 0 ? n : close;
+                field = line.mid(i + 1, end - i - 1);
+                i = close < 0 ? n : close + 1;
+                // Whatever follows the closing quote up to the comma is dropped.
+                const qsizetype comma = line.indexOf(u',', i);
+                i = comma < 0 ? n + 1 : comma + 1;
+            } else {
+                const qsizetype comma = line.indexOf(u',', i);
+                const qsizetype end = comma < 0 ? n : comma;
+                field = line.mid(i, end - i).trimmed();
+                i = comma < 0 ? n + 1 : comma + 1;
+            }
+            fields << field;
+        } while (i <= n);
+    }
+    return fields;
+}
+
+QString LoadListFromFile(const QString &path, QStringList *items)
+{
+    QByteArray bytes;
+    if (QString error = readBytes(path, &bytes); !error.isEmpty())
+        return error;
+    *items << splitDelimitedFields(fromWin1252(bytes));
+    return {};
+}
+
+QString SaveTextToFile(const QString &path, const QString &text)
+{
+    return writeBytes(path, toWin1252(text + QStringLiteral("\r\n")));
+}
+
+QString LoadTextFromFile(const QString &path, QString *text)
+{
+    QByteArray bytes;
+    if (QString error = readBytes(path, &bytes); !error.isEmpty())
+        return error;
+    *text = joinLinesCrLf(splitLines(fromWin1252(bytes)));
+    return {};
+}
+
+bool FileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty())
+        return false;
+    auto normal = [](const QFileInfo &fi) { return fi.isFile() && !fi.isHidden(); };
+    if (!name.contains(u'*') && !name.contains(u'?'))
+        return normal(info);
+    const QDir dir = info.absoluteDir();
+    const QFileInfoList found = dir.entryInfoList({name}, QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : found)
+        if (normal(fi))
+            return true;
+    return false;
+}
+
+} // namespace nm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nm {
+
+// Small text files of the program (lists, reports): Windows-1252 bytes with
+// CR LF line ends. Writers replace the file through a temporary file, so a
+// failed write leaves the previous file as it was. Every operation returns an
+// error text, empty on success.
+
+// One item per line, item 0 first.
+QString SaveListToFile(const QString &path, const QStringList &items);
+// The file read as comma-delimited fields: a field ends at a comma or at the
+// end of a line, blanks around it are dropped, a field that starts with a
+// double quote runs to the next double quote and loses its quotes; an empty
+// line gives an empty field.
+QString LoadListFromFile(const QString &path, QStringList *items);
+QStringList splitDelimitedFields(const QString &text);
+
+// The whole text followed by CR LF.
+QString SaveTextToFile(const QString &path, const QString &text);
+// Each line of the file as it stands (a line ends at CR LF), each followed by
+// CR LF; a file of 0 bytes gives the empty text.
+QString LoadTextFromFile(const QString &path, QString *text);
+
+// True when the path names a normal file (not a folder, not hidden); "*" and
+// "?" in the file name match as wildcards.
+bool FileExists(const QString &path);
+
+} // namespace nm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace nm {
+
+// Starts a program on its own, with its folder as working folder, or opens a
+// document or web address through ShellOpen. The path is taken whole: no
+// shell, no splitting at blanks. Returns an error text, empty on success.
+QString StartProgramOrDocument(const QString &location);
+
+} // namespace nm

@@ -1,0 +1,657 @@
+#include "ui/drawdb/DataBaseWindow.h"
+
+#include "drawdb/DatabaseFiles.h"
+#include "drawdb/DatabaseSettings.h"
+#include "drawdb/DrawModel.h"
+#include "drawdb/WebLinks.h"
+#include "platform/ShellOpen.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "shell/Win1252.h"
+#include "ui/drawdb/FrmNewDB.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nm {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void setBack(QWidget *w, quint32 bgr)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colourFromBgr(bgr));
+    w->setPalette(p);
+}
+
+// Closes a frame child through its frame window; false when it refused.
+bool closeChild(QWidget *child)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+        return sub->close();
+    return child->close();
+}
+
+ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
+{
+    auto *b = new ClickLabel(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAlignment(Qt::AlignCenter);
+    b->setFrameShape(QFrame::Box);
+    b->setMinimumWidth(90);
+    b->setBackColour(colourFromBgr(0xFFFFFF));
+    return b;
+}
+
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+struct HelpText {
+    const char *heading;
+    QString text;
+};
+
+const HelpText &helpFor(int button)
+{
+    static const HelpText texts[] = {
+        {"Changing database files",
+         QStringLiteral("To the left you will find a list of database files that contain lottery results for dere3.") + kCrLf
+             + kCrLf + QStringLiteral("To use one simply highlight it and then click the \"Load Database\" button. ")},
+        {"Deleting database files",
+         QStringLiteral("Simply deletes the highlighted database.") + kCrLf + kCrLf
+             + QStringLiteral("Note the database must not be loaded into Numerast to delete it, you will be prompted if "
+                              "this is the case.")},
+        {"Creating your own database files",
+         QStringLiteral("There are hundreds of lottery draws around our globe with thousands of different numbers being "
+                        "drawn every week making it almost impossible to cover them all. Because of this we gave dere3 "
+                        "the ability to create new databases on the fly. The \"Create New Database\" button will allow "
+                        "you to create your own database based upon your local lottery results.")
+             + kCrLf + kCrLf
+             + QStringLiteral("Note you must have a 7 ball lottery i.e. 6 main and a bonus ball or 5 main and 2 bonus "
+                              "balls as in the powerball lottery. If your lottery only supports 6 balls then the input "
+                              "field 7 XB as default must be used for the sixth ball and field 6 Ball06 as default must "
+                              "have \"00\" typed into it.")},
+        {"Import of database files",
+         QStringLiteral("Numerast has the ability to import various file formats. Numerast will ignore all letters and "
+                        "special characters in the file. For each new line in your file Numerast will create a new "
+                        "record. Each line must contain a date and the numbers. The numbers can be separated by commas, "
+                        "pipes, Tabs or spaces.")
+             + kCrLf + QStringLiteral("Click import to start the wizard")},
+        {"Obtaining new and updated database files",
+         QStringLiteral("The connect button will open a window that lists all the database files available to Numerast. "
+                        "Your computer has to be connected to the internet for Numerast to retrieve the latest file "
+                        "list. From this list you may select the database file you need and download it, from that "
+                        "point onwards the live update will be able to update that file for you.")},
+        {"Launch Lottery Website",
+         QStringLiteral("The drop down list to the left lists many popular lottery web sites.") + kCrLf + kCrLf
+             + QStringLiteral("To launch one simply click the drop down list, select the lottery site you wish to visit "
+                              "and click the button labelled \"Conect to the internet and launch Site\"")
+             + kCrLf + kCrLf + QStringLiteral("Right click the button to alter links")},
+    };
+    return texts[button];
+}
+
+enum HelpButton { HelpLoad, HelpDelete, HelpCreate, HelpImport, HelpConnect, HelpLaunch };
+
+} // namespace
+
+DataBaseWindow::DataBaseWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DataBaseWindow"));
+    setWindowTitle(QStringLiteral("DERe3 Database Window"));
+    buildMenus();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    auto *top = new QHBoxLayout;
+    layout->addLayout(top);
+    buildFilePanel();
+    top->addWidget(findChild<QGroupBox *>(QStringLiteral("FrameCurrentFiles")));
+
+    auto *right = new QGridLayout;
+    top->addLayout(right, 1);
+    Command11 = labelButton(QStringLiteral("Command11"), QStringLiteral("Create New"),
+                            QStringLiteral("Make your own database file"), this);
+    Label8 = namedLabel(QStringLiteral("Label8"),
+                        QStringLiteral("Create your own database file, simply click on the Create New button and follow "
+                                       "the instructions"),
+                        this);
+    Command13 = labelButton(QStringLiteral("Command13"), QStringLiteral("Import"),
+                            QStringLiteral("Modify the field headings of your database file"), this);
+    Label9 = namedLabel(QStringLiteral("Label9"),
+                        QStringLiteral("Import results in to Numerast. You can use files of type CSV, txt, comma, pipe "
+                                       "and other Ascii based file formats"),
+                        this);
+    Command3 = labelButton(QStringLiteral("Command3"), QStringLiteral("Connect"),
+                           QStringLiteral("Download more database files"), this);
+    Command3->setCursor(Qt::ArrowCursor);
+    Label1 = namedLabel(QStringLiteral("Label1"),
+                        QStringLiteral("Retrieve a list of available database files from our server"), this);
+    Shape6[3] = new QFrame(this);
+    Shape6[3]->setObjectName(QStringLiteral("Shape6(3)"));
+    Shape6[3]->setFixedWidth(6);
+    setBack(Shape6[3], 0xFFFFFF);
+    right->addWidget(Command11, 0, 1);
+    right->addWidget(Label8, 0, 2);
+    right->addWidget(Command13, 1, 1);
+    right->addWidget(Label9, 1, 2);
+    right->addWidget(Shape6[3], 2, 0);
+    right->addWidget(Command3, 2, 1);
+    right->addWidget(Label1, 2, 2);
+
+    Labe3 = namedLabel(QStringLiteral("Labe3"), QStringLiteral("Numerast"), this);
+    QFont headingFont = Labe3->font();
+    headingFont.setBold(true);
+    Labe3->setFont(headingFont);
+    Label5[0] = namedLabel(QStringLiteral("Label5(0)"), QStringLiteral("Changing Your DataBase Files"), this);
+    Text5[0] = new QPlainTextEdit(this);
+    Text5[0]->setObjectName(QStringLiteral("Text5(0)"));
+    Text5[0]->setReadOnly(true);
+    Text5[0]->setPlainText(
+        QStringLiteral("The list on the left shows the database files in the DataBases folder of Numerast's program "
+                       "folder.")
+        + kCrLf + kCrLf
+        + QStringLiteral("To use one, highlight it and click Load. Numerast closes its windows, changes to that "
+                         "database and opens the main window on it.")
+        + kCrLf + kCrLf
+        + QStringLiteral("More database files come from our server (Connect), from the results files of other programs "
+                         "(Import) or from your own typing (Create New)."));
+    right->addWidget(Labe3, 3, 1, 1, 2);
+    right->addWidget(Label5[0], 4, 1, 1, 2);
+    right->addWidget(Text5[0], 5, 1, 1, 2);
+
+    buildWebLinks();
+    auto *links = new QHBoxLayout;
+    links->addWidget(Combo14, 1);
+    links->addWidget(Command7);
+    layout->addLayout(links);
+    layout->addWidget(Picture2);
+
+    connect(Command15, &ClickLabel::clicked, this, &DataBaseWindow::Command15_Click);
+    connect(Command4, &ClickLabel::clicked, this, &DataBaseWindow::Command4_Click);
+    connect(Command11, &ClickLabel::clicked, this, &DataBaseWindow::Command11_Click);
+    connect(Command13, &ClickLabel::clicked, this, &DataBaseWindow::Command13_Click);
+    connect(Command3, &ClickLabel::clicked, this, &DataBaseWindow::Command3_Click);
+    connect(Command15, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[0], 0xFFC0C0); });
+    connect(Command15, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[0], 0xFFFFFF); });
+    connect(Command3, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[3], 0xFFC0C0); });
+    connect(Command3, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[3], 0xFFFFFF); });
+    const std::pair<ClickLabel *, HelpButton> hover[] = {{Command15, HelpLoad},   {Command4, HelpDelete},
+                                                         {Command11, HelpCreate}, {Command13, HelpImport},
+                                                         {Command3, HelpConnect}, {Command7, HelpLaunch}};
+    for (const auto &[button, help] : hover) {
+        const HelpButton h = help;
+        connect(button, &ClickLabel::hovered, this, [this, h] {
+            showHelp(QString::fromLatin1(helpFor(h).heading), helpFor(h).text);
+        });
+    }
+
+    if (frmMain *frame = frmMain::instance()) {
+        connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+            if (sub && sub->widget() == this)
+                Form_Activate();
+        });
+    }
+    Form_Load();
+}
+
+void DataBaseWindow::buildMenus()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    MnuFiles = menuBar->addMenu(QStringLiteral("Files"));
+    MnuFiles->setObjectName(QStringLiteral("MnuFiles"));
+    auto action = [this](QMenu *menu, const QString &name, const QString &text, void (DataBaseWindow::*slot)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    MnuLoad = action(MnuFiles, QStringLiteral("MnuLoad"), QStringLiteral("Load Selected Database"),
+                     &DataBaseWindow::Command15_Click);
+    MnuDelete = action(MnuFiles, QStringLiteral("MnuDelete"), QStringLiteral("Delete Selected Database"),
+                       &DataBaseWindow::Command4_Click);
+    MnuFiles->addSeparator();
+    mnuimport = action(MnuFiles, QStringLiteral("mnuimport"), QStringLiteral("Import file (csv, txt)"),
+                       &DataBaseWindow::Command13_Click);
+    MnuFiles->addSeparator();
+    MnuNewDB = action(MnuFiles, QStringLiteral("MnuNewDB"), QStringLiteral("Create a new blank database"),
+                      &DataBaseWindow::Command11_Click);
+    MnuFiles->addSeparator();
+    mnudownloaddbfiles = action(MnuFiles, QStringLiteral("mnudownloaddbfiles"),
+                                QStringLiteral("Download latest database files"), &DataBaseWindow::Command3_Click);
+
+    MnuCombo = menuBar->addMenu(QStringLiteral("Web Links"));
+    MnuCombo->setObjectName(QStringLiteral("MnuCombo"));
+    MnuAdd = action(MnuCombo, QStringLiteral("MnuAdd"), QStringLiteral("Add Web Link"), &DataBaseWindow::MnuAdd_Click);
+    MnuRemove = action(MnuCombo, QStringLiteral("MnuRemove"), QStringLiteral("Remove Web Link"),
+                       &DataBaseWindow::MnuRemove_Click);
+    // A link becomes the default by picking or launching it.
+    MnuMakeDefault = action(MnuCombo, QStringLiteral("MnuMakeDefault"), QStringLiteral("Make Default Web Link"), nullptr);
+}
+
+void DataBaseWindow::buildFilePanel()
+{
+    auto *group = new QGroupBox(QStringLiteral("Current DataBase Files"), this);
+    group->setObjectName(QStringLiteral("FrameCurrentFiles"));
+    auto *g = new QGridLayout(group);
+    File1 = new QListWidget(group);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setToolTip(QStringLiteral("List of database files availible locally"));
+    File1->viewport()->installEventFilter(this);
+    connect(File1, &QListWidget::itemClicked, this, [this] { Picture2->hide(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, &DataBaseWindow::Command15_Click);
+    Command15 = labelButton(QStringLiteral("Command15"), QStringLiteral("Load "), {}, group);
+    Command4 = labelButton(QStringLiteral("Command4"), QStringLiteral("Delete"), {}, group);
+    Shape6[0] = new QFrame(group);
+    Shape6[0]->setObjectName(QStringLiteral("Shape6(0)"));
+    Shape6[0]->setFixedWidth(6);
+    setBack(Shape6[0], 0xFFFFFF);
+    g->addWidget(File1, 0, 0, 1, 3);
+    g->addWidget(Shape6[0], 1, 0);
+    g->addWidget(Command15, 1, 1);
+    g->addWidget(Command4, 1, 2);
+}
+
+void DataBaseWindow::buildWebLinks()
+{
+    Combo14 = new QComboBox(this);
+    Combo14->setObjectName(QStringLiteral("Combo14"));
+    Combo14->setEditable(true);
+    Combo14->setInsertPolicy(QComboBox::NoInsert);
+    Combo14->setEditText(QStringLiteral("Lottery Sites"));
+    connect(Combo14, &QComboBox::activated, this, &DataBaseWindow::Combo14_Click);
+    Command7 = labelButton(QStringLiteral("Command7"), QStringLiteral("Connect and launch Site"),
+                           QStringLiteral("Connect to the internet and go to the site in the list on the left"), this);
+    Command7->setCursor(Qt::ArrowCursor);
+    connect(Command7, &ClickLabel::clicked, this, &DataBaseWindow::Command7_Click);
+
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::Panel);
+    auto *g = new QGridLayout(Picture2);
+    TxtLottoName = new QLineEdit(Picture2);
+    TxtLottoName->setObjectName(QStringLiteral("TxtLottoName"));
+    TxtLottoAddress = new QLineEdit(QStringLiteral("http://"), Picture2);
+    TxtLottoAddress->setObjectName(QStringLiteral("TxtLottoAddress"));
+    Label4 = labelButton(QStringLiteral("Label4"), QStringLiteral("Add"), QStringLiteral("Click to add to ULR list"), Picture2);
+    Label7 = labelButton(QStringLiteral("Label7"), QStringLiteral("Test Link"), QStringLiteral("Click to test your web link"),
+                         Picture2);
+    Label6 = labelButton(QStringLiteral("Label6"), QStringLiteral("Close"),
+                         QStringLiteral("Cancel Add and/or close this window"), Picture2);
+    g->addWidget(new QLabel(QStringLiteral("Enter The Draws Name"), Picture2), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Enter The Web Address"), Picture2), 0, 1);
+    g->addWidget(TxtLottoName, 1, 0);
+    g->addWidget(TxtLottoAddress, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Label4);
+    buttons->addWidget(Label7);
+    buttons->addWidget(Label6);
+    g->addLayout(buttons, 2, 0, 1, 2);
+    connect(Label4, &ClickLabel::clicked, this, &DataBaseWindow::Label4_Click);
+    connect(Label7, &ClickLabel::clicked, this, &DataBaseWindow::Label7_Click);
+    connect(Label6, &ClickLabel::clicked, this, &DataBaseWindow::Label6_Click);
+    Picture2->hide();
+}
+
+DataBaseWindow *DataBaseWindow::showInFrame()
+{
+    frmMain *frame = frmMain::instance();
+    if (!frame)
+        return nullptr;
+    auto *w = frame->childWindow<DataBaseWindow>();
+    frame->showChild(w);
+    if (w->parentWidget())
+        w->parentWidget()->move(0, 0);
+    return w;
+}
+
+void DataBaseWindow::Form_Load()
+{
+    RefreshFileList();
+}
+
+void DataBaseWindow::Form_Activate()
+{
+    RefreshFileList();
+    MnuLoad->setEnabled(false);
+    MnuDelete->setEnabled(false);
+    setWindowTitle(QStringLiteral("Current database = ") + readSetting(keys::DataBaseName));
+    LoadWebLinks();
+}
+
+void DataBaseWindow::RefreshFileList()
+{
+    const QString selected = selectedFile();
+    File1->clear();
+    File1->addItems(DatabaseFiles::list());
+    if (!selected.isEmpty()) {
+        const auto found = File1->findItems(selected, Qt::MatchExactly);
+        if (!found.isEmpty())
+            File1->setCurrentItem(found.first());
+    }
+}
+
+QString DataBaseWindow::selectedFile() const
+{
+    const auto items = File1->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+bool DataBaseWindow::CheckUnloaded()
+{
+    frmMain *frame = frmMain::instance();
+    if (!frame)
+        return true;
+    QList<QWidget *> others;
+    MainWindow *main = frame->mainWindow(false);
+    for (QWidget *w : frame->childWidgets())
+        if (w != this && w != main)
+            others.prepend(w); // newest first
+    if (main)
+        others.append(main);
+    for (QWidget *w : others) {
+        if (!closeChild(w)) {
+            const QString title = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+            Prompts::warning(this, QStringLiteral("The window \"%1\" could not be closed, so the database was not "
+                                                  "changed. Finish or stop what it is doing and try again.")
+                                       .arg(title));
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataBaseWindow::Command15_Click()
+{
+    Command15->setBackColour(colourFromBgr(0xE0E0E0));
+    if (!CheckUnloaded())
+        return;
+    const QString name = selectedFile();
+    if (DatabaseFiles::isActive(name)) {
+        QApplication::beep();
+        if (!Prompts::ask(this, QStringLiteral("This is the active database, it is already loaded, do you want Numerast "
+                                               "to re-load it?")))
+            return;
+    }
+    if (name.isEmpty()) {
+        QApplication::beep();
+        Prompts::info(this, QStringLiteral("Please select a database from the database list."));
+        return;
+    }
+    if (!isSafeDatabaseName(name)) {
+        Prompts::warning(this, QStringLiteral("\"%1\" is not the name of a database file.").arg(name));
+        return;
+    }
+    // Every reader is closed; anything still unwritten goes to the file first.
+    const QString saveError = drawModel().save();
+    if (!saveError.isEmpty()) {
+        Prompts::warning(this, saveError);
+        return;
+    }
+    drawModel().close();
+    if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
+                                + QStringLiteral(", are you sure!."),
+                      QStringLiteral("DataBase Change")))
+        return;
+    SelectDatabase(name);
+    const QString dbFileName = LoadDatabaseSettings().name;
+    if (frmMain *frame = frmMain::instance()) {
+        frame->setDatabaseCaption(dbFileName);
+        MainWindow *main = frame->mainWindow(true);
+        frame->showChild(main);
+        if (main->parentWidget())
+            main->parentWidget()->move(0, 0);
+    }
+    closeChild(this);
+}
+
+void DataBaseWindow::Command4_Click()
+{
+    const QString name = selectedFile();
+    if (DatabaseFiles::isActive(name)) {
+        QApplication::beep();
+        Prompts::info(this, QStringLiteral("This is the active database, you must change to another before you can "
+                                           "delete ") + name);
+        return;
+    }
+    if (name.isEmpty()) {
+        QApplication::beep();
+        Prompts::info(this, QStringLiteral("Please select a database from the list to delete."));
+        return;
+    }
+    if (!Prompts::ask(this, QStringLiteral("This will delete the database file! ") + name
+                                + QStringLiteral(", are you sure!."),
+                      QStringLiteral("DataBase Delete")))
+        return;
+    const QString error = DatabaseFiles::remove(name);
+    if (!error.isEmpty())
+        Prompts::warning(this, error);
+    RefreshFileList();
+}
+
+void DataBaseWindow::Command11_Click()
+{
+    frmMain *frame = frmMain::instance();
+    if (!frame)
+        return;
+    auto *dialog = frame->childWindow<FrmNewDB>();
+    frame->showChild(dialog);
+    if (dialog->parentWidget())
+        dialog->parentWidget()->move(0, 0);
+}
+
+void DataBaseWindow::DoImport(QWidget *parent)
+{
+    Prompts::info(parent, QStringLiteral("The import wizard is not available in this version of Numerast."));
+}
+
+void DataBaseWindow::Command13_Click()
+{
+    DoImport(this);
+}
+
+void DataBaseWindow::Command3_Click()
+{
+    const QString question = QStringLiteral("Using this option will connect to our server to retrieve a list of the "
+                                            "latest database files")
+                             + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
+                             + QStringLiteral("\tDo you wish to continue?");
+    if (Prompts::ask(this, question, QStringLiteral("Database updates")))
+        Prompts::info(this, QStringLiteral("The list of database files on our server is not available in this version "
+                                           "of Numerast."));
+    else
+        Prompts::info(this, QStringLiteral("The operation has been cancelled"));
+}
+
+void DataBaseWindow::showHelp(const QString &heading, const QString &text)
+{
+    Label5[0]->setText(heading);
+    Text5[0]->setPlainText(text);
+}
+
+void DataBaseWindow::File1_MouseDown()
+{
+    Command15->setBackColour(colourFromBgr(0xFFFFFF));
+}
+
+void DataBaseWindow::File1_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        MnuFiles->popup(globalPos);
+    MnuLoad->setEnabled(true);
+    MnuDelete->setEnabled(true);
+}
+
+bool DataBaseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == File1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            File1_MouseDown();
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            File1_MouseUp(me->button(), me->globalPosition().toPoint());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataBaseWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // The main window comes back (on the database named in the settings) when
+    // it was closed for a change of database, unless the frame itself is closing.
+    if (frmMain *frame = frmMain::instance()) {
+        QTimer::singleShot(0, frame, [frame] {
+            if (!frame->isVisible())
+                return;
+            frame->showChild(frame->mainWindow(true));
+        });
+    }
+}
+
+// Web links.
+
+void DataBaseWindow::LoadWebLinks()
+{
+    Combo14->clear();
+    const WebLinks::LoadResult links = WebLinks::load(ProgramFolder::webSitesFile());
+    if (!links.error.isEmpty())
+        Prompts::warning(this, links.error);
+    Combo14->addItems(links.entries);
+    Combo14->setCurrentIndex(-1);
+    const QString defaultLink = readSetting(keys::LotteryInternetLink);
+    Combo14->setEditText(defaultLink);
+}
+
+QStringList DataBaseWindow::webLinkEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < Combo14->count(); ++i)
+        entries << Combo14->itemText(i);
+    return entries;
+}
+
+bool DataBaseWindow::saveWebLinks()
+{
+    const QString error = WebLinks::save(ProgramFolder::webSitesFile(), webLinkEntries());
+    if (!error.isEmpty()) {
+        Prompts::warning(this, error);
+        return false;
+    }
+    return true;
+}
+
+bool DataBaseWindow::openWebAddress(const QString &address)
+{
+    const QString url = WebLinks::openableWebAddress(address);
+    if (url.isEmpty()) {
+        if (address.trimmed().isEmpty())
+            Prompts::info(this, QStringLiteral("Please choose a web link from the list first."));
+        else
+            Prompts::warning(this, QStringLiteral("\"%1\" is not a web address. Only addresses that begin with http:// "
+                                                  "or https:// are opened.")
+                                       .arg(address));
+        return false;
+    }
+    ShellOpen(url);
+    return true;
+}
+
+void DataBaseWindow::Combo14_Click()
+{
+    writeSetting(keys::LotteryInternetLink, Combo14->currentText());
+    Prompts::info(this, QStringLiteral("The link was made the default link"));
+}
+
+void DataBaseWindow::Command7_Click()
+{
+    Picture2->hide();
+    const QString text = Combo14->currentText();
+    if (openWebAddress(WebLinks::addressOf(text)))
+        writeSetting(keys::LotteryInternetLink, text);
+}
+
+void DataBaseWindow::MnuAdd_Click()
+{
+    Picture2->show();
+    Picture2->raise();
+}
+
+void DataBaseWindow::Label6_Click()
+{
+    Picture2->hide();
+}
+
+void DataBaseWindow::Label4_Click()
+{
+    const QString entry = WebLinks::entryFor(TxtLottoName->text(), TxtLottoAddress->text());
+    if (!fitsWin1252(entry)) {
+        Prompts::warning(this, QStringLiteral("The link holds characters that cannot be kept in the list of web links."));
+        return;
+    }
+    Combo14->addItem(entry);
+    if (!saveWebLinks()) {
+        Combo14->removeItem(Combo14->count() - 1);
+        return;
+    }
+    Prompts::info(this, TxtLottoName->text() + QStringLiteral(" was added to your links list"));
+}
+
+void DataBaseWindow::Label7_Click()
+{
+    openWebAddress(TxtLottoAddress->text());
+}
+
+void DataBaseWindow::MnuRemove_Click()
+{
+    const int index = Combo14->currentIndex();
+    if (index < 0 || Combo14->currentText() != Combo14->itemText(index)) {
+        Prompts::info(this, QStringLiteral("You have to select a link for it to be removed"));
+        return;
+    }
+    const QString removed = Combo14->itemText(index);
+    Combo14->removeItem(index);
+    if (!saveWebLinks()) {
+        Combo14->insertItem(index, removed);
+        Combo14->setCurrentIndex(index);
+        return;
+    }
+    Combo14->clear();
+    Combo14->addItems(WebLinks::load(ProgramFolder::webSitesFile()).entries);
+    if (Combo14->count() > 0) {
+        Combo14->setCurrentIndex(0);
+        Combo14_Click();
+    }
+    Prompts::info(this, QStringLiteral("The link was removed"));
+}
+
+} // namespace nm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace nm {
+
+// One cell of a bar graph: a vertical bar painted by us, so its colours do
+// not depend on the widget style. The bar fills from the bottom in
+// proportion to value / maximum.
+class BarCell final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BarCell)
+public:
+    // Named "<arrayName>(<number>)", e.g. "ProgressBar1(17)".
+    BarCell(const QString &arrayName, int number, QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+
+    float value() const { return m_value; }
+    void setValue(float value);
+    float maximum() const { return m_max; }
+    void setMaximum(float maximum);
+    QColor barColour() const { return m_bar; }
+    void setBarColour(const QColor &colour);
+    void setBarColourBgr(quint32 bgr);
+    QColor backColour() const { return m_back; }
+    void setBackColour(const QColor &colour);
+    void setBackColourBgr(quint32 bgr);
+    // 0 none, 1 a single line: the user's marker on a bar.
+    int borderStyle() const { return m_border; }
+    void setBorderStyle(int style);
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void hovered(int number, QPoint pos);
+    // Any mouse button pressed over the cell while it is enabled.
+    void pressed(int number, Qt::MouseButton button, QPoint pos);
+    void clicked(int number);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_number;
+    float m_value = 0.0f;
+    float m_max = 100.0f;
+    QColor m_bar;
+    QColor m_back;
+    int m_border = 0;
+    QString m_tag;
+};
+
+} // namespace nm

@@ -1,0 +1,288 @@
+#include "ui/reporting/PrintWindow.h"
+
+#include "drawdb/DrawModel.h"
+#include "platform/Printer.h"
+#include "shell/SettingsKeys.h"
+#include "ui/reporting/DirectorySort.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace nm {
+
+const QString PrintWindow::kInitialText = QStringLiteral(
+    "Click generate report to produce a detailed list of draw information. You can also choose the year for the "
+    "report and even the day.\r\nBy choosing a day or year Numerast will filter out all but the selected and then "
+    "run the calculations based upon the filtered selections.\r\n");
+
+namespace {
+template <class W> W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+} // namespace
+
+PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PrintWindow"));
+    setWindowTitle(QStringLiteral("DERe3 Reports Window"));
+
+    menuBar = named(new QMenuBar(this), QStringLiteral("PrintWindowMenuBar"));
+    MnuFile = named(menuBar->addMenu(QStringLiteral("File")), QStringLiteral("MnuFile"));
+    MnuOpen = named(MnuFile->addAction(QStringLiteral("Open Report")), QStringLiteral("MnuOpen"));
+    MnuFile->addSeparator();
+    MnuSave = named(MnuFile->addAction(QStringLiteral("Save Report")), QStringLiteral("MnuSave"));
+    MnuFile->addSeparator();
+    MnuPrint = named(MnuFile->addAction(QStringLiteral("Print Report")), QStringLiteral("MnuPrint"));
+    connect(MnuOpen, &QAction::triggered, this, &PrintWindow::MnuOpen_Click);
+    connect(MnuSave, &QAction::triggered, this, &PrintWindow::MnuSave_Click);
+    connect(MnuPrint, &QAction::triggered, this, &PrintWindow::MnuPrint_Click);
+
+    Text1[1] = named(new QPlainTextEdit(this), QStringLiteral("Text1(1)"));
+    Text1[1]->setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    Text1[1]->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1[1]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setReportText(kInitialText);
+
+    // The monthly and daily report arrives with its own work; until then its
+    // button and choices stay disabled.
+    Command14 = labelButton(this, QStringLiteral("Command14"), QStringLiteral("Generate Report"));
+    Command14->setMinimumWidth(110);
+    Command14->setEnabled(false);
+    Command2 = labelButton(this, QStringLiteral("Command2"), QStringLiteral("Print The Report"));
+    connect(Command2, &ClickLabel::clicked, this, &PrintWindow::Command2_Click);
+    List1 = named(new QListWidget(this), QStringLiteral("List1"));
+    List1->hide();
+    Combo6 = named(new QComboBox(this), QStringLiteral("Combo6"));
+    Combo6->addItem(QStringLiteral("All"));
+    for (int y = 94; y <= 99; ++y)
+        Combo6->addItem(QString::number(y));
+    for (int y = 0; y <= 10; ++y)
+        Combo6->addItem(QStringLiteral("%1").arg(y, 2, 10, QLatin1Char('0')));
+    Combo6->setEnabled(false);
+    Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
+    for (const char *d : {"All Days", "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"})
+        Combo9->addItem(QString::fromLatin1(d));
+    Combo9->setEnabled(false);
+    Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
+    Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
+    ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
+    ProgressBar2 = named(new QProgressBar(this), QStringLiteral("ProgressBar2"));
+    for (QProgressBar *bar : {ProgressBar, ProgressBar2}) {
+        bar->setValue(0);
+        bar->setTextVisible(false);
+    }
+    Label20 = named(new QLabel(this), QStringLiteral("Label20"));
+    Label21 = named(new QLabel(this), QStringLiteral("Label21"));
+    Label22 = named(new QLabel(this), QStringLiteral("Label22"));
+    txtRecNum = named(new QLineEdit(this), QStringLiteral("txtRecNum"));
+    txtRecNum->setReadOnly(true);
+    txtRecNum->setMaximumWidth(70);
+    Option5 = named(new QRadioButton(QStringLiteral("UK"), this), QStringLiteral("Option5"));
+    Option3 = named(new QRadioButton(QStringLiteral("US"), this), QStringLiteral("Option3"));
+    auto *dateOrder = new QButtonGroup(this);
+    dateOrder->addButton(Option5);
+    dateOrder->addButton(Option3);
+    Option5->setChecked(true);
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option3_Click();
+    });
+    connect(Option5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option5_Click();
+    });
+    Picture2 = named(new QLabel(QStringLiteral("The document has been sent to your printer"), this),
+                     QStringLiteral("Picture2"));
+    Picture2->hide();
+
+    auto *side = new QGridLayout;
+    int row = 0;
+    side->addWidget(Command14, row++, 0, 1, 2);
+    side->addWidget(Command2, row++, 0, 1, 2);
+    side->addWidget(new QLabel(QStringLiteral("Year"), this), row, 0);
+    side->addWidget(Combo6, row++, 1);
+    side->addWidget(new QLabel(QStringLiteral("Select day filter"), this), row, 0);
+    side->addWidget(Combo9, row++, 1);
+    side->addWidget(Label4[0], row, 0);
+    side->addWidget(ProgressBar, row++, 1);
+    side->addWidget(Label4[1], row, 0);
+    side->addWidget(ProgressBar2, row++, 1);
+    side->addWidget(new QLabel(QStringLiteral("Draws used"), this), row, 0);
+    side->addWidget(Label20, row++, 1);
+    side->addWidget(new QLabel(QStringLiteral("First draw"), this), row, 0);
+    side->addWidget(Label21, row++, 1);
+    side->addWidget(new QLabel(QStringLiteral("Last draw"), this), row, 0);
+    side->addWidget(Label22, row++, 1);
+    side->addWidget(new QLabel(QStringLiteral("Record"), this), row, 0);
+    side->addWidget(txtRecNum, row++, 1);
+    side->addWidget(Option5, row, 0);
+    side->addWidget(Option3, row++, 1);
+    side->addWidget(List1, row++, 0, 1, 2);
+    side->addWidget(Picture2, row++, 0, 1, 2);
+    side->setRowStretch(row, 1);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(Text1[1], 1);
+    body->addLayout(side);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(body);
+    resize(760, 480);
+
+    if (frmMain *frame = frmMain::instance())
+        connect(frame, &frmMain::childActivated, this, [this](QWidget *child) {
+            if (child == this)
+                Form_Activate();
+        });
+    Form_Load();
+}
+
+PrintWindow::~PrintWindow() = default;
+
+PrintWindow *PrintWindow::instance(bool create)
+{
+    frmMain *frame = frmMain::instance();
+    return frame ? frame->childWindow<PrintWindow>(create) : nullptr;
+}
+
+PrintWindow *PrintWindow::showReport(const QString &text, const QString &suggestedName)
+{
+    PrintWindow *w = instance();
+    if (!w)
+        return nullptr;
+    w->setReportText(text);
+    if (!suggestedName.isEmpty())
+        DirectorySort::setSuggestedName(suggestedName);
+    frmMain::instance()->showChild(w);
+    return w;
+}
+
+QString PrintWindow::reportText() const
+{
+    QString text = Text1[1]->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+void PrintWindow::setReportText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    Text1[1]->setPlainText(shown);
+}
+
+void PrintWindow::setUsDateOrder(bool monthFirst)
+{
+    (monthFirst ? Option3 : Option5)->setChecked(true);
+}
+
+void PrintWindow::Form_Load()
+{
+    const DrawModel &model = drawModel();
+    const int count = model.isOpen() ? model.count() : 0;
+    if (count > 0) {
+        txtRecNum->setText(QString::number(count));
+        Label22->setText(model.draw(count).DrawDate);
+        Label21->setText(model.draw(1).DrawDate);
+        txtRecNum->setText(QStringLiteral("1"));
+    } else {
+        Label21->clear();
+        Label22->clear();
+        txtRecNum->setText(QStringLiteral("0"));
+    }
+}
+
+void PrintWindow::Form_Activate()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(0, 0);
+    if (frmMain *frame = frmMain::instance())
+        frame->LightWindowBar(WindowBarButton::Reports, true);
+    if (readSetting(keys::UsOrUKdateChec).isEmpty())
+        return;
+    const QString name = readSetting(keys::DataBaseName);
+    setUsDateOrder(!name.startsWith(QStringLiteral("UK")));
+    setWindowTitle(QStringLiteral("Reports ") + name);
+}
+
+void PrintWindow::Form_Unload()
+{
+    if (frmMain *frame = frmMain::instance())
+        frame->LightWindowBar(WindowBarButton::Reports, false);
+}
+
+void PrintWindow::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void PrintWindow::Command2_Click()
+{
+    const QString text = reportText();
+    if (text.size() <= 10) {
+        Prompts::info(this, QStringLiteral("Nothing to print, please press generate report button first"),
+                      QStringLiteral("!Note"));
+        return;
+    }
+    if (!Prompts::okCancel(this,
+                           QStringLiteral("Please ensure your printer is turned on, click Ok to continue or Cancel to quit "))) {
+        Prompts::info(this, QStringLiteral("Print cancelled"));
+        return;
+    }
+    Picture2->show();
+    Picture2->repaint();
+    const QString error = PrintText(text);
+    Picture2->hide();
+    if (!error.isEmpty())
+        Prompts::warning(this, error);
+}
+
+void PrintWindow::MnuOpen_Click()
+{
+    DirectorySort::OpenWindow();
+}
+
+void PrintWindow::MnuSave_Click()
+{
+    DirectorySort::OpenSaveWindow();
+}
+
+void PrintWindow::MnuPrint_Click()
+{
+    Command2_Click();
+}
+
+void PrintWindow::Option3_Click()
+{
+    writeBool(keys::UsOrUKdateChec, Option3->isChecked());
+}
+
+void PrintWindow::Option5_Click()
+{
+    writeBool(keys::UsOrUKdateChec, Option3->isChecked());
+}
+
+} // namespace nm

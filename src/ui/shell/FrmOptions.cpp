@@ -1,0 +1,161 @@
+#include "ui/shell/FrmOptions.h"
+
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace nm {
+namespace {
+const QString kDayFirst = QStringLiteral("DD/MM/YY");
+const QString kMonthFirst = QStringLiteral("MM/DD/YY");
+
+ClickLabel *helpButton(QWidget *parent, const char *name, const char *caption)
+{
+    ClickLabel *b = labelButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
+    b->setToolTip(QStringLiteral("Launch Numerast help"));
+    b->setMinimumWidth(70);
+    return b;
+}
+} // namespace
+
+FrmOptions::FrmOptions(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmOptions"));
+    setWindowTitle(QStringLiteral("Numerast Globel Settings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto *tips = new QGroupBox(QStringLiteral("Tips"), this);
+    ChkMsgBox = new QCheckBox(QStringLiteral("Show message box tips during use"), tips);
+    ChkMsgBox->setObjectName(QStringLiteral("ChkMsgBox"));
+    (new QVBoxLayout(tips))->addWidget(ChkMsgBox);
+
+    auto *load = new QGroupBox(QStringLiteral("Load Settings"), this);
+    CheckSplash = new QCheckBox(QStringLiteral("Load splash screen on start"), load);
+    CheckSplash->setObjectName(QStringLiteral("CheckSplash"));
+    CheckSplash->installEventFilter(this);
+    (new QVBoxLayout(load))->addWidget(CheckSplash);
+
+    auto *date = new QGroupBox(QStringLiteral("Date Format"), this);
+    auto *dateLayout = new QVBoxLayout(date);
+    Label1 = new QLabel(QStringLiteral("Please Select you date format below"), date);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    dateLayout->addWidget(Label1);
+    auto *group = new QButtonGroup(this);
+    const char *captions[] = {"DD/MM/YYYY (UK)", "MM/DD/YYYY (USA)"};
+    for (int i = 0; i < 2; ++i) {
+        OptDateFormat[i] = new QRadioButton(QString::fromLatin1(captions[i]), date);
+        OptDateFormat[i]->setObjectName(QStringLiteral("OptDateFormat(%1)").arg(i));
+        group->addButton(OptDateFormat[i]);
+        dateLayout->addWidget(OptDateFormat[i]);
+    }
+    // Neither option is selected until Form_Load.
+    group->setExclusive(false);
+    OptDateFormat[0]->setChecked(false);
+    OptDateFormat[1]->setChecked(false);
+    group->setExclusive(true);
+
+    Label3 = helpButton(this, "Label3", "Apply");
+    Label2 = helpButton(this, "Label2", "Close");
+    Command10 = helpButton(this, "Command10", "Help");
+    connect(Label3, &ClickLabel::clicked, this, &FrmOptions::Label3_Click);
+    connect(Label2, &ClickLabel::clicked, this, &FrmOptions::Label2_Click);
+    connect(Command10, &ClickLabel::clicked, this, &FrmOptions::Command10_Click);
+    connect(ChkMsgBox, &QCheckBox::toggled, this, &FrmOptions::ChkMsgBox_Click);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Command10);
+    buttons->addStretch();
+    buttons->addWidget(Label2);
+    buttons->addWidget(Label3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tips);
+    layout->addWidget(load);
+    layout->addWidget(date);
+    layout->addLayout(buttons);
+
+    Form_Load();
+}
+
+void FrmOptions::Form_Load()
+{
+    SplashChanged = false;
+    const double splash = readNumber(keys::SplashScreen);
+    if (splash == 0)
+        CheckSplash->setChecked(true);
+    else if (splash == 1)
+        CheckSplash->setChecked(false);
+    if (readSetting(keys::Region, kDayFirst) == kDayFirst) {
+        OptDateFormat[0]->setChecked(true);
+        startupValues().RegionDateFormat = kDayFirst;
+    }
+    if (readSetting(keys::Region, kMonthFirst) == kMonthFirst) {
+        OptDateFormat[1]->setChecked(true);
+        startupValues().RegionDateFormat = kMonthFirst;
+    }
+    const bool tips = readBool(keys::Tips);
+    ChkMsgBox->setChecked(tips);
+    startupValues().ShowTips = tips;
+}
+
+void FrmOptions::ChkMsgBox_Click()
+{
+    writeBool(keys::Tips, ChkMsgBox->isChecked());
+}
+
+void FrmOptions::Label3_Click()
+{
+    writeSetting(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    if (OptDateFormat[0]->isChecked()) {
+        writeSetting(keys::Region, kDayFirst);
+        startupValues().RegionDateFormat = kDayFirst;
+    }
+    if (OptDateFormat[1]->isChecked()) {
+        writeSetting(keys::Region, kMonthFirst);
+        startupValues().RegionDateFormat = kMonthFirst;
+    }
+    writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked());
+    if (SplashChanged) {
+        if (CheckSplash->isChecked())
+            Prompts::info(this, QStringLiteral("Splash will now show on start up"), QStringLiteral("Splash screen enabled"));
+        else
+            Prompts::info(this, QStringLiteral("Splash screen will not show on start up"),
+                          QStringLiteral("Splash screen disabled"));
+        SplashChanged = false;
+    }
+    writeBool(keys::Tips, ChkMsgBox->isChecked());
+    startupValues().ShowTips = ChkMsgBox->isChecked();
+    Prompts::info(this, QStringLiteral("Your settings have been saved"));
+    close();
+}
+
+void FrmOptions::Label2_Click()
+{
+    close();
+}
+
+void FrmOptions::Command10_Click()
+{
+    frmMain::showHelp(this, {});
+}
+
+bool FrmOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == CheckSplash && event->type() == QEvent::MouseButtonPress)
+        SplashChanged = true;
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace nm

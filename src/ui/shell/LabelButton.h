@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace nm {
+
+class ClickLabel;
+
+// A raised, centred label used as a button, named and with its back colour
+// (&H00BBGGRR).
+ClickLabel *labelButton(QWidget *parent, const QString &name, const QString &caption, quint32 backBgr = 0xE0E0E0);
+
+} // namespace nm

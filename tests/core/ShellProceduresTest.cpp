@@ -1,0 +1,153 @@
+#include "TempProgramFolder.h"
+
+#include "shell/GraphMenuState.h"
+#include "shell/PluginList.h"
+#include "shell/ReadIni.h"
+#include "shell/SettingsKeys.h"
+#include "shell/TimeTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using namespace nm;
+
+namespace {
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Runs a block with the process's local time zone set to tz.
+class LocalZone {
+public:
+    explicit LocalZone(const char *tz) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+} // namespace
+
+TEST(ReadIni, SectionsAndKeysMatchWithoutRegardToCase)
+{
+    const QByteArray ini = "; list\r\n[Plugins]\r\ncount = 2 \r\n[1]\r\nName=Calc\r\nLOCATION=\"$app.path$/calc\"\r\n"
+                           "[1]\r\nName=Second\r\n[2]\r\nname=\r\n";
+    const struct {
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"plugins", "COUNT", "2"}, {"1", "name", "Calc"}, {"1", "location", "$app.path$/calc"},
+        {"2", "Name", ""},         {"3", "Name", ""},     {"plugins", "missing", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadIniBytes(QString::fromLatin1(c.section), QString::fromLatin1(c.key), ini),
+                  QString::fromLatin1(c.expected))
+            << c.section << "/" << c.key;
+}
+
+TEST(ReadIni, ValuesAreCutTo254AndMissingFilesReadEmpty)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("w.ini"));
+    writeAll(path, "[w]\r\nlong=" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(ReadIni(QStringLiteral("W"), QStringLiteral("LONG"), path), QString(254, u'x'));
+    EXPECT_EQ(ReadIni(1, QStringLiteral("x"), folder.path(QStringLiteral("none.ini"))), QString());
+}
+
+TEST(TimeTexts, FormatTimeRemaining)
+{
+    const std::pair<qint32, const char *> cases[] = {
+        {125, "Time remaining : 2 minutes 5 secondes"},
+        {0, "Time remaining : 0 minutes 0 secondes"},
+        {-30, "Time remaining : -1 minutes 30 secondes"},
+        {3600, "Time remaining : 60 minutes 0 secondes"},
+    };
+    for (const auto &[seconds, expected] : cases)
+        EXPECT_EQ(FormatTimeRemaining(seconds), QString::fromLatin1(expected)) << seconds;
+}
+
+TEST(TimeTexts, FileTimeMovesDateAndHourTogetherToLocalTime)
+{
+    // 2020-01-02 02:30 UTC as a FILETIME.
+    const qint64 fileTime = (QDateTime(QDate(2020, 1, 2), QTime(2, 30), QTimeZone::utc()).toMSecsSinceEpoch() * 10000)
+                            + 116444736000000000LL;
+    {
+        LocalZone zone("EST5");
+        EXPECT_EQ(FileTimeToText(fileTime), QStringLiteral("2020/01/01 21:30"));
+    }
+    {
+        LocalZone zone("CET-1");
+        EXPECT_EQ(FileTimeToText(QDateTime(QDate(2020, 1, 1), QTime(23, 15), QTimeZone::utc())),
+                  QStringLiteral("2020/01/02 00:15"));
+    }
+    EXPECT_EQ(FileTimeToText(QDateTime()), QString());
+}
+
+TEST(TimeTexts, FileCreationTextOfAMissingFileIsEmpty)
+{
+    test::TempProgramFolder folder;
+    EXPECT_EQ(GetFileCreationText(folder.path(QStringLiteral("none.dat"))), QString());
+    writeAll(folder.path(QStringLiteral("a.dat")), "x");
+    EXPECT_EQ(GetFileCreationText(folder.path(QStringLiteral("a.dat"))).size(), 16);
+}
+
+TEST(TimeTexts, NumbersToText)
+{
+    EXPECT_EQ(NumbersToText({QStringLiteral("01"), QStringLiteral("05")}), QStringLiteral(" 01  05 "));
+    EXPECT_EQ(NumbersToText({}), QString());
+}
+
+TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
+{
+    test::TempProgramFolder folder;
+    const QString list = pluginListPath();
+    EXPECT_EQ(list, folder.root() + QStringLiteral("/Plugins/Plugins.txt"));
+    EXPECT_EQ(readSetting(keys::Version), QStringLiteral("390"));
+    QDir().mkpath(folder.path(QStringLiteral("Plugins")));
+    writeAll(list, "[plugins]\r\ncount=3\r\n[1]\r\nName=First\r\nlocation=$APP.PATH$/tools/first\r\n"
+                   "[2]\r\nName=Second\r\nlocation=$app.path$/a $app.path$/b $app.path$/c\r\n");
+    const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"));
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].name, QStringLiteral("First"));
+    EXPECT_EQ(entries[0].location, QStringLiteral("/opt/n/tools/first"));
+    EXPECT_EQ(entries[1].location, QStringLiteral("/opt/n/a /opt/n/b $app.path$/c"));
+    EXPECT_EQ(entries[2].name, QString()); // count above the sections: empty captions
+    EXPECT_TRUE(readPluginList(folder.path(QStringLiteral("none.txt")), folder.root()).isEmpty());
+}
+
+TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
+{
+    test::TempProgramFolder folder;
+    GraphMenuState s = loadGraphMenuState();
+    EXPECT_TRUE(s.MnuBlueChecked);
+    EXPECT_FALSE(s.MnuHgightChecked || s.MnuRWCChecked || s.MnuHCChecked);
+    s.MnuBlueChecked = false;
+    s.MnuHCChecked = true;
+    ASSERT_TRUE(saveGraphMenuState(s));
+    auto get = [&](const char *key) {
+        return folder.settings().get(QStringLiteral("quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
+    };
+    EXPECT_EQ(get("MnuHgight"), QStringLiteral("False"));
+    EXPECT_EQ(get("MnuBlue"), QStringLiteral("False"));
+    EXPECT_EQ(get("MnuRWC"), QStringLiteral("False"));
+    EXPECT_EQ(get("MnuHC"), QStringLiteral("True"));
+    EXPECT_TRUE(graphMenuState().MnuHCChecked);
+}

@@ -1,0 +1,386 @@
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+
+#include "drawdb/DrawModel.h"
+#include "platform/ShellOpen.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/FrmNewDB.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+
+using namespace nm;
+
+namespace {
+
+// A window that will not close, as a window busy with a scan does.
+class BusyWindow final : public QWidget {
+public:
+    BusyWindow() { setWindowTitle(QStringLiteral("Busy")); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList shownTexts()
+{
+    QStringList out;
+    for (const auto &s : Prompts::shown())
+        out << s.text;
+    return out;
+}
+
+QStringList comboItems(QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class DataBaseWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::UiFixture> m_fx;
+    QPointer<frmMain> m_frame;
+    QStringList m_opened;
+
+    // A frame on A.dat (3 draws) with B.dat (5 draws) beside it, and the
+    // database window shown.
+    DataBaseWindow *openOnA()
+    {
+        test::writeDrawFile(m_fx->folder().path(QStringLiteral("DataBases/A.dat")), test::syntheticDraws(3));
+        test::writeDrawFile(m_fx->folder().path(QStringLiteral("DataBases/B.dat")), test::syntheticDraws(5));
+        writeSetting(keys::DataBaseName, QStringLiteral("A.dat"));
+        m_frame = new frmMain;
+        m_frame->show();
+        m_frame->MDIForm_Load();
+        DataBaseWindow *w = DataBaseWindow::showInFrame();
+        // The frame activates it, which fills its caption.
+        if (!QTest::qWaitFor([w] { return w->windowTitle() == QStringLiteral("Current database = A.dat"); }))
+            qWarning("the database window was not activated");
+        Prompts::clearShown();
+        return w;
+    }
+
+    static void select(DataBaseWindow *w, const QString &name)
+    {
+        const auto items = w->File1->findItems(name, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        w->File1->setCurrentItem(items.first());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fx = std::make_unique<test::UiFixture>();
+        m_opened.clear();
+        setShellOpenHandler([this](const QString &target) {
+            m_opened << target;
+            return QString();
+        });
+    }
+
+    void cleanup()
+    {
+        if (m_frame) {
+            m_frame->close();
+            delete m_frame;
+        }
+        m_fx.reset();
+    }
+
+    void loadSwitchesTheMainWindowToTheNewDatabase()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Current database = A.dat"));
+        QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Current database = A.dat"));
+        QCOMPARE(w->parentWidget()->pos(), QPoint(0, 0));
+        QCOMPARE(drawModel().count(), 3);
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("DataBase Change"));
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("This will change Numerast's database file to B.dat, are you sure!."));
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("B.dat"));
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Numerast B.dat"));
+        QVERIFY(drawModel().path().endsWith(QStringLiteral("/B.dat")));
+        QCOMPARE(drawModel().count(), 5);
+        QVERIFY(m_frame->mainWindow(false));
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(readSetting(keys::columnCaption(QStringLiteral("B.dat"), 7)), QStringLiteral("BB"));
+    }
+
+    void answeringNoToTheChangeChangesNothing()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(Prompts::Answer::No);
+        w->Command15_Click();
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("A.dat"));
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Numerast A.dat"));
+        QVERIFY(!w.isNull());
+        // Closing the database window brings the main window back on A.
+        w->parentWidget()->close();
+        QTRY_VERIFY(m_frame->mainWindow(false) && drawModel().isOpen());
+        QVERIFY(drawModel().path().endsWith(QStringLiteral("/A.dat")));
+        QCOMPARE(drawModel().count(), 3);
+    }
+
+    void aWindowThatRefusesToCloseStopsTheLoad()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        auto *busy = new BusyWindow;
+        m_frame->addChildWindow(busy);
+        m_frame->showChild(busy);
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        w->Command15_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("The window \"Busy\" could not be closed, so the database was "
+                                                          "not changed. Finish or stop what it is doing and try again.")});
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("A.dat"));
+        QVERIFY(drawModel().path().endsWith(QStringLiteral("/A.dat")));
+        QVERIFY(m_frame->mainWindow(false));
+        busy->parentWidget()->setParent(nullptr);
+        delete busy->parentWidget();
+    }
+
+    void reloadingTheActiveDatabaseAsksFirst()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        select(w, QStringLiteral("A.dat"));
+        w->Command15_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("This is the active database, it is already loaded, do you "
+                                                          "want Numerast to re-load it?")});
+        QVERIFY(drawModel().isOpen());
+
+        QTRY_VERIFY(m_frame->mainWindow(false) == nullptr);
+        w = DataBaseWindow::showInFrame();
+        select(w, QStringLiteral("A.dat"));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        w->Command15_Click();
+        QCOMPARE(Prompts::shown().size(), 2);
+        QVERIFY(drawModel().path().endsWith(QStringLiteral("/A.dat")));
+        QCOMPARE(drawModel().count(), 3);
+    }
+
+    void loadWithoutSelectionSaysSo()
+    {
+        DataBaseWindow *w = openOnA();
+        w->File1->clearSelection();
+        w->Command15_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Please select a database from the database list.")});
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("A.dat"));
+    }
+
+    void deletingTheActiveDatabaseIsRefused()
+    {
+        DataBaseWindow *w = openOnA();
+        select(w, QStringLiteral("A.dat"));
+        w->Command4_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("This is the active database, you must change to another "
+                                                          "before you can delete A.dat")});
+        QVERIFY(QFile::exists(m_fx->folder().path(QStringLiteral("DataBases/A.dat"))));
+    }
+
+    void deletingAnotherDatabaseAsksAndRemovesIt_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void deletingAnotherDatabaseAsksAndRemovesIt()
+    {
+        QFETCH(bool, yes);
+        DataBaseWindow *w = openOnA();
+        writeSetting(keys::columnCaption(QStringLiteral("B.dat"), 1), QStringLiteral("X1"));
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(yes ? Prompts::Answer::Yes : Prompts::Answer::No);
+        w->Command4_Click();
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("DataBase Delete"));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("This will delete the database file! B.dat, are you sure!."));
+        QCOMPARE(QFile::exists(m_fx->folder().path(QStringLiteral("DataBases/B.dat"))), !yes);
+        QCOMPARE(w->File1->count(), yes ? 1 : 2);
+        QCOMPARE(readSetting(keys::columnCaption(QStringLiteral("B.dat"), 1)), QStringLiteral("X1"));
+    }
+
+    void menusAndHoverHelp()
+    {
+        DataBaseWindow *w = openOnA();
+        QCOMPARE(w->MnuFiles->title(), QStringLiteral("Files"));
+        QCOMPARE(w->MnuCombo->title(), QStringLiteral("Web Links"));
+        const char *names[] = {"MnuLoad", "MnuDelete", "mnuimport", "MnuNewDB", "mnudownloaddbfiles",
+                               "MnuAdd",  "MnuRemove", "MnuMakeDefault"};
+        for (const char *name : names)
+            QVERIFY2(w->findChild<QAction *>(QString::fromLatin1(name)), name);
+        QVERIFY(!w->MnuLoad->isEnabled());
+        QTest::mouseRelease(w->File1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w->MnuLoad->isEnabled());
+        w->Form_Activate();
+        QVERIFY(!w->MnuLoad->isEnabled());
+
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w->Command4, &enter);
+        QCOMPARE(w->Label5[0]->text(), QStringLiteral("Deleting database files"));
+        QVERIFY(w->Text5[0]->toPlainText().startsWith(QStringLiteral("Simply deletes the highlighted database.")));
+        QApplication::sendEvent(w->Command7, &enter);
+        QCOMPARE(w->Label5[0]->text(), QStringLiteral("Launch Lottery Website"));
+        for (const char *name : {"File1", "Command15", "Command4", "Command11", "Command13", "Command3", "Shape6(0)",
+                                 "Shape6(3)", "Labe3", "Label5(0)", "Text5(0)", "Combo14", "Command7", "Picture2",
+                                 "TxtLottoName", "TxtLottoAddress", "Label4", "Label7", "Label6", "Label8", "Label9",
+                                 "Label1"})
+            QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
+    }
+
+    void connectAndImportAreNotAvailableYet()
+    {
+        DataBaseWindow *w = openOnA();
+        w->Command3_Click();
+        QCOMPARE(Prompts::shown().first().title, QStringLiteral("Database updates"));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The operation has been cancelled"));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        w->Command3_Click();
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The list of database files on our server is not available in "
+                                                           "this version of Numerast."));
+        w->Command13_Click();
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The import wizard is not available in this version of Numerast."));
+    }
+
+    void createNewOpensTheDialog()
+    {
+        DataBaseWindow *w = openOnA();
+        w->MnuNewDB->trigger();
+        FrmNewDB *dialog = m_frame->childWindow<FrmNewDB>(false);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+    }
+
+    void addWritesTheEntryToWebSites()
+    {
+        DataBaseWindow *w = openOnA();
+        const QString file = m_fx->folder().path(QStringLiteral("WebSites.txt"));
+        QFile::remove(file);
+        w->Form_Activate();
+        w->MnuAdd->trigger();
+        QVERIFY(w->Picture2->isVisible());
+        w->TxtLottoName->setText(QStringLiteral("Name"));
+        w->TxtLottoAddress->setText(QStringLiteral("http://x"));
+        QTest::mouseClick(w->Label4, Qt::LeftButton);
+        QCOMPARE(readAll(file), QByteArray("Name(http://x)\r\n"));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Name was added to your links list"));
+        QVERIFY(w->Picture2->isVisible());
+
+        // An entry with a comma comes back as it was added.
+        w->TxtLottoName->setText(QStringLiteral("Lotto, UK"));
+        w->TxtLottoAddress->setText(QStringLiteral("http://y"));
+        w->Label4_Click();
+        w->Form_Activate();
+        w->Form_Activate();
+        QCOMPARE(comboItems(w->Combo14), (QStringList{QStringLiteral("Name(http://x)"), QStringLiteral("Lotto, UK(http://y)")}));
+    }
+
+    void launchOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("last parenthesis") << QStringLiteral("A(B(http://x.y)") << QStringLiteral("http://x.y");
+        QTest::newRow("https") << QStringLiteral("Lotto(https://lotto.example/results)")
+                               << QStringLiteral("https://lotto.example/results");
+        QTest::newRow("local program") << QStringLiteral("Sh(file:///bin/sh)") << QString();
+        QTest::newRow("bare path") << QStringLiteral("/usr/bin/xterm ") << QString();
+    }
+    void launchOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, opened);
+        DataBaseWindow *w = openOnA();
+        writeSetting(keys::LotteryInternetLink, QStringLiteral("Old(http://old)"));
+        w->Combo14->setEditText(text);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        if (opened.isEmpty()) {
+            QVERIFY(m_opened.isEmpty());
+            QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("Only addresses that begin with http:// or https:// "
+                                                                      "are opened.")));
+            QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Old(http://old)"));
+        } else {
+            QCOMPARE(m_opened, QStringList{opened});
+            QVERIFY(Prompts::shown().isEmpty());
+            QCOMPARE(readSetting(keys::LotteryInternetLink), text);
+        }
+    }
+
+    void testLinkRefusesLocalFiles()
+    {
+        DataBaseWindow *w = openOnA();
+        w->TxtLottoAddress->setText(QStringLiteral("file:///bin/sh"));
+        w->Label7_Click();
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("\"file:///bin/sh\" is not a web address. Only addresses that "
+                                                           "begin with http:// or https:// are opened."));
+        w->TxtLottoAddress->setText(QStringLiteral("http://x.y"));
+        w->Label7_Click();
+        QCOMPARE(m_opened, QStringList{QStringLiteral("http://x.y")});
+    }
+
+    void pickAndRemove()
+    {
+        const QString file = m_fx->folder().path(QStringLiteral("WebSites.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Only(http://only)\r\n");
+        f.close();
+        writeSetting(keys::LotteryInternetLink, QStringLiteral("Gone(http://gone)"));
+        DataBaseWindow *w = openOnA();
+        QCOMPARE(w->Combo14->currentText(), QStringLiteral("Gone(http://gone)"));
+        QCOMPARE(comboItems(w->Combo14), QStringList{QStringLiteral("Only(http://only)")});
+
+        w->MnuRemove_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("You have to select a link for it to be removed")});
+
+        Prompts::clearShown();
+        w->Combo14->setCurrentIndex(0);
+        w->Combo14_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("The link was made the default link")});
+        QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Only(http://only)"));
+
+        Prompts::clearShown();
+        writeSetting(keys::LotteryInternetLink, QStringLiteral("Kept(http://kept)"));
+        w->MnuRemove_Click();
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("The link was removed")});
+        QCOMPARE(w->Combo14->count(), 0);
+        QCOMPARE(readAll(file), QByteArray());
+        QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Kept(http://kept)"));
+    }
+};
+
+QTEST_MAIN(DataBaseWindowTest)
+#include "DataBaseWindowTest.moc"

@@ -1,0 +1,182 @@
+#include "support/UiFixture.h"
+
+#include "shell/ProgramFolder.h"
+#include "ui/reporting/DirectorySort.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QtTest>
+
+using namespace nm;
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void select(DirectorySort *d, const QString &name)
+{
+    const auto items = d->File1->findItems(name, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    d->File1->setCurrentItem(items.first());
+}
+
+// Each test ends with the dialog released, as Cancel does.
+struct DialogGuard {
+    ~DialogGuard() { delete DirectorySort::instance(false); }
+};
+} // namespace
+
+class DirectorySortTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void savedReportOpensBackExactly()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        const QString text = QStringLiteral("a, \"b\"\r\n  c");
+        report->setReportText(text);
+        DirectorySort::setSuggestedName(QStringLiteral("FreqReport"));
+        DirectorySort::OpenSaveWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Save report"));
+        QCOMPARE(d->cmdOpenSave->text(), QStringLiteral("Save"));
+        QCOMPARE(d->Txtsave->text(), QStringLiteral("FreqReport"));
+        QTest::mouseClick(d->cmdOpenSave, Qt::LeftButton);
+        const QString file = ProgramFolder::databasesDir() + QStringLiteral("/FreqReport.rpt");
+        QCOMPARE(readAll(file), QByteArray("a, \"b\"\r\n  c\r\n"));
+        QCOMPARE(d->Txtsave->text(), QString());
+        QCOMPARE(d->File1->count(), 1);
+
+        report->setReportText(QStringLiteral("something else"));
+        DirectorySort::OpenWindow();
+        QCOMPARE(d->windowTitle(), QStringLiteral("Open report"));
+        select(d, QStringLiteral("FreqReport.rpt"));
+        d->cmdOpenSave_Click();
+        QCOMPARE(report->reportText(), text + QStringLiteral("\r\n"));
+        QVERIFY(Prompts::shown().isEmpty());
+    }
+
+    void unsafeNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("parent") << "../x";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("control") << "a\tb";
+    }
+    void unsafeNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        frame.childWindow<PrintWindow>()->setReportText(QStringLiteral("report"));
+        DirectorySort::OpenSaveWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        d->Txtsave->setText(name);
+        d->cmdOpenSave_Click();
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("Please type a name for the report: a plain name without \"/\", \"\\\" or \"..\"."));
+        QCOMPARE(d->Txtsave->text(), name);
+        QCOMPARE(QDir(ProgramFolder::databasesDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(fx.folder().root()).entryList({QStringLiteral("*.rpt")}, QDir::Files), QStringList());
+    }
+
+    void cancelDiscardsTheSuggestion()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        DirectorySort::setSuggestedName(QStringLiteral("FreqReport"));
+        DirectorySort::OpenSaveWindow();
+        QPointer<DirectorySort> d = DirectorySort::instance(false);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(d.isNull());
+        DirectorySort::OpenSaveWindow();
+        QCOMPARE(DirectorySort::instance(false)->Txtsave->text(), QString());
+    }
+
+    void openAndDeleteWithNothingSelectedDoNothing()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->setReportText(QStringLiteral("kept"));
+        QFile f(ProgramFolder::databasesDir() + QStringLiteral("/a.rpt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        DirectorySort::OpenWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        QCOMPARE(d->File1->count(), 1);
+        d->cmdOpenSave_Click();
+        d->Label1_Click();
+        QCOMPARE(report->reportText(), QStringLiteral("kept"));
+        QVERIFY(QFile::exists(f.fileName()));
+        QVERIFY(Prompts::shown().isEmpty());
+    }
+
+    void deleteRemovesTheSelectedFileAtOnce()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        const QString dir = ProgramFolder::databasesDir();
+        for (const char *name : {"a.rpt", "B.RPT", "c.dat"}) {
+            QFile f(dir + u'/' + QString::fromLatin1(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DirectorySort::OpenWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        QCOMPARE(d->File1->count(), 2); // only report files
+        select(d, QStringLiteral("a.rpt"));
+        QTest::mouseClick(d->Label1, Qt::LeftButton);
+        QVERIFY(!QFile::exists(dir + QStringLiteral("/a.rpt")));
+        QCOMPARE(d->File1->count(), 1);
+        QCOMPARE(d->File1->item(0)->text(), QStringLiteral("B.RPT"));
+    }
+
+    void missingFolderIsCreatedOnSave()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        QVERIFY(QDir(ProgramFolder::databasesDir()).removeRecursively());
+        frame.childWindow<PrintWindow>()->setReportText(QStringLiteral("x"));
+        DirectorySort::OpenSaveWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        d->Txtsave->setText(QStringLiteral("Report 1"));
+        d->cmdOpenSave_Click();
+        QCOMPARE(readAll(ProgramFolder::databasesDir() + QStringLiteral("/Report 1.rpt")), QByteArray("x\r\n"));
+    }
+
+    void writeFailureIsReported()
+    {
+        test::UiFixture fx;
+        DialogGuard guard;
+        frmMain frame;
+        QDir(ProgramFolder::databasesDir()).mkdir(QStringLiteral("busy.rpt"));
+        DirectorySort::OpenSaveWindow();
+        DirectorySort *d = DirectorySort::instance(false);
+        d->Txtsave->setText(QStringLiteral("busy"));
+        d->cmdOpenSave_Click();
+        QVERIFY(Prompts::lastShown().text.startsWith(QStringLiteral("The file ")));
+        QCOMPARE(d->Txtsave->text(), QStringLiteral("busy"));
+    }
+};
+
+QTEST_MAIN(DirectorySortTest)
+#include "DirectorySortTest.moc"

@@ -1,0 +1,457 @@
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+#include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
+#include "shell/SettingsKeys.h"
+#include "ui/drawdb/DrawRowsModel.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarCell.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace nm;
+
+namespace {
+
+DrawRecord exampleDraw()
+{
+    return test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05"));
+}
+
+QVector<DrawRecord> threeDraws()
+{
+    return {exampleDraw(),
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Wed"), QStringLiteral("09/03/05")),
+            test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder holding one database that is the current one.
+struct World {
+    test::UiFixture fx;
+    QString name;
+    QString path;
+
+    explicit World(const QVector<DrawRecord> &draws, const QString &fileName = QStringLiteral("UK-National-Lottery.dat"))
+        : name(fileName), path(fx.folder().path(QStringLiteral("DataBases/") + fileName))
+    {
+        writeSetting(keys::DataBaseName, name);
+        test::writeDrawFile(path, draws);
+    }
+};
+
+QString cell(const MainWindow &w, int row, int column)
+{
+    return w.ListView1->model()->index(row, column).data().toString();
+}
+
+QStringList boxes(const MainWindow &w)
+{
+    QStringList out;
+    for (int i = 0; i < 6; ++i)
+        out << w.ballBox(i)->text();
+    out << w.bonusBox()->text() << w.dayBox()->text() << w.dateBox()->text();
+    return out;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { drawModel().close(); }
+
+    void exampleRecordShowsAsRowAndLine()
+    {
+        World world({exampleDraw()});
+        MainWindow w;
+        w.Form_Activate();
+        QCOMPARE(w.ListView1->model()->rowCount(), 1);
+        QStringList row;
+        for (int c = 0; c < 9; ++c)
+            row << cell(w, 0, c);
+        QCOMPARE(row, (QStringList{"05", "12", "23", "34", "41", "47", "09", "05/03/05", "Sat"}));
+        QCOMPARE(w.List7->model()->index(0, 0).data().toString(), QStringLiteral("05 12 23 34 41 47 09 05/03/05 0 Sat"));
+        QCOMPARE(w.ListView1->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("BB"));
+        QCOMPARE(boxes(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
+    }
+
+    void activationShowsDrawOneAndNavigationStopsAtTheEnds()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+        QCOMPARE(w.List7->model()->rowCount(), 3);
+        QCOMPARE(cell(w, 1, 7), QStringLiteral("09/03/05"));
+        QCOMPARE(cell(w, 2, 0), QStringLiteral("10"));
+        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(w.txtRecNum->text(), QStringLiteral("1"));
+        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QCOMPARE(boxes(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
+        QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
+        QVERIFY(Prompts::shown().isEmpty());
+
+        QTest::mouseClick(w.cmdPrev, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the first record"));
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("RUVe3.9"));
+        QCOMPARE(w.selectedRow(), 0);
+
+        Prompts::clearShown();
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QCOMPARE(w.selectedRow(), 1);
+        QCOMPARE(w.txtRecNum->text(), QStringLiteral("2"));
+        QCOMPARE(boxes(w), (QStringList{"1", "2", "3", "4", "5", "6", "7", "Wed", "09/03/05"}));
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QCOMPARE(w.selectedRow(), 2);
+        QVERIFY(Prompts::shown().isEmpty());
+        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the last record"));
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("End of File"));
+        QCOMPARE(w.selectedRow(), 2);
+
+        QTest::mouseClick(w.cmdFirst, Qt::LeftButton);
+        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QTest::mouseClick(w.cmdLast, Qt::LeftButton);
+        QCOMPARE(w.selectedRow(), 2);
+        QCOMPARE(w.Label27->text(), QStringLiteral("The last draw entered was Sat : 12/03/05"));
+        QVERIFY(!w.cmdSave->isEnabled());
+        QVERIFY(w.cmdAdd->isEnabled());
+        w.close();
+    }
+
+    void selectingRowTenMakesItTheCurrentDraw()
+    {
+        World world(test::syntheticDraws(40));
+        MainWindow w;
+        w.Form_Activate();
+        w.selectRow(9);
+        w.FillFromListView();
+        QCOMPARE(w.current().CurrentRecordNo, 10.0f);
+        QCOMPARE(w.txtRecNum->text(), QStringLiteral("10"));
+        const DrawRecord ten = drawModel().draw(10);
+        QCOMPARE(w.current().CurrentDate, ten.DrawDate);
+        QCOMPARE(w.ballBox(0)->text(), QString::number(ten.B1.toInt()));
+    }
+
+    void activationInsideTheFrame()
+    {
+        World world(threeDraws());
+        auto frame = std::make_unique<frmMain>();
+        frame->show();
+        MainWindow *w = frame->mainWindow();
+        frame->showChild(w);
+        QTRY_COMPARE(w->txtRecNum->text(), QStringLiteral("1"));
+        QCOMPARE(w->ballBox(0)->text(), QStringLiteral("5"));
+        QVERIFY(w->Option5->isChecked());
+        QVERIFY(frame->close());
+    }
+
+    void dateOrderOptionFollowsTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("uk");
+        QTest::addColumn<QString>("shortName");
+        QTest::newRow("uk") << QStringLiteral("UK-National-Lottery.dat") << true << QStringLiteral("UK-National-Lottery");
+        QTest::newRow("us") << QStringLiteral("US-Powerball.dat") << false << QStringLiteral("US-Powerball");
+        QTest::newRow("other") << QStringLiteral("IE-Lotto.dat") << false << QStringLiteral("IE-Lotto");
+    }
+    void dateOrderOptionFollowsTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, uk);
+        QFETCH(QString, shortName);
+        World world(threeDraws(), name);
+        MainWindow w;
+        w.Form_Activate();
+        QCOMPARE(w.Option5->isChecked(), uk);
+        QCOMPARE(w.Option3->isChecked(), !uk);
+        QCOMPARE(w.DbFileName(), shortName);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Numerast ") + name);
+    }
+
+    void closingWithoutChangesLeavesTheFileAlone()
+    {
+        World world(threeDraws());
+        const QByteArray before = readAll(world.path);
+        const QDateTime stamp = QFileInfo(world.path).lastModified();
+        {
+            MainWindow w;
+            w.show();
+            w.Form_Activate();
+            w.Form_Activate();
+            QVERIFY(w.close());
+        }
+        QCOMPARE(readAll(world.path), before);
+        QCOMPARE(QFileInfo(world.path).lastModified(), stamp);
+        QVERIFY(!QFile::exists(world.path + QStringLiteral(".bak")));
+    }
+
+    void activationKeepsUnsavedChangesForTheClose()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        drawModel().remove(2);
+        QCOMPARE(w.ListView1->model()->rowCount(), 2);
+        QCOMPARE(w.List7->model()->rowCount(), 2);
+        w.Form_Activate(); // fewer than 30 draws: the old window rebuilt its lists here
+        QCOMPARE(w.ListView1->model()->rowCount(), 2);
+        QVERIFY(drawModel().isChanged());
+        QVERIFY(w.close());
+        QVector<DrawRecord> expected = threeDraws();
+        expected.removeAt(1);
+        QCOMPARE(readAll(world.path), DrawFile::encodeAll(expected));
+        QCOMPARE(readAll(world.path + QStringLiteral(".bak")), DrawFile::encodeAll(threeDraws()));
+    }
+
+    void closingWritesTheOpenDatabaseWhateverTheSettingSays()
+    {
+        World world(threeDraws());
+        const QString other = world.fx.folder().path(QStringLiteral("DataBases/US-Other.dat"));
+        test::writeDrawFile(other, {exampleDraw()});
+        const QByteArray otherBefore = readAll(other);
+        MainWindow w;
+        w.Form_Activate();
+        drawModel().remove(1);
+        writeSetting(keys::DataBaseName, QStringLiteral("US-Other.dat")); // as the new-database dialog does
+        QVERIFY(w.close());
+        QCOMPARE(readAll(other), otherBefore);
+        QCOMPARE(readAll(world.path), DrawFile::encodeAll(threeDraws().mid(1)));
+    }
+
+    void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
+    {
+        World world(threeDraws());
+        const QByteArray before = readAll(world.path);
+        QVERIFY(QDir().mkpath(world.path + QStringLiteral(".bak/blocker"))); // the backup cannot be made
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        drawModel().remove(3);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QVERIFY(Prompts::lastShown().text.contains(QStringLiteral(".bak")));
+        QCOMPARE(readAll(world.path), before);
+        QVERIFY(drawModel().isChanged());
+    }
+
+    void realHistoryListsEveryDraw()
+    {
+        const QVector<DrawRecord> history = test::ukLottoHistory();
+        QCOMPARE(history.size(), 3038);
+        World world(history);
+        MainWindow w;
+        w.Form_Activate();
+        QCOMPARE(w.ListView1->model()->rowCount(), 3038);
+        QCOMPARE(w.List7->model()->rowCount(), 3038);
+        QCOMPARE(cell(w, 3037, 7), history.last().DrawDate);
+        QCOMPARE(w.txtDate->text(), history.first().DrawDate);
+        QVERIFY(Prompts::shown().isEmpty());
+    }
+
+    void modelsFollowTheDrawModel()
+    {
+        World world(threeDraws());
+        DrawTableModel table(drawModel());
+        DrawLineModel lines(drawModel());
+        QAbstractItemModelTester t1(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&lines, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(drawModel().open(world.path), QString());
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(drawModel().append(test::makeDraw({7, 8, 9, 10, 11, 12}, 1, "Sat", "19/03/05")), QString());
+        QCOMPARE(table.rowCount(), 4);
+        QCOMPARE(lines.index(3, 0).data().toString(), QStringLiteral("07 08 09 10 11 12 01 19/03/05 0 Sat"));
+        QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+        DrawRecord edited = exampleDraw();
+        edited.B1 = QStringLiteral("6");
+        QCOMPARE(drawModel().replace(1, edited), QString());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(table.index(0, 0).data().toString(), QStringLiteral("06"));
+        drawModel().remove(2);
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(lines.rowCount(), 3);
+        QCOMPARE(table.index(1, 0).data().toString(), QStringLiteral("10"));
+        drawModel().close();
+        QCOMPARE(table.rowCount(), 0);
+    }
+
+    void saveFieldsZeroFillsTheBoxes()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.Form_Activate();
+        w.ballBox(0)->setText(QStringLiteral("5"));
+        w.ballBox(3)->clear();
+        w.bonusBox()->setText(QStringLiteral("7"));
+        w.dayBox()->setText(QStringLiteral("S"));
+        w.dateBox()->setText(QStringLiteral("05/03/2005"));
+        DrawRecord base;
+        base.Reserved = 3;
+        const DrawRecord r = w.SaveFields(base);
+        QCOMPARE(r.B1, QStringLiteral("05"));
+        QCOMPARE(r.B4, QStringLiteral("00"));
+        QCOMPARE(r.BB, QStringLiteral("07"));
+        QCOMPARE(r.DrawDay, QStringLiteral("0S"));
+        QCOMPARE(r.DrawDate, QStringLiteral("05/03/20")); // the date box holds eight characters
+        QCOMPARE(r.Reserved, qint16(3));
+    }
+
+    void emptyDatabaseKeepsTheWindowOpen()
+    {
+        World world({});
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QCOMPARE(w.ListView1->model()->rowCount(), 0);
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.cmdLast, Qt::LeftButton);
+        QTest::mouseClick(w.cmdFirst, Qt::LeftButton);
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(w.close());
+        QCOMPARE(QFileInfo(world.path).size(), 0);
+    }
+
+    void tabsShowExactlyOnePage_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("results") << "Label3" << "Picture4";
+        QTest::newRow("combinations") << "Label4" << "Picture3";
+        QTest::newRow("graph options") << "Label5" << "Picture5";
+        QTest::newRow("scan filter") << "Label8" << "PicScanFilter";
+    }
+    void tabsShowExactlyOnePage()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, page);
+        World world(threeDraws());
+        MainWindow w;
+        w.show();
+        QVERIFY(w.Picture4->isVisible());
+        for (int twice = 0; twice < 2; ++twice) {
+            QTest::mouseClick(test::findNamed(&w, tab), Qt::LeftButton);
+            for (const char *p : {"Picture4", "Picture3", "Picture5", "PicScanFilter"})
+                QCOMPARE(test::findNamed(&w, QLatin1String(p))->isVisible(), page == QLatin1String(p));
+            for (const char *t : {"Label3", "Label4", "Label5", "Label8"}) {
+                auto *label = test::findNamed<ClickLabel>(&w, QLatin1String(t));
+                const bool chosen = tab == QLatin1String(t);
+                QCOMPARE(bgrFromColour(label->backColour()), chosen ? 0xFFFFFFu : 0xE0E0E0u);
+                QCOMPARE(bgrFromColour(label->palette().color(QPalette::WindowText)), chosen ? 0xFF0000u : 0u);
+            }
+        }
+        QCOMPARE(test::findNamed(&w, page)->geometry(),
+                 w.twipsRect(120, 3450, 4665, 2115));
+    }
+
+    void importSaysItIsNotAvailable()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.show();
+        QTest::mouseClick(w.LabImport, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("Importing draw results from a file is not available in this version."));
+    }
+
+    void graphCellsAreNamedAndSignalTheirNumber()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.show();
+        for (int n : {0, 17, 99}) {
+            QVERIFY(test::findNamed<BarCell>(&w, QStringLiteral("ProgressBar1(%1)").arg(n)));
+            QCOMPARE(test::findNamed<QLabel>(&w, QStringLiteral("Label1(%1)").arg(n))->text(), QString::number(n));
+            QVERIFY(test::findNamed<QLabel>(&w, QStringLiteral("Label2(%1)").arg(n)));
+        }
+        BarGraph *g = w.graph();
+        QSignalSpy clicks(g, &BarGraph::barClicked);
+        QSignalSpy hovers(g, &BarGraph::barHovered);
+        QTest::mouseClick(g->cell(17), Qt::LeftButton);
+        QTest::mouseMove(g->cell(23), QPoint(2, 2));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toInt(), 17);
+        QVERIFY(!hovers.isEmpty());
+        QCOMPARE(hovers.last().first().toInt(), 23);
+        g->cell(17)->setEnabled(false);
+        QTest::mouseClick(g->cell(17), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+
+        g->setBarColour(5, 0x0000FF);
+        QCOMPARE(g->cell(5)->barColour(), QColor(255, 0, 0));
+        g->setBorder(5, 1);
+        QCOMPARE(g->border(5), 1);
+        g->clearBorders();
+        QCOMPARE(g->border(5), 0);
+    }
+
+    void rewindZeroesTheGraphAndShowsDrawOne()
+    {
+        World world(threeDraws());
+        MainWindow w;
+        w.Form_Activate();
+        for (const QString &n : {QStringLiteral("07"), QStringLiteral("07"), QStringLiteral("150")})
+            w.barScale().AddToBar(n);
+        w.showBarScale();
+        QCOMPARE(w.graph()->value(7), 2.0f);
+        QCOMPARE(w.graph()->countLabel(7)->text(), QStringLiteral("2"));
+        w.cmdLast_Click();
+        w.GotoDataBasePosition1MainWindow();
+        for (int n = 0; n < BarGraph::kBars; ++n) {
+            QCOMPARE(w.graph()->value(n), 0.0f);
+            QCOMPARE(w.barScale().count(n), 0.0f);
+        }
+        QCOMPARE(w.barScale().count(150), 1.0f);
+        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QCOMPARE(w.ballBox(0)->text(), QStringLiteral("5"));
+    }
+
+    void highlightMarksTheCurrentDrawsBars()
+    {
+        World world(threeDraws());
+        writeBool(keys::MnuHgight, true);
+        MainWindow w;
+        w.Form_Activate();
+        w.selectRow(1);
+        w.FillFromListView(); // "Draw Number" still reads 1: no highlight yet
+        QCOMPARE(w.graph()->border(1), 0);
+        w.selectRow(2);
+        w.FillFromListView();
+        for (int n : {10, 20, 30, 40, 44, 49}) {
+            QCOMPARE(w.graph()->border(n), 1);
+            QCOMPARE(w.graph()->cell(n)->backColour(), QColor(0xE0, 0xE0, 0xE0));
+        }
+        QCOMPARE(w.graph()->border(11), 0); // the bonus is not marked
+        QCOMPARE(w.graph()->border(1), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,339 @@
+#include "support/UiFixture.h"
+
+#include "platform/ShellOpen.h"
+#include "shell/SettingsKeys.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace nm;
+
+namespace {
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString stored(test::UiFixture &fx, const char *key)
+{
+    return fx.folder().settings().get(QStringLiteral("Quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
+}
+} // namespace
+
+class frmMainTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowBarLightsAndGreys_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<quint32>("off");
+        QTest::newRow("Main") << int(WindowBarButton::Main) << "Command17" << 0xC0C0C0u;
+        QTest::newRow("Statistics") << int(WindowBarButton::Statistics) << "Label1" << 0x808080u;
+        QTest::newRow("Sorted") << int(WindowBarButton::Sorted) << "Label2" << 0x808080u;
+        QTest::newRow("Reports") << int(WindowBarButton::Reports) << "Label3" << 0x808080u;
+        QTest::newRow("Database") << int(WindowBarButton::DatabaseWindow) << "Label4" << 0x808080u;
+        QTest::newRow("Wheels") << int(WindowBarButton::Wheels) << "Label5" << 0x808080u;
+    }
+    void windowBarLightsAndGreys()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, label);
+        QFETCH(quint32, off);
+        test::UiFixture fx;
+        frmMain frame;
+        auto *l = test::findNamed<ClickLabel>(&frame, label);
+        QVERIFY(l);
+        QCOMPARE(frame.windowBarLabel(WindowBarButton(button)), l);
+        frame.LightWindowBar(WindowBarButton(button), true);
+        QCOMPARE(l->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(l->isEnabled());
+        frame.LightWindowBar(WindowBarButton(button), false);
+        QCOMPARE(l->backColour(), colourFromBgr(off));
+        QVERIFY(!l->isEnabled());
+        QVERIFY(l->isVisible() || !frame.isVisible());
+    }
+
+    void reportWindowDrivesItsButton()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.Label3->click();
+        auto *report = frame.childWindow<PrintWindow>(false);
+        QVERIFY(report);
+        QTRY_COMPARE(frame.Label3->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(frame.Label3->isEnabled());
+        QVERIFY(report->isVisible());
+
+        QPointer<QWidget> sub = report->parentWidget();
+        sub->close();
+        QTRY_VERIFY(sub.isNull());
+        QCOMPARE(frame.Label3->backColour(), colourFromBgr(0x808080));
+        QVERIFY(!frame.Label3->isEnabled());
+        QVERIFY(!frame.childWindow<PrintWindow>(false));
+
+        // The menu creates a fresh window at the top left corner.
+        frame.MnuPrintWindow->trigger();
+        report = frame.childWindow<PrintWindow>(false);
+        QVERIFY(report);
+        QCOMPARE(report->parentWidget()->pos(), QPoint(0, 0));
+        QTRY_VERIFY(frame.Label3->isEnabled());
+    }
+
+    void databaseWindowButtonAndMenu()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.MDIForm_Load();
+        QVERIFY(frame.mainWindow(false));
+        QTRY_COMPARE(frame.Command17->backColour(), colourFromBgr(0xE0E0E0));
+
+        // "Database Window" closes the main window first.
+        frame.MnuDatabasewindow->trigger();
+        auto *db = frame.childWindow<DataBaseWindow>(false);
+        QVERIFY(db);
+        QTRY_VERIFY(!frame.mainWindow(false));
+        QTRY_COMPARE(frame.Command17->backColour(), colourFromBgr(0xC0C0C0));
+        QVERIFY(!frame.Command17->isEnabled());
+        QTRY_COMPARE(frame.Label4->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(frame.Label4->isEnabled());
+
+        QPointer<QWidget> sub = db->parentWidget();
+        sub->close();
+        QTRY_VERIFY(sub.isNull());
+        QCOMPARE(frame.Label4->backColour(), colourFromBgr(0x808080));
+        QVERIFY(!frame.Label4->isEnabled());
+        frame.close();
+    }
+
+    void menusCarryTheirShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("MnuMainWindow") << "MnuMainWindow" << "Main Window" << QKeySequence(QStringLiteral("Ctrl+M"));
+        QTest::newRow("MnuStatsWin") << "MnuStatsWin" << "Statistic Window" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::newRow("MnuSortedWindow") << "MnuSortedWindow" << "Sorted Window" << QKeySequence(QStringLiteral("Ctrl+O"));
+        QTest::newRow("MnuPrintWindow") << "MnuPrintWindow" << "Print Window" << QKeySequence(QStringLiteral("Ctrl+P"));
+        QTest::newRow("MnuDatabasewindow") << "MnuDatabasewindow" << "Database Window" << QKeySequence(QStringLiteral("Ctrl+D"));
+        QTest::newRow("MnuLiveUpdate") << "MnuLiveUpdate" << "Live Update" << QKeySequence(QStringLiteral("Ctrl+L"));
+        QTest::newRow("MnuImportDraw") << "MnuImportDraw" << "Import Draw Results" << QKeySequence(QStringLiteral("Ctrl+I"));
+        QTest::newRow("MnuOptions") << "MnuOptions" << "Options" << QKeySequence(QStringLiteral("Ctrl+F12"));
+        QTest::newRow("mnuHelpContents") << "mnuHelpContents" << "&Contents" << QKeySequence(QStringLiteral("F1"));
+        QTest::newRow("mnuHelpSearchForHelpOn") << "mnuHelpSearchForHelpOn" << "&Search For Help On..."
+                                                << QKeySequence(QStringLiteral("Ctrl+F2"));
+        QTest::newRow("MnuForum") << "MnuForum" << "Forum" << QKeySequence();
+        QTest::newRow("mnuHelpAbout") << "mnuHelpAbout" << "&About " << QKeySequence(QStringLiteral("Ctrl+F3"));
+        QTest::newRow("MnuHgight") << "MnuHgight" << "Highlight Current Draw" << QKeySequence();
+        QTest::newRow("MnuBlue") << "MnuBlue" << "Blue (Default)" << QKeySequence();
+        QTest::newRow("MnuRWC") << "MnuRWC" << "Hot Warm Cold" << QKeySequence();
+        QTest::newRow("MnuHC") << "MnuHC" << "Hot and Cold" << QKeySequence();
+        QTest::newRow("MnuStdDev") << "MnuStdDev" << "Standard Deviation" << QKeySequence();
+        QTest::newRow("MnuLoad") << "MnuLoad" << "Load database" << QKeySequence();
+        QTest::newRow("MnuWheel") << "MnuWheel" << "Make Wheel using graph data" << QKeySequence();
+    }
+    void menusCarryTheirShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, key);
+        test::UiFixture fx;
+        frmMain frame;
+        auto *a = frame.findChild<QAction *>(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), text);
+        QCOMPARE(a->shortcut(), key);
+    }
+
+    void graphMenuIsHiddenAndRestoredFromSettings()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::MnuHC, QStringLiteral("True"));
+        writeSetting(keys::MnuBlue, QStringLiteral("False"));
+        frmMain frame;
+        QVERIFY(!frame.menuBar()->actions().contains(frame.MnuGraph->menuAction()));
+        QVERIFY(frame.MnuHC->isChecked());
+        QVERIFY(!frame.MnuBlue->isChecked());
+    }
+
+    void appearanceCommandsStoreTheMenus_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("expected"); // MnuHgight MnuBlue MnuRWC MnuHC
+        // From the first-run state: Blue checked.
+        QTest::newRow("Blue while checked") << "MnuBlue" << 0 << "False False False False";
+        QTest::newRow("Hot Warm Cold") << "MnuRWC" << 1 << "False False True False";
+        QTest::newRow("Hot and Cold") << "MnuHC" << 2 << "False False False True";
+    }
+    void appearanceCommandsStoreTheMenus()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, style);
+        QFETCH(QString, expected);
+        test::UiFixture fx;
+        frmMain frame;
+        frmMain::setGraphStylesReady([] { return true; });
+        QSignalSpy spy(&frame, &frmMain::graphSchemeChanged);
+        frame.findChild<QAction *>(command)->trigger();
+        frmMain::setGraphStylesReady({});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toInt(), style);
+        const QStringList got{stored(fx, "MnuHgight"), stored(fx, "MnuBlue"), stored(fx, "MnuRWC"), stored(fx, "MnuHC")};
+        QCOMPARE(got.join(u' '), expected);
+    }
+
+    void appearanceCommandsDoNothingWithoutGraphStyles()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        QSignalSpy spy(&frame, &frmMain::graphSchemeChanged);
+        frame.MnuRWC->trigger();
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!frame.MnuRWC->isChecked());
+        QVERIFY(frame.MnuBlue->isChecked());
+        QVERIFY(!fx.folder().settings().contains(QStringLiteral("Quorvale"), QStringLiteral("390"),
+                                                 QStringLiteral("MnuRWC")));
+    }
+
+    void highlightCommandInvertsAndStores()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        QSignalSpy spy(&frame, &frmMain::highlightCurrentDrawChanged);
+        frame.MnuHgight->trigger();
+        QVERIFY(frame.MnuHgight->isChecked());
+        QCOMPARE(stored(fx, "MnuHgight"), QStringLiteral("True"));
+        QCOMPARE(stored(fx, "MnuBlue"), QStringLiteral("True"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toBool(), true);
+    }
+
+    void pluginListGivesItemsInOrder()
+    {
+        test::UiFixture fx;
+        const QString tools = fx.folder().path(QStringLiteral("Plugins/My Tools"));
+        writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
+                 "[plugins]\r\ncount=3\r\n[1]\r\nName=Where am I\r\nlocation=$App.Path$/Plugins/My Tools/where.sh\r\n"
+                 "[2]\r\nName=Read me\r\nlocation=$app.path$/Plugins/readme.txt\r\n"
+                 "[3]\r\nName=Gone\r\nlocation=$app.path$/Plugins/gone.exe\r\n");
+        writeAll(tools + QStringLiteral("/where.sh"), "#!/bin/sh\npwd > where.txt\n");
+        QFile::setPermissions(tools + QStringLiteral("/where.sh"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeAll(fx.folder().path(QStringLiteral("Plugins/readme.txt")), "hello");
+        QStringList opened;
+        setShellOpenHandler([&opened](const QString &target) {
+            opened << target;
+            return QString();
+        });
+
+        frmMain frame;
+        frame.LoadPlugins();
+        QCOMPARE(readSetting(keys::PluginPath), fx.folder().root() + QStringLiteral("/Plugins/Plugins.txt"));
+        const QList<QAction *> items = frame.MnuPlugins->actions();
+        QCOMPARE(items.size(), 4);
+        QVERIFY(items[0]->isSeparator());
+        QCOMPARE(items[0]->objectName(), QStringLiteral("MnuSepPlugs1(0)"));
+        QCOMPARE(items[1]->objectName(), QStringLiteral("MnuSepPlugs1(1)"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Where am I"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Read me"));
+
+        // A program starts in its own folder, the blank in the path included.
+        items[1]->trigger();
+        auto where = [&tools] {
+            QFile f(tools + QStringLiteral("/where.txt"));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!where().isEmpty(), 10000);
+        QCOMPARE(where(), QFileInfo(tools).canonicalFilePath());
+
+        // A document opens through the desktop.
+        items[2]->trigger();
+        QCOMPARE(opened, QStringList{fx.folder().path(QStringLiteral("Plugins/readme.txt"))});
+
+        // A missing program is said so.
+        Prompts::clearShown();
+        items[3]->trigger();
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The program or document \"%1\" could not be found.")
+                                                .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
+    }
+
+    void helpOpensTheDocumentOrSaysThereIsNone()
+    {
+        test::UiFixture fx;
+        QStringList opened;
+        setShellOpenHandler([&opened](const QString &target) {
+            opened << target;
+            return QString();
+        });
+        frmMain frame;
+        frame.setDatabaseCaption(QStringLiteral("UK-National-Lottery.dat"));
+        frame.mnuHelpContents->trigger();
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("Numerast UK-National-Lottery.dat"));
+        QVERIFY(opened.isEmpty());
+
+        writeAll(fx.folder().path(QStringLiteral("numerast.HTML")), "<html></html>");
+        Prompts::clearShown();
+        frame.mnuHelpSearchForHelpOn->trigger();
+        QCOMPARE(opened, QStringList{fx.folder().path(QStringLiteral("numerast.HTML"))});
+        QVERIFY(Prompts::shown().isEmpty());
+    }
+
+    void commandsOfOtherWindowsAppearWhenGivenAnAction()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        QVERIFY(!frame.MnuStatsWin->isVisible());
+        QVERIFY(!frame.Label1->isEnabled());
+        int menu = 0;
+        int bar = 0;
+        frmMain::setMenuHandler(QStringLiteral("MnuStatsWin"), [&menu] { ++menu; });
+        frmMain::setWindowOpener(WindowBarButton::Statistics, [&bar] { ++bar; });
+        QVERIFY(frame.MnuStatsWin->isVisible());
+        QVERIFY(frame.Label1->isEnabled());
+        frame.MnuStatsWin->trigger();
+        frame.Label1->click();
+        QCOMPARE(menu, 1);
+        QCOMPARE(bar, 1);
+        frmMain::setMenuHandler(QStringLiteral("MnuStatsWin"), {});
+        frmMain::setWindowOpener(WindowBarButton::Statistics, {});
+        QVERIFY(!frame.MnuStatsWin->isVisible());
+        QVERIFY(!frame.Label1->isEnabled());
+    }
+
+    void backgroundIsTiled()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        frame.show();
+        frame.resize(900, 600);
+        QTRY_VERIFY(frame.mdiArea()->background().style() == Qt::TexturePattern);
+        QCOMPARE(frame.mdiArea()->background().texture().size(), frame.mdiArea()->viewport()->size());
+    }
+};
+
+QTEST_MAIN(frmMainTest)
+#include "frmMainTest.moc"
