@@ -81,3 +81,28 @@ TEST(GraphColours, SchemesAreBgrAndSetTogether)
     SetGraphColours(kBlueScheme);
     EXPECT_EQ(graphColours(), kBlueScheme);
 }
+
+class BarScaleTakeCounts : public ::testing::TestWithParam<int> {};
+
+// Taking a scan's counts at once leaves the scale as counting them one by one does.
+TEST_P(BarScaleTakeCounts, MatchesCountingOneByOne)
+{
+    const int count = GetParam();
+    ScanResult result;
+    result.counts[7] = count;
+    result.counts[12] = count / 2;
+    BarScale oneByOne;
+    for (int i = 0; i < count; ++i)
+        oneByOne.addNumber(7);
+    for (int i = 0; i < count / 2; ++i)
+        oneByOne.addNumber(12);
+
+    BarScale atOnce;
+    atOnce.takeCounts(result);
+    for (int n = 0; n < BarScale::kBars; ++n) {
+        EXPECT_EQ(atOnce.value(n), oneByOne.value(n)) << n;
+        EXPECT_EQ(atOnce.count(n), oneByOne.count(n)) << n;
+        EXPECT_EQ(atOnce.maximum(n), oneByOne.maximum(n)) << n;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Counts, BarScaleTakeCounts, ::testing::Values(0, 1, 75, 76, 85, 86, 131, 1000));

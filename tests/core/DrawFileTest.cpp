@@ -182,3 +182,20 @@ TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
     EXPECT_EQ(n.main, expected);
     EXPECT_EQ(n.bonus, history[0].bonusNumber());
 }
+
+TEST_F(DrawModelTest, DayPrefixIsTheWeekdaysFirstTwoCharacters)
+{
+    const QStringList days{QStringLiteral("Sat"), QStringLiteral("We"), QStringLiteral("T"), QString(),
+                           QStringLiteral("Thursday"), QStringLiteral("D\u00e9c")};
+    QVector<DrawRecord> draws;
+    for (const QString &day : days) {
+        DrawRecord r = example();
+        r.DrawDay = day;
+        draws << r;
+    }
+    ASSERT_TRUE(test::writeDrawFile(path, draws));
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    ASSERT_EQ(drawModel().count(), days.size());
+    for (int k = 1; k <= drawModel().count(); ++k)
+        EXPECT_EQ(drawModel().dayPrefix(k), days[k - 1].left(2)) << k;
+}

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace nm {
 namespace {
 
@@ -121,6 +123,20 @@ DrawModel::Numbers DrawModel::numbers(int k) const
         p += len;
     }
     return out;
+}
+
+QString DrawModel::dayPrefix(int k) const
+{
+    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
+    for (int i = 0; i < 6; ++i)
+        p += 2 + u16At(p);
+    const quint16 len = u16At(p);
+    p += 2;
+    const int n = std::min<int>(len, 2);
+    bool ascii = true;
+    for (int i = 0; i < n; ++i)
+        ascii = ascii && static_cast<unsigned char>(p[i]) < 0x80;
+    return ascii ? QString::fromLatin1(p, n) : fromWin1252(QByteArray(p, len)).left(2);
 }
 
 QString DrawModel::append(const DrawRecord &record)

@@ -40,6 +40,9 @@ public:
         int bonus = 0;
     };
     Numbers numbers(int k) const;
+    // The first two characters of draw k's weekday ("Sa" for "Sat"), read
+    // straight from the bytes: what a weekday filter compares.
+    QString dayPrefix(int k) const;
     // Byte position of record k (RecordPositions(k)); equals its place in the
     // file whenever the model holds no unsaved change.
     qint32 recordPosition(int k) const { return m_positions[k - 1]; }

@@ -2,6 +2,8 @@
 
 #include "shell/TextValue.h"
 
+#include <algorithm>
+
 namespace nm {
 
 BarScale::BarScale()
@@ -38,6 +40,23 @@ void BarScale::GrowBarMaximum()
 {
     for (size_t i = 1; i < static_cast<size_t>(kBars); ++i)
         m_max[i] += kGrowStep;
+}
+
+void BarScale::takeCounts(const ScanResult &result)
+{
+    float highest = 0.0f;
+    for (int n = 0; n < kBars; ++n) {
+        const auto c = static_cast<float>(result.count(n));
+        m_counts[static_cast<size_t>(n)] = c;
+        m_value[static_cast<size_t>(n)] = c;
+        if (n > 0 && m_max[static_cast<size_t>(n)] - kGrowMargin < c)
+            highest = std::max(highest, c - (m_max[static_cast<size_t>(n)] - kGrowMargin));
+    }
+    // Bars 1 to 99 always grow together, so one look at the largest overshoot will do.
+    while (highest > 0.0f) {
+        GrowBarMaximum();
+        highest -= kGrowStep;
+    }
 }
 
 void BarScale::zeroBars()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "frequency/ScanResult.h"
+
 #include <array>
 
 namespace nm {
@@ -35,6 +37,11 @@ public:
     bool addNumber(int number);
     // GrowBarMaximum: the maximum of bars 1 to 99 grows by 10; bar 0 keeps its own.
     void GrowBarMaximum();
+    // Shows a scan's counts on bars 0 to 99 at once (BallCounts too). The
+    // maxima of bars 1 to 99 grow by 10 until every value lies at least 25
+    // below its maximum, which is where counting one by one from an empty
+    // scale leaves them.
+    void takeCounts(const ScanResult &result);
     // Every bar's value and BallCounts(0..99) back to 0; higher counts keep theirs.
     void zeroBars();
 

@@ -4,10 +4,9 @@
 #include "frequency/Ranking.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextValue.h"
-#include "shell/Win1252.h"
+#include "shell/TextFiles.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -122,13 +121,10 @@ QString saveResultsFile(const QString &databaseName, ResultsView view, const QSt
     if (!isSafeDatabaseName(databaseName))
         return QStringLiteral("The results could not be saved: \"%1\" is not a database name.").arg(databaseName);
     const QString path = resultsFilePath(databaseName, view);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(toWin1252(text + kCrLf));
-        if (file.commit())
-            return {};
-    }
-    return QStringLiteral("The results could not be saved to %1: %2").arg(path, file.errorString());
+    const QString error = SaveTextToFile(path, text);
+    if (error.isEmpty())
+        return {};
+    return QStringLiteral("The results could not be saved to %1: %2").arg(path, error);
 }
 
 ReportHandOff reportHandOff(ResultsView view, const QString &resultsBoxText, const QString &databaseName,

@@ -107,7 +107,7 @@ FrequencyScanner::Status FrequencyScanner::step(const QDeadlineTimer &deadline)
 bool FrequencyScanner::readOne()
 {
     const int k = m_next;
-    if (!m_allDays && !m_filter.dayPasses(m_model.draw(k).DrawDay)) {
+    if (!m_allDays && !m_filter.dayPasses(m_model.dayPrefix(k))) {
         ++m_next;
         return true;
     }
