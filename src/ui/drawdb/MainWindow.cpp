@@ -12,6 +12,7 @@
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/frequency/BarCell.h"
 #include "ui/frequency/BarGraph.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/Prompts.h"
 
@@ -55,6 +56,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Numerast"));
     buildWidgets();
     Form_Load();
+    m_scan = new MainScanController(this);
 }
 
 int MainWindow::twips(double value) const
@@ -303,6 +305,7 @@ void MainWindow::LoadFirstDatabase()
 
 void MainWindow::Form_Activate()
 {
+    Q_EMIT activated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
     m_current.DrawsCounted = 1;

@@ -22,6 +22,7 @@ class BarGraph;
 class ClickLabel;
 class DrawLineModel;
 class DrawTableModel;
+class MainScanController;
 
 // The main draw window: the open database's draws in a list, the current
 // draw in the entry boxes, navigation, the bar graph and the lower panel.
@@ -78,6 +79,8 @@ public:
     const CurrentDraw &current() const { return m_current; }
     BarScale &barScale() { return m_scale; }
     BarGraph *graph() const { return m_graph; }
+    // The scan, its graph and results panels.
+    MainScanController *scanController() const { return m_scan; }
     // Shows barScale() on the graph: values, maxima and count labels.
     void showBarScale();
     // The tag of txtDate: the first draw's date, the start of the period reports cover.
@@ -142,6 +145,10 @@ public:
     QTableView *ListView1 = nullptr;
     QListView *List7 = nullptr;
 
+Q_SIGNALS:
+    // Form_Activate has begun.
+    void activated();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -162,6 +169,7 @@ private:
     DrawTableModel *m_table = nullptr;
     DrawLineModel *m_lines = nullptr;
     bool m_activationHooked = false;
+    MainScanController *m_scan = nullptr;
 };
 
 } // namespace nm

@@ -1,0 +1,136 @@
+#include "ui/frequency/CombinationCheckerPanel.h"
+
+#include "drawdb/DrawModel.h"
+#include "frequency/CombinationChecker.h"
+#include "shell/TextValue.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/frequency/ScanFilterPanel.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
+#include "ui/shell/NumerastFunctions.h"
+#include "ui/shell/Prompts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace nm {
+namespace {
+constexpr quint32 kBoxBack = 0xF3F3F3;
+constexpr std::array<int, 7> kCaptionElements{3, 4, 6, 16, 17, 18, 19};
+} // namespace
+
+CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+{
+    setObjectName(QStringLiteral("CombinationCheckerPanel"));
+    MainWindow *w = scan->window();
+    QFrame *page = w->Picture3;
+    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
+        x->setGeometry(w->twipsRect(left, top, width, height));
+    };
+    for (int i = 0; i < 7; ++i) {
+        auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
+        caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
+        caption->setAlignment(Qt::AlignCenter);
+        at(caption, 60 + i * 500, 40, 450, 250);
+        boxCaptions[static_cast<size_t>(i)] = caption;
+
+        auto *box = new QLineEdit(page);
+        box->setObjectName(QStringLiteral("Txtb1(%1)").arg(i));
+        box->setMaxLength(2);
+        box->setAlignment(Qt::AlignCenter);
+        NumerastFunctions::SetFieldLook(box, kBoxBack, 1);
+        at(box, 60 + i * 500, 300, 450, 315);
+        box->installEventFilter(this);
+        Txtb1[static_cast<size_t>(i)] = box;
+    }
+    Labscanwinners = labelButton(page, QStringLiteral("Labscanwinners"), QStringLiteral("Scan"), 0xFFFFFF);
+    at(Labscanwinners, 3650, 300, 850, 315);
+    connect(Labscanwinners, &ClickLabel::clicked, this, &CombinationCheckerPanel::Labscanwinners_Click);
+    connect(Labscanwinners, &ClickLabel::hovered, this, [this] {
+        txtpermcheck->raise();
+        txtpermcheck->show();
+    });
+
+    txtpermcheck = new QPlainTextEdit(page);
+    txtpermcheck->setObjectName(QStringLiteral("txtpermcheck"));
+    txtpermcheck->setReadOnly(true);
+    txtpermcheck->setPlainText(QStringLiteral("Type numbers in the boxes below and click scan, this will tell \n"
+                                              "you the amount of times you would have won from the draw \n"
+                                              "range selected.\n"));
+    at(txtpermcheck, 60, 700, 4500, 1350);
+}
+
+void CombinationCheckerPanel::Labscanwinners_Click()
+{
+    MainWindow *w = m_scan->window();
+    QStringList boxes;
+    for (QLineEdit *b : Txtb1)
+        boxes << b->text();
+    if (const QString error = checkerInputError(boxes); !error.isEmpty()) {
+        Prompts::warning(w, error);
+        return;
+    }
+    sortCheckerBoxes(boxes);
+    for (int i = 0; i < 6; ++i)
+        Txtb1[static_cast<size_t>(i)]->setText(boxes[i]);
+
+    QLineEdit *startBox = m_scan->scanFilter()->TxtStartDrawAt[0];
+    if (leadingNumber(startBox->text()) >= drawModel().count() - 1)
+        startBox->setText(QStringLiteral("0"));
+    if (drawModel().count() == 0) {
+        Prompts::info(w, QStringLiteral("There are no draws to check the numbers against."));
+        return;
+    }
+    // Start box S: draws S + 1 to the last (S = 0: every draw).
+    const int start = std::max(0, leadingInt(startBox->text())) + 1;
+    const CheckerTally tally = checkCombination(drawModel(), boxes, start);
+    QString text = checkerText(tally);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtpermcheck->setPlainText(text);
+    if (tally.jackpot())
+        Prompts::info(w, kJackpotMessage);
+}
+
+void CombinationCheckerPanel::Txtb1_LostFocus(int index)
+{
+    QLineEdit *self = Txtb1[static_cast<size_t>(index)];
+    for (int i = 0; i < 6; ++i) {
+        if (i != index && NumerastFunctions::CheckDuplicateBalls(m_scan->window(), self, Txtb1[static_cast<size_t>(i)]))
+            break;
+    }
+    NumerastFunctions::SetFieldLook(self, NumerastFunctions::kNoFocusColour, 1);
+}
+
+bool CombinationCheckerPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (watched != Txtb1[static_cast<size_t>(i)])
+            continue;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            NumerastFunctions::SetFieldLook(Txtb1[static_cast<size_t>(i)], NumerastFunctions::kFocusColour, 0);
+            break;
+        case QEvent::FocusOut:
+            Txtb1_LostFocus(i);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Labscanwinners_Click();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace nm

@@ -1,0 +1,205 @@
+#include "ui/frequency/GraphLayoutPanel.h"
+
+#include "frequency/NumberDetails.h"
+#include "shell/TextValue.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarCell.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/frequency/GraphOptionsPanel.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/shell/frmMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace nm {
+namespace {
+constexpr int kInnerWidthTwips = 19260;
+constexpr int kInitialBarWidthTwips = 225;
+} // namespace
+
+GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+{
+    setObjectName(QStringLiteral("GraphLayoutPanel"));
+    MainWindow *w = scan->window();
+    BarGraph *graph = w->graph();
+    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
+        x->setGeometry(w->twipsRect(left, top, width, height));
+    };
+
+    HBar = new QScrollBar(Qt::Horizontal, w);
+    HBar->setObjectName(QStringLiteral("HBar"));
+    at(HBar, 120, 2850, 5535, 255);
+    connect(HBar, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HBar_Change);
+    connect(HBar, &QScrollBar::sliderMoved, this, [this] { Command1->setFocus(); });
+
+    Command1 = new QPushButton(QStringLiteral("to set focus on"), w);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFlat(true);
+    Command1->setGeometry(0, 0, 1, 1);
+
+    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), w);
+    TxtGraph->setObjectName(QStringLiteral("TxtGraph"));
+    TxtGraph->setWordWrap(true);
+    TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    at(TxtGraph, 5800, 2780, 4800, 400);
+
+    auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->Picture5);
+    widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
+    at(widthCaption, 2400, 1300, 2150, 250);
+    HScroll1 = new QScrollBar(Qt::Horizontal, w->Picture5);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(150, 300);
+    HScroll1->setSingleStep(10);
+    HScroll1->setPageStep(30);
+    HScroll1->setValue(kInitialBarWidthTwips);
+    at(HScroll1, 2400, 1600, 2150, 255);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HScroll1_Change);
+
+    // Detail rows of the draw shown, one column per main number.
+    for (int k = 0; k < 6; ++k) {
+        const auto label = [&](const char *array, double top) {
+            auto *l = new QLabel(QStringLiteral("0"), w);
+            l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
+            at(l, 120 + k * 700, top, 680, 230);
+            return l;
+        };
+        Label16[static_cast<size_t>(k)] = label("Label16", 6750);
+        Label9[static_cast<size_t>(k)] = label("Label9", 6980);
+        Label10[static_cast<size_t>(k)] = label("Label10", 7210);
+    }
+    // A gap label for every number the graph shows.
+    for (int n = 1; n < BarGraph::kBars; ++n) {
+        auto *l = new QLabel(QStringLiteral("0"), graph);
+        l->setObjectName(QStringLiteral("Label11(%1)").arg(n));
+        QFont f = l->font();
+        f.setPointSize(6);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Label11[static_cast<size_t>(n)] = l;
+    }
+    layoutGapLabels();
+
+    connect(graph, &BarGraph::barHovered, this, [this](int n, QPoint) { ProgressBar1_MouseMove(n); });
+    connect(graph, &BarGraph::barPressed, this, &GraphLayoutPanel::ProgressBar1_MouseDown);
+}
+
+void GraphLayoutPanel::DoTextBoxExpandshion()
+{
+    MainWindow *w = m_scan->window();
+    if (w->isMinimized())
+        return;
+    BarGraph *graph = w->graph();
+    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), w->twips(kInnerWidthTwips)), w->OuterPict->height());
+    layoutGapLabels();
+    HBar->show();
+    SizeGraphScrollBar();
+}
+
+void GraphLayoutPanel::SizeGraphScrollBar()
+{
+    MainWindow *w = m_scan->window();
+    const int visible = w->OuterPict->contentsRect().width();
+    const int hidden = std::max(0, w->graph()->width() - visible);
+    HBar->setRange(0, hidden);
+    HBar->setPageStep(std::max(1, visible));
+    HBar->setSingleStep(std::max(1, visible / 5));
+    HBar_Change(HBar->value());
+}
+
+void GraphLayoutPanel::HBar_Change(int value)
+{
+    m_scan->window()->graph()->move(-1 - value, -1);
+}
+
+void GraphLayoutPanel::HScroll1_Change(int value)
+{
+    MainWindow *w = m_scan->window();
+    w->graph()->setBarWidth(w->twips(value));
+    DoTextBoxExpandshion();
+}
+
+void GraphLayoutPanel::layoutGapLabels()
+{
+    BarGraph *graph = m_scan->window()->graph();
+    for (int n = 1; n < BarGraph::kBars; ++n) {
+        const QRect bar = graph->cell(n)->geometry();
+        Label11[static_cast<size_t>(n)]->setGeometry(bar.left(), bar.top() + 1, bar.width(), 12);
+        Label11[static_cast<size_t>(n)]->raise();
+    }
+}
+
+void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
+{
+    const GraphBar &bar = m_scan->view().bar(index);
+    const int shown = static_cast<int>(m_scan->window()->graph()->value(index));
+    if (shown == 0) {
+        TxtGraph->clear();
+        return;
+    }
+    TxtGraph->setText(hoverText(bar.number, m_scan->result()));
+    m_scan->window()->graph()->cell(index)->setToolTip(barTip(index));
+}
+
+void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button, QPoint globalPos)
+{
+    if (m_scan->scanning())
+        return;
+    BarGraph *graph = m_scan->window()->graph();
+    if (button == Qt::RightButton) {
+        if (m_scan->ranking().empty())
+            return;
+        m_scan->graphOptions()->PopulateTheGraphLists();
+        if (frmMain *frame = frmMain::instance())
+            frame->MnuGraph->popup(globalPos);
+    } else if (button == Qt::LeftButton) {
+        graph->setBorder(index, graph->border(index) == 1 ? 0 : 1);
+    }
+}
+
+void GraphLayoutPanel::FillTheDetailsMainWindow()
+{
+    MainWindow *w = m_scan->window();
+    const ScanResult &result = m_scan->result();
+    if (result.drawsCounted <= 0)
+        return;
+    BarGraph *graph = w->graph();
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit *box = w->ballBox(k);
+        const int n = static_cast<int>(roundHalfEven(leadingNumber(box->text())));
+        if ((k >= 3 && n <= 0) || n < 0 || n >= BarGraph::kBars)
+            continue;
+        const std::optional<DetailRow> row = detailRow(n, result);
+        if (!row) {
+            graph->setCountText(n, QStringLiteral("0"));
+            continue;
+        }
+        Label16[static_cast<size_t>(k)]->setText(box->text());
+        Label9[static_cast<size_t>(k)]->setText(row->count);
+        Label10[static_cast<size_t>(k)]->setText(row->gap);
+        if (n > 0)
+            Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
+    }
+    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->bonusBox()->text())));
+    if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
+        const QString gap = bonusGapLabelText(bonus, result);
+        if (gap.isEmpty())
+            graph->setCountText(bonus, QStringLiteral("0"));
+        else
+            Label11[static_cast<size_t>(bonus)]->setText(gap);
+    }
+}
+
+void GraphLayoutPanel::refreshNumberTips()
+{
+    BarGraph *graph = m_scan->window()->graph();
+    for (int i = 0; i < BarGraph::kBars; ++i)
+        graph->numberLabel(i)->setToolTip(numberLabelTip(graph->numberLabel(i)->text(), graph->countLabel(i)->text()));
+}
+
+} // namespace nm

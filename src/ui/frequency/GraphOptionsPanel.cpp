@@ -1,0 +1,145 @@
+#include "ui/frequency/GraphOptionsPanel.h"
+
+#include "drawdb/DrawModel.h"
+#include "frequency/GraphColours.h"
+#include "frequency/GraphView.h"
+#include "frequency/Ranking.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+
+namespace nm {
+
+GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+{
+    setObjectName(QStringLiteral("GraphOptionsPanel"));
+    MainWindow *w = scan->window();
+    QFrame *page = w->Picture5;
+    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
+        x->setGeometry(w->twipsRect(left, top, width, height));
+    };
+    auto *dataCaption = new QLabel(QStringLiteral("Graph Data"), page);
+    dataCaption->setObjectName(QStringLiteral("LabGraphData"));
+    at(dataCaption, 60, 40, 2200, 250);
+    LstMainWinSettings = new QListWidget(page);
+    LstMainWinSettings->setObjectName(QStringLiteral("LstMainWinSettings"));
+    at(LstMainWinSettings, 60, 300, 2200, 1750);
+    auto *styleCaption = new QLabel(QStringLiteral("Graph Style"), page);
+    styleCaption->setObjectName(QStringLiteral("LabGraphStyle"));
+    at(styleCaption, 2400, 40, 2150, 250);
+    LstGraphStyles = new QListWidget(page);
+    LstGraphStyles->setObjectName(QStringLiteral("LstGraphStyles"));
+    at(LstGraphStyles, 2400, 300, 2150, 900);
+
+    connect(LstMainWinSettings, &QListWidget::itemDoubleClicked, this, &GraphOptionsPanel::LstMainWinSettings_DblClick);
+    connect(LstGraphStyles, &QListWidget::currentRowChanged, this, &GraphOptionsPanel::LstGraphStyles_Click);
+    connect(LstGraphStyles, &QListWidget::itemClicked, this, &GraphOptionsPanel::LstGraphStyles_Click);
+}
+
+QString GraphOptionsPanel::selectedStyle() const
+{
+    const QListWidgetItem *item = LstGraphStyles->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void GraphOptionsPanel::PopulateTheGraphLists()
+{
+    if (LstGraphStyles->count() > 0)
+        return;
+    LstMainWinSettings->clear();
+    LstMainWinSettings->addItems(displayOptionItems());
+    LstGraphStyles->addItems(graphStyleItems());
+    if (LstGraphStyles->currentRow() != 1)
+        applyStyle(0);
+}
+
+void GraphOptionsPanel::LstMainWinSettings_DblClick()
+{
+    GraphDisplaySettings();
+}
+
+void GraphOptionsPanel::GraphDisplaySettings()
+{
+    MainWindow *w = m_scan->window();
+    const QListWidgetItem *item = LstMainWinSettings->currentItem();
+    const DisplayChoice choice = displayChoiceFromText(item && item->isSelected() ? item->text() : QString());
+    DisplayContext context;
+    context.result = &m_scan->result();
+    context.ranking = &m_scan->ranking();
+    context.twoBands = m_scan->twoBands();
+    context.model = &drawModel();
+    context.shownDraw = static_cast<int>(w->current().CurrentRecordNo);
+    const DisplayOutcome outcome = applyDisplayOption(m_scan->view(), choice, context);
+    if (!outcome.message.isEmpty()) {
+        // Nothing was changed beyond bringing the bars back.
+        if (!m_scan->ranking().empty())
+            m_scan->showView();
+        Prompts::info(w, outcome.message);
+        return;
+    }
+    if (choice.option == DisplayOption::RefreshGraph)
+        w->graph()->clearBorders();
+    m_scan->showView();
+    if (choice.option == DisplayOption::Normal)
+        m_scan->DoBarColors();
+    w->cmdLast_Click();
+}
+
+void GraphOptionsPanel::LstGraphStyles_Click()
+{
+    if (m_applying)
+        return;
+    const QStringList styles = graphStyleItems();
+    const qsizetype row = styles.indexOf(selectedStyle());
+    if (row >= 0) {
+        applyStyle(static_cast<int>(row));
+        return;
+    }
+    SetGraphColours(kBlueScheme);
+    GraphDisplaySettings();
+    m_scan->DoBarColors();
+}
+
+void GraphOptionsPanel::SetGraphStyleStandard()
+{
+    applyStyle(0);
+}
+
+void GraphOptionsPanel::SetGraphStyleColdWarmHot()
+{
+    applyStyle(1);
+}
+
+void GraphOptionsPanel::SetGraphStyleColdHot()
+{
+    applyStyle(2);
+}
+
+void GraphOptionsPanel::chooseStyle(int style)
+{
+    PopulateTheGraphLists();
+    if (style >= 0 && style < LstGraphStyles->count())
+        applyStyle(style);
+}
+
+void GraphOptionsPanel::applyStyle(int row)
+{
+    if (LstGraphStyles->count() == 0 || m_applying)
+        return;
+    m_applying = true;
+    LstGraphStyles->setCurrentRow(row);
+    m_applying = false;
+    if (frmMain *frame = frmMain::instance())
+        frame->SaveMenus();
+    SetGraphColours(row == 0 ? kBlueScheme : kThreeColourScheme);
+    m_scan->DoBarColors(); // two bands when "Cold and Hot" is selected
+    GraphDisplaySettings();
+}
+
+} // namespace nm

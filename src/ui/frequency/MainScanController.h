@@ -1,0 +1,98 @@
+#pragma once
+
+#include "frequency/FrequencyScanner.h"
+#include "frequency/GraphView.h"
+#include "frequency/Ranking.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace nm {
+
+class ClickLabel;
+class CombinationCheckerPanel;
+class GraphLayoutPanel;
+class GraphOptionsPanel;
+class MainWindow;
+class ResultsPanel;
+class ScanFilterPanel;
+
+// The main window's scan and everything that shows its result: the Scan
+// button, the ranking and colour bands on the bars, and the panels of the
+// scan filter, graph options, graph layout, results and combination checker.
+// The scan runs in slices from a timer and repaints once per slice; the
+// counts live in the scan's result, never in the bars.
+class MainScanController final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainScanController)
+public:
+    // A slice of the scan: this long at most before the window repaints.
+    static constexpr int kSliceMilliseconds = 8;
+
+    explicit MainScanController(MainWindow *window);
+
+    MainWindow *window() const { return m_window; }
+    const ScanResult &result() const { return m_scanner.result(); }
+    const FrequencyScanner &scanner() const { return m_scanner; }
+    // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
+    // until a scan has counted something.
+    const Ranking &ranking() const { return m_ranking; }
+    GraphView &view() { return m_view; }
+    // True while the walk runs ("Stop" on the button).
+    bool scanning() const { return m_timer.isActive(); }
+    // True when the bars are coloured in two bands ("Cold and Hot").
+    bool twoBands() const;
+
+    ScanFilterPanel *scanFilter() const { return m_filter; }
+    GraphOptionsPanel *graphOptions() const { return m_options; }
+    GraphLayoutPanel *graphLayout() const { return m_layout; }
+    ResultsPanel *results() const { return m_results; }
+    CombinationCheckerPanel *checker() const { return m_checker; }
+
+    // The button: starts, continues or stops the scan.
+    void CmdScan_Click();
+    // Bars 1 to 99 and their count labels to 0 (the counts are not touched).
+    void ZeroItMainWindow();
+    // Forgets the scan: counts, ranking and the bars (a new database, the
+    // range boxes or the Reset button).
+    void resetScan();
+    // Re-ranks from the scan's counts, writes the seven most and least common
+    // numbers and colours the bars.
+    void MostCommonMainWindow();
+    void DoBarColors();
+    void DoBarBackColur(quint32 colour);
+    void MakeTheGraphVisible();
+    void MakeTheGraphInVisible();
+    // Shows the view on the graph: values, labels, visibility and bands.
+    void showView();
+    // The "Draw Statistics" box.
+    void StandardDeviation();
+    // The window became the active one: graph menu marks, layout and colours.
+    void windowActivated();
+
+    ClickLabel *CmdScan = nullptr;
+
+private:
+    void startWalk();
+    void runSlice();
+    void showProgress();
+    void askRangeChange();
+    void endSequence();
+    void stopWalk();
+    void failWalk();
+    void rescaleBars();
+    void connectFrame();
+
+    MainWindow *m_window;
+    FrequencyScanner m_scanner;
+    Ranking m_ranking;
+    GraphView m_view;
+    QTimer m_timer;
+    ScanFilterPanel *m_filter = nullptr;
+    GraphOptionsPanel *m_options = nullptr;
+    GraphLayoutPanel *m_layout = nullptr;
+    ResultsPanel *m_results = nullptr;
+    CombinationCheckerPanel *m_checker = nullptr;
+};
+
+} // namespace nm

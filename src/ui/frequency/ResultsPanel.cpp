@@ -1,0 +1,153 @@
+#include "ui/frequency/ResultsPanel.h"
+
+#include "frequency/Ranking.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
+#include "ui/shell/NumerastFunctions.h"
+#include "ui/shell/Prompts.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace nm {
+namespace {
+constexpr quint32 kPressedBack = 0xFFFFFF;
+constexpr int kResultsHeightTwips = 8900;
+} // namespace
+
+ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+{
+    setObjectName(QStringLiteral("ResultsPanel"));
+    MainWindow *w = scan->window();
+    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
+        x->setGeometry(w->twipsRect(left, top, width, height));
+    };
+    if (w->height() < w->twips(kResultsHeightTwips))
+        w->resize(w->width(), w->twips(kResultsHeightTwips));
+
+    TxtResultsBox = new QPlainTextEdit(w);
+    TxtResultsBox->setObjectName(QStringLiteral("TxtResultsBox"));
+    TxtResultsBox->setReadOnly(true);
+    TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setResultsText(kResultsBoxEmpty);
+    at(TxtResultsBox, 4400, 6750, 4300, 2000);
+
+    TxtResultsBox2 = new QLabel(w);
+    TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
+    TxtResultsBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    at(TxtResultsBox2, 120, 7500, 4200, 1250);
+
+    Combo11 = new QComboBox(w);
+    Combo11->setObjectName(QStringLiteral("Combo11"));
+    Combo11->addItems(resultsViewItems());
+    Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
+    at(Combo11, 8800, 6750, 1900, 315);
+    connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
+
+    const struct {
+        int index;
+        QString caption;
+        QString tip;
+        double left;
+        double width;
+    } buttons[] = {
+        {0, QStringLiteral("Print"), QStringLiteral("Print results"), 8800, 900},
+        {2, QStringLiteral("Make Wheel"), QStringLiteral("Use findings from this window to create a wheel"), 9750, 950},
+    };
+    for (const auto &b : buttons) {
+        ClickLabel *label = labelButton(w, QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
+        label->setToolTip(b.tip);
+        at(label, b.left, 7150, b.width, 300);
+        const int index = b.index;
+        connect(label, &ClickLabel::mouseDown, this, [this, index](Qt::MouseButton) { lblbuttons_MouseDown(index); });
+        connect(label, &ClickLabel::mouseUp, label,
+                [label](Qt::MouseButton) { label->setBackColour(colourFromBgr(kPressedBack)); });
+        lblbuttons[static_cast<size_t>(index)] = label;
+    }
+}
+
+ResultsView ResultsPanel::view() const
+{
+    return resultsViewFromText(Combo11->currentText()).value_or(ResultsView::ByFrequency);
+}
+
+void ResultsPanel::setResultsText(const QString &text)
+{
+    m_text = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TxtResultsBox->setPlainText(shown);
+}
+
+void ResultsPanel::setSevenText(const QString &text)
+{
+    TxtResultsBox2->setVisible(true);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TxtResultsBox2->setText(shown.trimmed());
+}
+
+void ResultsPanel::setMakeWheelEnabled(bool enabled)
+{
+    lblbuttons[2]->setEnabled(enabled);
+}
+
+void ResultsPanel::BallFrequancysMainWindow()
+{
+    setResultsText(frequencyReportText(m_scan->result()));
+}
+
+void ResultsPanel::DueToAppearMainWindow()
+{
+    setResultsText(dueReportText(m_scan->result()));
+}
+
+void ResultsPanel::Combo11_Click()
+{
+    const ResultsView v = view();
+    if (v == ResultsView::ByFrequency) {
+        BallFrequancysMainWindow();
+    } else {
+        m_scan->MostCommonMainWindow();
+        DueToAppearMainWindow();
+    }
+    const QString error = saveResultsFile(readSetting(keys::DataBaseName), v, m_text);
+    if (!error.isEmpty())
+        Prompts::warning(m_scan->window(), error);
+}
+
+void ResultsPanel::lblbuttons_MouseDown(int index)
+{
+    MainWindow *w = m_scan->window();
+    if (m_scan->ranking().empty()) {
+        Prompts::info(w, kNoScanText, kNoScanTitle);
+        if (startupValues().ShowTips)
+            NumerastFunctions::ShowTip(w, 7);
+        return;
+    }
+    lblbuttons[static_cast<size_t>(index)]->setBackColour(colourFromBgr(kPressedBack));
+    if (index == 0) {
+        const ResultsView v = view();
+        if (v == ResultsView::ByFrequency)
+            BallFrequancysMainWindow();
+        else
+            m_scan->MostCommonMainWindow();
+        const ReportHandOff handOff = reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate());
+        PrintWindow::showReport(handOff.text, handOff.suggestedName);
+    } else {
+        Prompts::info(w, QStringLiteral("Making a wheel is not available in this version."));
+    }
+    // As at the end of a scan, every bar is scaled to the highest count.
+    if (const std::optional<int> top = m_scan->ranking().scaleMaximum())
+        w->graph()->setMaximum(0, BarGraph::kBars - 1, static_cast<float>(*top));
+}
+
+} // namespace nm

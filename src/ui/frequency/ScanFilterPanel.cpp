@@ -1,0 +1,195 @@
+#include "ui/frequency/ScanFilterPanel.h"
+
+#include "drawdb/DrawModel.h"
+#include "shell/TextValue.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/EntryFieldFilter.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+
+namespace nm {
+
+ScanFilterPanel::ScanFilterPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+{
+    setObjectName(QStringLiteral("ScanFilterPanel"));
+    build();
+}
+
+void ScanFilterPanel::build()
+{
+    MainWindow *w = m_scan->window();
+    QFrame *page = w->PicScanFilter;
+    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
+        x->setGeometry(w->twipsRect(left, top, width, height));
+    };
+
+    auto *title = new QLabel(QStringLiteral("Main scan filter"), page);
+    title->setObjectName(QStringLiteral("LabScanFilterTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    at(title, 60, 40, 3000, 250);
+    auto *help = new QLabel(QStringLiteral("Use this window to filter days and ranges from the draw results, when done "
+                                           "you must complete a new scan by clicking Scan"),
+                            page);
+    help->setObjectName(QStringLiteral("LabScanFilterHelp"));
+    help->setWordWrap(true);
+    at(help, 60, 300, 4500, 450);
+
+    Combo7 = new QComboBox(page);
+    Combo7->setObjectName(QStringLiteral("Combo7"));
+    Combo7->addItems(weekdayFilterItems());
+    Combo7->setToolTip(QStringLiteral("When you click scan Numerast will only include information for the day selected here"));
+    at(Combo7, 60, 800, 1600, 315);
+    connect(Combo7, &QComboBox::activated, this, &ScanFilterPanel::Combo7_Click);
+
+    auto *countCaption = new QLabel(QStringLiteral("Filtered Count"), page);
+    countCaption->setObjectName(QStringLiteral("LabFilterCountCaption"));
+    at(countCaption, 1800, 820, 1100, 280);
+    LabFilterCount = new QLabel(QStringLiteral("0"), page);
+    LabFilterCount->setObjectName(QStringLiteral("LabFilterCount"));
+    at(LabFilterCount, 2950, 820, 900, 280);
+
+    Option6 = new QRadioButton(QStringLiteral("Scan Entirety"), page);
+    Option6->setObjectName(QStringLiteral("Option6"));
+    Option6->setChecked(true);
+    at(Option6, 60, 1200, 1700, 280);
+    OpScanRange = new QRadioButton(QStringLiteral("Scan Selected Range"), page);
+    OpScanRange->setObjectName(QStringLiteral("OpScanRange"));
+    at(OpScanRange, 1850, 1200, 2300, 280);
+    connect(Option6, &QRadioButton::clicked, this, &ScanFilterPanel::Option6_Click);
+    connect(OpScanRange, &QRadioButton::clicked, this, &ScanFilterPanel::OpScanRange_Click);
+
+    Frame1 = new QFrame(page);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    at(Frame1, 60, 1500, 4500, 560);
+    auto *frameText = new QLabel(QStringLiteral("Scan Entirety is the normal scan. You can scan a selected range of "
+                                                "numbers with Scan Selected Range."),
+                                 Frame1);
+    frameText->setObjectName(QStringLiteral("LabFrame1"));
+    frameText->setWordWrap(true);
+    at(frameText, 0, 0, 4500, 560);
+
+    Frame4 = new QFrame(page);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    at(Frame4, 60, 1500, 4500, 560);
+    auto *startCaption = new QLabel(QStringLiteral("Start scan at draw number"), Frame4);
+    startCaption->setObjectName(QStringLiteral("LabStartDrawAt"));
+    at(startCaption, 0, 60, 1900, 280);
+    for (int i = 0; i < 2; ++i) {
+        auto *box = new QLineEdit(QStringLiteral("0"), Frame4);
+        box->setObjectName(QStringLiteral("TxtStartDrawAt(%1)").arg(i));
+        at(box, 2000 + i * 900, 40, 800, 315);
+        EntryFieldFilter::install(box, EntryFieldFilter::Keys::DigitsOnly, false);
+        box->installEventFilter(this);
+        TxtStartDrawAt[static_cast<size_t>(i)] = box;
+    }
+    TxtStartDrawAt[1]->setToolTip(QStringLiteral("Set to 0 to scan to the end of database"));
+    Frame4->hide();
+
+    connect(w->List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
+}
+
+ScanFilter ScanFilterPanel::filter() const
+{
+    ScanFilter f;
+    f.weekday = Combo7->currentText();
+    f.useRange = OpScanRange->isChecked();
+    f.rangeStart = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[0]->text())) : 0;
+    f.rangeEnd = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[1]->text())) : 0;
+    return f;
+}
+
+void ScanFilterPanel::setRangeStart(int draw)
+{
+    OpScanRange->setChecked(true);
+    OpScanRange_Click();
+    TxtStartDrawAt[0]->setText(QString::number(draw));
+}
+
+void ScanFilterPanel::setFilterCount(int count)
+{
+    LabFilterCount->setText(QString::number(count));
+}
+
+void ScanFilterPanel::Combo7_Click()
+{
+    MainWindow *w = m_scan->window();
+    w->cmdFirst_Click();
+    const ScanFilter f = filter();
+    if (f.allDays() || f.dayPasses(w->current().CurrentDay))
+        return;
+    // The first draw of the chosen weekday becomes the draw shown.
+    const DrawModel &model = drawModel();
+    for (int k = static_cast<int>(w->current().CurrentRecordNo) + 1; k <= model.count(); ++k) {
+        if (f.dayPasses(model.dayPrefix(k))) {
+            w->selectRow(k - 1);
+            w->FillFromListView();
+            m_scan->MostCommonMainWindow();
+            return;
+        }
+    }
+}
+
+void ScanFilterPanel::OpScanRange_Click()
+{
+    Frame4->show();
+    Frame4->raise();
+    Frame1->hide();
+}
+
+void ScanFilterPanel::Option6_Click()
+{
+    Frame4->hide();
+    Frame1->show();
+}
+
+void ScanFilterPanel::List7_Click(int row)
+{
+    MainWindow *w = m_scan->window();
+    if (row < 0 || row >= drawModel().count())
+        return;
+    w->current().CurrentRecordNo = static_cast<float>(row + 1);
+    w->FillTextMainWindow(drawModel().draw(row + 1));
+    TxtStartDrawAt[0]->setText(QString::number(row + 1));
+}
+
+void ScanFilterPanel::TxtStartDrawAt_KeyUp()
+{
+    QLineEdit *start = TxtStartDrawAt[0];
+    if (start->text().isEmpty())
+        start->setText(QStringLiteral("0"));
+    if (start->text().startsWith(u'0'))
+        return;
+    MainWindow *w = m_scan->window();
+    const int lines = drawModel().count();
+    if (leadingInt(start->text()) > lines - 1)
+        start->setText(QString::number(lines));
+    const int draw = leadingInt(start->text());
+    if (draw < 1 || draw > lines)
+        return;
+    // A new start: the graph empties and the next scan counts from it.
+    m_scan->resetScan();
+    m_scan->ZeroItMainWindow();
+    w->List7->setCurrentIndex(w->List7->model()->index(draw - 1, 0));
+    w->current().CurrentRecordNo = static_cast<float>(draw);
+    w->FillTextMainWindow(drawModel().draw(draw));
+}
+
+bool ScanFilterPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease
+        && (watched == TxtStartDrawAt[0] || watched == TxtStartDrawAt[1]))
+        TxtStartDrawAt_KeyUp();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace nm

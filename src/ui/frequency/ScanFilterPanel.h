@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frequency/ScanResult.h"
+
+#include <QObject>
+
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace nm {
+
+class MainScanController;
+
+// The "Scan Filter" page of the main window (PicScanFilter): the weekday
+// filter, "Scan Entirety" / "Scan Selected Range" and the range boxes; a
+// click on a line of the draw list picks the range start.
+class ScanFilterPanel final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScanFilterPanel)
+public:
+    explicit ScanFilterPanel(MainScanController *scan);
+
+    // What the next press of "Scan" counts.
+    ScanFilter filter() const;
+    // Selects "Scan Selected Range" with the start box at the draw (after a
+    // range change was accepted).
+    void setRangeStart(int draw);
+    // The filtered count beside "Filtered Count".
+    void setFilterCount(int count);
+
+    void Combo7_Click();
+    void OpScanRange_Click();
+    void Option6_Click();
+    void List7_Click(int row);
+    void TxtStartDrawAt_KeyUp();
+
+    QLabel *LabFilterCount = nullptr;
+    QComboBox *Combo7 = nullptr;
+    QRadioButton *Option6 = nullptr;
+    QRadioButton *OpScanRange = nullptr;
+    QFrame *Frame1 = nullptr;
+    QFrame *Frame4 = nullptr;
+    std::array<QLineEdit *, 2> TxtStartDrawAt{};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+
+    MainScanController *m_scan;
+};
+
+} // namespace nm
