@@ -1,0 +1,385 @@
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+#include "drawdb/DrawModel.h"
+#include "frequency/FrequencyReports.h"
+#include "frequency/GraphColours.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "shell/Win1252.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarCell.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/frequency/CombinationCheckerPanel.h"
+#include "ui/frequency/GraphLayoutPanel.h"
+#include "ui/frequency/GraphOptionsPanel.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/frequency/ResultsPanel.h"
+#include "ui/frequency/ScanFilterPanel.h"
+#include "ui/reporting/DirectorySort.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace nm;
+
+namespace {
+
+const QString kDatabase = QStringLiteral("UK-National-Lottery.dat");
+
+QVector<DrawRecord> fiveDraws()
+{
+    return {
+        test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05")),
+        test::makeDraw({1, 2, 3, 10, 11, 12}, 13, QStringLiteral("Wed"), QStringLiteral("05/01/05")),
+        test::makeDraw({1, 5, 10, 20, 30, 40}, 49, QStringLiteral("Sat"), QStringLiteral("08/01/05")),
+        test::makeDraw({2, 4, 6, 8, 10, 12}, 14, QStringLiteral("Wed"), QStringLiteral("12/01/05")),
+        test::makeDraw({3, 6, 9, 12, 15, 18}, 21, QStringLiteral("Sat"), QStringLiteral("15/01/05")),
+    };
+}
+
+// The counts of the five draws, all days.
+QMap<int, int> fiveDrawCounts()
+{
+    QMap<int, int> counts;
+    for (int n : {1, 2, 3, 6, 10, 12})
+        counts[n] = 3;
+    for (int n : {4, 5})
+        counts[n] = 2;
+    for (int n : {7, 8, 9, 11, 13, 14, 15, 18, 20, 21, 30, 40, 49})
+        counts[n] = 1;
+    return counts;
+}
+
+// A program folder whose current database holds the draws.
+struct World {
+    test::UiFixture fx;
+    explicit World(const QVector<DrawRecord> &draws)
+    {
+        writeSetting(keys::DataBaseName, kDatabase);
+        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/") + kDatabase), draws);
+        startupValues().ShowTips = false;
+        startupValues().PromptOnRangeChange = true;
+    }
+    ~World() { drawModel().close(); }
+};
+
+MainScanController *scanOf(MainWindow &w)
+{
+    return w.scanController();
+}
+
+// Presses Scan and waits until the walk has ended.
+void scan(MainWindow &w)
+{
+    QTest::mouseClick(w.CmdScan, Qt::LeftButton);
+    QTRY_VERIFY(!scanOf(w)->scanning());
+}
+
+QLabel *countLabel(MainWindow &w, int n)
+{
+    return test::findNamed<QLabel>(&w, QStringLiteral("Label2(%1)").arg(n));
+}
+
+int questionsTitled(const QString &title)
+{
+    int n = 0;
+    for (const Prompts::Shown &s : Prompts::shown())
+        n += s.title == title ? 1 : 0;
+    return n;
+}
+
+QStringList entryBoxes(MainWindow &w)
+{
+    QStringList out;
+    for (int i = 0; i < 6; ++i)
+        out << w.ballBox(i)->text();
+    out << w.bonusBox()->text() << w.dayBox()->text() << w.dateBox()->text();
+    return out;
+}
+
+} // namespace
+
+class MainScanTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fiveDrawsCountOnTheBarsTwiceAlike()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QVERIFY(w.CmdScan);
+        QCOMPARE(w.CmdScan->objectName(), QStringLiteral("CmdScan"));
+        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+
+        QTest::mouseClick(w.CmdScan, Qt::LeftButton);
+        QCOMPARE(w.CmdScan->text(), QStringLiteral("Stop"));
+        QVERIFY(!w.Check1->isChecked());
+        QTRY_VERIFY(!scanOf(w)->scanning());
+
+        const QMap<int, int> expected = fiveDrawCounts();
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+            for (int n = 1; n < 100; ++n) {
+                QCOMPARE(countLabel(w, n)->text(), QString::number(expected.value(n)));
+                QCOMPARE(w.graph()->value(n), static_cast<float>(expected.value(n)));
+            }
+            QCOMPARE(scanOf(w)->result().drawsCounted, 5);
+            // Entry boxes on the last counted draw, every bar scaled to the top count.
+            QCOMPARE(entryBoxes(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
+            QCOMPARE(w.graph()->maximum(1), 3.0f);
+            QVERIFY(scanOf(w)->results()->lblbuttons[2]->isEnabled());
+            QVERIFY(w.cmdFirst->isEnabled());
+            QVERIFY(scanOf(w)->results()->resultsText().startsWith(
+                QStringLiteral("Numerast ball frequency results from the 01/01/05 to the 15/01/05\r\n\r\n"
+                               "01 has appeard 003 times in 5 draws, avarage appearance = 1.6 Draws.\r\n")));
+            if (pass == 0) {
+                // The scan is complete: a new one is asked for first.
+                Prompts::clearShown();
+                Prompts::setNextAnswer(Prompts::Answer::Yes);
+                scan(w);
+                QCOMPARE(questionsTitled(kNewScanTitle), 1);
+                QCOMPARE(Prompts::shown().first().text, kNewScanText);
+            }
+        }
+
+        // No to the question leaves everything as it was, buttons usable.
+        Prompts::setNextAnswer(Prompts::Answer::No);
+        scan(w);
+        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
+        QVERIFY(w.cmdFirst->isEnabled());
+    }
+
+    void saturdayCountsThreeDraws()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        ScanFilterPanel *filter = scanOf(w)->scanFilter();
+        filter->Combo7->setCurrentText(QStringLiteral("Saturday"));
+        filter->Combo7_Click();
+        scan(w);
+        QCOMPARE(scanOf(w)->result().drawsCounted, 3);
+        QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(countLabel(w, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(countLabel(w, 13)->text(), QStringLiteral("0"));
+        QCOMPARE(filter->LabFilterCount->text(), QStringLiteral("3"));
+        QVERIFY(scanOf(w)->results()->resultsText().contains(QStringLiteral("01 has appeard 002 times in 3 draws")));
+    }
+
+    void sevenMostAndLeastCommonAndBands()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        QCOMPARE(scanOf(w)->results()->TxtResultsBox2->text(),
+                 QStringLiteral("The seven most common to date are  = 06 03 02 12 10 01 05\n"
+                                "The seven least common to date are  = 16 17 19 22 23 24 25"));
+        GraphOptionsPanel *options = scanOf(w)->graphOptions();
+        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QCOMPARE(options->LstGraphStyles->count(), 3);
+        QCOMPARE(options->LstMainWinSettings->count(), 24);
+        options->SetGraphStyleColdWarmHot();
+        // 49 ranked: ranks 1-15 cold, 16-32 warm, 33-49 hot.
+        const auto colourOf = [&](int n) { return w.graph()->cell(n)->barColour(); };
+        QCOMPARE(colourOf(16), colourFromBgr(kBgrBlue));  // rank 1
+        QCOMPARE(colourOf(11), colourFromBgr(kBgrGreen)); // rank 29
+        QCOMPARE(colourOf(7), colourFromBgr(kBgrRed));    // rank 41
+        QCOMPARE(colourOf(1), colourFromBgr(kBgrRed));
+
+        // "Low to high" changes what the bars show, never the counts.
+        options->LstMainWinSettings->setCurrentRow(2);
+        options->GraphDisplaySettings();
+        QCOMPARE(w.graph()->numberLabel(49)->text(), QStringLiteral("6"));
+        QCOMPARE(w.graph()->value(49), 3.0f);
+        QCOMPARE(scanOf(w)->result().count(49), 1);
+        options->LstMainWinSettings->setCurrentRow(1); // "Normal"
+        options->GraphDisplaySettings();
+        QCOMPARE(w.graph()->numberLabel(49)->text(), QStringLiteral("49"));
+        QCOMPARE(w.graph()->value(49), 1.0f);
+    }
+
+    void rangeChangeAskedOnceAndYesRestartsTheCount()
+    {
+        QVector<DrawRecord> draws = test::syntheticDraws(198, 49);
+        draws << test::makeDraw({1, 2, 3, 4, 5, 50}, 9, QStringLiteral("Sat"), QStringLiteral("01/01/06"));
+        for (int i = 0; i < 4; ++i)
+            draws << test::makeDraw({6, 7, 8, 9, 10, 50}, 11, QStringLiteral("Wed"), QStringLiteral("04/01/06"));
+        World world(draws);
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        scan(w);
+        QCOMPARE(questionsTitled(kRangeChangeTitle), 1);
+        QCOMPARE(Prompts::shown().first().text, kRangeChangeText);
+        ScanFilterPanel *filter = scanOf(w)->scanFilter();
+        QVERIFY(filter->OpScanRange->isChecked());
+        QCOMPARE(filter->TxtStartDrawAt[0]->text(), QStringLiteral("199"));
+        // The counts start again at the draw that changed the rules.
+        QCOMPARE(scanOf(w)->result().drawsCounted, 5);
+        QCOMPARE(countLabel(w, 50)->text(), QStringLiteral("5"));
+        QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(countLabel(w, 49)->text(), QStringLiteral("0"));
+        QVERIFY(!startupValues().PromptOnRangeChange);
+    }
+
+    void hoverTellsHowOftenANumberWasDrawn()
+    {
+        QVector<DrawRecord> draws;
+        for (int k = 1; k <= 1234; ++k)
+            draws << test::makeDraw({1, 2, 3, 4, 5, k <= 131 ? 7 : 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/05"));
+        World world(draws);
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        BarCell *bar = w.graph()->cell(7);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        QCOMPARE(scanOf(w)->graphLayout()->TxtGraph->text(),
+                 QStringLiteral("7 has been drawn 131 times since the lottery begain.\r\n"
+                                "To date 7 has appeared every 9.419 draws\r\n"));
+        QCOMPARE(bar->toolTip(), QStringLiteral("Number 7"));
+
+        // A bar without count empties the text.
+        QMouseEvent empty(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.graph()->cell(60), &empty);
+        QCOMPARE(scanOf(w)->graphLayout()->TxtGraph->text(), QString());
+    }
+
+    void stopThenScanCarriesOn()
+    {
+        World world(test::syntheticDraws(3000, 49));
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scanOf(w)->CmdScan_Click();
+        scanOf(w)->CmdScan_Click(); // "Stop" before the first slice
+        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QVERIFY(!scanOf(w)->scanning());
+        QCOMPARE(scanOf(w)->result().drawsCounted, 0);
+        scan(w);
+        QCOMPARE(scanOf(w)->result().drawsCounted, 3000);
+        QCOMPARE(Prompts::shown().size(), 0);
+    }
+
+    void unreadableDrawStopsTheScanAndSaysWhich()
+    {
+        QVector<DrawRecord> draws = fiveDraws();
+        draws[2].B6 = QStringLiteral("100");
+        World world(draws);
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("draw 3 could not be read")));
+        QVERIFY(w.cmdFirst->isEnabled());
+    }
+
+    void printHandsTheReportToTheReportWindow()
+    {
+        World world(fiveDraws());
+        frmMain frame;
+        frame.MDIForm_Load();
+        MainWindow *w = frame.mainWindow();
+        w->Form_Activate();
+        ResultsPanel *results = scanOf(*w)->results();
+
+        QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().title, kNoScanTitle);
+        QCOMPARE(Prompts::lastShown().text, kNoScanText);
+
+        scan(*w);
+        QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
+        PrintWindow *report = PrintWindow::instance(false);
+        QVERIFY(report);
+        const QString body = frequencyReportText(scanOf(*w)->result());
+        QCOMPARE(report->reportText(), QStringLiteral("Numerast Frequencies Report\r\n\r\n") + body);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
+                                                     .arg(today.day())
+                                                     .arg(today.month())
+                                                     .arg(today.year()));
+    }
+
+    void choosingAViewSavesItsResultsFile()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        ResultsPanel *results = scanOf(w)->results();
+        results->Combo11->setCurrentIndex(1);
+        results->Combo11_Click();
+        const QString due = dueReportText(scanOf(w)->result());
+        QCOMPARE(results->resultsText(), due);
+        QFile file(world.fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery View numbers due to appear!.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(fromWin1252(file.readAll()), due + QStringLiteral("\r\n"));
+    }
+
+    void checkerCountsTheJackpotDraw()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        CombinationCheckerPanel *checker = scanOf(w)->checker();
+        const QStringList typed{"6", "05", "4", "3", "2", "1", "7"};
+        for (int i = 0; i < 7; ++i)
+            checker->Txtb1[static_cast<size_t>(i)]->setText(typed[i]);
+        QTest::mouseClick(checker->Labscanwinners, Qt::LeftButton);
+        QStringList sorted;
+        for (QLineEdit *b : checker->Txtb1)
+            sorted << b->text();
+        QCOMPARE(sorted, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        const QString text = checker->txtpermcheck->toPlainText();
+        QVERIFY(text.startsWith(QStringLiteral("Number combination results\n"
+                                               "6 ball matchs = 1 of which 0 contained XB & 1 main\n")));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("You have won the jackpot!"));
+    }
+
+    void statisticsBoxFromTheFrameMenu()
+    {
+        World world(fiveDraws());
+        frmMain frame;
+        frame.MDIForm_Load();
+        MainWindow *w = frame.mainWindow();
+        w->Form_Activate();
+        frame.MnuStdDev->trigger();
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("Draw Statistics"));
+        QCOMPARE(Prompts::lastShown().text, kNoGraphDataMessage);
+        scan(*w);
+        frame.MnuStdDev->trigger();
+        const QString text = Prompts::lastShown().text;
+        QVERIFY(text.contains(QStringLiteral("\r\nTotal value of all draws 35\r\n")));
+        QVERIFY(text.contains(QStringLiteral("\r\nRange of numbers 21\r\nHighest from range 3\r\nLowest from range 1\r\n")));
+    }
+};
+
+QTEST_MAIN(MainScanTest)
+#include "MainScanTest.moc"
