@@ -5,9 +5,11 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/shell/Prompts.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -76,5 +78,31 @@ void BM_MainWindowFirstRows32767(benchmark::State &state)
     nm::Prompts::setTestMode(false);
 }
 BENCHMARK(BM_MainWindowFirstRows32767)->Unit(benchmark::kMillisecond);
+
+// A whole scan through the window: press Scan, the timer's slices, the end
+// sequence (ranking, colours, reports), until the button reads "Scan" again.
+void BM_MainWindowScan32767(benchmark::State &state)
+{
+    app();
+    bigDatabase();
+    nm::Prompts::setTestMode(true);
+    {
+        nm::MainWindow w;
+        w.show();
+        w.Form_Activate();
+        nm::MainScanController *scan = w.scanController();
+        for (auto _ : state) {
+            scan->resetScan();
+            QEventLoop loop;
+            QObject::connect(scan, &nm::MainScanController::scanEnded, &loop, &QEventLoop::quit);
+            scan->CmdScan_Click();
+            loop.exec();
+        }
+        state.counters["draws"] = scan->result().drawsCounted;
+    }
+    nm::drawModel().close();
+    nm::Prompts::setTestMode(false);
+}
+BENCHMARK(BM_MainWindowScan32767)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -210,6 +210,7 @@ void MainScanController::failWalk()
     m_results->setMakeWheelEnabled(true);
     m_window->EnableTheButtons(true);
     Prompts::warning(m_window, m_scanner.errorText());
+    Q_EMIT scanEnded();
 }
 
 void MainScanController::endSequence()
@@ -235,6 +236,7 @@ void MainScanController::endSequence()
     m_filter->setFilterCount(r.drawsCounted < drawModel().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(w, 6);
+    Q_EMIT scanEnded();
 }
 
 void MainScanController::rescaleBars()

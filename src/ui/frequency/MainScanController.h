@@ -72,6 +72,10 @@ public:
 
     ClickLabel *CmdScan = nullptr;
 
+Q_SIGNALS:
+    // The walk has ended: finished, stopped or failed.
+    void scanEnded();
+
 private:
     void startWalk();
     void runSlice();
