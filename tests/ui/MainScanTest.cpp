@@ -217,6 +217,26 @@ private Q_SLOTS:
         QCOMPARE(w.graph()->value(49), 1.0f);
     }
 
+    void clickingAStyleAppliesItOnce()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        GraphOptionsPanel *options = scanOf(w)->graphOptions();
+        QCOMPARE(options->selectedStyle(), QStringLiteral("Standard (Blue)"));
+        QCOMPARE(graphColours(), kBlueScheme);
+        Prompts::clearShown();
+        QListWidget *styles = options->LstGraphStyles;
+        QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(1)).center());
+        QCOMPARE(options->selectedStyle(), QStringLiteral("Cold, Warm & Hot"));
+        QCOMPARE(graphColours(), kThreeColourScheme);
+        // Before a scan the options have nothing to show, and say so once.
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::shown().first().text, kNoGraphDataMessage);
+    }
+
     void rangeChangeAskedOnceAndYesRestartsTheCount()
     {
         QVector<DrawRecord> draws = test::syntheticDraws(198, 49);

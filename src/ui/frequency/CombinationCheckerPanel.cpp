@@ -5,6 +5,7 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/PanelPlacement.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/LabelButton.h"
@@ -29,14 +30,11 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
     setObjectName(QStringLiteral("CombinationCheckerPanel"));
     MainWindow *w = scan->window();
     QFrame *page = w->Picture3;
-    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
-        x->setGeometry(w->twipsRect(left, top, width, height));
-    };
     for (int i = 0; i < 7; ++i) {
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
         caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
         caption->setAlignment(Qt::AlignCenter);
-        at(caption, 60 + i * 500, 40, 450, 250);
+        placeTwips(w, caption, 60 + i * 500, 40, 450, 250);
         boxCaptions[static_cast<size_t>(i)] = caption;
 
         auto *box = new QLineEdit(page);
@@ -44,12 +42,12 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         NumerastFunctions::SetFieldLook(box, kBoxBack, 1);
-        at(box, 60 + i * 500, 300, 450, 315);
+        placeTwips(w, box, 60 + i * 500, 300, 450, 315);
         box->installEventFilter(this);
         Txtb1[static_cast<size_t>(i)] = box;
     }
     Labscanwinners = labelButton(page, QStringLiteral("Labscanwinners"), QStringLiteral("Scan"), 0xFFFFFF);
-    at(Labscanwinners, 3650, 300, 850, 315);
+    placeTwips(w, Labscanwinners, 3650, 300, 850, 315);
     connect(Labscanwinners, &ClickLabel::clicked, this, &CombinationCheckerPanel::Labscanwinners_Click);
     connect(Labscanwinners, &ClickLabel::hovered, this, [this] {
         txtpermcheck->raise();
@@ -62,7 +60,7 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
     txtpermcheck->setPlainText(QStringLiteral("Type numbers in the boxes below and click scan, this will tell \n"
                                               "you the amount of times you would have won from the draw \n"
                                               "range selected.\n"));
-    at(txtpermcheck, 60, 700, 4500, 1350);
+    placeTwips(w, txtpermcheck, 60, 700, 4500, 1350);
 }
 
 void CombinationCheckerPanel::Labscanwinners_Click()

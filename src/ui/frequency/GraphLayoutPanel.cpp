@@ -7,6 +7,7 @@
 #include "ui/frequency/BarGraph.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/PanelPlacement.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFrame>
@@ -27,13 +28,10 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     setObjectName(QStringLiteral("GraphLayoutPanel"));
     MainWindow *w = scan->window();
     BarGraph *graph = w->graph();
-    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
-        x->setGeometry(w->twipsRect(left, top, width, height));
-    };
 
     HBar = new QScrollBar(Qt::Horizontal, w);
     HBar->setObjectName(QStringLiteral("HBar"));
-    at(HBar, 120, 2850, 5535, 255);
+    placeTwips(w, HBar, 120, 2850, 5535, 255);
     connect(HBar, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HBar_Change);
     connect(HBar, &QScrollBar::sliderMoved, this, [this] { Command1->setFocus(); });
 
@@ -46,18 +44,18 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     TxtGraph->setObjectName(QStringLiteral("TxtGraph"));
     TxtGraph->setWordWrap(true);
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    at(TxtGraph, 5800, 2780, 4800, 400);
+    placeTwips(w, TxtGraph, 5800, 2780, 4800, 400);
 
     auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->Picture5);
     widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
-    at(widthCaption, 2400, 1300, 2150, 250);
+    placeTwips(w, widthCaption, 2400, 1300, 2150, 250);
     HScroll1 = new QScrollBar(Qt::Horizontal, w->Picture5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(150, 300);
     HScroll1->setSingleStep(10);
     HScroll1->setPageStep(30);
     HScroll1->setValue(kInitialBarWidthTwips);
-    at(HScroll1, 2400, 1600, 2150, 255);
+    placeTwips(w, HScroll1, 2400, 1600, 2150, 255);
     connect(HScroll1, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HScroll1_Change);
 
     // Detail rows of the draw shown, one column per main number.
@@ -65,7 +63,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
         const auto label = [&](const char *array, double top) {
             auto *l = new QLabel(QStringLiteral("0"), w);
             l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
-            at(l, 120 + k * 700, top, 680, 230);
+            placeTwips(w, l, 120 + k * 700, top, 680, 230);
             return l;
         };
         Label16[static_cast<size_t>(k)] = label("Label16", 6750);

@@ -7,12 +7,15 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/PanelPlacement.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+
+#include <utility>
 
 namespace nm {
 
@@ -21,31 +24,39 @@ GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan) : QObject(scan), 
     setObjectName(QStringLiteral("GraphOptionsPanel"));
     MainWindow *w = scan->window();
     QFrame *page = w->Picture5;
-    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
-        x->setGeometry(w->twipsRect(left, top, width, height));
-    };
     auto *dataCaption = new QLabel(QStringLiteral("Graph Data"), page);
     dataCaption->setObjectName(QStringLiteral("LabGraphData"));
-    at(dataCaption, 60, 40, 2200, 250);
+    placeTwips(w, dataCaption, 60, 40, 2200, 250);
     LstMainWinSettings = new QListWidget(page);
     LstMainWinSettings->setObjectName(QStringLiteral("LstMainWinSettings"));
-    at(LstMainWinSettings, 60, 300, 2200, 1750);
+    placeTwips(w, LstMainWinSettings, 60, 300, 2200, 1750);
     auto *styleCaption = new QLabel(QStringLiteral("Graph Style"), page);
     styleCaption->setObjectName(QStringLiteral("LabGraphStyle"));
-    at(styleCaption, 2400, 40, 2150, 250);
+    placeTwips(w, styleCaption, 2400, 40, 2150, 250);
     LstGraphStyles = new QListWidget(page);
     LstGraphStyles->setObjectName(QStringLiteral("LstGraphStyles"));
-    at(LstGraphStyles, 2400, 300, 2150, 900);
+    placeTwips(w, LstGraphStyles, 2400, 300, 2150, 900);
 
     connect(LstMainWinSettings, &QListWidget::itemDoubleClicked, this, &GraphOptionsPanel::LstMainWinSettings_DblClick);
-    connect(LstGraphStyles, &QListWidget::currentRowChanged, this, &GraphOptionsPanel::LstGraphStyles_Click);
-    connect(LstGraphStyles, &QListWidget::itemClicked, this, &GraphOptionsPanel::LstGraphStyles_Click);
+    // A click on a new style changes the row on the press and clicks on the
+    // release: the style is applied once.
+    connect(LstGraphStyles, &QListWidget::currentRowChanged, this, [this] {
+        if (m_applying)
+            return;
+        m_rowChanged = true;
+        LstGraphStyles_Click();
+    });
+    connect(LstGraphStyles, &QListWidget::itemClicked, this, [this] {
+        if (std::exchange(m_rowChanged, false))
+            return;
+        LstGraphStyles_Click();
+    });
 }
 
 QString GraphOptionsPanel::selectedStyle() const
 {
     const QListWidgetItem *item = LstGraphStyles->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item ? item->text() : QString();
 }
 
 void GraphOptionsPanel::PopulateTheGraphLists()
@@ -68,7 +79,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
 {
     MainWindow *w = m_scan->window();
     const QListWidgetItem *item = LstMainWinSettings->currentItem();
-    const DisplayChoice choice = displayChoiceFromText(item && item->isSelected() ? item->text() : QString());
+    const DisplayChoice choice = displayChoiceFromText(item ? item->text() : QString());
     DisplayContext context;
     context.result = &m_scan->result();
     context.ranking = &m_scan->ranking();

@@ -38,6 +38,7 @@ private:
 
     MainScanController *m_scan;
     bool m_applying = false;
+    bool m_rowChanged = false;
 };
 
 } // namespace nm

@@ -6,6 +6,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/PanelPlacement.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/LabelButton.h"
@@ -27,9 +28,6 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
 {
     setObjectName(QStringLiteral("ResultsPanel"));
     MainWindow *w = scan->window();
-    const auto at = [w](QWidget *x, double left, double top, double width, double height) {
-        x->setGeometry(w->twipsRect(left, top, width, height));
-    };
     if (w->height() < w->twips(kResultsHeightTwips))
         w->resize(w->width(), w->twips(kResultsHeightTwips));
 
@@ -38,18 +36,18 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
     TxtResultsBox->setReadOnly(true);
     TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     setResultsText(kResultsBoxEmpty);
-    at(TxtResultsBox, 4400, 6750, 4300, 2000);
+    placeTwips(w, TxtResultsBox, 4400, 6750, 4300, 2000);
 
     TxtResultsBox2 = new QLabel(w);
     TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
     TxtResultsBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    at(TxtResultsBox2, 120, 7500, 4200, 1250);
+    placeTwips(w, TxtResultsBox2, 120, 7500, 4200, 1250);
 
     Combo11 = new QComboBox(w);
     Combo11->setObjectName(QStringLiteral("Combo11"));
     Combo11->addItems(resultsViewItems());
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
-    at(Combo11, 8800, 6750, 1900, 315);
+    placeTwips(w, Combo11, 8800, 6750, 1900, 315);
     connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
 
     const struct {
@@ -65,7 +63,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
     for (const auto &b : buttons) {
         ClickLabel *label = labelButton(w, QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
         label->setToolTip(b.tip);
-        at(label, b.left, 7150, b.width, 300);
+        placeTwips(w, label, b.left, 7150, b.width, 300);
         const int index = b.index;
         connect(label, &ClickLabel::mouseDown, this, [this, index](Qt::MouseButton) { lblbuttons_MouseDown(index); });
         connect(label, &ClickLabel::mouseUp, label,
