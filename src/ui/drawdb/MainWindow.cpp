@@ -1,6 +1,7 @@
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
@@ -119,6 +120,8 @@ void MainWindow::buildWidgets()
     Label27 = new QLabel(this);
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
+
+    m_entry = new DrawEntryPanel(*this);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
