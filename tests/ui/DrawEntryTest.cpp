@@ -478,6 +478,18 @@ private Q_SLOTS:
         QVERIFY(on(label(7)));
     }
 
+    void aDatabaseThatCannotBeOpenedGoesToTheReporter()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        QVERIFY(QDir().mkpath(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"))));
+        MainWindow w;
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("MainWindow has preformed an illigal operation at LoadFirstDatabase\r\n")));
+        QVERIFY(!drawModel().isOpen());
+    }
+
     void widgetsCarryTheirNames()
     {
         Entry e(threeDraws());

@@ -33,13 +33,7 @@ constexpr std::array<int, 9> kChangeField{0, 1, 2, 3, 4, 5, EntryFields::kBonus,
 
 ErrorReport failure(const QString &procedure, const QString &description)
 {
-    ErrorReport r;
-    r.window = QStringLiteral("MainWindow");
-    r.procedure = procedure;
-    r.description = description;
-    r.source = QStringLiteral("Numerast");
-    r.number = QStringLiteral("0");
-    return r;
+    return operationFailure(QStringLiteral("MainWindow"), procedure, description);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/frequency/BarCell.h"
 #include "ui/frequency/BarGraph.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/NumerastFunctions.h"
 #include "ui/shell/Prompts.h"
 
 #include <QCheckBox>
@@ -285,7 +286,7 @@ void MainWindow::LoadFirstDatabase()
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
     if (!error.isEmpty()) {
-        Prompts::warning(this, error);
+        NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error));
         return;
     }
     if (drawModel().trailingBytes() > 0) {
