@@ -11,6 +11,7 @@
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/NumerastFunctions.h"
 #include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -488,6 +489,34 @@ private Q_SLOTS:
         QVERIFY(Prompts::lastShown().text.startsWith(
             QStringLiteral("MainWindow has preformed an illigal operation at LoadFirstDatabase\r\n")));
         QVERIFY(!drawModel().isOpen());
+    }
+
+    void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")), threeDraws());
+        auto frame = std::make_unique<frmMain>();
+        frame->show();
+        MainWindow *w = frame->mainWindow();
+        frame->showChild(w);
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QTRY_COMPARE(w->txtRecNum->text(), QStringLiteral("1"));
+        QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+        w->ballBox(0)->setText(QStringLiteral("23"));
+        // A message box takes the activation for a moment and gives it back.
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ballBox(0)->text(), QStringLiteral("23"));
+        QCOMPARE(w->entry()->mode(), DrawEntryPanel::Mode::Adding);
+        QVERIFY(w->tbar3->isEnabled());
+        QVERIFY(frame->close());
     }
 
     void widgetsCarryTheirNames()
