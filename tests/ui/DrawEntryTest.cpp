@@ -14,6 +14,7 @@
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -375,6 +376,28 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
     }
 
+    void rowEditorPassesAFailedWriteToTheReporter()
+    {
+        Entry e(threeDraws());
+        e.doubleClickRow(0);
+        e.change(8)->setText(QString::fromUtf8("\xe5\x9c\x9f")); // a day the database file cannot hold
+        QTest::mouseClick(e.panel().Label18, Qt::LeftButton);
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("MainWindow has preformed an illigal operation at Label18_Click\r\n")));
+        QCOMPARE(e.cell(0, 8), QStringLiteral("Sat"));
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    void listKeysAndClicksShowTheRow()
+    {
+        Entry e(threeDraws());
+        e.clickRow(2);
+        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("3"));
+        QTest::keyClick(e.w->ListView1, Qt::Key_Up);
+        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("2"));
+        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("1"));
+    }
+
     void rowEditorStaysOnItsDrawWhenAnEarlierRowGoes()
     {
         Entry e(threeDraws());
@@ -414,6 +437,21 @@ private Q_SLOTS:
             got << e.w->ballBox(i)->text();
         got << e.w->bonusBox()->text() << e.w->dayBox()->text() << e.w->dateBox()->text();
         QCOMPARE(got, boxes);
+    }
+
+    void pasteByKeyboardFillsTheBoxesToo()
+    {
+        Entry e(threeDraws());
+        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12/05/04 05 12 23 34 41 48 09"));
+        QTest::keyClick(e.w->TxtBall01, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.w->ballBox(5)->text(), QStringLiteral("48"));
+        QCOMPARE(e.w->dateBox()->text(), QStringLiteral("12/05/04"));
+        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(drawModel().draw(4),
+                 test::makeDraw({5, 12, 23, 34, 41, 48}, 9, QStringLiteral("We"), QStringLiteral("12/05/04")));
     }
 
     void weekdayCompletionInTheDayBox_data()
