@@ -32,6 +32,17 @@ QString encode(const QString &text, const QByteArray &keep = {})
 
 } // namespace
 
+ErrorReport operationFailure(const QString &window, const QString &procedure, const QString &description)
+{
+    ErrorReport r;
+    r.window = window;
+    r.procedure = procedure;
+    r.description = description;
+    r.source = QStringLiteral("Numerast");
+    r.number = QStringLiteral("0");
+    return r;
+}
+
 QString errorReportPrompt(const ErrorReport &report)
 {
     QStringList lines{headline(report), QString()};

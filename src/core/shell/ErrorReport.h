@@ -15,6 +15,10 @@ struct ErrorReport {
     long long lastError = 0; // the last system error number
 };
 
+// A failed operation of one of the program's windows: source "Numerast",
+// number "0", no system error.
+ErrorReport operationFailure(const QString &window, const QString &procedure, const QString &description);
+
 // The question shown to the user; lines joined by CR LF, the first
 // "[window] has preformed an illigal operation at [procedure]".
 QString errorReportPrompt(const ErrorReport &report);

@@ -11,6 +11,7 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/LabelButton.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
@@ -55,13 +56,10 @@ bool closeChild(QWidget *child)
 
 ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
 {
-    auto *b = new ClickLabel(caption, parent);
-    b->setObjectName(name);
+    ClickLabel *b = nm::labelButton(parent, name, caption, 0xFFFFFF);
     b->setToolTip(tip);
-    b->setAlignment(Qt::AlignCenter);
     b->setFrameShape(QFrame::Box);
     b->setMinimumWidth(90);
-    b->setBackColour(colourFromBgr(0xFFFFFF));
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
@@ -14,6 +15,7 @@
 #include "ui/frequency/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/shell/ClickLabel.h"
+#include "ui/shell/NumerastFunctions.h"
 #include "ui/shell/Prompts.h"
 
 #include <QCheckBox>
@@ -121,6 +123,8 @@ void MainWindow::buildWidgets()
     Label27 = new QLabel(this);
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
+
+    m_entry = new DrawEntryPanel(*this);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
@@ -284,7 +288,7 @@ void MainWindow::LoadFirstDatabase()
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
     if (!error.isEmpty()) {
-        Prompts::warning(this, error);
+        NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error));
         return;
     }
     if (drawModel().trailingBytes() > 0) {

@@ -20,6 +20,7 @@ namespace nm {
 
 class BarGraph;
 class ClickLabel;
+class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
 class MainScanController;
@@ -92,6 +93,8 @@ public:
     void selectRow(int row);
     DrawTableModel *drawTable() const { return m_table; }
     DrawLineModel *drawLines() const { return m_lines; }
+    // Add, Clear, Reset, Save, Edit, Delete and the row editor.
+    DrawEntryPanel *entry() const { return m_entry; }
     // Twips to pixels on this window's screen.
     int twips(double value) const;
     QRect twipsRect(double left, double top, double width, double height) const;
@@ -168,6 +171,7 @@ private:
     std::array<QLineEdit *, 6> m_ballBoxes{};
     DrawTableModel *m_table = nullptr;
     DrawLineModel *m_lines = nullptr;
+    DrawEntryPanel *m_entry = nullptr;
     bool m_activationHooked = false;
     MainScanController *m_scan = nullptr;
 };

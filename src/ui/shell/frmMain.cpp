@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QMenuBar>
@@ -157,6 +158,11 @@ void frmMain::buildWindowBar()
                                         kBarInactiveCaption);
         label->setToolTip(QStringLiteral("Run a complete scan of the database"));
         label->setGeometry(twipsToPixels(d.left), twipsToPixels(60), twipsToPixels(1005), twipsToPixels(255));
+        // The buttons keep their designed size: a long caption takes a smaller font.
+        QFont font = label->font();
+        while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4 && font.pointSizeF() > 6.0)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
         const WindowBarButton button = d.button;
         connect(label, &ClickLabel::clicked, this, [this, button] { windowBarClick(button); });
         *d.member = label;

@@ -1,0 +1,555 @@
+#include "ui/drawdb/DrawEntryPanel.h"
+
+#include "drawdb/DrawListLine.h"
+#include "drawdb/DrawModel.h"
+#include "import/TextCleaners.h"
+#include "shell/DateText.h"
+#include "shell/StartupValues.h"
+#include "shell/TextValue.h"
+#include "ui/drawdb/DrawRowsModel.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/BarGraph.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/EntryFieldFilter.h"
+#include "ui/shell/NumerastFunctions.h"
+#include "ui/shell/Prompts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+
+namespace nm {
+namespace {
+
+constexpr quint32 kEditorButtonBack = 0xC0C0C0;
+constexpr quint32 kEditorButtonDown = 0xFFFFFF;
+constexpr int kTip5 = 5;
+
+// TxtChange elements are in the list's column order: B1..B6, BB, date, day.
+constexpr std::array<int, 9> kChangeField{0, 1, 2, 3, 4, 5, EntryFields::kBonus, EntryFields::kDate,
+                                          EntryFields::kDay};
+
+ErrorReport failure(const QString &procedure, const QString &description)
+{
+    return operationFailure(QStringLiteral("MainWindow"), procedure, description);
+}
+
+} // namespace
+
+DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QObject(&window), m_w(window)
+{
+    setObjectName(QStringLiteral("DrawEntryPanel"));
+    buildWidgets();
+    installBoxHandling();
+    connectModel();
+
+    connect(m_w.cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
+    connect(m_w.cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
+    connect(m_w.CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
+    connect(m_w.cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
+    connect(m_w.cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
+    connect(Command18, &ClickLabel::clicked, this, &DrawEntryPanel::Command18_Click);
+    connect(Label18, &ClickLabel::clicked, this, &DrawEntryPanel::Label18_Click);
+    connect(CmdCancelSave, &ClickLabel::clicked, this, &DrawEntryPanel::CmdCancelSave_Click);
+    connect(m_w.ListView1, &QAbstractItemView::clicked, this, &DrawEntryPanel::ListView1_Click);
+    connect(m_w.ListView1, &QAbstractItemView::doubleClicked, this, &DrawEntryPanel::ListView1_DblClick);
+    m_w.ListView1->installEventFilter(this);
+
+    // Browse mode until Add or Edit.
+    m_w.tbar3->setEnabled(false);
+    m_w.cmdSave->setEnabled(false);
+    m_w.cmdClear->setEnabled(false);
+    m_w.CmdReset->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+void DrawEntryPanel::buildWidgets()
+{
+    Shape4 = new QFrame(&m_w);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setFrameShape(QFrame::Box);
+    Shape4->setLineWidth(2);
+    Shape4->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape4->setGeometry(m_w.tbar3->geometry().adjusted(-4, -4, 4, 4));
+    Shape4->lower();
+    Shape4->hide();
+
+    Command18 = new ClickLabel(QStringLiteral("Delete"), &m_w);
+    Command18->setObjectName(QStringLiteral("Command18"));
+    Command18->setToolTip(QStringLiteral("Delete the current record in the database"));
+    Command18->setAlignment(Qt::AlignCenter);
+    Command18->setBackColour(colourFromBgr(0xE0E0E0));
+    Command18->setGeometry(m_w.twipsRect(8500, 5640, 1000, 300));
+
+    Picture6 = new QFrame(&m_w);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->setFrameShape(QFrame::Box);
+    Picture6->setAutoFillBackground(true);
+    Picture6->setGeometry(m_w.twipsRect(150, 630, 7200, 2115));
+    Picture6->hide();
+
+    const auto label = [this](const char *name, const QString &text, double left, double top, double width,
+                              double height) {
+        auto *l = new QLabel(text, Picture6);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(m_w.twipsRect(left, top, width, height));
+        return l;
+    };
+    QLabel *product = label("lblEditorProduct", QStringLiteral("Numerast"), 120, 60, 1500, 300);
+    QFont bold = product->font();
+    bold.setBold(true);
+    product->setFont(bold);
+    label("lblEditorTitle", QStringLiteral("Draw Editor"), 1700, 60, 2500, 300)->setFont(bold);
+    Label19 = label("Label19",
+                    QStringLiteral("If a record in the draw information is incorrect you can alter it here. "
+                                   "Simply change the text in the appropriate field and click Save."),
+                    120, 420, 6900, 560);
+    Label19->setWordWrap(true);
+
+    const std::array<double, 9> widths{500, 500, 500, 500, 500, 500, 500, 1100, 700};
+    double left = 120;
+    for (size_t i = 0; i < TxtChange.size(); ++i) {
+        auto *e = new QLineEdit(Picture6);
+        e->setObjectName(QStringLiteral("TxtChange(%1)").arg(i));
+        e->setGeometry(m_w.twipsRect(left, 1080, widths[i] - 50, 330));
+        left += widths[i];
+        TxtChange[i] = e;
+    }
+
+    const auto button = [this](const char *name, const QString &text, double left) {
+        auto *b = new ClickLabel(text, Picture6);
+        b->setObjectName(QLatin1String(name));
+        b->setAlignment(Qt::AlignCenter);
+        b->setGeometry(m_w.twipsRect(left, 1580, 1000, 330));
+        return b;
+    };
+    Label18 = button("Label18", QStringLiteral("Save"), 120);
+    Label18->setToolTip(QStringLiteral("Save the information to the database"));
+    Label18->setBackColour(colourFromBgr(kEditorButtonBack));
+    Label18->setPressColours(colourFromBgr(kEditorButtonDown), colourFromBgr(kEditorButtonBack));
+    CmdCancelSave = button("CmdCancelSave", QStringLiteral("Cancel"), 1250);
+    CmdCancelSave->setBackColour(colourFromBgr(kEditorButtonBack));
+}
+
+void DrawEntryPanel::installBoxHandling()
+{
+    using Keys = EntryFieldFilter::Keys;
+    // Own filters first: a later filter runs first, and the focus look comes
+    // before the day box fills itself from the date.
+    m_w.TxtBall01->installEventFilter(this);
+    m_w.TxtBall07->installEventFilter(this);
+    for (int i = 0; i < 6; ++i)
+        EntryFieldFilter::install(m_w.ballBox(i), Keys::BallField);
+    EntryFieldFilter::install(m_w.TxtBallBB, Keys::BallField);
+    EntryFieldFilter::install(m_w.TxtBall07, Keys::AutoTab);
+    EntryFieldFilter::install(m_w.txtDate, Keys::Any);
+    m_w.TxtBall07->setToolTip(QStringLiteral("Draw Day"));
+    m_w.txtDate->setToolTip(QStringLiteral("Draw Date"));
+
+    // The queued Tab moves along the boxes in this order.
+    QWidget *previous = m_w.TxtBall01;
+    for (QWidget *next : {static_cast<QWidget *>(m_w.TxtBall02), static_cast<QWidget *>(m_w.TxtBall03),
+                          static_cast<QWidget *>(m_w.TxtBall04), static_cast<QWidget *>(m_w.TxtBall05),
+                          static_cast<QWidget *>(m_w.TxtBall06), static_cast<QWidget *>(m_w.TxtBallBB),
+                          static_cast<QWidget *>(m_w.TxtBall07), static_cast<QWidget *>(m_w.txtDate)}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(m_w.TxtBall05, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_w.TxtBall06, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_w.TxtBallBB, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_w.TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
+}
+
+void DrawEntryPanel::connectModel()
+{
+    // The row editor stays on its draw while other draws come and go.
+    connect(&drawModel(), &DrawModel::drawRemoved, this, [this](int k) {
+        if (m_rowEditorDraw == k) {
+            m_rowEditorDraw = 0;
+            Picture6->hide();
+        } else if (m_rowEditorDraw > k) {
+            --m_rowEditorDraw;
+        }
+    });
+    connect(&drawModel(), &DrawModel::modelReset, this, [this] {
+        m_rowEditorDraw = 0;
+        Picture6->hide();
+    });
+}
+
+bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_w.TxtBall01) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // After the box has handled the release (a middle-button paste lands then).
+            QMetaObject::invokeMethod(this, &DrawEntryPanel::TxtBall01_MouseUp, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::KeyRelease
+                   && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+            TxtBall01_MouseUp();
+        }
+    } else if (watched == m_w.TxtBall07) {
+        if (event->type() == QEvent::FocusIn)
+            TxtBall07_GotFocus();
+    } else if (watched == m_w.ListView1) {
+        if (event->type() == QEvent::KeyRelease)
+            ListView1_Click();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The entry boxes
+
+QLineEdit *DrawEntryPanel::entryBox(int field) const
+{
+    if (field >= 0 && field < 6)
+        return m_w.ballBox(field);
+    switch (field) {
+    case EntryFields::kBonus: return m_w.TxtBallBB;
+    case EntryFields::kDay: return m_w.TxtBall07;
+    default: return m_w.txtDate;
+    }
+}
+
+std::array<QLineEdit *, 9> DrawEntryPanel::entryBoxes() const
+{
+    std::array<QLineEdit *, 9> boxes{};
+    for (int i = 0; i < EntryFields::kCount; ++i)
+        boxes[static_cast<size_t>(i)] = entryBox(i);
+    return boxes;
+}
+
+EntryFields DrawEntryPanel::entryFields() const
+{
+    EntryFields f;
+    for (int i = 0; i < EntryFields::kCount; ++i)
+        f.at(i) = entryBox(i)->text();
+    return f;
+}
+
+void DrawEntryPanel::showNumberBoxes(const EntryFields &fields)
+{
+    for (int i = 0; i <= EntryFields::kBonus; ++i)
+        entryBox(i)->setText(fields.at(i));
+}
+
+void DrawEntryPanel::showCheckMessage(const EntryCheck &check, const std::array<QLineEdit *, 9> &boxes)
+{
+    Prompts::info(&m_w, check.message, check.title);
+    if (check.focus >= 0) {
+        QLineEdit *box = boxes[static_cast<size_t>(check.focus)];
+        if (box->isEnabled())
+            box->setFocus();
+    }
+}
+
+void DrawEntryPanel::TxtBall07_Change()
+{
+    const QString text = m_w.TxtBall07->text();
+    const QString completed = CompleteWeekday(text);
+    if (completed != text)
+        m_w.TxtBall07->setText(completed);
+}
+
+void DrawEntryPanel::TxtBall07_GotFocus()
+{
+    const QString format = currentDateFormat();
+    const QString date = m_w.txtDate->text();
+    m_w.txtDate->setText(formatDateText(date, format));
+    // A date that reads as none leaves the day as typed.
+    const QString day = DayName(date, format);
+    if (!day.isEmpty())
+        m_w.TxtBall07->setText(day);
+}
+
+void DrawEntryPanel::TxtBall01_MouseUp()
+{
+    if (m_w.TxtBall01->text().size() <= 4)
+        return;
+    const EntryFields pasted = PasteLine(entryFields(), currentDateFormat());
+    for (int i = 0; i < EntryFields::kCount; ++i)
+        entryBox(i)->setText(pasted.at(i));
+}
+
+void DrawEntryPanel::greyBox(QLineEdit *box, QLabel *caption, int number)
+{
+    box->setEnabled(number != 0);
+    caption->setEnabled(number != 0);
+}
+
+void DrawEntryPanel::applyGreying()
+{
+    // Only while browsing: adding or editing keeps the boxes as Add left them.
+    if (m_mode != Mode::Browse)
+        return;
+    const CurrentDraw &c = m_w.current();
+    greyBox(m_w.TxtBall05, m_w.Label7[8], c.CurrentBalls[4]);
+    greyBox(m_w.TxtBall06, m_w.Label7[7], c.CurrentBalls[5]);
+    greyBox(m_w.TxtBallBB, m_w.Label7[5], leadingInt(m_w.TxtBallBB->text()));
+}
+
+// ---------------------------------------------------------------------------
+// Adding a draw
+
+void DrawEntryPanel::cmdAdd_Click()
+{
+    m_mode = Mode::Adding;
+    for (int i = 0; i <= EntryFields::kBonus; ++i)
+        entryBox(i)->setEnabled(true);
+    for (int element : {5, 7, 8, 9, 10})
+        m_w.Label7[static_cast<size_t>(element)]->setEnabled(true);
+    if (startupValues().ShowTips)
+        NumerastFunctions::ShowTip(&m_w, kTip5);
+    m_w.cmdLast_Click();
+    Shape4->show();
+    m_w.lblProductName1[4]->setText(QStringLiteral("The last entry was on ") + m_w.TxtBall07->text()
+                                    + QStringLiteral(" the ") + m_w.txtDate->text());
+    cmdClear_Click();
+    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count() + 1);
+    m_w.tbar3->setEnabled(true);
+    m_w.cmdSave->setEnabled(true);
+    m_w.cmdClear->setEnabled(true);
+    m_w.CmdReset->setEnabled(true);
+    m_w.EnableTheButtons(false);
+    if (m_w.CmdScan)
+        m_w.CmdScan->setEnabled(false);
+    m_w.TxtBall01->setFocus();
+}
+
+void DrawEntryPanel::cmdClear_Click()
+{
+    for (int i = 0; i < EntryFields::kCount; ++i)
+        entryBox(i)->clear();
+    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count());
+    m_w.tbar3->setEnabled(true);
+    m_w.cmdSave->setEnabled(true);
+    m_w.EnableTheButtons(false);
+    if (m_w.CmdScan)
+        m_w.CmdScan->setEnabled(true);
+    m_w.TxtBall01->setFocus();
+}
+
+void DrawEntryPanel::CmdReset_Click()
+{
+    m_mode = Mode::Browse;
+    m_w.EnableTheButtons(true);
+    Shape4->hide();
+    zeroGraphAndCountShownDraw();
+    m_w.cmdLast_Click();
+    m_w.CmdReset->setEnabled(false);
+    m_w.cmdedit->setText(QStringLiteral("Edit"));
+    if (m_w.CmdScan)
+        m_w.CmdScan->setEnabled(true);
+    m_w.cmdFirst_Click();
+    m_w.NumerastLabels();
+    applyGreying();
+}
+
+void DrawEntryPanel::zeroGraphAndCountShownDraw()
+{
+    // Bars 1 to 99 and their count labels back to 0 (bar 0 and the counts
+    // behind the bars stay), then the shown draw's numbers counted in.
+    BarScale &scale = m_w.barScale();
+    for (int n = 1; n < BarScale::kBars; ++n)
+        scale.setValue(n, 0.0f);
+    const CurrentDraw &c = m_w.current();
+    for (int n : c.CurrentBalls)
+        if (n > 0 && n < BarScale::kBars)
+            scale.addNumber(n);
+    m_w.graph()->showScale(scale);
+    for (int n = 0; n < BarScale::kBars; ++n)
+        m_w.graph()->setCountText(n, shortestNumber(scale.value(n)));
+}
+
+QString DrawEntryPanel::DoTextBox()
+{
+    for (int i = 0; i <= EntryFields::kBonus; ++i) {
+        QLineEdit *box = entryBox(i);
+        if (box->text().size() == 1)
+            box->setText(QStringLiteral("0") + box->text());
+    }
+    return NormaliseDrawDay(m_w.TxtBall07->text());
+}
+
+void DrawEntryPanel::cmdSave_Click()
+{
+    m_w.NumerastLabels();
+    Shape4->hide();
+    m_w.cmdAdd->setEnabled(true);
+    m_w.CmdReset->setEnabled(false);
+    DoTextBox();
+
+    const EntryCheck check = CheckNewDraw(entryFields());
+    // The boxes as the checks left them: zero-filled, and sorted once the
+    // numbers, the day and the date were there.
+    showNumberBoxes(check.boxes);
+    if (!check.ok()) {
+        showCheckMessage(check, entryBoxes());
+        return;
+    }
+    if (!SaveNewRecord(check.record))
+        return;
+
+    m_mode = Mode::Browse;
+    m_w.cmdLast_Click(); // the new draw is the last row: it becomes the current draw
+    const int lines = m_w.drawLines()->rowCount();
+    if (lines > 0)
+        m_w.List7->setCurrentIndex(m_w.drawLines()->index(lines - 1, 0));
+    applyGreying();
+}
+
+bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
+{
+    const QString error = drawModel().append(record);
+    if (error.isEmpty())
+        return true;
+    NumerastFunctions::ReportError(&m_w, failure(QStringLiteral("SaveNewRecord"), error));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Editing the shown draw
+
+int DrawEntryPanel::shownDraw() const
+{
+    const int count = drawModel().count();
+    const int row = m_w.selectedRow();
+    if (row >= 0 && row < count)
+        return row + 1;
+    const int k = static_cast<int>(roundHalfEven(m_w.current().CurrentRecordNo));
+    return k >= 1 && k <= count ? k : 0;
+}
+
+void DrawEntryPanel::cmdedit_Click()
+{
+    m_w.CmdReset->setEnabled(true);
+    if (m_w.cmdedit->text() == QLatin1String("Edit")) {
+        m_mode = Mode::Editing;
+        m_w.cmdedit->setText(QStringLiteral("Save"));
+        m_w.tbar3->setEnabled(true);
+        m_w.TxtBall01->setFocus();
+        Shape4->show();
+        return;
+    }
+    Shape4->hide();
+    m_w.cmdedit->setText(QStringLiteral("Edit"));
+    m_w.tbar3->setEnabled(false);
+    m_mode = Mode::Browse;
+
+    // The draw the boxes show: the list row and the draw number are the same
+    // thing here, whatever was deleted before.
+    const int k = shownDraw();
+    if (k == 0)
+        return;
+    const EntryCheck check = CheckEditedDraw(entryFields(), drawModel().draw(k).Reserved);
+    showNumberBoxes(check.boxes);
+    if (!check.ok()) {
+        showCheckMessage(check, entryBoxes());
+        return;
+    }
+    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty()) {
+        Prompts::warning(&m_w, error);
+        return;
+    }
+    DoDataBase();
+}
+
+bool DrawEntryPanel::DoDataBase()
+{
+    if (const QString error = drawModel().rewrite(); !error.isEmpty()) {
+        Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
+        return false;
+    }
+    m_w.tbar3->setEnabled(false);
+    m_w.cmdSave->setEnabled(false);
+    m_w.cmdClear->setEnabled(false);
+    m_w.EnableTheButtons(true);
+    m_w.cmdFirst_Click();
+    if (drawModel().count() > 0)
+        m_w.cmdLast_Click();
+    applyGreying();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting a row
+
+void DrawEntryPanel::Command18_Click()
+{
+    SaveItToTemp();
+}
+
+void DrawEntryPanel::SaveItToTemp()
+{
+    const int row = m_w.selectedRow();
+    if (row < 0 || row >= drawModel().count())
+        return;
+    drawModel().remove(row + 1);
+    const int rows = m_w.drawTable()->rowCount();
+    if (rows == 0)
+        return;
+    // The draw is gone from the list and the lines at once: show its neighbour.
+    m_w.selectRow(std::min(row, rows - 1));
+    if (m_mode != Mode::Adding)
+        m_w.FillFromListView();
+}
+
+// ---------------------------------------------------------------------------
+// The list and the row editor
+
+void DrawEntryPanel::ListView1_Click()
+{
+    // While a new draw is being typed the boxes keep it.
+    if (m_mode == Mode::Adding || m_w.selectedRow() < 0)
+        return;
+    m_w.FillFromListView();
+}
+
+void DrawEntryPanel::ListView1_DblClick()
+{
+    const int row = m_w.selectedRow();
+    if (row < 0 || row >= drawModel().count())
+        return;
+    m_rowEditorDraw = row + 1;
+    Picture6->show();
+    Picture6->raise();
+    const QStringList cells = drawRowCells(drawModel().draw(m_rowEditorDraw));
+    for (size_t i = 0; i < TxtChange.size(); ++i)
+        TxtChange[i]->setText(cells.value(static_cast<int>(i)));
+}
+
+void DrawEntryPanel::Label18_Click()
+{
+    const int k = m_rowEditorDraw;
+    if (k < 1 || k > drawModel().count())
+        return;
+    EntryFields fields;
+    for (size_t i = 0; i < TxtChange.size(); ++i)
+        fields.at(kChangeField[i]) = TxtChange[i]->text();
+    const EntryCheck check = CheckEditedDraw(fields, drawModel().draw(k).Reserved);
+    for (size_t i = 0; i <= static_cast<size_t>(EntryFields::kBonus); ++i)
+        TxtChange[i]->setText(check.boxes.at(kChangeField[i]));
+    if (!check.ok()) {
+        std::array<QLineEdit *, 9> boxes{};
+        for (size_t i = 0; i < TxtChange.size(); ++i)
+            boxes[static_cast<size_t>(kChangeField[i])] = TxtChange[i];
+        showCheckMessage(check, boxes);
+        return;
+    }
+    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty())
+        NumerastFunctions::ReportError(&m_w, failure(QStringLiteral("Label18_Click"), error));
+}
+
+void DrawEntryPanel::CmdCancelSave_Click()
+{
+    Picture6->hide();
+    m_rowEditorDraw = 0;
+}
+
+} // namespace nm

@@ -1,0 +1,574 @@
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+#include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "ui/drawdb/DrawEntryPanel.h"
+#include "ui/drawdb/DrawRowsModel.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/shell/ClickLabel.h"
+#include "ui/shell/NumerastFunctions.h"
+#include "ui/shell/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace nm;
+
+namespace {
+
+QVector<DrawRecord> threeDraws()
+{
+    DrawRecord second = test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Wed"), QStringLiteral("09/03/05"));
+    second.Reserved = 7; // a value of another writer's, which every rewrite keeps
+    return {test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05")), second,
+            test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder whose current database holds the draws, and the main
+// window on it, shown and activated.
+struct Entry {
+    test::UiFixture fx;
+    QString path;
+    std::unique_ptr<MainWindow> w;
+
+    explicit Entry(const QVector<DrawRecord> &draws)
+        : path(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")))
+    {
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        test::writeDrawFile(path, draws);
+        w = std::make_unique<MainWindow>();
+        w->show();
+        w->Form_Activate();
+    }
+    DrawEntryPanel &panel() const { return *w->entry(); }
+    QString cell(int row, int column) const { return w->ListView1->model()->index(row, column).data().toString(); }
+    int rows() const { return w->ListView1->model()->rowCount(); }
+    void clickRow(int row) const
+    {
+        const QRect r = w->ListView1->visualRect(w->ListView1->model()->index(row, 0));
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void doubleClickRow(int row) const
+    {
+        const QRect r = w->ListView1->visualRect(w->ListView1->model()->index(row, 0));
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QLineEdit *change(int i) const { return test::findNamed<QLineEdit>(w.get(), QStringLiteral("TxtChange(%1)").arg(i)); }
+    // Types into whatever box has the focus, one key at a time, letting the
+    // queued Tab of each key move the focus on as it would for the user.
+    void typeKeys(const QString &keys) const
+    {
+        for (QChar c : keys) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    void fillNewDraw(const QStringList &numbers, const QString &bonus, const QString &day, const QString &date) const
+    {
+        for (int i = 0; i < 6; ++i)
+            w->ballBox(i)->setText(numbers.value(i));
+        w->bonusBox()->setText(bonus);
+        w->dayBox()->setText(day);
+        w->dateBox()->setText(date);
+    }
+};
+
+} // namespace
+
+class DrawEntryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { startupValues().ShowTips = false; }
+    void cleanup()
+    {
+        drawModel().close();
+        startupValues() = StartupValues{};
+    }
+
+    void typedDrawIsSavedSortedAsOneRecord_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("sat") << "sat" << "Sa";
+        QTest::newRow("Saturday") << "Saturday" << "Sa";
+        QTest::newRow("SATURDAY") << "SATURDAY" << "Sa";
+        QTest::newRow("sA as typed") << "sA" << "sA";
+    }
+    void typedDrawIsSavedSortedAsOneRecord()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, stored);
+        Entry e(threeDraws());
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        const QByteArray before = fileBytes(e.path);
+
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QCOMPARE(e.w->lblProductName1[4]->text(), QStringLiteral("The last entry was on Sat the 12/03/05"));
+        QVERIFY(e.panel().Shape4->isVisible());
+        QTRY_VERIFY(e.w->TxtBall01->hasFocus());
+        e.typeKeys(QStringLiteral("230541120933"));
+        QVERIFY(e.w->TxtBallBB->hasFocus()); // each second digit moved the focus on
+        // The day box moves on after two characters: the rest of a long day
+        // name comes in through the box's text.
+        e.w->TxtBall07->setText(day);
+        e.w->txtDate->setText(QStringLiteral("12/05/04"));
+        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+
+        QVERIFY(Prompts::shown().isEmpty());
+        DrawRecord expected = test::makeDraw({5, 9, 12, 23, 33, 41}, 0, stored, QStringLiteral("12/05/04"));
+        const QByteArray record = DrawFile::encodeRecord(expected);
+        QCOMPARE(record.size(), 44);
+        QCOMPARE(fileBytes(e.path).mid(before.size()), record);
+        QCOMPARE(drawModel().count(), 4);
+        QCOMPARE(e.rows(), 4);
+        QCOMPARE(e.w->drawLines()->rowCount(), 4);
+        QCOMPARE(e.w->drawLines()->index(3, 0).data().toString(),
+                 QStringLiteral("05 09 12 23 33 41 00 12/05/04 0 ") + stored);
+        // Back to browsing, on the new draw.
+        QCOMPARE(e.w->selectedRow(), 3);
+        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("4"));
+        QCOMPARE(e.w->List7->currentIndex().row(), 3);
+        QVERIFY(!e.panel().Shape4->isVisible());
+        QVERIFY(!e.w->tbar3->isEnabled());
+        QVERIFY(!e.w->cmdSave->isEnabled());
+        QCOMPARE(e.w->lblProductName1[4]->text(), QStringLiteral("Numerast"));
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    void checksStopTheSave_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("bonus");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("after"); // the number boxes after the checks
+        const QStringList six{"23", "5", "41", "12", "09", "33"};
+        QTest::newRow("B4 over 99") << QStringList{"23", "5", "41", "100", "09", "33"} << "" << "Sat" << "12/05/04"
+                                    << "Value to high do not exceed 99" << "RUVe3.9"
+                                    << QStringList{"23", "05", "41", "100", "09", "33"};
+        QTest::newRow("six-character date") << six << "3" << "Sat" << "1/2/05"
+                                            << "Date field is incorrect please enter in this format 00/00/00" << "Note!"
+                                            << QStringList{"05", "09", "12", "23", "33", "41"};
+        QTest::newRow("B2 empty") << QStringList{"23", "", "41", "12", "09", "33"} << "" << "Sat" << "12/05/04"
+                                  << "Please type a number into textbox B2" << "RUVe3.9"
+                                  << QStringList{"23", "", "41", "12", "09", "33"};
+        QTest::newRow("no day") << six << "" << "" << "12/05/04" << "Please type the day of the draw" << "RUVe3.9"
+                                << QStringList{"23", "05", "41", "12", "09", "33"};
+        QTest::newRow("no date") << six << "" << "Sat" << "" << "Please type the draw date into the date field."
+                                 << "RUVe3.9" << QStringList{"23", "05", "41", "12", "09", "33"};
+        QTest::newRow("fraction") << QStringList{"23", "5", "12.5", "12", "09", "33"} << "" << "Sat" << "12/05/04"
+                                  << "Please type a whole number from 0 to 99 into textbox B3" << "RUVe3.9"
+                                  << QStringList{"23", "05", "12.5", "12", "09", "33"};
+        QTest::newRow("bonus of three digits") << six << "123" << "Sat" << "12/05/04" << "Value to high do not exceed 99"
+                                               << "RUVe3.9" << QStringList{"23", "05", "41", "12", "09", "33"};
+    }
+    void checksStopTheSave()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, bonus);
+        QFETCH(QString, day);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QStringList, after);
+        Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        e.fillNewDraw(numbers, bonus, day, date);
+        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, message);
+        QCOMPARE(Prompts::lastShown().title, title);
+        QStringList boxes;
+        for (int i = 0; i < 6; ++i)
+            boxes << e.w->ballBox(i)->text();
+        QCOMPARE(boxes, after);
+        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(e.rows(), 3);
+        QCOMPARE(e.w->drawLines()->rowCount(), 3);
+        // Still adding: the user corrects the boxes and saves again.
+        QVERIFY(e.w->tbar3->isEnabled());
+        QVERIFY(e.w->cmdSave->isEnabled());
+    }
+
+    void aFailedWriteAddsNothingAndReportsTheError()
+    {
+        Entry e(threeDraws());
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
+        QVERIFY(QFile::remove(e.path));
+        QVERIFY(QDir().mkpath(e.path)); // the database cannot be opened for writing now
+        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("MainWindow has preformed an illigal operation at SaveNewRecord\r\n")));
+        QCOMPARE(drawModel().count(), 3);
+        QCOMPARE(e.rows(), 3);
+        QCOMPARE(e.w->drawLines()->rowCount(), 3);
+        QVERIFY(e.w->cmdSave->isEnabled());
+        QCOMPARE(e.w->ballBox(5)->text(), QStringLiteral("06"));
+    }
+
+    void resetLeavesAddModeWithoutWriting()
+    {
+        Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
+        startupValues().ShowTips = true;
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().title,
+                 QStringLiteral("Numerast Tips are on, use the menu Settings/options to turn these Tips off"));
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("Tip: You may paste one line of numbers including the date into field B1\r\n")));
+        QVERIFY(!e.w->cmdedit->isEnabled());
+        e.fillNewDraw({"1", "2"}, "", "", "");
+        QTest::mouseClick(e.w->CmdReset, Qt::LeftButton);
+        QVERIFY(!e.w->tbar3->isEnabled());
+        QVERIFY(!e.w->CmdReset->isEnabled());
+        QVERIFY(e.w->cmdedit->isEnabled());
+        QVERIFY(!e.panel().Shape4->isVisible());
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
+        QCOMPARE(e.w->selectedRow(), 0);
+        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("5"));
+        QVERIFY(e.w->close());
+        QCOMPARE(fileBytes(e.path), before);
+    }
+
+    void editingTheSecondNumberRewritesOnlyThatDraw()
+    {
+        Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
+        e.clickRow(1);
+        QCOMPARE(e.w->ballBox(1)->text(), QStringLiteral("2"));
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Save"));
+        QVERIFY(e.w->tbar3->isEnabled());
+        e.w->ballBox(1)->setText(QStringLiteral("13"));
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Edit"));
+        QVERIFY(Prompts::shown().isEmpty());
+
+        QVector<DrawRecord> expected = threeDraws();
+        expected[1].B2 = QStringLiteral("13");
+        expected[1].DrawDay = QStringLiteral("We"); // the stored day is the first two letters
+        QCOMPARE(drawModel().count(), 3);
+        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(drawModel().draw(2).Reserved, qint16(7));
+        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QVERIFY(!QFile::exists(e.fx.folder().path(QStringLiteral("Temp.dat"))));
+        QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).size(), 2); // the database and its .bak
+        QCOMPARE(e.cell(1, 1), QStringLiteral("13"));
+        QVERIFY(!drawModel().isChanged());
+        QCOMPARE(e.w->selectedRow(), 2); // the rewrite ends on the last draw
+    }
+
+    void editAfterADeletionActsOnTheDrawShown()
+    {
+        Entry e(threeDraws());
+        e.clickRow(0);
+        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QCOMPARE(e.rows(), 2);
+        e.clickRow(1); // the draw that was third
+        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("10"));
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        e.w->ballBox(1)->setText(QStringLiteral("21"));
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+
+        QVector<DrawRecord> expected = threeDraws().mid(1);
+        expected[1].B2 = QStringLiteral("21");
+        expected[1].DrawDay = QStringLiteral("Sa");
+        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QVERIFY(e.w->close());
+        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+    }
+
+    void editSaveWithABadDateWritesNothing()
+    {
+        Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        e.w->dateBox()->setText(QStringLiteral("5/3/200"));
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please check the date is in this format 00/00/00"));
+        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Edit"));
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    void deletingARowAndClosingRemovesExactlyThatDraw()
+    {
+        Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
+        e.clickRow(1);
+        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(e.rows(), 2);
+        QCOMPARE(e.w->drawLines()->rowCount(), 2);
+        QCOMPARE(e.w->selectedRow(), 1);
+        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("10")); // the neighbour is shown
+        QCOMPARE(fileBytes(e.path), before);                     // the file follows at the close
+        QVERIFY(e.w->close());
+        QVector<DrawRecord> expected = threeDraws();
+        expected.removeAt(1);
+        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+    }
+
+    void rowEditorChangesItsRow()
+    {
+        Entry e(threeDraws());
+        e.doubleClickRow(1);
+        QVERIFY(e.panel().Picture6->isVisible());
+        QStringList shown;
+        for (int i = 0; i < 9; ++i)
+            shown << e.change(i)->text();
+        QCOMPARE(shown, (QStringList{"01", "02", "03", "04", "05", "06", "07", "09/03/05", "Wed"}));
+
+        const auto save = [&e] { QTest::mouseClick(test::findNamed(e.w.get(), QStringLiteral("Label18")), Qt::LeftButton); };
+        e.change(7)->setText(QStringLiteral("09/03/2005"));
+        save();
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please check the date is in this format 00/00/00"));
+        QCOMPARE(e.cell(1, 7), QStringLiteral("09/03/05"));
+        e.change(7)->setText(QStringLiteral("09/03/05"));
+        e.change(1)->setText(QStringLiteral("300"));
+        save();
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Value to high do not exceed 99"));
+        QCOMPARE(e.cell(1, 1), QStringLiteral("02"));
+        QVERIFY(!drawModel().isChanged());
+
+        e.change(1)->setText(QStringLiteral("2"));
+        e.change(0)->setText(QStringLiteral("5"));
+        Prompts::clearShown();
+        save();
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
+        QCOMPARE(e.cell(1, 0), QStringLiteral("05"));
+        QVERIFY(e.panel().Picture6->isVisible());
+        QTest::mouseClick(e.panel().CmdCancelSave, Qt::LeftButton);
+        QVERIFY(!e.panel().Picture6->isVisible());
+
+        QVERIFY(e.w->close());
+        QVector<DrawRecord> expected = threeDraws();
+        expected[1].B1 = QStringLiteral("05");
+        expected[1].DrawDay = QStringLiteral("We");
+        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+    }
+
+    void rowEditorPassesAFailedWriteToTheReporter()
+    {
+        Entry e(threeDraws());
+        e.doubleClickRow(0);
+        e.change(8)->setText(QString::fromUtf8("\xe5\x9c\x9f")); // a day the database file cannot hold
+        QTest::mouseClick(e.panel().Label18, Qt::LeftButton);
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("MainWindow has preformed an illigal operation at Label18_Click\r\n")));
+        QCOMPARE(e.cell(0, 8), QStringLiteral("Sat"));
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    void listKeysAndClicksShowTheRow()
+    {
+        Entry e(threeDraws());
+        e.clickRow(2);
+        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("3"));
+        QTest::keyClick(e.w->ListView1, Qt::Key_Up);
+        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("2"));
+        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("1"));
+    }
+
+    void rowEditorStaysOnItsDrawWhenAnEarlierRowGoes()
+    {
+        Entry e(threeDraws());
+        e.doubleClickRow(2);
+        e.change(0)->setText(QStringLiteral("11"));
+        e.clickRow(0);
+        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QCOMPARE(e.panel().rowEditorDraw(), 2);
+        QTest::mouseClick(e.panel().Label18, Qt::LeftButton);
+        QCOMPARE(e.cell(0, 0), QStringLiteral("01"));
+        QCOMPARE(e.cell(1, 0), QStringLiteral("11"));
+    }
+
+    void pasteOfALineFillsTheBoxes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("boxes"); // B1..B6, bonus, day, date
+        QTest::newRow("date first") << "12/05/04 05 12 23 34 41 48 09"
+                                    << QStringList{"05", "12", "23", "34", "41", "48", "09", "Wed", "12/05/04"};
+        QTest::newRow("date last") << "05 12 23 34 41 48 12/05/2004"
+                                   << QStringList{"05", "12", "23", "34", "41", "48", "00", "Wed", "12/05/04"};
+        QTest::newRow("no date") << "05-12-23 34 41 48"
+                                 << QStringList{"12", "23", "34", "41", "48", "00", "00", "", "05"};
+    }
+    void pasteOfALineFillsTheBoxes()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, boxes);
+        Entry e(threeDraws());
+        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        e.w->TxtBall01->setText(line);
+        QTest::mouseClick(e.w->TxtBall01, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QStringList got;
+        for (int i = 0; i < 6; ++i)
+            got << e.w->ballBox(i)->text();
+        got << e.w->bonusBox()->text() << e.w->dayBox()->text() << e.w->dateBox()->text();
+        QCOMPARE(got, boxes);
+    }
+
+    void pasteByKeyboardFillsTheBoxesToo()
+    {
+        Entry e(threeDraws());
+        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12/05/04 05 12 23 34 41 48 09"));
+        QTest::keyClick(e.w->TxtBall01, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.w->ballBox(5)->text(), QStringLiteral("48"));
+        QCOMPARE(e.w->dateBox()->text(), QStringLiteral("12/05/04"));
+        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(drawModel().draw(4),
+                 test::makeDraw({5, 12, 23, 34, 41, 48}, 9, QStringLiteral("We"), QStringLiteral("12/05/04")));
+    }
+
+    void weekdayCompletionInTheDayBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("m") << "m" << "Mon";
+        QTest::newRow("th") << "th" << "Thu";
+        QTest::newRow("fr") << "fr" << "Fri";
+        QTest::newRow("Su") << "Su" << "Sun";
+        QTest::newRow("TU stays") << "TU" << "TU";
+    }
+    void weekdayCompletionInTheDayBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Entry e(threeDraws());
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(e.w->TxtBall07, typed);
+        QCOMPARE(e.w->TxtBall07->text(), shown);
+    }
+
+    void dayBoxTakesTheWeekdayOfTheDate()
+    {
+        Entry e(threeDraws());
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        e.w->txtDate->setText(QStringLiteral("1/2/05"));
+        e.w->TxtBall07->setFocus();
+        QTRY_VERIFY(e.w->TxtBall07->hasFocus());
+        QCOMPARE(e.w->txtDate->text(), QStringLiteral("01/02/05"));
+        QCOMPARE(e.w->TxtBall07->text(), QStringLiteral("Tue"));
+        // No date: the day stays as typed.
+        e.w->txtDate->clear();
+        e.w->TxtBall07->setText(QStringLiteral("Sat"));
+        e.w->TxtBall01->setFocus();
+        QTRY_VERIFY(e.w->TxtBall01->hasFocus());
+        e.w->TxtBall07->setFocus();
+        QTRY_VERIFY(e.w->TxtBall07->hasFocus());
+        QCOMPARE(e.w->TxtBall07->text(), QStringLiteral("Sat"));
+    }
+
+    void absentNumbersGreyTheirBoxesWhileBrowsing()
+    {
+        Entry e({test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("05/03/05")),
+                 test::makeDraw({8, 9, 10, 11, 12}, 0, QStringLiteral("Wed"), QStringLiteral("09/03/05"))});
+        // Enabled for themselves: the whole entry panel is disabled while browsing.
+        const auto on = [](QWidget *box) { return box->isEnabledTo(box->parentWidget()); };
+        const auto label = [&e](int i) { return e.w->Label7[static_cast<size_t>(i)]; };
+        QVERIFY(on(e.w->TxtBall06));
+        QTest::mouseClick(e.w->cmdNext, Qt::LeftButton);
+        QVERIFY(on(e.w->TxtBall05));
+        QVERIFY(!on(e.w->TxtBall06));
+        QVERIFY(!on(label(7)));
+        QVERIFY(!on(e.w->TxtBallBB));
+        QVERIFY(!on(label(5)));
+        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton); // the last draw lacks B6: adding still takes one
+        QVERIFY(on(e.w->TxtBall06));
+        QVERIFY(on(e.w->TxtBallBB));
+        QTest::mouseClick(e.w->CmdReset, Qt::LeftButton); // back on draw 1
+        QVERIFY(on(e.w->TxtBall06));
+        QVERIFY(on(label(7)));
+    }
+
+    void aDatabaseThatCannotBeOpenedGoesToTheReporter()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        QVERIFY(QDir().mkpath(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"))));
+        MainWindow w;
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY(Prompts::lastShown().text.startsWith(
+            QStringLiteral("MainWindow has preformed an illigal operation at LoadFirstDatabase\r\n")));
+        QVERIFY(!drawModel().isOpen());
+    }
+
+    void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")), threeDraws());
+        auto frame = std::make_unique<frmMain>();
+        frame->show();
+        MainWindow *w = frame->mainWindow();
+        frame->showChild(w);
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QTRY_COMPARE(w->txtRecNum->text(), QStringLiteral("1"));
+        QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+        w->ballBox(0)->setText(QStringLiteral("23"));
+        // A message box takes the activation for a moment and gives it back.
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->ballBox(0)->text(), QStringLiteral("23"));
+        QCOMPARE(w->entry()->mode(), DrawEntryPanel::Mode::Adding);
+        QVERIFY(w->tbar3->isEnabled());
+        QVERIFY(frame->close());
+    }
+
+    void widgetsCarryTheirNames()
+    {
+        Entry e(threeDraws());
+        for (const char *name : {"Shape4", "Command18", "Picture6", "Label18", "CmdCancelSave", "Label19",
+                                 "TxtChange(0)", "TxtChange(8)"})
+            QVERIFY2(test::findNamed(e.w.get(), QLatin1String(name)), name);
+        QCOMPARE(e.panel().Command18->text(), QStringLiteral("Delete"));
+        QCOMPARE(e.panel().Command18->toolTip(), QStringLiteral("Delete the current record in the database"));
+        QCOMPARE(e.w->TxtBall07->toolTip(), QStringLiteral("Draw Day"));
+        QCOMPARE(bgrFromColour(e.panel().Label18->backColour()), 0xC0C0C0u);
+    }
+};
+
+QTEST_MAIN(DrawEntryTest)
+#include "DrawEntryTest.moc"
