@@ -7,6 +7,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/Win1252.h"
+#include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/BarCell.h"
 #include "ui/frequency/BarGraph.h"
@@ -163,6 +164,23 @@ private Q_SLOTS:
         QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
         QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
         QVERIFY(w.cmdFirst->isEnabled());
+    }
+
+    void resetClearsTheScanSoTheNextScanCountsEachDrawOnce()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        QCOMPARE(scanOf(w)->result().drawsCounted, 5);
+        w.entry()->CmdReset_Click();
+        QVERIFY(scanOf(w)->result().empty());
+        Prompts::clearShown();
+        scan(w);
+        QCOMPARE(questionsTitled(kNewScanTitle), 0);
+        QCOMPARE(scanOf(w)->result().drawsCounted, 5);
+        QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
     }
 
     void saturdayCountsThreeDraws()

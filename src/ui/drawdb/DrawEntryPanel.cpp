@@ -1,5 +1,7 @@
 #include "ui/drawdb/DrawEntryPanel.h"
 
+#include "ui/frequency/MainScanController.h"
+
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
 #include "import/TextCleaners.h"
@@ -340,6 +342,10 @@ void DrawEntryPanel::CmdReset_Click()
     m_mode = Mode::Browse;
     m_w.EnableTheButtons(true);
     Shape4->hide();
+    // The counts behind the bars go with them, so reports and rankings never
+    // speak of counts the graph no longer shows; the next Scan starts afresh.
+    if (MainScanController *scan = m_w.scanController())
+        scan->resetScan();
     zeroGraphAndCountShownDraw();
     m_w.cmdLast_Click();
     m_w.CmdReset->setEnabled(false);
