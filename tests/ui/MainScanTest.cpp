@@ -1,3 +1,4 @@
+#include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -103,15 +104,6 @@ int questionsTitled(const QString &title)
     return n;
 }
 
-QStringList entryBoxes(MainWindow &w)
-{
-    QStringList out;
-    for (int i = 0; i < 6; ++i)
-        out << w.ballBox(i)->text();
-    out << w.bonusBox()->text() << w.dayBox()->text() << w.dateBox()->text();
-    return out;
-}
-
 } // namespace
 
 class MainScanTest : public QObject {
@@ -141,7 +133,7 @@ private Q_SLOTS:
             }
             QCOMPARE(scanOf(w)->result().drawsCounted, 5);
             // Entry boxes on the last counted draw, every bar scaled to the top count.
-            QCOMPARE(entryBoxes(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
+            QCOMPARE(test::entryBoxTexts(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
             QCOMPARE(w.graph()->maximum(1), 3.0f);
             QVERIFY(scanOf(w)->results()->lblbuttons[2]->isEnabled());
             QVERIFY(w.cmdFirst->isEnabled());

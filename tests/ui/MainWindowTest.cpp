@@ -1,3 +1,4 @@
+#include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -69,15 +70,6 @@ QString cell(const MainWindow &w, int row, int column)
     return w.ListView1->model()->index(row, column).data().toString();
 }
 
-QStringList boxes(const MainWindow &w)
-{
-    QStringList out;
-    for (int i = 0; i < 6; ++i)
-        out << w.ballBox(i)->text();
-    out << w.bonusBox()->text() << w.dayBox()->text() << w.dateBox()->text();
-    return out;
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -97,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(row, (QStringList{"05", "12", "23", "34", "41", "47", "09", "05/03/05", "Sat"}));
         QCOMPARE(w.List7->model()->index(0, 0).data().toString(), QStringLiteral("05 12 23 34 41 47 09 05/03/05 0 Sat"));
         QCOMPARE(w.ListView1->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("BB"));
-        QCOMPARE(boxes(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
+        QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
     }
 
     void activationShowsDrawOneAndNavigationStopsAtTheEnds()
@@ -113,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(w.selectedRow(), 0);
         QCOMPARE(w.txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
-        QCOMPARE(boxes(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
+        QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
         QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());
 
@@ -126,7 +118,7 @@ private Q_SLOTS:
         QTest::mouseClick(w.cmdNext, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 1);
         QCOMPARE(w.txtRecNum->text(), QStringLiteral("2"));
-        QCOMPARE(boxes(w), (QStringList{"1", "2", "3", "4", "5", "6", "7", "Wed", "09/03/05"}));
+        QCOMPARE(test::entryBoxTexts(w), (QStringList{"1", "2", "3", "4", "5", "6", "7", "Wed", "09/03/05"}));
         QTest::mouseClick(w.cmdNext, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 2);
         QVERIFY(Prompts::shown().isEmpty());
