@@ -61,8 +61,10 @@ QString PrintText(const QString &text)
 
     const int pages = doc.pageCount();
     for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage())
-            break;
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return QStringLiteral("The printer could not start page %1, so the report was not printed whole.").arg(i + 1);
+        }
         painter.save();
         painter.translate(0, -i * page.height());
         doc.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));

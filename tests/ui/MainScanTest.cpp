@@ -355,6 +355,35 @@ private Q_SLOTS:
                                                      .arg(today.year()));
     }
 
+    void switchingWindowsKeepsTheScansFigures()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        scan(w);
+        // Another window was active; coming back must not touch the scan.
+        w.Form_Activate();
+        ResultsPanel *results = scanOf(w)->results();
+        results->Combo11->setCurrentIndex(0);
+        results->Combo11_Click();
+        QVERIFY(results->resultsText().contains(
+            QStringLiteral("01 has appeard 003 times in 5 draws, avarage appearance = 1.6 Draws.\r\n")));
+
+        // Detail rows of the draw shown (3 6 9 12 15 18 +21) and a gap label
+        // under every number, 54 to 66 included.
+        const auto label = [&w](const QString &name) { return test::findNamed<QLabel>(&w, name); };
+        QCOMPARE(label(QStringLiteral("Label16(0)"))->text(), QStringLiteral("3"));
+        QCOMPARE(label(QStringLiteral("Label9(0)"))->text(), QStringLiteral("3"));
+        QCOMPARE(label(QStringLiteral("Label10(0)"))->text(), QStringLiteral("1.66 draws"));
+        QCOMPARE(label(QStringLiteral("Label16(5)"))->text(), QStringLiteral("18"));
+        QCOMPARE(label(QStringLiteral("Label10(5)"))->text(), QStringLiteral("5 draws"));
+        QCOMPARE(label(QStringLiteral("Label11(3)"))->text(), QStringLiteral("1.66"));
+        QCOMPARE(label(QStringLiteral("Label11(21)"))->text(), QStringLiteral("5"));
+        for (int n = 1; n <= 99; ++n)
+            QVERIFY2(label(QStringLiteral("Label11(%1)").arg(n)), qPrintable(QString::number(n)));
+    }
+
     void choosingAViewSavesItsResultsFile()
     {
         World world(fiveDraws());

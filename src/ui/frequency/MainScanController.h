@@ -65,6 +65,8 @@ public:
     void MakeTheGraphInVisible();
     // Shows the view on the graph: values, labels, visibility and bands.
     void showView();
+    // Every bar scaled to the highest count, when more than two numbers are ranked.
+    void rescaleBars();
     // The "Draw Statistics" box.
     void StandardDeviation();
     // The window became the active one: graph menu marks, layout and colours.
@@ -84,7 +86,6 @@ private:
     void endSequence();
     void stopWalk();
     void failWalk();
-    void rescaleBars();
     void connectFrame();
 
     MainWindow *m_window;

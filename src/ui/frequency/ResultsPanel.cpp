@@ -4,7 +4,6 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/PanelPlacement.h"
 #include "ui/reporting/PrintWindow.h"
@@ -144,8 +143,7 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
         Prompts::info(w, QStringLiteral("Making a wheel is not available in this version."));
     }
     // As at the end of a scan, every bar is scaled to the highest count.
-    if (const std::optional<int> top = m_scan->ranking().scaleMaximum())
-        w->graph()->setMaximum(0, BarGraph::kBars - 1, static_cast<float>(*top));
+    m_scan->rescaleBars();
 }
 
 } // namespace nm
