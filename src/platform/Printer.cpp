@@ -22,11 +22,6 @@ void setPrintToFile(const QString &pdfPath)
     fileTarget() = pdfPath;
 }
 
-QString printToFile()
-{
-    return fileTarget();
-}
-
 QString PrintText(const QString &text)
 {
     QPrinter printer(QPrinter::HighResolution);

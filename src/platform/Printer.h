@@ -11,6 +11,5 @@ QString PrintText(const QString &text);
 // Tests (and users without a printer) send the job to a PDF file instead;
 // an empty path restores the printer.
 void setPrintToFile(const QString &pdfPath);
-QString printToFile();
 
 } // namespace nm

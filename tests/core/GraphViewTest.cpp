@@ -145,12 +145,3 @@ TEST(GraphView, ShowPastDrawsShowsTheirNumbersOnly)
               QStringLiteral("There are not 6 draws in the buffer Numerast has reached the first record"));
     EXPECT_EQ(visibleBars(five.view).size(), 100u) << "all bars shown again";
 }
-
-TEST(GraphView, MarksComeAndGo)
-{
-    GraphView view;
-    view.toggleMark(7);
-    EXPECT_TRUE(view.bar(7).marked);
-    view.toggleMark(7);
-    EXPECT_FALSE(view.bar(7).marked);
-}

@@ -225,6 +225,21 @@ private Q_SLOTS:
         options->GraphDisplaySettings();
         QCOMPARE(w.graph()->numberLabel(49)->text(), QStringLiteral("49"));
         QCOMPARE(w.graph()->value(49), 1.0f);
+
+        // A left click marks a bar and takes the mark off again; "Refresh Graph" clears every mark.
+        GraphLayoutPanel *layout = scanOf(w)->graphLayout();
+        layout->ProgressBar1_MouseDown(7, Qt::LeftButton, {});
+        QCOMPARE(w.graph()->border(7), 1);
+        layout->ProgressBar1_MouseDown(7, Qt::LeftButton, {});
+        QCOMPARE(w.graph()->border(7), 0);
+        layout->ProgressBar1_MouseDown(7, Qt::LeftButton, {});
+        layout->ProgressBar1_MouseDown(30, Qt::LeftButton, {});
+        options->LstMainWinSettings->setCurrentRow(0); // "Refresh Graph"
+        options->GraphDisplaySettings();
+        for (int n = 0; n < 100; ++n) {
+            QCOMPARE(w.graph()->border(n), 0);
+            QVERIFY(w.graph()->cell(n)->isVisible());
+        }
     }
 
     void clickingAStyleAppliesItOnce()

@@ -35,12 +35,6 @@ void GraphView::setAllVisible(bool visible)
         b.visible = visible;
 }
 
-void GraphView::toggleMark(int i)
-{
-    if (i >= 0 && i < kBars)
-        bar(i).marked = !bar(i).marked;
-}
-
 bool GraphView::inNumberOrder() const
 {
     for (int i = 0; i < kBars; ++i)
@@ -116,10 +110,8 @@ DisplayOutcome applyDisplayOption(GraphView &view, const DisplayChoice &choice, 
 
     switch (choice.option) {
     case DisplayOption::RefreshGraph:
-        for (int i = 0; i < GraphView::kBars; ++i) {
+        for (int i = 0; i < GraphView::kBars; ++i)
             view.bar(i).visible = true;
-            view.bar(i).marked = false;
-        }
         break;
     case DisplayOption::LowToHigh: {
         const int n = ranking.size();

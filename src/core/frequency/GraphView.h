@@ -19,7 +19,6 @@ struct GraphBar {
     int number = 0;           // the number under the bar
     int count = 0;            // the bar's value and the count above it
     bool visible = true;
-    bool marked = false;      // the user's marker on the bar
     std::optional<Band> band; // bar colour; none = the bar's own colour
 };
 
@@ -39,7 +38,6 @@ public:
     // Colours the bar of each number (bar n for number n).
     void applyBands(const std::vector<NumberBand> &bands);
     void setAllVisible(bool visible);
-    void toggleMark(int i);
     // True while every bar stands on its own number.
     bool inNumberOrder() const;
 
