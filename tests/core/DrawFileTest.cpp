@@ -154,6 +154,19 @@ TEST_F(DrawModelTest, FailedAppendAddsNothing)
     EXPECT_EQ(drawModel().count(), 0);
 }
 
+TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesTheWholeDatabase)
+{
+    ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
+    ASSERT_TRUE(drawModel().open(path).isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // emptied behind the program's back
+    f.close();
+    ASSERT_TRUE(drawModel().append(example()).isEmpty());
+    EXPECT_EQ(readAll(path), kExample + kExample + kExample); // no gap at the old end
+    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), QByteArray());
+    EXPECT_EQ(drawModel().fileLength(), 135);
+}
+
 TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
 {
     QFile f(path);

@@ -5,6 +5,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
+#include "ui/shell/NumerastFunctions.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
@@ -106,8 +107,11 @@ private Q_SLOTS:
     void keyFiltersDropRefusedCharacters()
     {
         test::UiFixture fx;
+        int beeps = 0;
+        NumerastFunctions::setBeepHandler([&beeps] { ++beeps; });
         FrmNewDB d;
         QTest::keyClicks(d.Text1, QStringLiteral("Lo t!to9"));
+        QCOMPARE(beeps, 2);
         QCOMPARE(d.Text1->text(), QStringLiteral("Lotto9"));
         QTest::keyClick(d.Text1, Qt::Key_Backspace);
         QCOMPARE(d.Text1->text(), QStringLiteral("Lotto"));
@@ -117,6 +121,8 @@ private Q_SLOTS:
         QCOMPARE(d.TxtBall01->text(), QStringLiteral("a"));
         QTest::keyClicks(d.TxtBall06, QStringLiteral("!?"));
         QCOMPARE(d.TxtBall06->text(), QStringLiteral("!?"));
+        QCOMPARE(beeps, 4);
+        NumerastFunctions::setBeepHandler({});
         QVERIFY(!d.TxtBall07->isEnabled());
         QCOMPARE(d.txtDate->text(), QStringLiteral("Draw Date"));
     }

@@ -327,6 +327,8 @@ private Q_SLOTS:
         QTest::mouseClick(w.cmdLast, Qt::LeftButton);
         QTest::mouseClick(w.cmdFirst, Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(w.Option5->isChecked()); // the name still sets the date order
+        QCOMPARE(w.DbFileName(), QStringLiteral("UK-National-Lottery"));
         QVERIFY(w.close());
         QCOMPARE(QFileInfo(world.path).size(), 0);
     }
@@ -370,7 +372,7 @@ private Q_SLOTS:
         w.show();
         QTest::mouseClick(w.LabImport, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text,
-                 QStringLiteral("Importing draw results from a file is not available in this version."));
+                 QStringLiteral("The import wizard is not available in this version of Numerast."));
     }
 
     void graphCellsAreNamedAndSignalTheirNumber()

@@ -152,7 +152,7 @@ QString DrawModel::append(const DrawRecord &record)
     const QByteArray bytes = DrawFile::encodeRecord(record);
     const qint32 at = static_cast<qint32>(m_image.size() + 1);
 
-    if (m_trailingBytes > 0 || m_changed) {
+    const auto appendByRewrite = [&]() -> QString {
         // The file does not end where the model does: write it whole.
         m_image.append(bytes);
         m_positions.append(at);
@@ -164,12 +164,20 @@ QString DrawModel::append(const DrawRecord &record)
         }
         Q_EMIT drawAppended(count());
         return {};
-    }
+    };
+    if (m_trailingBytes > 0 || m_changed)
+        return appendByRewrite();
 
     QFile f(m_path);
     if (!f.open(QIODevice::ReadWrite))
         return QStringLiteral("The database %1 could not be opened: %2").arg(m_path, f.errorString());
     const qint64 end = m_fileLength;
+    if (f.size() != end) {
+        // Changed or replaced by something else since it was read: writing at
+        // the old end would leave a gap or split a record.
+        f.close();
+        return appendByRewrite();
+    }
     const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.flush();
     if (!ok) {
         const QString error = f.errorString();

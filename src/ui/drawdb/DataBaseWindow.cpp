@@ -12,10 +12,10 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/shell/ClickLabel.h"
 #include "ui/shell/LabelButton.h"
+#include "ui/shell/NumerastFunctions.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -395,13 +395,13 @@ void DataBaseWindow::Command15_Click()
         return;
     const QString name = selectedFile();
     if (DatabaseFiles::isActive(name)) {
-        QApplication::beep();
+        NumerastFunctions::Beep();
         if (!Prompts::ask(this, QStringLiteral("This is the active database, it is already loaded, do you want Numerast "
                                                "to re-load it?")))
             return;
     }
     if (name.isEmpty()) {
-        QApplication::beep();
+        NumerastFunctions::Beep();
         Prompts::info(this, QStringLiteral("Please select a database from the database list."));
         return;
     }
@@ -436,13 +436,13 @@ void DataBaseWindow::Command4_Click()
 {
     const QString name = selectedFile();
     if (DatabaseFiles::isActive(name)) {
-        QApplication::beep();
+        NumerastFunctions::Beep();
         Prompts::info(this, QStringLiteral("This is the active database, you must change to another before you can "
                                            "delete ") + name);
         return;
     }
     if (name.isEmpty()) {
-        QApplication::beep();
+        NumerastFunctions::Beep();
         Prompts::info(this, QStringLiteral("Please select a database from the list to delete."));
         return;
     }

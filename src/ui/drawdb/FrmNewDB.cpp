@@ -4,12 +4,11 @@
 #include "drawdb/NewDatabase.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/shell/EntryFieldFilter.h"
 #include "ui/shell/Prompts.h"
 #include "ui/shell/frmMain.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -21,35 +20,6 @@ namespace {
 
 const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kLettersAndDigits = QStringLiteral("0123456789") + kLetters;
-
-// Drops, with a beep, typed characters that are not in the allowed set.
-// Backspace and editing keys pass.
-class KeyFilter final : public QObject {
-    Q_DISABLE_COPY_MOVE(KeyFilter)
-public:
-    KeyFilter(const QString &allowed, QObject *parent) : QObject(parent), m_allowed(allowed) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            const QString text = key->text();
-            if (!text.isEmpty() && text.front().isPrint() && key->key() != Qt::Key_Backspace) {
-                for (const QChar c : text) {
-                    if (!m_allowed.contains(c)) {
-                        QApplication::beep();
-                        return true;
-                    }
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QString m_allowed;
-};
 
 QLineEdit *lineEdit(const QString &name, QWidget *parent, int maxLength = 32767)
 {
@@ -141,10 +111,10 @@ FrmNewDB::FrmNewDB(QWidget *parent) : QWidget(parent)
     grid->addWidget(Command1, 4, 7, 1, 2);
     connect(Command1, &QPushButton::clicked, this, &FrmNewDB::Command1_Click);
 
-    Text1->installEventFilter(new KeyFilter(kLettersAndDigits, Text1));
-    Text2->installEventFilter(new KeyFilter(kLetters, Text2));
+    EntryFieldFilter::installAllowed(Text1, kLettersAndDigits, true);
+    EntryFieldFilter::installAllowed(Text2, kLetters, true);
     for (QLineEdit *box : {TxtBall01, TxtBall02, TxtBall03, TxtBall04, TxtBall05})
-        box->installEventFilter(new KeyFilter(kLettersAndDigits, box));
+        EntryFieldFilter::installAllowed(box, kLettersAndDigits, true);
 
     Form_Load();
 }

@@ -318,6 +318,12 @@ void MainWindow::Form_Activate()
 
     if (m_graph->value(1) >= 1.0f || !Check1->isChecked())
         return;
+    const QString name = drawModel().fileName();
+    if (isDayFirstDatabase(name))
+        Option5->setChecked(true);
+    else
+        Option3->setChecked(true);
+    m_dbFileName = shortDatabaseName(name);
     if (m_table->rowCount() == 0) {
         // An empty database: nothing to show, and the window stays open so
         // that draws can be added.
@@ -340,12 +346,6 @@ void MainWindow::Form_Activate()
 
     GotoDataBasePosition1MainWindow();
     txtDate->setProperty("tag", txtDate->text());
-    const QString name = drawModel().fileName();
-    if (isDayFirstDatabase(name))
-        Option5->setChecked(true);
-    else
-        Option3->setChecked(true);
-    m_dbFileName = shortDatabaseName(name);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -658,7 +658,7 @@ void MainWindow::Label8_Click()
 
 void MainWindow::LabImport_Click()
 {
-    Prompts::info(this, QStringLiteral("Importing draw results from a file is not available in this version."));
+    DataBaseWindow::DoImport(this);
 }
 
 } // namespace nm
