@@ -67,10 +67,15 @@ QString errorReportBody(const ErrorReport &report, const QString &version, const
     return lines.join(kCrLf);
 }
 
+QString mailToLink(const QString &address)
+{
+    return QStringLiteral("mailto:") + encode(address.trimmed(), "@");
+}
+
 QString errorReportMailLink(const QString &address, const QString &subject, const QString &body)
 {
-    return QStringLiteral("mailto:") + encode(address.trimmed(), "@") + QStringLiteral("?subject=")
-           + encode(subject) + QStringLiteral("&body=") + encode(body);
+    return mailToLink(address) + QStringLiteral("?subject=") + encode(subject) + QStringLiteral("&body=")
+           + encode(body);
 }
 
 QString TipText(int tip)

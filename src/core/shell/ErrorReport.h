@@ -28,6 +28,8 @@ QString errorReportSubject(const ErrorReport &report, const QDate &today);
 // The mail's body; its last line names the database, "Not Found!" when
 // databaseName is empty.
 QString errorReportBody(const ErrorReport &report, const QString &version, const QString &databaseName);
+// A mailto: link to the address alone, percent-encoded.
+QString mailToLink(const QString &address);
 // A mailto: link with the recipient, subject and body percent-encoded (CR LF
 // as %0D%0A), so no text of the report or the setting can add a header or a
 // recipient.

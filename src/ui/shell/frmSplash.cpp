@@ -1,6 +1,7 @@
 #include "ui/shell/frmSplash.h"
 
 #include "platform/ShellOpen.h"
+#include "shell/ErrorReport.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
@@ -113,7 +114,7 @@ void frmSplash::Label4_Click()
         Prompts::info(this, QStringLiteral("No support address has been set up."));
         return;
     }
-    ShellOpen(QStringLiteral("mailto:") + address);
+    ShellOpen(mailToLink(address));
 }
 
 void frmSplash::lblCompanyProduct_Click(int)
