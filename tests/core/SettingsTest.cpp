@@ -7,6 +7,7 @@
 #include "shell/TextValue.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,13 @@ TEST(TextValue, LeadingNumberAndRounding)
     EXPECT_TRUE(textToBool(QStringLiteral("maybe"), true));
     EXPECT_EQ(shortestNumber(1.6), QStringLiteral("1.6"));
     EXPECT_EQ(shortestNumber(3.0), QStringLiteral("3"));
+}
+
+TEST(ProgramFolder, FirstStartShipsAnEmptyPluginList)
+{
+    test::TempProgramFolder folder;
+    QFile f(folder.path(QStringLiteral("Plugins/Plugins.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[plugins]\r\ncount=0\r\n"));
+    EXPECT_TRUE(f.permissions() & QFile::WriteOwner);
 }

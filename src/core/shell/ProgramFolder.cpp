@@ -18,7 +18,7 @@ struct Shipped {
     const char *name;
 };
 constexpr Shipped kShipped[] = {
-    {":/shipped/WebSites.txt", "", "WebSites.txt"},
+    {":/shipped/Plugins.txt", "Plugins", "Plugins.txt"},
 };
 
 } // namespace
