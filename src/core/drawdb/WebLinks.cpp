@@ -1,9 +1,9 @@
 #include "drawdb/WebLinks.h"
 
+#include "shell/TextFiles.h"
 #include "shell/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace nm::WebLinks {
@@ -106,26 +106,18 @@ QByteArray serialize(const QStringList &entries)
 LoadResult load(const QString &path)
 {
     LoadResult result;
-    QFile f(path);
-    if (!f.exists())
+    if (!QFile::exists(path))
         return result;
-    if (!f.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("The list of web links %1 could not be read: %2").arg(path, f.errorString());
-        return result;
-    }
-    result.entries = parse(f.readAll());
+    QByteArray bytes;
+    result.error = ReadFileBytes(path, &bytes);
+    if (result.error.isEmpty())
+        result.entries = parse(bytes);
     return result;
 }
 
 QString save(const QString &path, const QStringList &entries)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("The list of web links %1 could not be written: %2").arg(path, f.errorString());
-    f.write(serialize(entries));
-    if (!f.commit())
-        return QStringLiteral("The list of web links %1 could not be written: %2").arg(path, f.errorString());
-    return {};
+    return WriteFileBytes(path, serialize(entries));
 }
 
 QString entryFor(const QString &name, const QString &address)

@@ -1,7 +1,8 @@
 #include "shell/SettingsStore.h"
 
+#include "shell/TextFiles.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace nm {
 namespace {
@@ -86,11 +87,7 @@ bool SettingsStore::save() const
 {
     if (m_filePath.isEmpty())
         return true;
-    QSaveFile f(m_filePath);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(serialize(*this));
-    return f.commit();
+    return WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
 }
 
 QByteArray SettingsStore::serialize(const SettingsStore &store)

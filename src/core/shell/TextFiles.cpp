@@ -8,9 +8,8 @@
 #include <QSaveFile>
 
 namespace nm {
-namespace {
 
-QString writeBytes(const QString &path, const QByteArray &bytes)
+QString WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -20,7 +19,7 @@ QString writeBytes(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QString readBytes(const QString &path, QByteArray *bytes)
+QString ReadFileBytes(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,11 +30,9 @@ QString readBytes(const QString &path, QByteArray *bytes)
     return {};
 }
 
-} // namespace
-
 QString SaveListToFile(const QString &path, const QStringList &items)
 {
-    return writeBytes(path, toWin1252(joinLinesCrLf(items)));
+    return WriteFileBytes(path, toWin1252(joinLinesCrLf(items)));
 }
 
 QStringList splitDelimitedFields(const QString &text)
@@ -71,7 +68,7 @@ QStringList splitDelimitedFields(const QString &text)
 QString LoadListFromFile(const QString &path, QStringList *items)
 {
     QByteArray bytes;
-    if (QString error = readBytes(path, &bytes); !error.isEmpty())
+    if (QString error = ReadFileBytes(path, &bytes); !error.isEmpty())
         return error;
     *items << splitDelimitedFields(fromWin1252(bytes));
     return {};
@@ -79,13 +76,13 @@ QString LoadListFromFile(const QString &path, QStringList *items)
 
 QString SaveTextToFile(const QString &path, const QString &text)
 {
-    return writeBytes(path, toWin1252(text + QStringLiteral("\r\n")));
+    return WriteFileBytes(path, toWin1252(text + QStringLiteral("\r\n")));
 }
 
 QString LoadTextFromFile(const QString &path, QString *text)
 {
     QByteArray bytes;
-    if (QString error = readBytes(path, &bytes); !error.isEmpty())
+    if (QString error = ReadFileBytes(path, &bytes); !error.isEmpty())
         return error;
     *text = joinLinesCrLf(splitLines(fromWin1252(bytes)));
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,10 @@ namespace nm {
 // CR LF line ends. Writers replace the file through a temporary file, so a
 // failed write leaves the previous file as it was. Every operation returns an
 // error text, empty on success.
+
+// The bytes of a whole file, replaced through a temporary file.
+QString WriteFileBytes(const QString &path, const QByteArray &bytes);
+QString ReadFileBytes(const QString &path, QByteArray *bytes);
 
 // One item per line, item 0 first.
 QString SaveListToFile(const QString &path, const QStringList &items);

@@ -1,5 +1,7 @@
 #include "ui/drawdb/MainWindow.h"
 
+#include "ui/shell/Twips.h"
+
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
@@ -63,7 +65,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
 int MainWindow::twips(double value) const
 {
-    return static_cast<int>(roundHalfEven(value * logicalDpiX() / 1440.0));
+    return twipsToPixels(this, value);
 }
 
 QRect MainWindow::twipsRect(double left, double top, double width, double height) const

@@ -1,5 +1,7 @@
 #include "ui/reporting/DirectorySort.h"
 
+#include "ui/shell/Twips.h"
+
 #include "reporting/ReportFiles.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ClickLabel.h"
@@ -49,9 +51,7 @@ DirectorySort::~DirectorySort() = default;
 
 int DirectorySort::px(int twips) const
 {
-    if (const frmMain *frame = frmMain::instance())
-        return frame->twipsToPixels(twips);
-    return twips / 15;
+    return twipsToPixels(this, twips);
 }
 
 DirectorySort *DirectorySort::instance(bool create)

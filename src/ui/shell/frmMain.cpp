@@ -1,5 +1,7 @@
 #include "ui/shell/frmMain.h"
 
+#include "ui/shell/Twips.h"
+
 #include "drawdb/DatabaseSettings.h"
 #include "platform/Help.h"
 #include "platform/Launcher.h"
@@ -116,16 +118,12 @@ frmMain *frmMain::instance()
 
 int frmMain::twipsToPixels(double twips) const
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(roundHalfEven(twips * dpi / 1440.0));
+    return nm::twipsToPixels(this, twips);
 }
 
 int frmMain::pixelsToTwips(int pixels) const
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(roundHalfEven(pixels * 1440.0 / dpi));
+    return nm::pixelsToTwips(this, pixels);
 }
 
 // --- Window bar ---------------------------------------------------------------
