@@ -1,6 +1,8 @@
 #include "ui/reporting/PrintWindow.h"
 
+#include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/ScanResult.h"
 #include "platform/Printer.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
@@ -81,8 +83,7 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
         Combo6->addItem(QStringLiteral("%1").arg(y, 2, 10, QLatin1Char('0')));
     Combo6->setEnabled(false);
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
-    for (const char *d : {"All Days", "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"})
-        Combo9->addItem(QString::fromLatin1(d));
+    Combo9->addItems(weekdayFilterItems());
     Combo9->setEnabled(false);
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
@@ -223,7 +224,7 @@ void PrintWindow::Form_Activate()
     if (readSetting(keys::UsOrUKdateChec).isEmpty())
         return;
     const QString name = readSetting(keys::DataBaseName);
-    setUsDateOrder(!name.startsWith(QStringLiteral("UK")));
+    setUsDateOrder(!isDayFirstDatabase(name));
     setWindowTitle(QStringLiteral("Reports ") + name);
 }
 
