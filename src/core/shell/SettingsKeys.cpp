@@ -37,6 +37,7 @@ const SettingKey DateFormatChec{kAppTitle, NM_Q("ChecDataBase"), NM_Q("DateForma
 const SettingKey SupportAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("SupportAddress"), {}};
 const SettingKey MakerWebPage{kAppQuorvale, NM_Q("Setting"), NM_Q("MakerWebPage"), {}};
 const SettingKey ForumAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("ForumAddress"), {}};
+const SettingKey HomePageAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("HomePageAddress"), {}};
 
 SettingKey columnCaption(const QString &databaseName, int column)
 {
@@ -59,7 +60,8 @@ const std::vector<const SettingKey *> &allSettingKeys()
         &DataBaseName, &UsOrUKdateChec, &Region, &Tips, &PromptOnRangeChange, &SplashScreen,
         &MnuHgight, &MnuBlue, &MnuRWC, &MnuHC, &AppPath, &Version, &PluginPath, &WheelPath,
         &LastWinCheck, &MainLeft, &MainTop, &MainWidth, &MainHeight, &LotteryInternetLink,
-        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress};
+        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress,
+        &HomePageAddress};
     return all;
 }
 

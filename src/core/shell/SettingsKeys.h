@@ -53,6 +53,7 @@ extern const SettingKey DateFormatChec;
 extern const SettingKey SupportAddress;
 extern const SettingKey MakerWebPage;
 extern const SettingKey ForumAddress;
+extern const SettingKey HomePageAddress;
 
 // Per-database keys (section = the database file name): "Hd1".."Hd7", "UsOrUKdate".
 SettingKey columnCaption(const QString &databaseName, int column); // column 1..7
