@@ -209,3 +209,25 @@ TEST(WheelPath, FolderAndFileAreFoundWithoutRegardToCase)
     EXPECT_EQ(path, folder.path(QStringLiteral("Wheels/WHEELS.INI")));
     EXPECT_EQ(LoadWheels(WheelFile::load(path), QStringLiteral("3"), 6).size(), 3);
 }
+
+TEST(WheelDefinitions, GenerateFromTheFile)
+{
+    const WheelFile file = demoFile();
+    // No title chosen: the first section of the pool, match and pick.
+    Generation g = GenerateFromFile(file, 0, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
+    ASSERT_TRUE(g.ok());
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Demo ] 8 pool 4 lines"));
+    // A chosen title: its own section, also the one whose pick reads "06".
+    g = GenerateFromFile(file, 3, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Leading zero pick ] 8 pool 4 lines"));
+    EXPECT_EQ(g.wheel.rows.size(), 4);
+    // Nothing fits: nothing generated, no message.
+    g = GenerateFromFile(file, 0, test::demoBoxes(), 9, QStringLiteral("3"), QStringLiteral("6"));
+    EXPECT_TRUE(g.ok());
+    EXPECT_TRUE(g.wheel.rows.isEmpty());
+    EXPECT_TRUE(g.wheel.sortedLines.isEmpty());
+    // A refused section passes its message on.
+    g = GenerateFromFile(oneWheel({"pick=6", "match=3", "pool=8", "tickets=1", "1=1,2,3,4,5,9"}), 1, test::demoBoxes(), 8,
+                         QStringLiteral("3"), QStringLiteral("6"));
+    EXPECT_FALSE(g.ok());
+}

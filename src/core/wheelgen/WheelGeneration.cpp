@@ -57,6 +57,18 @@ Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes,
     return g;
 }
 
+Generation GenerateFromFile(const WheelFile &file, int chosenSection, const QStringList &boxes, int boxCount,
+                            const QString &matchText, const QString &pickText)
+{
+    const int section = chosenSection > 0 ? chosenSection : findWheelSection(file, boxCount, matchText, pickText);
+    if (section <= 0)
+        return {};
+    const WheelRead read = readWheel(file, section);
+    if (!read.ok())
+        return {{}, read.message};
+    return GenerateWheel(read.wheel, boxes, boxCount);
+}
+
 void SortNumberBoxes(QStringList &boxes, int count)
 {
     const int n = std::min<int>(count, static_cast<int>(boxes.size()));
