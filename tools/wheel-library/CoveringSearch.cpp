@@ -137,6 +137,8 @@ public:
         for (std::uint64_t move = 0; move < o.movesPerRun; ++move) {
             if (m_uncovered.empty())
                 return true;
+            if (move % (1u << 20) == 0 && o.timeUp())
+                return false;
             if (move % static_cast<std::uint64_t>(o.stepsPerTemperature) == 0 && move > 0) {
                 temperature *= o.factor;
                 if (temperature < o.coldest)
@@ -263,20 +265,6 @@ std::vector<Line> withoutWeakestLine(int v, int t, const std::vector<Line> &line
     return out;
 }
 
-// Moves a few lines at random, so that a new run does not retrace the last.
-void shake(int v, int k, std::vector<Line> &lines, std::mt19937_64 &rng)
-{
-    std::uniform_int_distribution<int> number(0, v - 1);
-    std::uniform_int_distribution<std::size_t> which(0, lines.size() - 1);
-    const std::size_t count = std::max<std::size_t>(1, lines.size() / 10);
-    for (std::size_t n = 0; n < count; ++n) {
-        Line l = 0;
-        while (std::popcount(l) < k)
-            l |= 1u << number(rng);
-        lines[which(rng)] = l;
-    }
-}
-
 } // namespace
 
 bool lexicographicLess(Line a, Line b)
@@ -351,19 +339,29 @@ std::vector<Line> searchCovering(int v, int k, int t, const SearchOptions &optio
     std::mt19937_64 rng(options.seed);
     std::vector<Line> best = start.empty() ? greedyCovering(v, k, t) : std::move(start);
     const long long floor = std::max<long long>(schoenheimBound(v, k, t), options.target);
-    while (static_cast<long long>(best.size()) > floor) {
-        std::vector<Line> trial = withoutWeakestLine(v, t, best);
+    while (static_cast<long long>(best.size()) > floor && !options.timeUp()) {
+        // Each run starts afresh from the best covering less one line: the
+        // weakest line first, a random one after a failed run.
         bool found = false;
-        for (int run = 0; run < options.runsPerSize && !found; ++run) {
-            if (run > 0)
-                shake(v, k, trial, rng);
-            Annealer a(v, k, t, trial, rng);
+        for (int run = 0; run < options.runsPerSize && !found && !options.timeUp(); ++run) {
+            std::vector<Line> trial = best;
+            if (run == 0) {
+                trial = withoutWeakestLine(v, t, best);
+            } else {
+                trial.erase(trial.begin()
+                            + static_cast<std::ptrdiff_t>(
+                                std::uniform_int_distribution<std::size_t>(0, trial.size() - 1)(rng)));
+            }
+            Annealer a(v, k, t, std::move(trial), rng);
             found = a.run(options);
-            trial = a.lines();
+            if (found) {
+                best = a.lines();
+                if (options.improved)
+                    options.improved(best);
+            }
         }
         if (!found)
             break;
-        best = trial;
     }
     return best;
 }

@@ -4,7 +4,9 @@
 // such that every t numbers of the pool stand together on at least one line.
 // A line is a bit mask over the pool (bit i = pool number i + 1).
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace wheels {
@@ -16,7 +18,7 @@ struct SearchOptions {
     // Moves one annealing run may make at a given number of lines.
     std::uint64_t movesPerRun = 4'000'000;
     // Runs tried at one number of lines before the search gives up on it.
-    int runsPerSize = 3;
+    int runsPerSize = 5;
     // Stop once a covering of this many lines is found (0: go on to the bound).
     int target = 0;
     // Annealing schedule: starting temperature, factor applied every
@@ -25,6 +27,12 @@ struct SearchOptions {
     double factor = 0.995;
     double coldest = 0.05;
     int stepsPerTemperature = 2000;
+    // The search stops at this time with the best covering found so far.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    // Told of every smaller covering found.
+    std::function<void(const std::vector<std::uint32_t> &)> improved;
+
+    bool timeUp() const { return std::chrono::steady_clock::now() >= deadline; }
 };
 
 // The Schönheim lower bound on the number of lines.
@@ -39,8 +47,8 @@ std::vector<Line> greedyCovering(int v, int k, int t);
 
 // The smallest covering the search finds: starts from `start` (a covering;
 // the greedy one when empty), then removes a line at a time and anneals the
-// rest back into a covering, until a run fails `runsPerSize` times or the
-// Schönheim bound or the target is reached.
+// rest back into a covering, until `runsPerSize` runs fail at one size, the
+// Schönheim bound or the target is reached, or the deadline passes.
 std::vector<Line> searchCovering(int v, int k, int t, const SearchOptions &options,
                                  std::vector<Line> start = {});
 

@@ -4,11 +4,16 @@
 // the best known size and the Schönheim bound.
 //
 //   wheel-library --out wheels.ini --table sizes.md --csv sizes.csv
-//                 [--best-known best-known.md] [--keep old-wheels.ini]
-//                 [--effort N] [--threads N] [--only PICK,MATCH,POOL] [--seed N]
+//                 [--best-known best-known.md] [--keep old-wheels.ini]... [--merge] [--fresh]
+//                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
 //
-// --keep starts each search from the wheel of an earlier library, so a longer
-// run can only make the library smaller.
+// --keep (any number of times) takes the smallest wheel of earlier libraries:
+// each search starts from it (from the greedy covering with --fresh) and the
+// result is never larger, so a longer run can only make the library smaller.
+// --merge writes the kept wheels without searching. --only searches the named
+// wheels and keeps the others, --skip searches all but the named ones.
+// --minutes caps each wheel's search. The outputs are rewritten whenever a
+// wheel gets smaller.
 
 #include "CoveringSearch.h"
 
@@ -286,8 +291,9 @@ bool writeFile(const std::string &path, const std::string &text)
 int usage()
 {
     std::cerr << "usage: wheel-library --out wheels.ini --table sizes.md --csv sizes.csv\n"
-                 "       [--best-known best-known.md] [--keep old.ini] [--effort N] [--threads N]\n"
-                 "       [--only PICK,MATCH,POOL] [--seed N]\n";
+                 "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
+                 "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
+                 "       [--seed N] [--minutes M]\n";
     return 2;
 }
 
@@ -295,7 +301,12 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    std::string out, table, csv, bestKnownPath, keep, only;
+    std::string out, table, csv, bestKnownPath;
+    std::vector<std::string> keep;
+    bool merge = false;
+    std::vector<std::string> only, skip;
+    double minutes = 0;
+    bool fresh = false;
     int effort = 10;
     int threads = 2;
     for (int i = 1; i < argc; ++i) {
@@ -305,10 +316,14 @@ int main(int argc, char **argv)
         else if (a == "--table") table = next();
         else if (a == "--csv") csv = next();
         else if (a == "--best-known") bestKnownPath = next();
-        else if (a == "--keep") keep = next();
+        else if (a == "--keep") keep.push_back(next());
+        else if (a == "--merge") merge = true;
         else if (a == "--effort") effort = std::max(1, std::atoi(next().c_str()));
         else if (a == "--threads") threads = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--only") only = next();
+        else if (a == "--only") only.push_back(next());
+        else if (a == "--skip") skip.push_back(next());
+        else if (a == "--minutes") minutes = std::atof(next().c_str());
+        else if (a == "--fresh") fresh = true;
         else if (a == "--hot") g_overrides.hottest = std::atof(next().c_str());
         else if (a == "--factor") g_overrides.factor = std::atof(next().c_str());
         else if (a == "--cold") g_overrides.coldest = std::atof(next().c_str());
@@ -320,9 +335,23 @@ int main(int argc, char **argv)
     }
     if (out.empty() && only.empty())
         return usage();
+    if (merge && keep.empty())
+        return usage();
 
     const std::map<Key, long long> bestKnown = bestKnownPath.empty() ? std::map<Key, long long>{} : readBestKnown(bestKnownPath);
-    const std::map<Key, std::vector<Line>> kept = keep.empty() ? std::map<Key, std::vector<Line>>{} : readLibrary(keep);
+    // The smallest covering of each wheel among the earlier libraries.
+    std::map<Key, std::vector<Line>> kept;
+    for (const std::string &path : keep)
+        for (auto &[key, lines] : readLibrary(path)) {
+            const auto &[p, m, v] = key;
+            if (uncoveredCount(v, p, m, lines) != 0) {
+                std::cerr << path << ": pick " << p << " match " << m << " pool " << v << " is not a covering\n";
+                continue;
+            }
+            auto it = kept.find(key);
+            if (it == kept.end() || lines.size() < it->second.size())
+                kept[key] = lines;
+        }
 
     std::vector<Job> jobs;
     for (const Kind &kind : kKinds)
@@ -332,50 +361,98 @@ int main(int argc, char **argv)
                 continue;
             if (auto it = bestKnown.find({j.pick, j.match, j.pool}); it != bestKnown.end())
                 j.bestKnown = it->second;
-            if (auto it = kept.find({j.pick, j.match, j.pool}); it != kept.end()
-                && uncoveredCount(pool, kind.pick, kind.match, it->second) == 0)
+            if (auto it = kept.find({j.pick, j.match, j.pool}); it != kept.end())
                 j.start = it->second;
             jobs.push_back(std::move(j));
         }
-    // With --only, one wheel is searched; the others keep their wheel of the
-    // earlier library (and are left out when it has none).
+    // With --only, the named wheels are searched; the others keep their wheel
+    // of the earlier library (and are left out when it has none).
+    std::vector<Key> chosenKeys, skippedKeys;
+    for (auto [names, keys] : {std::pair{&only, &chosenKeys}, std::pair{&skip, &skippedKeys}})
+        for (const std::string &o : *names) {
+            int p = 0, m = 0, v = 0;
+            if (std::sscanf(o.c_str(), "%d,%d,%d", &p, &m, &v) != 3)
+                return usage();
+            keys->push_back({p, m, v});
+        }
+    auto listed = [](const std::vector<Key> &keys, const Job &j) {
+        return std::find(keys.begin(), keys.end(), Key{j.pick, j.match, j.pool}) != keys.end();
+    };
+    auto chosen = [&](const Job &j) {
+        if (merge || listed(skippedKeys, j))
+            return false;
+        return chosenKeys.empty() || listed(chosenKeys, j);
+    };
+    for (Job &j : jobs)
+        j.result = j.start;
+    std::erase_if(jobs, [&](const Job &j) { return j.result.empty() && !chosen(j); });
     std::vector<std::size_t> order;
-    if (!only.empty()) {
-        int p = 0, m = 0, v = 0;
-        if (std::sscanf(only.c_str(), "%d,%d,%d", &p, &m, &v) != 3)
-            return usage();
-        auto chosen = [&](const Job &j) { return j.pick == p && j.match == m && j.pool == v; };
-        for (Job &j : jobs)
-            if (!chosen(j))
-                j.result = j.start;
-        std::erase_if(jobs, [&](const Job &j) { return j.result.empty() && !chosen(j); });
-        for (std::size_t i = 0; i < jobs.size(); ++i)
-            if (chosen(jobs[i]))
-                order.push_back(i);
-    } else {
-        for (std::size_t i = 0; i < jobs.size(); ++i)
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (chosen(jobs[i]))
             order.push_back(i);
-    }
 
     // Largest first, so the long searches start early.
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return jobs[a].bound > jobs[b].bound; });
 
+    // The outputs are rewritten whenever a wheel gets smaller, so a long run
+    // can be stopped without losing what it found.
+    std::mutex guard;
+    auto writeOutputs = [&]() {
+        std::vector<const Job *> shipped;
+        std::vector<Job> listed;
+        for (const Job &j : jobs)
+            if (!j.result.empty()) {
+                listed.push_back(j);
+                if (static_cast<long long>(j.result.size()) <= kMaxLines)
+                    shipped.push_back(&j);
+            }
+        bool ok = true;
+        if (!out.empty())
+            ok = writeFile(out, libraryText(shipped)) && ok;
+        if (!table.empty())
+            ok = writeFile(table, tableText(listed, effort)) && ok;
+        if (!csv.empty())
+            ok = writeFile(csv, csvText(shipped)) && ok;
+        if (!ok)
+            std::cerr << "could not write the outputs" << std::endl;
+        return ok;
+    };
+
     std::atomic<std::size_t> nextJob{0};
-    std::mutex printing;
+    const auto deadlineFor = [&]() {
+        return minutes > 0 ? std::chrono::steady_clock::now()
+                                 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(minutes * 60.0))
+                           : std::chrono::steady_clock::time_point::max();
+    };
     auto worker = [&]() {
         for (std::size_t n; (n = nextJob++) < order.size();) {
             Job &j = jobs[order[n]];
             const auto began = std::chrono::steady_clock::now();
-            j.result = searchCovering(j.pool, j.pick, j.match, optionsFor(j, effort), j.start);
+            SearchOptions options = optionsFor(j, effort);
+            options.deadline = deadlineFor();
+            options.improved = [&](const std::vector<Line> &lines) {
+                std::lock_guard lock(guard);
+                if (j.result.empty() || lines.size() < j.result.size()) {
+                    j.result = lines;
+                    writeOutputs();
+                }
+            };
+            std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, fresh ? std::vector<Line>{} : j.start);
             j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            const long long missing = uncoveredCount(j.pool, j.pick, j.match, j.result);
-            std::lock_guard lock(printing);
+            const long long missing = uncoveredCount(j.pool, j.pick, j.match, found);
+            std::lock_guard lock(guard);
+            if (missing) {
+                std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": NOT A COVERING\n";
+                std::abort();
+            }
+            if (j.result.empty() || found.size() <= j.result.size())
+                j.result = std::move(found);
             std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": " << j.result.size()
                       << " lines (best known " << (j.bestKnown ? std::to_string(*j.bestKnown) : "-") << ", bound "
                       << j.bound << ", kept " << (j.start.empty() ? "-" : std::to_string(j.start.size())) << ") in "
-                      << j.seconds << " s" << (missing ? "  NOT A COVERING" : "") << std::endl;
-            if (missing)
-                std::abort();
+                      << j.seconds << " s" << std::endl;
+            writeOutputs();
         }
     };
     std::vector<std::thread> pool;
@@ -384,24 +461,8 @@ int main(int argc, char **argv)
     for (std::thread &t : pool)
         t.join();
 
-    std::vector<const Job *> shipped;
-    for (const Job &j : jobs)
-        if (static_cast<long long>(j.result.size()) <= kMaxLines)
-            shipped.push_back(&j);
-
-    const std::string tableMd = tableText(jobs, effort);
-    std::cout << tableMd;
-    if (!out.empty() && !writeFile(out, libraryText(shipped))) {
-        std::cerr << "could not write " << out << "\n";
+    std::cout << tableText(jobs, effort);
+    if (!writeOutputs())
         return 1;
-    }
-    if (!table.empty() && !writeFile(table, tableMd)) {
-        std::cerr << "could not write " << table << "\n";
-        return 1;
-    }
-    if (!csv.empty() && !writeFile(csv, csvText(shipped))) {
-        std::cerr << "could not write " << csv << "\n";
-        return 1;
-    }
     return 0;
 }
