@@ -237,16 +237,15 @@ std::string libraryText(const std::vector<const Job *> &jobs)
     return o.str();
 }
 
-std::string tableText(const std::vector<Job> &jobs, int effort)
+std::string tableText(const std::vector<Job> &jobs)
 {
     std::ostringstream o;
     o << "# Sizes of the shipped wheels\n\n"
-         "Written by tools/wheel-library (last run at effort "
-      << effort
-      << "). Each wheel is a covering: every `match` numbers of\n"
-         "the pool stand together on at least one line. \"best known\" is the smallest size\n"
-         "published for that covering (blank where the reference table has none); the\n"
-         "Schönheim bound is the proven floor. Wheels over 255 lines are not shipped.\n\n"
+         "Written by tools/wheel-library (see tools/wheel-library/README.md). Each wheel is a\n"
+         "covering: every `match` numbers of the pool stand together on at least one line.\n"
+         "\"best known\" is the smallest size published for that covering (blank where the\n"
+         "reference table has none); the Schönheim bound is the proven floor. Wheels over 255\n"
+         "lines are not shipped.\n\n"
          "| pick | match | pool | lines | best known | over best | Schönheim bound | shipped |\n"
          "|---|---|---|---|---|---|---|---|\n";
     for (const Job &j : jobs) {
@@ -410,7 +409,7 @@ int main(int argc, char **argv)
         if (!out.empty())
             ok = writeFile(out, libraryText(shipped)) && ok;
         if (!table.empty())
-            ok = writeFile(table, tableText(listed, effort)) && ok;
+            ok = writeFile(table, tableText(listed)) && ok;
         if (!csv.empty())
             ok = writeFile(csv, csvText(shipped)) && ok;
         if (!ok)
@@ -461,7 +460,7 @@ int main(int argc, char **argv)
     for (std::thread &t : pool)
         t.join();
 
-    std::cout << tableText(jobs, effort);
+    std::cout << tableText(jobs);
     if (!writeOutputs())
         return 1;
     return 0;
