@@ -4,7 +4,6 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
-#include "import/TextCleaners.h"
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
@@ -261,11 +260,11 @@ void DrawEntryPanel::TxtBall07_Change()
 
 void DrawEntryPanel::TxtBall07_GotFocus()
 {
-    const QString format = currentDateFormat();
+    const DateOrder order = currentDateOrder();
     const QString date = m_w.txtDate->text();
-    m_w.txtDate->setText(formatDateText(date, format));
+    m_w.txtDate->setText(formatDateText(date, order));
     // A date that reads as none leaves the day as typed.
-    const QString day = DayName(date, format);
+    const QString day = DayName(date, order);
     if (!day.isEmpty())
         m_w.TxtBall07->setText(day);
 }
@@ -274,7 +273,7 @@ void DrawEntryPanel::TxtBall01_MouseUp()
 {
     if (m_w.TxtBall01->text().size() <= 4)
         return;
-    const EntryFields pasted = PasteLine(entryFields(), currentDateFormat());
+    const EntryFields pasted = PasteLine(entryFields(), currentDateOrder());
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->setText(pasted.at(i));
 }

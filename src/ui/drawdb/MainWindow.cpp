@@ -8,7 +8,6 @@
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphColours.h"
-#include "import/TextCleaners.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"

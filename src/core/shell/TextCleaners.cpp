@@ -1,6 +1,6 @@
-#include "import/TextCleaners.h"
+#include "shell/TextCleaners.h"
 
-#include "shell/DateText.h"
+
 
 #include <algorithm>
 
@@ -70,26 +70,6 @@ QString NormaliseBreaks(const QString &text)
     out.replace(QChar(11), crlf);
     out.replace(QChar(12), crlf);
     return squeezeAndTrim(out.toLower());
-}
-
-QString PadTwo(QString &text)
-{
-    if (text.isEmpty())
-        text = QStringLiteral("00");
-    else if (text.size() == 1)
-        text.prepend(u'0');
-    return text;
-}
-
-QString padTwo(QString text)
-{
-    return PadTwo(text);
-}
-
-QString DayName(const QString &dateText, const QString &dateFormat)
-{
-    const auto date = readDateText(dateText, dateFormat.isEmpty() ? currentDateFormat() : dateFormat);
-    return date ? englishDayName(*date) : QString();
 }
 
 void ReverseListView(QVector<QStringList> &rows)

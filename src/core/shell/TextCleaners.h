@@ -19,17 +19,6 @@ QString CleanSymbols(const QString &text);
 // CR LF; lower-cases, reduces runs of blanks and trims.
 QString NormaliseBreaks(const QString &text);
 
-// Zero-fills a number text in place: "" gives "00", one character c gives
-// "0c", any other text stays. Returns the result.
-QString PadTwo(QString &text);
-// The same for a text the caller does not keep.
-QString padTwo(QString text);
-
-// The full English weekday name of the date the text holds ("Saturday"),
-// read in the given date format (empty: the format in use); empty when the
-// text holds no date.
-QString DayName(const QString &dateText, const QString &dateFormat = {});
-
 // Puts the rows of a list (row text and sub-items) in reverse order. Only the
 // first ten columns travel; later columns of every row come back empty.
 void ReverseListView(QVector<QStringList> &rows);

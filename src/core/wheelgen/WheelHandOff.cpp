@@ -1,4 +1,4 @@
-#include "frequency/WheelHandOff.h"
+#include "wheelgen/WheelHandOff.h"
 
 #include "frequency/FigureText.h"
 #include "frequency/Ranking.h"
