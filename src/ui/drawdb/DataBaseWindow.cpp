@@ -11,6 +11,7 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/LiveUpdateWindows.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
@@ -484,10 +485,10 @@ void DataBaseWindow::Command3_Click()
                                             "latest database files")
                              + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
                              + QStringLiteral("\tDo you wish to continue?");
-    if (Prompts::ask(this, question, QStringLiteral("Database updates")))
-        Prompts::info(this, QStringLiteral("The list of database files on our server is not available in this version "
-                                           "of Numerast."));
-    else
+    if (Prompts::ask(this, question, QStringLiteral("Database updates"))) {
+        if (frmMain *frame = frmMain::instance())
+            ShowDatabaseList(*frame);
+    } else
         Prompts::info(this, QStringLiteral("The operation has been cancelled"));
 }
 

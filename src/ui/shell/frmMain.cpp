@@ -13,6 +13,7 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/LiveUpdateWindows.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
@@ -224,7 +225,7 @@ void frmMain::applyRegistrations()
         const auto it = registry().openers.find(b);
         windowBarLabel(b)->setEnabled(it != registry().openers.end() && it->second);
     }
-    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuLiveUpdate, MnuWheel})
+    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuWheel})
         a->setVisible(static_cast<bool>(registry().menuHandlers.value(a->objectName())));
 }
 
@@ -346,7 +347,9 @@ void frmMain::buildMenus()
     MnuDatabasewindow = action(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::MnuDatabasewindow_Click);
     tools->addSeparator();
-    MnuLiveUpdate = handled(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    MnuLiveUpdate = action(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                           nullptr);
+    connect(MnuLiveUpdate, &QAction::triggered, this, [this] { MnuLiveUpdate_Click(*this); });
     tools->addSeparator();
     MnuImportDraw = action(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
                            QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
