@@ -257,6 +257,8 @@ private Q_SLOTS:
 
     void realHistoryListsEveryDraw()
     {
+        if (!QFile::exists(QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv")))
+            QSKIP("the shared draw histories are not here (" NM_SHARED_DATA_DIR ")");
         const QVector<DrawRecord> history = test::ukLottoHistory();
         QCOMPARE(history.size(), 3038);
         World world(history);
