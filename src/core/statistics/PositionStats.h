@@ -71,12 +71,13 @@ public:
     // the position, every cell beyond the position's rows "00".
     std::array<QString, kGridCells> gridStrip(int position) const;
 
-    // Counting, used by the scanner.
+private:
+    friend class PositionScanner;
+    // Counting: numbers must lie in 0 to 99 (the scanner checks them).
     void beginCounting(const StatsDrawList &emptyList, int expectedDraws);
     void countLine(int record, const SixNumbers &numbers);
     void finishCounting();
 
-private:
     bool m_scanned = false;
     StatsDrawList m_draws;
     std::array<std::array<qint32, kNumbers>, kPositions> m_counts{};
