@@ -184,8 +184,8 @@ TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
 
 TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
 {
-    if (!QFile::exists(QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv")))
-        GTEST_SKIP() << "the shared draw histories are not here (" NM_SHARED_DATA_DIR ")";
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const auto history = test::ukLottoHistory();
     ASSERT_EQ(history.size(), 3038);
     ASSERT_TRUE(test::writeDrawFile(path, history));

@@ -3,8 +3,6 @@
 #include "statistics/PositionScanner.h"
 #include "statistics/PositionStats.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,8 +261,8 @@ TEST(PositionScan, NotScannedHasNoRowsAndNoCounts)
 
 TEST(PositionScan, RealHistoryFirstPositionCounts)
 {
-    if (!QFile::exists(QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv")))
-        GTEST_SKIP() << "the shared draw histories are not here (" NM_SHARED_DATA_DIR ")";
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const QVector<DrawRecord> history = test::ukLottoHistory();
     ASSERT_GT(history.size(), 3000);
     test::ModelOnDisk db(history);
