@@ -1,6 +1,7 @@
-#include "ui/frequency/BarCell.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/BarCell.h"
 
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,7 @@
 namespace nm {
 
 BarCell::BarCell(const QString &arrayName, int number, QWidget *parent)
-    : QWidget(parent), m_number(number), m_bar(colourFromBgr(0xFF0000)), m_back(colourFromBgr(0xFFFFFF))
+    : QWidget(parent), m_number(number), m_bar(colourFromBgr(kBgrBlue)), m_back(colourFromBgr(kBgrWhite))
 {
     setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(number));
     setMouseTracking(true);

@@ -1,10 +1,10 @@
-#include "ui/shell/NumerastFunctions.h"
+#include "ui/widgets/NumerastFunctions.h"
 
 #include "platform/ShellOpen.h"
 #include "shell/EntryRules.h"
 #include "shell/SettingsKeys.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

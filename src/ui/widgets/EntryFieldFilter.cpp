@@ -1,7 +1,8 @@
-#include "ui/shell/EntryFieldFilter.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/EntryFieldFilter.h"
 
 #include "shell/EntryRules.h"
-#include "ui/shell/NumerastFunctions.h"
+#include "ui/widgets/NumerastFunctions.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,11 +56,11 @@ bool EntryFieldFilter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (m_focusLook)
-            NumerastFunctions::SetFieldLook(m_box, NumerastFunctions::kFocusColour, 0);
+            NumerastFunctions::SetFieldLook(m_box, kFocusBack, 0);
         return false;
     case QEvent::FocusOut:
         if (m_focusLook)
-            NumerastFunctions::SetFieldLook(m_box, NumerastFunctions::kNoFocusColour, 1);
+            NumerastFunctions::SetFieldLook(m_box, kNoFocusBack, 1);
         return false;
     case QEvent::KeyPress:
         break;

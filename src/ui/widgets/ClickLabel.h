@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Colours.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -38,9 +40,5 @@ private:
     QColor m_down;
     QColor m_up;
 };
-
-// Colours are kept as the program has always written them, &H00BBGGRR.
-QColor colourFromBgr(quint32 bgr);
-quint32 bgrFromColour(const QColor &colour);
 
 } // namespace nm

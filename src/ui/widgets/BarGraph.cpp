@@ -1,7 +1,7 @@
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarGraph.h"
 
 #include "frequency/BarScale.h"
-#include "ui/frequency/BarCell.h"
+#include "ui/widgets/BarCell.h"
 
 #include <QLabel>
 

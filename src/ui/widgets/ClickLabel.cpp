@@ -1,4 +1,4 @@
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 
 #include <QMouseEvent>
 
@@ -54,17 +54,6 @@ void ClickLabel::enterEvent(QEnterEvent *event)
 {
     QLabel::enterEvent(event);
     Q_EMIT hovered();
-}
-
-QColor colourFromBgr(quint32 bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xff), static_cast<int>((bgr >> 8) & 0xff), static_cast<int>((bgr >> 16) & 0xff));
-}
-
-quint32 bgrFromColour(const QColor &colour)
-{
-    return static_cast<quint32>(colour.red()) | (static_cast<quint32>(colour.green()) << 8)
-           | (static_cast<quint32>(colour.blue()) << 16);
 }
 
 } // namespace nm

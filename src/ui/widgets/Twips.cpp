@@ -1,4 +1,4 @@
-#include "ui/shell/Twips.h"
+#include "ui/widgets/Twips.h"
 
 #include "shell/TextValue.h"
 
@@ -25,6 +25,17 @@ int twipsToPixels(const QWidget *widget, double twips)
 int pixelsToTwips(const QWidget *widget, int pixels)
 {
     return static_cast<int>(roundHalfEven(pixels * 1440.0 / logicalDpi(widget)));
+}
+
+QRect twipsRect(const QWidget *widget, double left, double top, double width, double height)
+{
+    return {twipsToPixels(widget, left), twipsToPixels(widget, top), twipsToPixels(widget, width),
+            twipsToPixels(widget, height)};
+}
+
+void placeTwips(QWidget *widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(twipsRect(widget, left, top, width, height));
 }
 
 } // namespace nm

@@ -1,4 +1,4 @@
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 
 #include "shell/SettingsKeys.h"
 

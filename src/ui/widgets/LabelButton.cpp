@@ -1,6 +1,6 @@
-#include "ui/shell/LabelButton.h"
+#include "ui/widgets/LabelButton.h"
 
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 
 namespace nm {
 

@@ -21,8 +21,6 @@ void setBeepHandler(std::function<void()> handler);
 // property "Appearance" (0 while focused, 1 otherwise), then the colour
 // (&H00BBGGRR) becomes the box's back colour.
 void SetFieldLook(QWidget *box, quint32 colour, qint16 flag);
-constexpr quint32 kFocusColour = 0xFFFFC0;   // light cyan, while the box has the focus
-constexpr quint32 kNoFocusColour = 0xFFFFFF; // white
 // Queues a Tab key stroke to the box: the focus moves on once the key being
 // handled now is done.
 void SendTab(QWidget *box);

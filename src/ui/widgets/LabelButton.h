@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Colours.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +13,6 @@ class ClickLabel;
 
 // A raised, centred label used as a button, named and with its back colour
 // (&H00BBGGRR).
-ClickLabel *labelButton(QWidget *parent, const QString &name, const QString &caption, quint32 backBgr = 0xE0E0E0);
+ClickLabel *labelButton(QWidget *parent, const QString &name, const QString &caption, quint32 backBgr = kLabelButtonBack);
 
 } // namespace nm
