@@ -345,8 +345,8 @@ TEST(ReportCaption, NamesTheDatabase)
 
 TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
 {
-    if (!QFileInfo::exists(QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv")))
-        GTEST_SKIP() << "The shared draw histories are not here (" NM_SHARED_DATA_DIR ")";
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const QVector<DrawRecord> history = test::ukLottoHistory();
     ASSERT_EQ(history.size(), 3038);
     int in2005 = 0;

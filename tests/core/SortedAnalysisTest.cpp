@@ -3,7 +3,6 @@
 #include "reporting/SortedAnalysis.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -313,8 +312,8 @@ TEST(SortedAnalysis, FilterLists)
 
 TEST(SortedAnalysis, RealHistoryDrawsPerYear)
 {
-    if (!QFileInfo::exists(QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv")))
-        GTEST_SKIP() << "The shared draw histories are not here (" NM_SHARED_DATA_DIR ")";
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const QVector<DrawRecord> history = test::ukLottoHistory();
     ASSERT_EQ(history.size(), 3038);
     std::map<int, int> perYear;
