@@ -59,7 +59,8 @@ QString savedPath()
 QString emptyLine(const char *kind, const QString &item)
 {
     const QString blanks(17, u' ');
-    return u' ' + qs(kind) + u' ' + item + qs(" = ") + blanks + qs("\t\t") + qs(kind) + u' ' + item + qs(" = ") + blanks;
+    const QString half = qs(kind) + u' ' + item + qs(" = ") + blanks;
+    return u' ' + half + qs("\t\t") + half;
 }
 
 // The period lines of the three draws.
@@ -357,6 +358,7 @@ TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
     report.start(request(qs("05")));
     ASSERT_EQ(report.step(INT_MAX), Status::Finished);
     EXPECT_EQ(report.drawCount(), in2005);
-    EXPECT_TRUE(report.reportText().contains(QStringLiteral("Number of draws used to calculate report = %1\r\n").arg(in2005)));
+    EXPECT_TRUE(
+        report.reportText().contains(QStringLiteral("Number of draws used to calculate report = %1\r\n").arg(in2005)));
     EXPECT_TRUE(report.reportText().contains(qs("Start date = 19/11/94  End date = ")));
 }

@@ -300,7 +300,8 @@ TEST(SortedAnalysis, FilterLists)
 
     const QStringList from94 = sortedYearItems(qs("19/11/94"));
     ASSERT_EQ(from94.size(), 41);
-    EXPECT_EQ(from94.mid(0, 8), QStringList({kAll, qs("94"), qs("95"), qs("96"), qs("97"), qs("98"), qs("99"), qs("00")}));
+    EXPECT_EQ(from94.mid(0, 8),
+              QStringList({kAll, qs("94"), qs("95"), qs("96"), qs("97"), qs("98"), qs("99"), qs("00")}));
     EXPECT_EQ(from94.last(), qs("33"));
     const QStringList from05 = sortedYearItems(qs("12/03/05"));
     EXPECT_EQ(from05.at(1), qs("05"));

@@ -124,7 +124,8 @@ void MonthlyDailyReport::runStep()
         const QString item = sortedMonthItems().at(i);
         filter.month = item;
         m_periodLines << PeriodLine(true, item, analyseSorted(m_draws, filter));
-        m_monthText = i == kMonthMaximum ? QStringLiteral("Months") : QStringLiteral("%1 months left").arg(kMonthMaximum - i);
+        m_monthText =
+            i == kMonthMaximum ? QStringLiteral("Months") : QStringLiteral("%1 months left").arg(kMonthMaximum - i);
     } else {
         // Day pass: every month for each day.
         const int j = m_done - kMonthSteps;

@@ -57,7 +57,8 @@ QVector<int> sortedByLine(const SortedDraws &draws, const QVector<int> &selectio
 
     std::vector<int> order(m);
     std::iota(order.begin(), order.end(), 0);
-    const bool plain = std::all_of(selection.begin(), selection.end(), [&](int k) { return draws.row(k).twoDigitNumbers; });
+    const bool plain = std::all_of(selection.begin(), selection.end(),
+                                   [&](int k) { return draws.row(k).twoDigitNumbers; });
     if (!plain) {
         std::stable_sort(order.begin(), order.end(), byLine);
     } else {
@@ -135,9 +136,11 @@ SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filte
 
     const PairFilter year = filter.year == kAll ? PairFilter::off() : PairFilter::equalTo(filter.year);
     const PairFilter month = filter.month == kAll ? PairFilter::off() : PairFilter::equalTo(filter.month);
-    const PairFilter day = filter.day == kAll ? PairFilter::off() : PairFilter::equalTo(QStringView(filter.day).left(2));
-    const PairFilter weekday = filter.weekday.startsWith(kAll) ? PairFilter::off()
-                                                               : PairFilter::equalTo(QStringView(filter.weekday).left(2));
+    const PairFilter day =
+        filter.day == kAll ? PairFilter::off() : PairFilter::equalTo(QStringView(filter.day).left(2));
+    const PairFilter weekday = filter.weekday.startsWith(kAll)
+                                   ? PairFilter::off()
+                                   : PairFilter::equalTo(QStringView(filter.weekday).left(2));
 
     const int n = draws.count();
     a.m_selection.reserve(n);
@@ -251,8 +254,8 @@ QString SortedAnalysis::appearancesText() const
     QString text;
     for (int number = 1; number <= kHighestNumber; ++number)
         if (count(number) > 0)
-            text += QString::number(number) + QLatin1String(" Has appeared ") + countText(number) + QLatin1String(" Times")
-                    + kCrLf;
+            text += QString::number(number) + QLatin1String(" Has appeared ") + countText(number)
+                    + QLatin1String(" Times") + kCrLf;
     return text;
 }
 

@@ -127,7 +127,8 @@ void readRow(const QByteArray &bytes, qint64 offset, DateOrder order, SortedDraw
         at += len;
         if (i < 6 || i == 7) {
             const NumberField f = readNumber(p, len);
-            row.counted[static_cast<size_t>(number++)] = f.value >= 1 && f.value <= 99 ? static_cast<quint8>(f.value) : 0;
+            const bool counted = f.value >= 1 && f.value <= 99;
+            row.counted[static_cast<size_t>(number++)] = counted ? static_cast<quint8>(f.value) : 0;
             row.twoDigitNumbers = row.twoDigitNumbers && f.plain;
         } else if (i == 6) {
             const ShortText day(p, std::min<quint16>(len, 2));
