@@ -1,4 +1,4 @@
-#include "frequency/WheelHandOff.h"
+#include "wheelgen/WheelHandOff.h"
 #include "wheelgen/NumberSets.h"
 
 #include <gtest/gtest.h>

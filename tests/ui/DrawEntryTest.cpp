@@ -8,9 +8,9 @@
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QStringList, boxes);
         Entry e(threeDraws());
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         e.w->TxtBall01->setText(line);
         QTest::mouseClick(e.w->TxtBall01, Qt::LeftButton);
@@ -442,7 +442,7 @@ private Q_SLOTS:
     void pasteByKeyboardFillsTheBoxesToo()
     {
         Entry e(threeDraws());
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral("12/05/04 05 12 23 34 41 48 09"));
         QTest::keyClick(e.w->TxtBall01, Qt::Key_V, Qt::ControlModifier);
@@ -478,7 +478,7 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         e.w->txtDate->setText(QStringLiteral("1/2/05"));
         e.w->TxtBall07->setFocus();
