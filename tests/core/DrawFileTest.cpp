@@ -200,6 +200,8 @@ TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
 
 TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
 {
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const auto history = test::ukLottoHistory();
     ASSERT_EQ(history.size(), 3038);
     ASSERT_TRUE(test::writeDrawFile(path, history));

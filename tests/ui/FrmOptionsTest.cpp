@@ -2,9 +2,9 @@
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
 #include <QPointer>
