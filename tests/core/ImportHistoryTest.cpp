@@ -1,3 +1,4 @@
+#include "DrawFileBuilder.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
@@ -53,9 +54,9 @@ QVector<DrawRecord> readHistoryDirectly(const QByteArray &bytes)
 
 TEST(ImportHistory, UkLottoHistoryBecomesADatabaseInDateOrder)
 {
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     QFile file(kHistory);
-    if (!file.exists())
-        GTEST_SKIP() << "no shared draw histories at " << kHistory.toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     test::TempProgramFolder folder;
