@@ -10,6 +10,7 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
+#include "ui/import/FrmImportWizard.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
@@ -261,7 +262,7 @@ private Q_SLOTS:
             QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
     }
 
-    void connectOpensTheServerListAndImportIsNotAvailableYet()
+    void connectOpensTheServerList()
     {
         DataBaseWindow *w = openOnA();
         w->Command3_Click();
@@ -274,8 +275,25 @@ private Q_SLOTS:
         QVERIFY(m_frame->childWindow<FrmGetDatabases>(false));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("No server is configured for the list of database files (the "
                                                            "setting DatabaseListServerHost is empty)."));
-        w->Command13_Click();
-        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The import wizard is not available in this version of Numerast."));
+    }
+
+    void importOpensTheWizardInTheFrame()
+    {
+        DataBaseWindow *w = openOnA();
+        QTest::mouseClick(w->Command13, Qt::LeftButton);
+        FrmImportWizard *wizard = m_frame->childWindow<FrmImportWizard>(false);
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(wizard->currentStep(), 0);
+        // The menu command and the frame's command bring the same wizard to the front.
+        w->mnuimport->trigger();
+        m_frame->MnuImportDraw->trigger();
+        int wizards = 0;
+        for (QWidget *child : m_frame->childWidgets())
+            wizards += qobject_cast<FrmImportWizard *>(child) != nullptr;
+        QCOMPARE(wizards, 1);
+        QCOMPARE(Prompts::shown().size(), 0);
+        QCOMPARE(drawModel().path(), ProgramFolder::databasePath(QStringLiteral("A.dat")));
     }
 
     void createNewOpensTheDialog()

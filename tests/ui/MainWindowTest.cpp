@@ -7,6 +7,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/FrmImportWizard.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
@@ -368,14 +369,21 @@ private Q_SLOTS:
                  twipsRect(&w, 120, 3450, 4665, 2115));
     }
 
-    void importSaysItIsNotAvailable()
+    void importOpensTheWizard()
     {
         World world(threeDraws());
         MainWindow w;
         w.show();
         QTest::mouseClick(w.LabImport, Qt::LeftButton);
-        QCOMPARE(Prompts::lastShown().text,
-                 QStringLiteral("The import wizard is not available in this version of Numerast."));
+        QPointer<FrmImportWizard> wizard;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<FrmImportWizard *>(top))
+                wizard = found;
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(Prompts::shown().size(), 0);
+        wizard->close();
+        QTRY_VERIFY(wizard.isNull());
     }
 
     void graphCellsAreNamedAndSignalTheirNumber()

@@ -11,6 +11,7 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/ImportWindows.h"
 #include "ui/import/LiveUpdateWindows.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
@@ -471,7 +472,7 @@ void DataBaseWindow::Command11_Click()
 
 void DataBaseWindow::DoImport(QWidget *parent)
 {
-    Prompts::info(parent, QStringLiteral("The import wizard is not available in this version of Numerast."));
+    ShowImportWizard(parent);
 }
 
 void DataBaseWindow::Command13_Click()
