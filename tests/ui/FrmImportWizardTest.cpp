@@ -281,6 +281,22 @@ private Q_SLOTS:
         QCOMPARE(wizard()->currentStep(), 1);
     }
 
+    void aListEmptiedByHandIsRefused()
+    {
+        wizard()->openFile(writeSource(QStringLiteral("h.csv"), kNewestFirst), QStringLiteral("h.csv"));
+        auto *list = named<QListView>(QStringLiteral("List2"));
+        while (list->model()->rowCount() > 0) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            wizard()->CmdDelete_Click();
+        }
+        QTest::mouseClick(buttonNamed("Command1"), Qt::LeftButton);
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Failed, there are no draws in the list to import!")});
+        QVERIFY(!buttonNamed("Command6")->isEnabled());
+        QVERIFY(buttonNamed("Command7")->isEnabled());
+    }
+
     void aChosenBonusColumnMovesIntoBB()
     {
         readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
