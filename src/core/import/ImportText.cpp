@@ -6,6 +6,8 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace nm {
@@ -76,10 +78,19 @@ bool appendEntry(QStringView line, QStringList &lines)
 
 bool allAscii(const QByteArray &bytes)
 {
-    unsigned char any = 0;
-    for (const char c : bytes)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    // Eight bytes at a time: any of them at 0x80 or above sets a high bit.
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    std::uint64_t any = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        any |= word;
+    }
+    for (; i < n; ++i)
+        any |= static_cast<unsigned char>(p[i]);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 // Ends the field that starts at `field`: a single digit 1..9 gets a "0" in
