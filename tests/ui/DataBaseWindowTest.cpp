@@ -9,9 +9,9 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

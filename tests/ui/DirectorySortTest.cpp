@@ -3,9 +3,9 @@
 #include "shell/ProgramFolder.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QDir>
 #include <QFile>

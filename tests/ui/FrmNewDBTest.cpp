@@ -5,9 +5,9 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QDir>
 #include <QFile>

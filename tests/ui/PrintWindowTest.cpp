@@ -7,9 +7,9 @@
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
-#include "ui/shell/frmSplash.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DataBaseWindow.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -11,11 +10,12 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

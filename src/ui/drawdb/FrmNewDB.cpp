@@ -4,9 +4,9 @@
 #include "drawdb/NewDatabase.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QGridLayout>
 #include <QLabel>

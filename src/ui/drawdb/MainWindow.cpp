@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
@@ -11,10 +10,11 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
-#include "ui/frequency/MainScanController.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -75,6 +75,7 @@ void MainWindow::buildWidgets()
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
+    m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, 225));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
     SetGraphColours(kBlueScheme);
@@ -479,11 +480,14 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
     return true;
 }
 
-void MainWindow::showBarScale()
+GraphView &MainWindow::graphView()
 {
-    m_graph->showScale(m_scale);
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setCountText(n, shortestNumber(m_scale.count(n)));
+    return m_scan->view();
+}
+
+void MainWindow::showGraph()
+{
+    m_scan->showView();
 }
 
 // ---------------------------------------------------------------------------
@@ -588,9 +592,8 @@ void MainWindow::MoveLast()
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
     m_current.CurrentRecordNo = 1;
-    m_scale.zeroBars();
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setValue(n, 0.0f);
+    graphView().zeroBars();
+    showGraph();
     if (drawModel().count() > 0)
         FillTextMainWindow(drawModel().draw(1));
 }

@@ -2,7 +2,6 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
-#include "frequency/BarScale.h"
 
 #include <QWidget>
 
@@ -23,6 +22,7 @@ class ClickLabel;
 class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
+class GraphView;
 class MainScanController;
 
 // The main draw window: the open database's draws in a list, the current
@@ -78,12 +78,12 @@ public:
     // The current draw and the scan's counts.
     CurrentDraw &current() { return m_current; }
     const CurrentDraw &current() const { return m_current; }
-    BarScale &barScale() { return m_scale; }
     BarGraph *graph() const { return m_graph; }
+    // The graph's model (the scan owns it) and showing it on the graph.
+    GraphView &graphView();
+    void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
-    // Shows barScale() on the graph: values, maxima and count labels.
-    void showBarScale();
     // The tag of txtDate: the first draw's date, the start of the period reports cover.
     QString firstDrawDate() const;
     // DbFileName: the open database's name before its first ".".
@@ -163,7 +163,6 @@ private:
     void clearHighlight();
 
     CurrentDraw m_current;
-    BarScale m_scale;
     QString m_dbFileName;
     std::array<QLineEdit *, 6> m_ballBoxes{};
     DrawTableModel *m_table = nullptr;

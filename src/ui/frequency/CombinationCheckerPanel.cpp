@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 
 #include "drawdb/DrawModel.h"
@@ -6,12 +5,13 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -3,12 +3,12 @@
 #include "frequency/NumberDetails.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
+#include "ui/widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

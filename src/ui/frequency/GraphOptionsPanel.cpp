@@ -5,11 +5,11 @@
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
-#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
+#include "ui/widgets/BarGraph.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawModel.h"
@@ -9,18 +8,19 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/ResultsPanel.h"
 #include "ui/frequency/ScanFilterPanel.h"
+#include "ui/shell/frmMain.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -33,17 +33,6 @@ namespace nm {
 namespace {
 const QString kScan = QStringLiteral("Scan");
 const QString kStop = QStringLiteral("Stop");
-
-quint32 bandColour(Band band)
-{
-    const GraphColours &c = graphColours();
-    switch (band) {
-    case Band::Cold: return c.ColdColour;
-    case Band::Warm: return c.WarmColour;
-    case Band::Hot: return c.HotColour;
-    }
-    return c.ColdColour;
-}
 } // namespace
 
 MainScanController::MainScanController(MainWindow *window) : QObject(window), m_window(window)
@@ -118,11 +107,11 @@ void MainScanController::CmdScan_Click()
             return;
         }
         m_scanner.start(filter);
-        m_window->barScale().zeroBars();
+        m_view.zeroBars();
         break;
     case FrequencyScanner::PressAction::StartNew:
         m_scanner.start(filter);
-        m_window->barScale().zeroBars();
+        m_view.zeroBars();
         break;
     case FrequencyScanner::PressAction::Continue:
         m_scanner.proceed();
@@ -169,8 +158,8 @@ void MainScanController::showProgress()
 {
     const ScanResult &r = result();
     MainWindow *w = m_window;
-    w->barScale().takeCounts(r);
-    w->showBarScale();
+    m_view.takeCounts(r);
+    showView();
     if (r.lastDraw > 0 && r.lastDraw <= drawModel().count())
         w->FillTextMainWindow(drawModel().draw(r.lastDraw));
     const int read = m_scanner.nextDraw() - 1;
@@ -246,17 +235,15 @@ void MainScanController::rescaleBars()
     const std::optional<int> top = m_ranking.scaleMaximum();
     if (!top)
         return;
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->barScale().setMaximum(i, static_cast<float>(*top));
-    m_window->graph()->setMaximum(0, BarGraph::kBars - 1, static_cast<float>(*top));
+    m_view.setAllMaxima(static_cast<float>(*top));
+    showView();
 }
 
 void MainScanController::ZeroItMainWindow()
 {
-    for (int i = 1; i < BarGraph::kBars; ++i) {
-        m_window->graph()->setValue(i, 0.0f);
-        m_window->graph()->setCountText(i, QStringLiteral("0"));
-    }
+    for (int i = 1; i < GraphView::kBars; ++i)
+        m_view.bar(i).count = 0;
+    showView();
 }
 
 void MainScanController::resetScan()
@@ -264,8 +251,7 @@ void MainScanController::resetScan()
     m_timer.stop();
     m_scanner.reset();
     m_ranking = Ranking();
-    m_view = GraphView();
-    m_window->barScale().zeroBars();
+    m_view.resetBars();
     if (CmdScan)
         CmdScan->setText(kScan);
 }
@@ -284,9 +270,9 @@ void MainScanController::DoBarColors()
 {
     DoBarBackColur(graphColours().BarBackColour);
     m_view.applyBands(rankBands(m_ranking, twoBands()));
-    for (int i = 1; i < BarGraph::kBars; ++i)
+    for (int i = 1; i < GraphView::kBars; ++i)
         if (const std::optional<Band> band = m_view.bar(i).band)
-            m_window->graph()->setBarColour(i, bandColour(*band));
+            m_window->graph()->setBarColour(i, bandColour(*band, graphColours()));
 }
 
 void MainScanController::DoBarBackColur(quint32 colour)
@@ -298,31 +284,18 @@ void MainScanController::DoBarBackColur(quint32 colour)
 void MainScanController::MakeTheGraphVisible()
 {
     m_view.setAllVisible(true);
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->graph()->cell(i)->setVisible(true);
+    showView();
 }
 
 void MainScanController::MakeTheGraphInVisible()
 {
     m_view.setAllVisible(false);
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->graph()->cell(i)->setVisible(false);
+    showView();
 }
 
 void MainScanController::showView()
 {
-    BarGraph *g = m_window->graph();
-    g->setUpdatesEnabled(false);
-    for (int i = 0; i < BarGraph::kBars; ++i) {
-        const GraphBar &b = m_view.bar(i);
-        g->setValue(i, static_cast<float>(b.count));
-        g->setCountText(i, QString::number(b.count));
-        g->numberLabel(i)->setText(QString::number(b.number));
-        g->cell(i)->setVisible(b.visible);
-        if (i > 0 && b.band)
-            g->setBarColour(i, bandColour(*b.band));
-    }
-    g->setUpdatesEnabled(true);
+    m_window->graph()->showModel(m_view, graphColours());
     m_layout->refreshNumberTips();
 }
 

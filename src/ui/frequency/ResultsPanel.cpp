@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/ResultsPanel.h"
 
 #include "frequency/Ranking.h"
@@ -6,12 +5,13 @@
 #include "shell/StartupValues.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QDate>

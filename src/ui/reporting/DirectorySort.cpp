@@ -1,13 +1,13 @@
-#include "ui/widgets/Colours.h"
 #include "ui/reporting/DirectorySort.h"
 
 #include "reporting/ReportFiles.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>

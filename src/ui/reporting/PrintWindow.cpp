@@ -6,10 +6,10 @@
 #include "platform/Printer.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/shell/frmMain.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -14,12 +13,13 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
