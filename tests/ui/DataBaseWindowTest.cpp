@@ -79,7 +79,7 @@ class DataBaseWindowTest : public QObject {
         m_frame = new frmMain;
         m_frame->show();
         m_frame->MDIForm_Load();
-        DataBaseWindow *w = DataBaseWindow::showInFrame();
+        DataBaseWindow *w = m_frame->registry().show<DataBaseWindow>();
         // The frame activates it, which fills its caption.
         if (!QTest::qWaitFor([w] { return w->windowTitle() == QStringLiteral("Current database = A.dat"); }))
             qWarning("the database window was not activated");
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(drawModel().isOpen());
 
         QTRY_VERIFY(m_frame->mainWindow(false) == nullptr);
-        w = DataBaseWindow::showInFrame();
+        w = m_frame->registry().show<DataBaseWindow>();
         select(w, QStringLiteral("A.dat"));
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);

@@ -166,7 +166,7 @@ private Q_SLOTS:
         test::UiFixture fx;
         auto *frame = new frmMain;
         frame->show();
-        DataBaseWindow *databases = DataBaseWindow::showInFrame();
+        DataBaseWindow *databases = frame->registry().show<DataBaseWindow>();
         databases->Command11_Click();
         QPointer<FrmNewDB> d = frame->childWindow<FrmNewDB>(false);
         QVERIFY(d);

@@ -384,12 +384,12 @@ private Q_SLOTS:
 
         scan(*w);
         QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
-        PrintWindow *report = PrintWindow::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>(false);
         QVERIFY(report);
         const QString body = frequencyReportText(scanOf(*w)->result());
         QCOMPARE(report->reportText(), QStringLiteral("Numerast Frequencies Report\r\n\r\n") + body);
         const QDate today = QDate::currentDate();
-        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
+        QCOMPARE(report->suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
                                                      .arg(today.day())
                                                      .arg(today.month())
                                                      .arg(today.year()));

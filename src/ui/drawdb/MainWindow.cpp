@@ -5,7 +5,7 @@
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
-#include "frequency/GraphColours.h"
+#include "frequency/GraphAppearance.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
@@ -48,13 +48,25 @@ QString ballText(int n)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
     buildWidgets();
     Form_Load();
     m_scan = new MainScanController(this);
+}
+
+WindowRegistry::Kind MainWindow::kind()
+{
+    return {QStringLiteral("MainWindow"), [](WindowRegistry &r) { return new MainWindow(&r); },
+            QStringLiteral("Command17"), {QStringLiteral("MnuMainWindow")}};
+}
+
+void MainWindow::StandardDeviation()
+{
+    m_scan->StandardDeviation();
 }
 
 // ---------------------------------------------------------------------------
@@ -78,7 +90,7 @@ void MainWindow::buildWidgets()
     m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, 225));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
 
     buildLowerPanel();
     buildNavigation();
@@ -256,7 +268,7 @@ void MainWindow::buildLowerPanel()
 void MainWindow::Form_Load()
 {
     resize(twipsToPixels(this, 10850), twipsToPixels(this, 7200));
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
     LoadFirstDatabase();
     Label3_Click();
     NumerastLabels();
@@ -270,7 +282,7 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        DataBaseWindow::showInFrame();
+        m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
@@ -506,8 +518,9 @@ void MainWindow::NumerastLabels()
 
 void MainWindow::cmdFirst_Click()
 {
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
+    // Moving to another draw ends a running scan at its next slice.
+    if (m_scan)
+        m_scan->stopAtNextSlice();
     cmdAdd->setEnabled(true);
     tbar3->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -523,8 +536,8 @@ void MainWindow::cmdFirst_Click()
 void MainWindow::cmdLast_Click()
 {
     cmdAdd->setEnabled(true);
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
+    if (m_scan)
+        m_scan->stopAtNextSlice();
     tbar3->setEnabled(false);
     cmdSave->setEnabled(false);
     cmdClear->setEnabled(false);
@@ -647,7 +660,7 @@ void MainWindow::Label8_Click()
 
 void MainWindow::LabImport_Click()
 {
-    DataBaseWindow::DoImport(this);
+    DataBaseWindow::DoImport(*m_registry, this);
 }
 
 } // namespace nm

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QWidget>
 
@@ -32,7 +33,11 @@ class MainWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
+
+    // Its window-bar button "Main" (Command17) and the command "Main Window".
+    static WindowRegistry::Kind kind();
+    WindowRegistry &registry() const { return *m_registry; }
 
     // Opens the current database as the open database.
     void LoadFirstDatabase();
@@ -84,6 +89,8 @@ public:
     void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
+    // The "Draw Statistics" box of the scan.
+    void StandardDeviation();
     // The tag of txtDate: the first draw's date, the start of the period reports cover.
     QString firstDrawDate() const;
     // DbFileName: the open database's name before its first ".".
@@ -162,6 +169,7 @@ private:
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
     void clearHighlight();
 
+    WindowRegistry *m_registry;
     CurrentDraw m_current;
     QString m_dbFileName;
     std::array<QLineEdit *, 6> m_ballBoxes{};

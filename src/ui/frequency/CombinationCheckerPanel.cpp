@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "frequency/CombinationChecker.h"
+#include "shell/LineBreaks.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
@@ -87,9 +88,7 @@ void CombinationCheckerPanel::Labscanwinners_Click()
     // Start box S: draws S + 1 to the last (S = 0: every draw).
     const int start = std::max(0, leadingInt(startBox->text())) + 1;
     const CheckerTally tally = checkCombination(drawModel(), boxes, start);
-    QString text = checkerText(tally);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtpermcheck->setPlainText(text);
+    txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())
         Prompts::info(w, kJackpotMessage);
 }
