@@ -1,12 +1,12 @@
 #include "drawdb/DrawModel.h"
 
 #include "drawdb/DrawFile.h"
+#include "shell/TextFiles.h"
 #include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -235,18 +235,8 @@ QString DrawModel::rewrite()
         return QStringLiteral("No database is open.");
     if (m_truncated)
         return limitError();
-    const QString bak = m_path + QStringLiteral(".bak");
-    if (QFile::exists(m_path)) {
-        QFile::remove(bak);
-        if (!QFile::copy(m_path, bak))
-            return QStringLiteral("The previous database could not be kept as %1. The database was not changed.").arg(bak);
-    }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("The database %1 could not be written: %2").arg(m_path, out.errorString());
-    out.write(m_image);
-    if (!out.commit())
-        return QStringLiteral("The database %1 could not be written: %2").arg(m_path, out.errorString());
+    if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
+        return error;
     m_fileLength = m_image.size();
     m_trailingBytes = 0;
     setChanged(false);

@@ -19,6 +19,18 @@ QString WriteFileBytes(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
+{
+    const QString bak = path + QStringLiteral(".bak");
+    if (QFile::exists(path)) {
+        QFile::remove(bak);
+        if (!QFile::copy(path, bak))
+            return QStringLiteral("The previous file could not be kept as %1; %2 was not changed.")
+                .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(path));
+    }
+    return WriteFileBytes(path, bytes);
+}
+
 QString ReadFileBytes(const QString &path, QByteArray *bytes)
 {
     QFile file(path);

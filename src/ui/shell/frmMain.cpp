@@ -12,6 +12,7 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/LiveUpdateWindows.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
@@ -210,6 +211,7 @@ void frmMain::registerFrameCommands()
     WindowRegistry &r = *m_registry;
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
+    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
 }
 
 void frmMain::showDataBaseWindow()
@@ -291,7 +293,7 @@ void frmMain::buildMenus()
     MnuDatabasewindow = command(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
                                 QKeySequence(Qt::CTRL | Qt::Key_D));
     tools->addSeparator();
-    MnuLiveUpdate = handled(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    MnuLiveUpdate = command(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
     tools->addSeparator();
     MnuImportDraw = command(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
                             QKeySequence(Qt::CTRL | Qt::Key_I));

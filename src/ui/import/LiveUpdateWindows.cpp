@@ -1,0 +1,63 @@
+#include "ui/import/LiveUpdateWindows.h"
+
+#include "shell/SettingsKeys.h"
+#include "transfer/LiveUpdate.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/import/FrmGetDatabases.h"
+#include "ui/import/frmLiveUpdate.h"
+#include "ui/shell/WindowRegistry.h"
+
+namespace nm {
+
+frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseName)
+{
+    frmLiveUpdate *wizard = registry.find<frmLiveUpdate>();
+    if (!wizard) {
+        wizard = new frmLiveUpdate;
+        registry.attach(wizard);
+        WindowRegistry *r = &registry;
+        QObject::connect(wizard, &frmLiveUpdate::finishClicked, r,
+                         [r] { r->showAtTopLeft(WindowRegistry::nameOf<MainWindow>()); });
+        QObject::connect(wizard, &frmLiveUpdate::filesUpdated, r, [r] {
+            if (auto *db = r->find<DataBaseWindow>())
+                db->RefreshFileList();
+            r->announceDatabase(readSetting(keys::DataBaseName));
+        });
+        QObject::connect(wizard, &frmLiveUpdate::stepOutOfRange, r, [r] {
+            r->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
+            r->close(r->find<DataBaseWindow>());
+        });
+    }
+    if (!wizard->isWorking())
+        wizard->setDatabaseName(databaseName);
+    registry.bringToFront(wizard);
+    return wizard;
+}
+
+void MnuLiveUpdate_Click(WindowRegistry &registry)
+{
+    QString name = readSetting(keys::DataBaseName);
+    if (name.isEmpty())
+        name = kDefaultDatabaseName;
+    ShowLiveUpdate(registry, name);
+    registry.close(registry.find<MainWindow>());
+}
+
+FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry)
+{
+    if (auto *open = registry.find<FrmGetDatabases>()) {
+        registry.bringToFront(open);
+        return open;
+    }
+    auto *list = new FrmGetDatabases;
+    registry.attach(list);
+    WindowRegistry *r = &registry;
+    QObject::connect(list, &FrmGetDatabases::downloadRequested, r,
+                     [r](const QString &name) { ShowLiveUpdate(*r, name); });
+    registry.bringToFront(list, true);
+    list->Form_Load();
+    return list;
+}
+
+} // namespace nm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace nm {
+
+class FrmGetDatabases;
+class frmLiveUpdate;
+class WindowRegistry;
+
+// How the frame opens the list of database files on the server and the
+// update wizard, and what they do to the other windows.
+
+// The wizard for a database file, made and wired on first use; an open
+// wizard takes the new name unless it is busy.
+frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseName);
+// The frame's "Live Update": the wizard for the current database, then the
+// main window closes (writing its changed draws first).
+void MnuLiveUpdate_Click(WindowRegistry &registry);
+// The database window's Connect: the list, which connects as it opens.
+FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry);
+
+} // namespace nm
