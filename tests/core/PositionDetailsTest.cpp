@@ -19,18 +19,18 @@ const QString kRule64(64, u'-');
 
 } // namespace
 
-struct HoverCase {
+struct PositionHoverCase {
     int position;
     int number;
     const char *text;
     int line;
 };
 
-class PositionHover : public ::testing::TestWithParam<HoverCase> {};
+class PositionHover : public ::testing::TestWithParam<PositionHoverCase> {};
 
 TEST_P(PositionHover, DetailTextOfEachPosition)
 {
-    const HoverCase c = GetParam();
+    const PositionHoverCase c = GetParam();
     const auto detail = positionDetail(fiveDrawStats(), c.position, c.number, std::nullopt);
     ASSERT_TRUE(detail.has_value());
     EXPECT_EQ(detail->text, QString::fromLatin1(c.text));
@@ -40,32 +40,32 @@ TEST_P(PositionHover, DetailTextOfEachPosition)
 INSTANTIATE_TEST_SUITE_P(
     FiveDraws, PositionHover,
     ::testing::Values(
-        HoverCase{0, 1,
+        PositionHoverCase{0, 1,
                   "1 has appeared as a 1st ball 3 times\r\nPosition : 1 from a range of 3 numbers \r\n"
                   "Appears as a 1st ball on average every 1.666 draws \r\n1 last appeared as a 1st ball 3 draws ago on "
                   "08/01/05",
                   2},
-        HoverCase{1, 5,
+        PositionHoverCase{1, 5,
                   "5 has appeared as a 2nd ball 1 times\r\nPosition : 3 from a range of 4\r\n"
                   "Appears as a 2nd ball on average every 5 draws \r\n5 last appeared as a 2nd ball 3 draws ago on "
                   "08/01/05",
                   2},
-        HoverCase{2, 3,
+        PositionHoverCase{2, 3,
                   "3 has appeared as a 3rd ball 2 times\r\nPosition : 1 from a range of 4\r\n"
                   "Appears as a 3rd ball on average every 2.5 draws \r\n3 last appeared as a 3rd ball 4 draws ago on "
                   "05/01/05",
                   1},
-        HoverCase{3, 8,
+        PositionHoverCase{3, 8,
                   "8 has appeared as a 4th ball 1 times\r\nPosition : 1 from a range of 5\r\n"
                   "Appears as a 4th ball on average every 5 draws\r\n8 last appeared as a 4th ball 2 draws ago on "
                   "12/01/05",
                   3},
-        HoverCase{4, 5,
+        PositionHoverCase{4, 5,
                   "5 has appeared as the 5th ball 1 times\r\nPosition : 1 from a range of 5\r\n"
                   "Appears as a 5th ball on average every 5 draws \r\n5 last appeared as the 5th ball 5 draws ago on "
                   "01/01/05",
                   0},
-        HoverCase{5, 18,
+        PositionHoverCase{5, 18,
                   "18 has appeared as a 6th ball 1 times\r\nPosition : 4 from a range of 4\r\n"
                   "Appears as a 6th ball on average every 5 draws\r\n18 last appeared as a 6th ball 1 draws ago on "
                   "15/01/05",

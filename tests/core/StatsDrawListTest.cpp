@@ -20,16 +20,16 @@ TEST(StatsDrawLine, NumbersZeroFilledDateAndDayAsStored)
     EXPECT_EQ(line.mid(27), QStringLiteral("Wednesday"));
 }
 
-struct FilterCase {
+struct DayFilterCase {
     const char *filter;
     QStringList lines;
 };
 
-class DayFilter : public ::testing::TestWithParam<FilterCase> {};
+class DayFilter : public ::testing::TestWithParam<DayFilterCase> {};
 
 TEST_P(DayFilter, ListsTheDrawsOfTheDayInFileOrder)
 {
-    const FilterCase c = GetParam();
+    const DayFilterCase c = GetParam();
     test::ModelOnDisk db(test::fiveDraws());
     const StatsDrawList list = StatsDrawList::build(db.model, QString::fromLatin1(c.filter));
     EXPECT_EQ(list.lines(), c.lines);
@@ -38,15 +38,15 @@ TEST_P(DayFilter, ListsTheDrawsOfTheDayInFileOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Days, DayFilter,
-    ::testing::Values(FilterCase{"Wednesday", {"01 02 03 10 11 12 05/01/05 Wed", "02 04 06 08 10 12 12/01/05 Wed"}},
-                      FilterCase{"All Days",
+    ::testing::Values(DayFilterCase{"Wednesday", {"01 02 03 10 11 12 05/01/05 Wed", "02 04 06 08 10 12 12/01/05 Wed"}},
+                      DayFilterCase{"All Days",
                                  {"01 02 03 04 05 06 01/01/05 Sat", "01 02 03 10 11 12 05/01/05 Wed",
                                   "01 05 10 20 30 40 08/01/05 Sat", "02 04 06 08 10 12 12/01/05 Wed",
                                   "03 06 09 12 15 18 15/01/05 Sat"}},
-                      FilterCase{"Saturday",
+                      DayFilterCase{"Saturday",
                                  {"01 02 03 04 05 06 01/01/05 Sat", "01 05 10 20 30 40 08/01/05 Sat",
                                   "03 06 09 12 15 18 15/01/05 Sat"}},
-                      FilterCase{"Friday", {}}));
+                      DayFilterCase{"Friday", {}}));
 
 struct DaySpelling {
     const char *stored;

@@ -122,18 +122,18 @@ TEST(StatsGraphView, EnableProgBarsTouchesBarsOneToNinetyEight)
     EXPECT_FALSE(view.bar(0, 50).answersPointer());
 }
 
-struct BandCase {
+struct PositionBandCase {
     int rows;
     int cold;
     int warm;
     int hot;
 };
 
-class PositionBands : public ::testing::TestWithParam<BandCase> {};
+class PositionBands : public ::testing::TestWithParam<PositionBandCase> {};
 
 TEST_P(PositionBands, ThirdsByRank)
 {
-    const BandCase c = GetParam();
+    const PositionBandCase c = GetParam();
     QVector<DrawRecord> draws;
     for (int n = 1; n <= c.rows; ++n)
         draws += test::firstNumberDraws({{n, n}});
@@ -153,8 +153,8 @@ TEST_P(PositionBands, ThirdsByRank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PositionBands,
-                         ::testing::Values(BandCase{30, 10, 9, 11}, BandCase{4, 1, 0, 3}, BandCase{2, 1, 0, 1},
-                                           BandCase{1, 0, 0, 1}));
+                         ::testing::Values(PositionBandCase{30, 10, 9, 11}, PositionBandCase{4, 1, 0, 3}, PositionBandCase{2, 1, 0, 1},
+                                           PositionBandCase{1, 0, 0, 1}));
 
 TEST(StatsGraphView, PaintingBandsColoursOnlyCountedBars)
 {
