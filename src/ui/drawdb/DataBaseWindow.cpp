@@ -11,7 +11,6 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/LiveUpdateWindows.h"
-#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
@@ -461,10 +460,9 @@ void DataBaseWindow::Command3_Click()
                                             "latest database files")
                              + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
                              + QStringLiteral("\tDo you wish to continue?");
-    if (Prompts::ask(this, question, QStringLiteral("Database updates"))) {
-        if (auto *frame = qobject_cast<frmMain *>(window()))
-            ShowDatabaseList(*frame);
-    } else
+    if (Prompts::ask(this, question, QStringLiteral("Database updates")))
+        ShowDatabaseList(*m_registry);
+    else
         Prompts::info(this, QStringLiteral("The operation has been cancelled"));
 }
 

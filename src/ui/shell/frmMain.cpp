@@ -211,6 +211,7 @@ void frmMain::registerFrameCommands()
     WindowRegistry &r = *m_registry;
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
+    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
 }
 
 void frmMain::showDataBaseWindow()
@@ -292,9 +293,7 @@ void frmMain::buildMenus()
     MnuDatabasewindow = command(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
                                 QKeySequence(Qt::CTRL | Qt::Key_D));
     tools->addSeparator();
-    MnuLiveUpdate = action(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                           nullptr);
-    connect(MnuLiveUpdate, &QAction::triggered, this, [this] { MnuLiveUpdate_Click(*this); });
+    MnuLiveUpdate = command(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
     tools->addSeparator();
     MnuImportDraw = command(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
                             QKeySequence(Qt::CTRL | Qt::Key_I));
