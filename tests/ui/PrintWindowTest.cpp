@@ -1,4 +1,4 @@
-#include "support/UiFixture.h"
+#include "support/DrawDatabase.h"
 
 #include "DrawFileBuilder.h"
 #include "drawdb/DrawModel.h"
@@ -213,8 +213,8 @@ private Q_SLOTS:
     // the report, the real draw count, the report shown and saved at once.
     void generateReportShowsAndSavesTheReport()
     {
-        test::UiFixture fx;
-        QVERIFY(openThreeDraws());
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         PrintWindow *w = frame.childWindow<PrintWindow>();
@@ -259,8 +259,8 @@ private Q_SLOTS:
     // the one the header names.
     void theChosenWeekdayIsAppliedAndPrinted()
     {
-        test::UiFixture fx;
-        QVERIFY(openThreeDraws());
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         PrintWindow *w = frame.childWindow<PrintWindow>();
         choose(w, "Combo9", QStringLiteral("Saturday"));
@@ -276,11 +276,8 @@ private Q_SLOTS:
     // idle again.
     void stopLeavesNoFile()
     {
-        test::UiFixture fx;
-        const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
-        QVERIFY(test::writeDrawFile(path, test::syntheticDraws(1000)));
-        QCOMPARE(drawModel().open(path), QString());
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        test::DrawDatabase db(test::syntheticDraws(1000));
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         PrintWindow *w = frame.childWindow<PrintWindow>();
@@ -326,8 +323,8 @@ private Q_SLOTS:
     // good report file alone.
     void emptySelectionSavesNothing()
     {
-        test::UiFixture fx;
-        QVERIFY(openThreeDraws());
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         const QString file = ProgramFolder::databasesDir() + QStringLiteral("/Reports UK-National-Lottery.dat.rpt");
         QFile good(file);
         QVERIFY(good.open(QIODevice::WriteOnly));
@@ -348,11 +345,8 @@ private Q_SLOTS:
 
     void emptyDatabaseMakesNoReport()
     {
-        test::UiFixture fx;
-        const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
-        QVERIFY(test::writeDrawFile(path, {}));
-        QCOMPARE(drawModel().open(path), QString());
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        test::DrawDatabase db({});
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         PrintWindow *w = frame.childWindow<PrintWindow>();
         QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
@@ -365,12 +359,10 @@ private Q_SLOTS:
     // month-first dates.
     void usDatabaseReadsMonthFirstDates()
     {
-        test::UiFixture fx;
-        const QString path = ProgramFolder::databasePath(QStringLiteral("US-Powerball.dat"));
-        QVERIFY(test::writeDrawFile(path, {test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Fri"),
-                                                          QStringLiteral("12/31/04"))}));
-        QCOMPARE(drawModel().open(path), QString());
-        writeSetting(keys::DataBaseName, QStringLiteral("US-Powerball.dat"));
+        const DrawRecord newYearsEve =
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Fri"), QStringLiteral("12/31/04"));
+        test::DrawDatabase db({newYearsEve}, QStringLiteral("US-Powerball.dat"));
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         PrintWindow *w = frame.childWindow<PrintWindow>();
         named<QRadioButton>(w, "Option5")->setChecked(true);
@@ -393,16 +385,11 @@ private:
         auto *combo = named<QComboBox>(w, box);
         combo->setCurrentIndex(combo->findText(item));
     }
-    static bool openThreeDraws()
+    static QVector<DrawRecord> threeDraws()
     {
-        const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
-        if (!test::writeDrawFile(
-                path, {test::makeDraw({3, 11, 19, 27, 35, 47}, 8, QStringLiteral("Sat"), QStringLiteral("12/03/05")),
-                       test::makeDraw({5, 11, 20, 27, 36, 48}, 11, QStringLiteral("Wed"), QStringLiteral("15/03/05")),
-                       test::makeDraw({1, 2, 3, 4, 5, 6}, 0, QStringLiteral("Sat"), QStringLiteral("19/04/05"))}))
-            return false;
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        return drawModel().open(path).isEmpty();
+        return {test::makeDraw({3, 11, 19, 27, 35, 47}, 8, QStringLiteral("Sat"), QStringLiteral("12/03/05")),
+                test::makeDraw({5, 11, 20, 27, 36, 48}, 11, QStringLiteral("Wed"), QStringLiteral("15/03/05")),
+                test::makeDraw({1, 2, 3, 4, 5, 6}, 0, QStringLiteral("Sat"), QStringLiteral("19/04/05"))};
     }
 };
 

@@ -1,9 +1,8 @@
-#include "support/UiFixture.h"
+#include "support/DrawDatabase.h"
 
 #include "DrawFileBuilder.h"
 #include "drawdb/DrawModel.h"
 #include "shell/LineBreaks.h"
-#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/SortedWindow.h"
 #include "ui/shell/frmMain.h"
@@ -28,8 +27,6 @@ using namespace nm;
 
 namespace {
 
-const QString kUk = QStringLiteral("UK-National-Lottery.dat");
-
 QVector<DrawRecord> threeDraws()
 {
     return {
@@ -37,16 +34,6 @@ QVector<DrawRecord> threeDraws()
         test::makeDraw({5, 11, 20, 27, 36, 48}, 11, QStringLiteral("Wed"), QStringLiteral("15/03/05")),
         test::makeDraw({1, 2, 3, 4, 5, 6}, 0, QStringLiteral("Sat"), QStringLiteral("19/04/05")),
     };
-}
-
-// Opens the draws as the current database under this name.
-bool openDatabase(const QString &name, const QVector<DrawRecord> &draws)
-{
-    const QString path = ProgramFolder::databasePath(name);
-    if (!test::writeDrawFile(path, draws))
-        return false;
-    writeSetting(keys::DataBaseName, name);
-    return drawModel().open(path).isEmpty();
 }
 
 // The sorted-draws window as the frame's "Sorted Window" command brings it up.
@@ -121,8 +108,8 @@ class SortedWindowTest : public QObject {
 private Q_SLOTS:
     void threeDrawsWithEveryFilterOff()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         SortedWindow *w = openSorted(frame);
@@ -212,8 +199,8 @@ private Q_SLOTS:
         QFETCH(QString, day);
         QFETCH(QString, count);
         QFETCH(QString, summary);
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         pick(w, "Combo3", month);
@@ -233,10 +220,10 @@ private Q_SLOTS:
 
     void weekdayAndYearPicks()
     {
-        test::UiFixture fx;
         QVector<DrawRecord> draws = threeDraws();
         draws << test::makeDraw({7, 8, 9, 10, 11, 12}, 13, QStringLiteral("Saturday"), QStringLiteral("06/05/06"));
-        QVERIFY(openDatabase(kUk, draws));
+        test::DrawDatabase db(draws);
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         QCOMPARE(text(w, "Text9"), QStringLiteral("There are 4 draws in the current selection"));
@@ -252,8 +239,8 @@ private Q_SLOTS:
     // next pick.
     void typedTextCountsAtTheNextPick()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         auto *day = named<QComboBox>(w, "Combo2");
@@ -267,10 +254,10 @@ private Q_SLOTS:
 
     void theTwoListsChooseTheSameDraw()
     {
-        test::UiFixture fx;
         QVector<DrawRecord> draws = threeDraws();
         draws << draws.first(); // the same draw stored twice
-        QVERIFY(openDatabase(kUk, draws));
+        test::DrawDatabase db(draws);
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         SortedWindow *w = openSorted(frame);
@@ -289,8 +276,8 @@ private Q_SLOTS:
 
     void emptyDatabaseShowsNoDraw()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, {}));
+        test::DrawDatabase db({});
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         QVERIFY(rows(named<QListView>(w, "List5")).isEmpty());
@@ -308,10 +295,10 @@ private Q_SLOTS:
     // selects "US", stores it, and the next analysis shows the dates day first.
     void otherDatabasesStoreMonthFirst()
     {
-        test::UiFixture fx;
         const DrawRecord newYearsEve =
             test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Fri"), QStringLiteral("12/31/04"));
-        QVERIFY(openDatabase(QStringLiteral("US-Powerball.dat"), {newYearsEve}));
+        test::DrawDatabase db({newYearsEve}, QStringLiteral("US-Powerball.dat"));
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         SortedWindow *w = openSorted(frame);
@@ -326,8 +313,8 @@ private Q_SLOTS:
 
     void closingAndReopeningStartsAgain()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         // The window-bar button "Sorted" makes the window and brings it up.
@@ -354,8 +341,8 @@ private Q_SLOTS:
     // A draw added after the window opened counts at the next pick.
     void followsTheDatabaseAtTheNextPick()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         QCOMPARE(drawModel().append(test::makeDraw({9, 10, 11, 12, 13, 14}, 15, QStringLiteral("Sat"),
@@ -368,8 +355,8 @@ private Q_SLOTS:
 
     void drawListsAreSoundModels()
     {
-        test::UiFixture fx;
-        QVERIFY(openDatabase(kUk, threeDraws()));
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         for (const char *name : {"List5", "LstDrawResults"}) {
@@ -384,12 +371,12 @@ private Q_SLOTS:
     {
         if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        test::UiFixture fx;
         const QVector<DrawRecord> history = test::ukLottoHistory();
         std::map<QString, int> perYear;
         for (const DrawRecord &r : history)
             ++perYear[QDate::fromString(r.DrawDate, QStringLiteral("dd/MM/yy")).toString(QStringLiteral("yy"))];
-        QVERIFY(openDatabase(kUk, history));
+        test::DrawDatabase db(history);
+        QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         SortedWindow *w = openSorted(frame);
         QCOMPARE(text(w, "Text9"),
