@@ -328,10 +328,7 @@ void MainWindow::Form_Activate()
     if (graphView().value(1) >= 1.0f || !Check1->isChecked())
         return;
     const QString name = drawModel().fileName();
-    if (isDayFirstDatabase(name))
-        Option5->setChecked(true);
-    else
-        Option3->setChecked(true);
+    (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
     m_dbFileName = shortDatabaseName(name);
     if (m_table->rowCount() == 0) {
         // An empty database: nothing to show, and the window stays open so
