@@ -7,6 +7,7 @@
 #include "import/ResultsFile.h"
 #include "shell/DateText.h"
 #include "shell/TextFiles.h"
+#include "ui/drawdb/DataBaseWindow.h"
 #include "ui/import/DirectorySort1.h"
 #include "ui/import/ImportRowsModel.h"
 #include "ui/widgets/EntryFieldFilter.h"
@@ -14,7 +15,6 @@
 #include "ui/widgets/Twips.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -76,9 +75,13 @@ QString extensionOf(const QString &path)
 
 } // namespace
 
-FrmImportWizard::FrmImportWizard(QWidget *parent) : FrmImportWizard(importSession(), parent) {}
+FrmImportWizard::FrmImportWizard(WindowRegistry *registry, QWidget *parent)
+    : FrmImportWizard(importSession(), registry, parent)
+{
+}
 
-FrmImportWizard::FrmImportWizard(ImportSession &session, QWidget *parent) : QWidget(parent), m_session(session)
+FrmImportWizard::FrmImportWizard(ImportSession &session, WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)), m_session(session)
 {
     setObjectName(QStringLiteral("FrmImportWizard"));
     setWindowTitle(QStringLiteral("Import Wizard"));
@@ -103,6 +106,11 @@ FrmImportWizard::FrmImportWizard(ImportSession &session, QWidget *parent) : QWid
 }
 
 FrmImportWizard::~FrmImportWizard() = default;
+
+WindowRegistry::Kind FrmImportWizard::kind()
+{
+    return {QStringLiteral("FrmImportWizard"), [](WindowRegistry &r) { return new FrmImportWizard(&r); }, {}, {}};
+}
 
 void FrmImportWizard::buildStep1()
 {
@@ -339,10 +347,7 @@ void FrmImportWizard::closeWizard()
 {
     if (m_chooser)
         m_chooser->close();
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    m_registry->close(this);
 }
 
 void FrmImportWizard::cmdpbd_Click()
@@ -535,7 +540,8 @@ void FrmImportWizard::Command2_Click()
     if (target.inUse && drawModel().isOpen())
         if (const QString error = drawModel().open(drawModel().path()); !error.isEmpty())
             Prompts::warning(this, error);
-    Q_EMIT databaseWritten(QFileInfo(target.path).fileName());
+    if (auto *databases = m_registry->find<DataBaseWindow>())
+        databases->RefreshFileList();
     Prompts::info(this, ImportDatabase::kImportCompleteMessage);
     closeWizard();
 }

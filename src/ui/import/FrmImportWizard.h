@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/ImportRows.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QPointer>
 #include <QString>
@@ -35,10 +36,12 @@ class FrmImportWizard final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmImportWizard)
 public:
-    explicit FrmImportWizard(QWidget *parent = nullptr);
+    explicit FrmImportWizard(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
     // The same with the session whose name hint and region it uses.
-    FrmImportWizard(ImportSession &session, QWidget *parent);
+    FrmImportWizard(ImportSession &session, WindowRegistry *registry, QWidget *parent = nullptr);
     ~FrmImportWizard() override;
+
+    static WindowRegistry::Kind kind();
 
     // The chooser's Open: reads the file, then step 2 comes to the front with
     // the file name in the caption. Nothing more when the wizard closed itself.
@@ -69,10 +72,6 @@ public:
     void Combo14_Click(int index);
     void Command2_Click(); // Make Database
 
-Q_SIGNALS:
-    // A database file was written (the database folder holds a new file).
-    void databaseWritten(const QString &fileName);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -88,6 +87,7 @@ private:
     bool readFile(const QString &path);
     void placeOptionButtons();
 
+    WindowRegistry *m_registry;
     ImportSession &m_session;
     QString m_importFilePath; // ImportFilePath
     QPointer<DirectorySort1> m_chooser;
