@@ -10,8 +10,6 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
@@ -20,9 +18,11 @@
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,6 +156,31 @@ private Q_SLOTS:
         QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
         QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
         QVERIFY(w.cmdFirst->isEnabled());
+    }
+
+    void barCellsTellWhatTheyShowAsProperties()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QObject *cell = test::findNamed(&w, QStringLiteral("ProgressBar1(1)"));
+        QVERIFY(cell);
+        const QMetaProperty value = cell->metaObject()->property(cell->metaObject()->indexOfProperty("value"));
+        QVERIFY(value.hasNotifySignal());
+        QSignalSpy values(cell, value.notifySignal());
+        scan(w);
+        QCOMPARE(cell->property("value").toFloat(), 3.0f);
+        QCOMPARE(cell->property("maximum").toFloat(), 3.0f); // every bar scaled to the top count
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(values.last().first().toFloat(), 3.0f);
+        QCOMPARE(cell->property("border").toInt(), 0);
+        QCOMPARE(cell->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
+        QCOMPARE(cell->property("backColour").value<QColor>(), colourFromBgr(kBgrWhite));
+        // A screen reader hears the number and its count.
+        auto *widget = static_cast<QWidget *>(cell);
+        QCOMPARE(widget->accessibleName(), QStringLiteral("1: 3"));
+        QCOMPARE(widget->accessibleDescription(), QStringLiteral("3"));
     }
 
     void resetClearsTheScanSoTheNextScanCountsEachDrawOnce()
@@ -359,12 +384,12 @@ private Q_SLOTS:
 
         scan(*w);
         QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
-        PrintWindow *report = PrintWindow::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>(false);
         QVERIFY(report);
         const QString body = frequencyReportText(scanOf(*w)->result());
         QCOMPARE(report->reportText(), QStringLiteral("Numerast Frequencies Report\r\n\r\n") + body);
         const QDate today = QDate::currentDate();
-        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
+        QCOMPARE(report->suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
                                                      .arg(today.day())
                                                      .arg(today.month())
                                                      .arg(today.year()));

@@ -4,15 +4,16 @@
 #include "DrawFileBuilder.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphView.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -415,17 +416,17 @@ private Q_SLOTS:
         MainWindow w;
         w.Form_Activate();
         for (const QString &n : {QStringLiteral("07"), QStringLiteral("07"), QStringLiteral("150")})
-            w.barScale().AddToBar(n);
-        w.showBarScale();
+            w.graphView().AddToBar(n);
+        w.showGraph();
         QCOMPARE(w.graph()->value(7), 2.0f);
         QCOMPARE(w.graph()->countLabel(7)->text(), QStringLiteral("2"));
         w.cmdLast_Click();
         w.GotoDataBasePosition1MainWindow();
         for (int n = 0; n < BarGraph::kBars; ++n) {
             QCOMPARE(w.graph()->value(n), 0.0f);
-            QCOMPARE(w.barScale().count(n), 0.0f);
+            QCOMPARE(w.graphView().count(n), 0.0f);
         }
-        QCOMPARE(w.barScale().count(150), 1.0f);
+        QCOMPARE(w.graphView().count(150), 1.0f);
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
         QCOMPARE(w.ballBox(0)->text(), QStringLiteral("5"));
     }

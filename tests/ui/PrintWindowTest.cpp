@@ -7,9 +7,9 @@
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -185,13 +185,15 @@ private Q_SLOTS:
         frmMain frame;
         frame.show();
         QVERIFY(!frame.childWindow<PrintWindow>(false));
-        PrintWindow *w = PrintWindow::showReport(QStringLiteral("Most common\r\n01 02"), QStringLiteral("UK-FreqReport-1122024"));
+        PrintWindow *w = PrintWindow::send(frame.registry(), {QStringLiteral("Most common"),
+                                                              QStringLiteral("Most common\r\n01 02"),
+                                                              QStringLiteral("UK-FreqReport-1122024")});
         QCOMPARE(frame.childWindow<PrintWindow>(false), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->reportText(), QStringLiteral("Most common\r\n01 02"));
-        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-FreqReport-1122024"));
-        QVERIFY(!DirectorySort::instance()->isVisible());
-        delete DirectorySort::instance(false);
+        QCOMPARE(w->suggestedName(), QStringLiteral("UK-FreqReport-1122024"));
+        QCOMPARE(w->reportTitle(), QStringLiteral("Most common"));
+        QVERIFY(!w->fileDialog(false) || !w->fileDialog(false)->isVisible());
     }
 };
 

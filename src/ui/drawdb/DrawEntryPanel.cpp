@@ -1,10 +1,10 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphView.h"
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
@@ -12,6 +12,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
@@ -362,16 +363,14 @@ void DrawEntryPanel::zeroGraphAndCountShownDraw()
 {
     // Bars 1 to 99 and their count labels back to 0 (bar 0 and the counts
     // behind the bars stay), then the shown draw's numbers counted in.
-    BarScale &scale = m_w.barScale();
-    for (int n = 1; n < BarScale::kBars; ++n)
-        scale.setValue(n, 0.0f);
+    GraphView &view = m_w.graphView();
+    for (int n = 1; n < GraphView::kBars; ++n)
+        view.setValue(n, 0.0f);
     const CurrentDraw &c = m_w.current();
     for (int n : c.CurrentBalls)
-        if (n > 0 && n < BarScale::kBars)
-            scale.addNumber(n);
-    m_w.graph()->showScale(scale);
-    for (int n = 0; n < BarScale::kBars; ++n)
-        m_w.graph()->setCountText(n, shortestNumber(scale.value(n)));
+        if (n > 0 && n < GraphView::kBars)
+            view.addNumber(n);
+    m_w.showGraph();
 }
 
 QString DrawEntryPanel::DoTextBox()

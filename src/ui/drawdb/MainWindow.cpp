@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
@@ -6,15 +5,16 @@
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
-#include "frequency/GraphColours.h"
+#include "frequency/GraphAppearance.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
-#include "ui/frequency/MainScanController.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -48,13 +48,25 @@ QString ballText(int n)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
     buildWidgets();
     Form_Load();
     m_scan = new MainScanController(this);
+}
+
+WindowRegistry::Kind MainWindow::kind()
+{
+    return {QStringLiteral("MainWindow"), [](WindowRegistry &r) { return new MainWindow(&r); },
+            QStringLiteral("Command17"), {QStringLiteral("MnuMainWindow")}};
+}
+
+void MainWindow::StandardDeviation()
+{
+    m_scan->StandardDeviation();
 }
 
 // ---------------------------------------------------------------------------
@@ -75,9 +87,10 @@ void MainWindow::buildWidgets()
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
+    m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, 225));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
 
     buildLowerPanel();
     buildNavigation();
@@ -255,7 +268,7 @@ void MainWindow::buildLowerPanel()
 void MainWindow::Form_Load()
 {
     resize(twipsToPixels(this, 10850), twipsToPixels(this, 7200));
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
     LoadFirstDatabase();
     Label3_Click();
     NumerastLabels();
@@ -269,7 +282,7 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        DataBaseWindow::showInFrame();
+        m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);
@@ -479,11 +492,14 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
     return true;
 }
 
-void MainWindow::showBarScale()
+GraphView &MainWindow::graphView()
 {
-    m_graph->showScale(m_scale);
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setCountText(n, shortestNumber(m_scale.count(n)));
+    return m_scan->view();
+}
+
+void MainWindow::showGraph()
+{
+    m_scan->showView();
 }
 
 // ---------------------------------------------------------------------------
@@ -502,8 +518,9 @@ void MainWindow::NumerastLabels()
 
 void MainWindow::cmdFirst_Click()
 {
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
+    // Moving to another draw ends a running scan at its next slice.
+    if (m_scan)
+        m_scan->stopAtNextSlice();
     cmdAdd->setEnabled(true);
     tbar3->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -519,8 +536,8 @@ void MainWindow::cmdFirst_Click()
 void MainWindow::cmdLast_Click()
 {
     cmdAdd->setEnabled(true);
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
+    if (m_scan)
+        m_scan->stopAtNextSlice();
     tbar3->setEnabled(false);
     cmdSave->setEnabled(false);
     cmdClear->setEnabled(false);
@@ -588,9 +605,8 @@ void MainWindow::MoveLast()
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
     m_current.CurrentRecordNo = 1;
-    m_scale.zeroBars();
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setValue(n, 0.0f);
+    graphView().zeroBars();
+    showGraph();
     if (drawModel().count() > 0)
         FillTextMainWindow(drawModel().draw(1));
 }
@@ -644,7 +660,7 @@ void MainWindow::Label8_Click()
 
 void MainWindow::LabImport_Click()
 {
-    DataBaseWindow::DoImport(this);
+    DataBaseWindow::DoImport(*m_registry, this);
 }
 
 } // namespace nm

@@ -2,7 +2,7 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
-#include "frequency/BarScale.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QWidget>
 
@@ -23,6 +23,7 @@ class ClickLabel;
 class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
+class GraphView;
 class MainScanController;
 
 // The main draw window: the open database's draws in a list, the current
@@ -32,7 +33,11 @@ class MainWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
+
+    // Its window-bar button "Main" (Command17) and the command "Main Window".
+    static WindowRegistry::Kind kind();
+    WindowRegistry &registry() const { return *m_registry; }
 
     // Opens the current database as the open database.
     void LoadFirstDatabase();
@@ -78,12 +83,14 @@ public:
     // The current draw and the scan's counts.
     CurrentDraw &current() { return m_current; }
     const CurrentDraw &current() const { return m_current; }
-    BarScale &barScale() { return m_scale; }
     BarGraph *graph() const { return m_graph; }
+    // The graph's model (the scan owns it) and showing it on the graph.
+    GraphView &graphView();
+    void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
-    // Shows barScale() on the graph: values, maxima and count labels.
-    void showBarScale();
+    // The "Draw Statistics" box of the scan.
+    void StandardDeviation();
     // The tag of txtDate: the first draw's date, the start of the period reports cover.
     QString firstDrawDate() const;
     // DbFileName: the open database's name before its first ".".
@@ -162,8 +169,8 @@ private:
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
     void clearHighlight();
 
+    WindowRegistry *m_registry;
     CurrentDraw m_current;
-    BarScale m_scale;
     QString m_dbFileName;
     std::array<QLineEdit *, 6> m_ballBoxes{};
     DrawTableModel *m_table = nullptr;

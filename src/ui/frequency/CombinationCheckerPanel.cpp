@@ -1,17 +1,18 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 
 #include "drawdb/DrawModel.h"
 #include "frequency/CombinationChecker.h"
+#include "shell/LineBreaks.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -87,9 +88,7 @@ void CombinationCheckerPanel::Labscanwinners_Click()
     // Start box S: draws S + 1 to the last (S = 0: every draw).
     const int start = std::max(0, leadingInt(startBox->text())) + 1;
     const CheckerTally tally = checkCombination(drawModel(), boxes, start);
-    QString text = checkerText(tally);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtpermcheck->setPlainText(text);
+    txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())
         Prompts::info(w, kJackpotMessage);
 }

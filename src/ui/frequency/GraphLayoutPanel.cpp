@@ -3,12 +3,11 @@
 #include "frequency/NumberDetails.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -153,8 +152,8 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
         if (m_scan->ranking().empty())
             return;
         m_scan->graphOptions()->PopulateTheGraphLists();
-        if (frmMain *frame = frmMain::instance())
-            frame->MnuGraph->popup(globalPos);
+        if (QMenu *menu = m_scan->window()->registry().graphMenu())
+            menu->popup(globalPos);
     } else if (button == Qt::LeftButton) {
         graph->setBorder(index, graph->border(index) == 1 ? 0 : 1);
     }

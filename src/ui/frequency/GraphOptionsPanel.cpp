@@ -1,15 +1,14 @@
 #include "ui/frequency/GraphOptionsPanel.h"
 
 #include "drawdb/DrawModel.h"
-#include "frequency/GraphColours.h"
+#include "frequency/GraphAppearance.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
+#include "ui/widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -66,6 +65,7 @@ void GraphOptionsPanel::PopulateTheGraphLists()
     LstMainWinSettings->clear();
     LstMainWinSettings->addItems(displayOptionItems());
     LstGraphStyles->addItems(graphStyleItems());
+    m_scan->appearance().setStylesListed(true);
     if (LstGraphStyles->currentRow() != 1)
         applyStyle(0);
 }
@@ -112,7 +112,8 @@ void GraphOptionsPanel::LstGraphStyles_Click()
         applyStyle(static_cast<int>(row));
         return;
     }
-    SetGraphColours(kBlueScheme);
+    m_scan->appearance().setStyle(std::nullopt);
+    m_scan->appearance().setScheme(kBlueScheme);
     GraphDisplaySettings();
     m_scan->DoBarColors();
 }
@@ -146,9 +147,10 @@ void GraphOptionsPanel::applyStyle(int row)
     m_applying = true;
     LstGraphStyles->setCurrentRow(row);
     m_applying = false;
-    if (frmMain *frame = frmMain::instance())
-        frame->SaveMenus();
-    SetGraphColours(row == 0 ? kBlueScheme : kThreeColourScheme);
+    GraphAppearance &look = m_scan->appearance();
+    look.setStyle(static_cast<GraphStyle>(row));
+    look.setMarks(look.marks());
+    look.setScheme(GraphAppearance::schemeOf(static_cast<GraphStyle>(row)));
     m_scan->DoBarColors(); // two bands when "Cold and Hot" is selected
     GraphDisplaySettings();
 }

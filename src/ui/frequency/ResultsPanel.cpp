@@ -1,17 +1,18 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/ResultsPanel.h"
 
 #include "frequency/Ranking.h"
+#include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -79,17 +80,13 @@ ResultsView ResultsPanel::view() const
 void ResultsPanel::setResultsText(const QString &text)
 {
     m_text = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TxtResultsBox->setPlainText(shown);
+    TxtResultsBox->setPlainText(toDisplayLines(text));
 }
 
 void ResultsPanel::setSevenText(const QString &text)
 {
     TxtResultsBox2->setVisible(true);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TxtResultsBox2->setText(shown.trimmed());
+    TxtResultsBox2->setText(toDisplayLines(text).trimmed());
 }
 
 void ResultsPanel::setMakeWheelEnabled(bool enabled)
@@ -137,8 +134,7 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
             BallFrequancysMainWindow();
         else
             m_scan->MostCommonMainWindow();
-        const ReportHandOff handOff = reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate());
-        PrintWindow::showReport(handOff.text, handOff.suggestedName);
+        PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
     } else {
         Prompts::info(w, QStringLiteral("Making a wheel is not available in this version."));
     }

@@ -4,9 +4,9 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>

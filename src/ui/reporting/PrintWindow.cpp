@@ -4,12 +4,12 @@
 #include "drawdb/DrawModel.h"
 #include "frequency/ScanResult.h"
 #include "platform/Printer.h"
+#include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -43,7 +43,8 @@ template <class W> W *named(W *w, const QString &name)
 }
 } // namespace
 
-PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
+PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("PrintWindow"));
     setWindowTitle(QStringLiteral("DERe3 Reports Window"));
@@ -151,52 +152,65 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
     layout->addLayout(body);
     resize(760, 480);
 
-    if (frmMain *frame = frmMain::instance())
-        connect(frame, &frmMain::childActivated, this, [this](QWidget *child) {
-            if (child == this)
-                Form_Activate();
-        });
+    connect(m_registry, &WindowRegistry::activated, this, [this](QWidget *window) {
+        if (window == this)
+            Form_Activate();
+    });
     Form_Load();
 }
 
-PrintWindow::~PrintWindow() = default;
-
-PrintWindow *PrintWindow::instance(bool create)
+PrintWindow::~PrintWindow()
 {
-    frmMain *frame = frmMain::instance();
-    return frame ? frame->childWindow<PrintWindow>(create) : nullptr;
+    // The dialog goes first, while the suggestion it discards is still here.
+    delete m_fileDialog;
 }
 
-PrintWindow *PrintWindow::showReport(const QString &text, const QString &suggestedName)
+WindowRegistry::Kind PrintWindow::kind()
 {
-    PrintWindow *w = instance();
-    if (!w)
-        return nullptr;
-    w->setReportText(text);
-    if (!suggestedName.isEmpty())
-        DirectorySort::setSuggestedName(suggestedName);
-    frmMain::instance()->showChild(w);
+    return {QStringLiteral("PrintWindow"), [](WindowRegistry &r) { return new PrintWindow(&r); },
+            QStringLiteral("Label3"), {QStringLiteral("MnuPrintWindow")}};
+}
+
+void PrintWindow::showReport(const Report &report)
+{
+    m_title = report.title;
+    setReportText(report.text);
+    if (!report.suggestedName.isEmpty())
+        m_suggestedName = report.suggestedName;
+    m_registry->bringToFront(this);
+}
+
+PrintWindow *PrintWindow::send(WindowRegistry &registry, const Report &report)
+{
+    auto *w = registry.open<PrintWindow>();
+    if (w)
+        w->showReport(report);
     return w;
 }
 
 QString PrintWindow::reportText() const
 {
-    QString text = Text1[1]->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
+    return toCrLfLines(Text1[1]->toPlainText());
 }
 
 void PrintWindow::setReportText(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    Text1[1]->setPlainText(shown);
+    Text1[1]->setPlainText(toDisplayLines(text));
 }
 
-void PrintWindow::setUsDateOrder(bool monthFirst)
+DirectorySort *PrintWindow::fileDialog(bool create)
 {
-    (monthFirst ? Option3 : Option5)->setChecked(true);
+    if (!m_fileDialog && create) {
+        m_fileDialog = new DirectorySort(this);
+        // Closing the dialog discards the suggestion with it.
+        connect(m_fileDialog, &QObject::destroyed, this, [this] { m_suggestedName.clear(); });
+    }
+    return m_fileDialog;
+}
+
+void PrintWindow::setDateOrder(DateOrder order)
+{
+    (order == DateOrder::MonthFirst ? Option3 : Option5)->setChecked(true);
 }
 
 void PrintWindow::Form_Load()
@@ -219,19 +233,16 @@ void PrintWindow::Form_Activate()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(0, 0);
-    if (frmMain *frame = frmMain::instance())
-        frame->LightWindowBar(WindowBarButton::Reports, true);
     if (readSetting(keys::UsOrUKdateChec).isEmpty())
         return;
     const QString name = readSetting(keys::DataBaseName);
-    setUsDateOrder(!isDayFirstDatabase(name));
+    setDateOrder(databaseDateOrder(name));
     setWindowTitle(QStringLiteral("Reports ") + name);
 }
 
 void PrintWindow::Form_Unload()
 {
-    if (frmMain *frame = frmMain::instance())
-        frame->LightWindowBar(WindowBarButton::Reports, false);
+    // The frame greys the window-bar button once the window is gone.
 }
 
 void PrintWindow::closeEvent(QCloseEvent *event)
@@ -255,7 +266,7 @@ void PrintWindow::Command2_Click()
     }
     Picture2->show();
     Picture2->repaint();
-    const QString error = PrintText(text);
+    const QString error = PrintText(text, m_title);
     Picture2->hide();
     if (!error.isEmpty())
         Prompts::warning(this, error);
@@ -263,12 +274,12 @@ void PrintWindow::Command2_Click()
 
 void PrintWindow::MnuOpen_Click()
 {
-    DirectorySort::OpenWindow();
+    fileDialog()->OpenWindow();
 }
 
 void PrintWindow::MnuSave_Click()
 {
-    DirectorySort::OpenSaveWindow();
+    fileDialog()->OpenSaveWindow();
 }
 
 void PrintWindow::MnuPrint_Click()
