@@ -1,14 +1,11 @@
-#include "DrawFileBuilder.h"
-#include "TempProgramFolder.h"
+#include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"
-#include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/widgets/Prompts.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTableView>
 
@@ -16,33 +13,8 @@
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "numerast_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
-
-// A program folder whose current database holds 32,767 draws.
-struct BigDatabase {
-    nm::test::TempProgramFolder folder;
-    QString path = folder.path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
-    BigDatabase()
-    {
-        nm::test::writeDrawFile(path, nm::test::syntheticDraws(32767));
-        nm::writeSetting(nm::keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-    }
-};
-
-BigDatabase &bigDatabase()
-{
-    static BigDatabase db;
-    return db;
-}
+using nm::bench::app;
+using nm::bench::bigDatabase;
 
 // From opening the file to a list model whose first screen of rows is read.
 void BM_OpenToFilledModel32767(benchmark::State &state)

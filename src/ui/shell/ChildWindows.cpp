@@ -4,6 +4,7 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/statistics/StatisticWindow.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace nm {
@@ -14,6 +15,7 @@ void registerChildWindows(WindowRegistry &registry)
     registry.add(PrintWindow::kind());
     registry.add(DataBaseWindow::kind());
     registry.add(FrmNewDB::kind());
+    registry.add(StatisticWindow::kind());
 }
 
 } // namespace nm
