@@ -7,6 +7,7 @@
 #include "statistics/PositionTables.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/statistics/StatsDrawLineModel.h"
+#include "ui/statistics/TabbedRowDelegate.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -56,6 +57,7 @@ constexpr double kPanelTop = 5655;
 constexpr double kPanelWidth = 10200;
 constexpr double kPanelHeight = 1080;
 constexpr double kTextPanelHeight = 5055;
+constexpr double kTableColumn = 570;
 
 // The colour of a pressed Next/Back button's shape: the system button face.
 const QColor kButtonFace = QColor(240, 240, 240);
@@ -174,6 +176,9 @@ bool StatisticWindow::event(QEvent *event)
 
 void StatisticWindow::buildWidgets()
 {
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
     resize(twipsToPixels(this, 10380), twipsToPixels(this, kPanelTop + kPanelHeight + 90));
     buildGraphPanel();
     buildHighLow();
@@ -253,10 +258,14 @@ void StatisticWindow::buildTextPanel()
     setBack(Pictur5, kBgrWhite);
     placeTwips(Pictur5, 0, 60, 5250, kTextPanelHeight);
     Pictur5->hide();
-    const auto list = [this](const QString &name) {
+    // The tables' columns: each field at a tab stop of its own.
+    auto *columns = new TabbedRowDelegate(twipsToPixels(this, kTableColumn), this);
+    const auto list = [this, columns](const QString &name) {
         auto *l = new QListWidget(Pictur5);
         l->setObjectName(name);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setItemDelegate(columns);
+        smallFont(l);
         return l;
     };
     List1 = list(QStringLiteral("List1"));
@@ -306,41 +315,43 @@ void StatisticWindow::buildTabs()
 void StatisticWindow::buildScanPanel()
 {
     LblScanFilter = label(PicScan, QStringLiteral("LblScanFilter"), QStringLiteral("Scan Filter ="));
-    placeTwips(LblScanFilter, 90, 90, 1080, 255);
+    placeTwips(LblScanFilter, 90, 90, 1140, 255);
     Combo10 = new QComboBox(PicScan);
     Combo10->setObjectName(QStringLiteral("Combo10"));
     Combo10->setEditable(true);
     Combo10->setInsertPolicy(QComboBox::NoInsert);
     Combo10->addItems(dayFilterItems());
     Combo10->setCurrentIndex(0);
-    placeTwips(Combo10, 1200, 60, 1700, 315);
+    placeTwips(Combo10, 1260, 60, 1500, 315);
     connect(Combo10, &QComboBox::activated, this, &StatisticWindow::Combo10_Click);
     connect(Combo10->lineEdit(), &QLineEdit::textEdited, this, &StatisticWindow::Combo10_Change);
 
     CmdScan = labelButton(PicScan, QStringLiteral("CmdScan"), QStringLiteral("Scan"));
     CmdScan->setToolTip(QStringLiteral("Scan to fill the graph"));
-    placeTwips(CmdScan, 3000, 60, 900, 315);
+    placeTwips(CmdScan, 2850, 60, 1020, 315);
     connect(CmdScan, &ClickLabel::clicked, this, &StatisticWindow::CmdScan_Click);
     txtRecNum = new QLineEdit(PicScan);
     txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
     txtRecNum->setToolTip(QStringLiteral("Draw Number"));
     txtRecNum->setReadOnly(true);
-    placeTwips(txtRecNum, 3990, 60, 780, 315);
+    placeTwips(txtRecNum, 2850, 420, 1020, 285);
 
     LblLastAppeared = label(PicScan, QStringLiteral("LblLastAppeared"), QStringLiteral("Last apperance ="));
-    placeTwips(LblLastAppeared, 90, 510, 1260, 255);
+    placeTwips(LblLastAppeared, 90, 450, 1440, 255);
     TxtBallLastAppeared = new QLineEdit(PicScan);
     TxtBallLastAppeared->setObjectName(QStringLiteral("TxtBallLastAppeared"));
     TxtBallLastAppeared->setReadOnly(true);
-    placeTwips(TxtBallLastAppeared, 1380, 480, 3390, 315);
+    placeTwips(TxtBallLastAppeared, 90, 735, 3180, 315);
     Label17 = label(PicScan, QStringLiteral("Label17"), QStringLiteral("00"));
-    placeTwips(Label17, 90, 810, 600, 240);
+    Label17->setFrameShape(QFrame::Box);
+    Label17->setAlignment(Qt::AlignCenter);
+    placeTwips(Label17, 3330, 735, 540, 315);
 
     Text6 = new QPlainTextEdit(PicScan);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setReadOnly(true);
     Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
-    placeTwips(Text6, 4860, 30, 3240, 1020);
+    placeTwips(Text6, 3960, 30, 3600, 1020);
     smallFont(Text6);
 
     LstB1_6 = new QListView(PicScan);
@@ -354,7 +365,7 @@ void StatisticWindow::buildScanPanel()
     LstB1_6->setFont(fixed);
     m_lines = new StatsDrawLineModel(this);
     LstB1_6->setModel(m_lines);
-    placeTwips(LstB1_6, 8160, 30, 2010, 1020);
+    placeTwips(LstB1_6, 7620, 30, 2550, 1020);
     connect(LstB1_6->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { LstB1_Click(current); });
 }
@@ -368,9 +379,9 @@ void StatisticWindow::buildGraphOptionsPanel()
     placeTwips(ChkShowbydraw, 90, 390, 3000, 270);
     Check1 = checkBox(PicGraph, QStringLiteral("Check1"),
                       QStringLiteral("Remove markers from graph when new draw is shown"));
-    placeTwips(Check1, 3180, 60, 4400, 270);
+    placeTwips(Check1, 3180, 60, 4800, 270);
     Check2 = checkBox(PicGraph, QStringLiteral("Check2"), QStringLiteral("Keep all markers on the graph"));
-    placeTwips(Check2, 3180, 390, 4400, 270);
+    placeTwips(Check2, 3180, 390, 4800, 270);
     Label3 = labelButton(PicGraph, QStringLiteral("Label3"), QStringLiteral("Clear all markers"));
     placeTwips(Label3, 3180, 720, 1800, 285);
     connect(ChkDoGraphColors, &QCheckBox::clicked, this, &StatisticWindow::ChkDoGraphColors_Click);
@@ -385,7 +396,7 @@ void StatisticWindow::buildGraphOptionsPanel()
         shapeOut = panel(PicGraph, shape);
         shapeOut->setFrameShape(QFrame::Box);
         setBack(shapeOut, kBgrWhite);
-        placeTwips(shapeOut, left, 300, 960, 375);
+        placeTwips(shapeOut, left, 300, 930, 375);
         auto *b = new ClickLabel(caption, shapeOut);
         b->setObjectName(name);
         b->setAlignment(Qt::AlignCenter);
@@ -400,9 +411,9 @@ void StatisticWindow::buildGraphOptionsPanel()
         connect(b, &ClickLabel::mouseUp, s, [s] { setBack(s, kBgrWhite); });
         return b;
     };
-    CommandBack = button(QStringLiteral("Shape6(1)"), QStringLiteral("CommandBack"), QStringLiteral("< Back"), 7980,
+    CommandBack = button(QStringLiteral("Shape6(1)"), QStringLiteral("CommandBack"), QStringLiteral("< Back"), 8040,
                          Shape6_1);
-    CommandNext = button(QStringLiteral("Shape6(0)"), QStringLiteral("CommandNext"), QStringLiteral("Next >"), 9030,
+    CommandNext = button(QStringLiteral("Shape6(0)"), QStringLiteral("CommandNext"), QStringLiteral("Next >"), 9120,
                          Shape6_0);
     connect(CommandNext, &ClickLabel::clicked, this, &StatisticWindow::CommandNext_Click);
     connect(CommandBack, &ClickLabel::clicked, this, &StatisticWindow::CommandBack_Click);
