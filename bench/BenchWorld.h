@@ -5,22 +5,9 @@
 
 #include "shell/SettingsKeys.h"
 
-#include <QApplication>
-
-// What the window benchmarks share: one application object, and one program
-// folder whose current database holds 32,767 draws.
+// What the window benchmarks share: one program folder whose current
+// database holds 32,767 draws.
 namespace nm::bench {
-
-inline QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "numerast_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 struct BigDatabase {
     nm::test::TempProgramFolder folder;

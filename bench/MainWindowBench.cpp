@@ -1,6 +1,8 @@
+#include "BenchApp.h"
 #include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"
+#include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-using nm::bench::app;
 using nm::bench::bigDatabase;
 
 // From opening the file to a list model whose first screen of rows is read.
@@ -36,7 +37,7 @@ BENCHMARK(BM_OpenToFilledModel32767)->Unit(benchmark::kMillisecond);
 // The whole main window: load, first activation, first rows painted.
 void BM_MainWindowFirstRows32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     for (auto _ : state) {
@@ -55,7 +56,7 @@ BENCHMARK(BM_MainWindowFirstRows32767)->Unit(benchmark::kMillisecond);
 // sequence (ranking, colours, reports), until the button reads "Scan" again.
 void BM_MainWindowScan32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     {

@@ -1,3 +1,4 @@
+#include "BenchApp.h"
 #include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"

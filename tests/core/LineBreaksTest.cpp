@@ -36,3 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LineBreakCase{"lone\nfeed", "lone\nfeed", "lone\r\nfeed"},
                       LineBreakCase{"\r\n\r\n\r", "\n\n\n", "\r\n\r\n\r\n"},
                       LineBreakCase{"a\r\r\nb", "a\n\nb", "a\r\n\r\nb"}));
+
+TEST(LineBreaks, EveryLineEndsInCrLfAsAFileIsRead)
+{
+    EXPECT_EQ(eachLineCrLf(u""), QString());
+    EXPECT_EQ(eachLineCrLf(u"a"), QStringLiteral("a\r\n"));
+    EXPECT_EQ(eachLineCrLf(u"a\r\nb"), QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(eachLineCrLf(u"a\rb\n\r\n"), QStringLiteral("a\r\nb\r\n\r\n"));
+    EXPECT_EQ(eachLineCrLf(u"\n"), QStringLiteral("\r\n"));
+}

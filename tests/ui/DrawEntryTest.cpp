@@ -1,3 +1,4 @@
+#include "support/DrawDatabase.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -45,16 +46,11 @@ QByteArray fileBytes(const QString &path)
 
 // A program folder whose current database holds the draws, and the main
 // window on it, shown and activated.
-struct Entry {
-    test::UiFixture fx;
-    QString path;
+struct Entry : test::DrawDatabase {
     std::unique_ptr<MainWindow> w;
 
-    explicit Entry(const QVector<DrawRecord> &draws)
-        : path(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")))
+    explicit Entry(const QVector<DrawRecord> &draws) : DrawDatabase(draws)
     {
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        test::writeDrawFile(path, draws);
         w = std::make_unique<MainWindow>();
         w->show();
         w->Form_Activate();
@@ -531,9 +527,7 @@ private Q_SLOTS:
 
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
     {
-        test::UiFixture fx;
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")), threeDraws());
+        test::DrawDatabase db(threeDraws());
         auto frame = std::make_unique<frmMain>();
         frame->show();
         MainWindow *w = frame->mainWindow();

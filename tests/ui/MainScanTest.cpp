@@ -1,3 +1,4 @@
+#include "support/DrawDatabase.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -66,17 +67,14 @@ QMap<int, int> fiveDrawCounts()
     return counts;
 }
 
-// A program folder whose current database holds the draws.
-struct World {
-    test::UiFixture fx;
-    explicit World(const QVector<DrawRecord> &draws)
+// A program folder whose current database holds the draws, with the tips
+// off and the range-change question on.
+struct World : test::DrawDatabase {
+    explicit World(const QVector<DrawRecord> &draws) : DrawDatabase(draws, kDatabase)
     {
-        writeSetting(keys::DataBaseName, kDatabase);
-        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/") + kDatabase), draws);
         startupValues().ShowTips = false;
         startupValues().PromptOnRangeChange = true;
     }
-    ~World() { drawModel().close(); }
 };
 
 MainScanController *scanOf(MainWindow &w)

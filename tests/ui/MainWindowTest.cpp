@@ -1,3 +1,4 @@
+#include "support/DrawDatabase.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -54,18 +55,7 @@ QByteArray readAll(const QString &path)
 }
 
 // A program folder holding one database that is the current one.
-struct World {
-    test::UiFixture fx;
-    QString name;
-    QString path;
-
-    explicit World(const QVector<DrawRecord> &draws, const QString &fileName = QStringLiteral("UK-National-Lottery.dat"))
-        : name(fileName), path(fx.folder().path(QStringLiteral("DataBases/") + fileName))
-    {
-        writeSetting(keys::DataBaseName, name);
-        test::writeDrawFile(path, draws);
-    }
-};
+using World = test::DrawDatabase;
 
 QString cell(const MainWindow &w, int row, int column)
 {

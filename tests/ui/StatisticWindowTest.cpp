@@ -1,3 +1,4 @@
+#include "support/DrawDatabase.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -5,7 +6,6 @@
 #include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
 #include "shell/LineBreaks.h"
-#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "statistics/StatsDrawList.h"
 #include "ui/reporting/PrintWindow.h"
@@ -38,7 +38,6 @@ using namespace nm;
 
 namespace {
 
-const QString kDatabase = QStringLiteral("UK-National-Lottery.dat");
 const QString kRule64(64, u'-');
 
 // D1 to D5: two Wednesdays among three Saturdays.
@@ -53,17 +52,10 @@ QVector<DrawRecord> fiveDraws()
     };
 }
 
-// A program folder whose open database holds the draws.
+// A program folder whose current database holds the draws, open.
 struct World {
-    test::UiFixture fx;
-    explicit World(const QVector<DrawRecord> &draws)
-    {
-        writeSetting(keys::DataBaseName, kDatabase);
-        const QString path = ProgramFolder::databasePath(kDatabase);
-        test::writeDrawFile(path, draws);
-        drawModel().open(path);
-    }
-    ~World() { drawModel().close(); }
+    test::DrawDatabase db;
+    explicit World(const QVector<DrawRecord> &draws) : db(draws) { drawModel().open(db.path); }
 };
 
 // The statistics window with the report window beside it, as the frame registers them.

@@ -43,4 +43,27 @@ QString toCrLfLines(QStringView shown)
     return out;
 }
 
+QString eachLineCrLf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    const qsizetype n = text.size();
+    const QChar *p = text.data();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != u'\r' && p[i] != u'\n')
+            continue;
+        out.append(p + start, i - start);
+        out.append(QLatin1String("\r\n"));
+        if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n) {
+        out.append(p + start, n - start);
+        out.append(QLatin1String("\r\n"));
+    }
+    return out;
+}
+
 } // namespace nm

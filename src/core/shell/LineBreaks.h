@@ -13,5 +13,8 @@ namespace nm {
 QString toDisplayLines(QStringView text);
 // Every LF becomes CR LF.
 QString toCrLfLines(QStringView shown);
+// Text as read from a file, every line ending in CR LF: each line break (CR
+// LF, a lone CR or LF) becomes CR LF and a last line without one gets it.
+QString eachLineCrLf(QStringView text);
 
 } // namespace nm

@@ -10,6 +10,7 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/LiveUpdateWindows.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
@@ -460,7 +461,7 @@ void DataBaseWindow::Command3_Click()
                              + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
                              + QStringLiteral("\tDo you wish to continue?");
     if (Prompts::ask(this, question, QStringLiteral("Database updates")))
-        m_registry->runCommand(QStringLiteral("ShowDatabaseList"));
+        ShowDatabaseList(*m_registry);
     else
         Prompts::info(this, QStringLiteral("The operation has been cancelled"));
 }

@@ -211,9 +211,7 @@ void frmMain::registerFrameCommands()
     WindowRegistry &r = *m_registry;
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
-    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*this); });
-    // The database window's Connect: the list of database files on the server.
-    r.addCommand(QStringLiteral("ShowDatabaseList"), [this] { ShowDatabaseList(*this); });
+    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
 }
 
 void frmMain::showDataBaseWindow()
