@@ -44,7 +44,7 @@ void BM_MainWindowFirstRows32767(benchmark::State &state)
         nm::MainWindow w;
         w.show();
         w.Form_Activate();
-        benchmark::DoNotOptimize(w.ListView1->grab());
+        benchmark::DoNotOptimize(w.findChild<QTableView *>(QStringLiteral("ListView1"))->grab());
         w.hide();
     }
     nm::drawModel().close();

@@ -85,7 +85,7 @@ MainScanController *scanOf(MainWindow &w)
 // Presses Scan and waits until the walk has ended.
 void scan(MainWindow &w)
 {
-    QTest::mouseClick(w.CmdScan, Qt::LeftButton);
+    QTest::mouseClick(test::ui(w).CmdScan, Qt::LeftButton);
     QTRY_VERIFY(!scanOf(w)->scanning());
 }
 
@@ -113,18 +113,18 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         w.Form_Activate();
-        QVERIFY(w.CmdScan);
-        QCOMPARE(w.CmdScan->objectName(), QStringLiteral("CmdScan"));
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QVERIFY(test::ui(w).CmdScan);
+        QCOMPARE(test::ui(w).CmdScan->objectName(), QStringLiteral("CmdScan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
 
-        QTest::mouseClick(w.CmdScan, Qt::LeftButton);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Stop"));
-        QVERIFY(!w.Check1->isChecked());
+        QTest::mouseClick(test::ui(w).CmdScan, Qt::LeftButton);
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Stop"));
+        QVERIFY(!test::ui(w).Check1->isChecked());
         QTRY_VERIFY(!scanOf(w)->scanning());
 
         const QMap<int, int> expected = fiveDrawCounts();
         for (int pass = 0; pass < 2; ++pass) {
-            QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+            QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
             for (int n = 1; n < 100; ++n) {
                 QCOMPARE(countLabel(w, n)->text(), QString::number(expected.value(n)));
                 QCOMPARE(w.graph()->value(n), static_cast<float>(expected.value(n)));
@@ -134,7 +134,7 @@ private Q_SLOTS:
             QCOMPARE(test::entryBoxTexts(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
             QCOMPARE(w.graph()->maximum(1), 3.0f);
             QVERIFY(scanOf(w)->results()->lblbuttons[2]->isEnabled());
-            QVERIFY(w.cmdFirst->isEnabled());
+            QVERIFY(test::ui(w).cmdFirst->isEnabled());
             QVERIFY(scanOf(w)->results()->resultsText().startsWith(
                 QStringLiteral("Numerast ball frequency results from the 01/01/05 to the 15/01/05\r\n\r\n"
                                "01 has appeard 003 times in 5 draws, avarage appearance = 1.6 Draws.\r\n")));
@@ -151,9 +151,9 @@ private Q_SLOTS:
         // No to the question leaves everything as it was, buttons usable.
         Prompts::setNextAnswer(Prompts::Answer::No);
         scan(w);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
-        QVERIFY(w.cmdFirst->isEnabled());
+        QVERIFY(test::ui(w).cmdFirst->isEnabled());
     }
 
     void barCellsTellWhatTheyShowAsProperties()
@@ -227,7 +227,7 @@ private Q_SLOTS:
                  QStringLiteral("The seven most common to date are  = 06 03 02 12 10 01 05\n"
                                 "The seven least common to date are  = 16 17 19 22 23 24 25"));
         GraphOptionsPanel *options = scanOf(w)->graphOptions();
-        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
         QCOMPARE(options->LstGraphStyles->count(), 3);
         QCOMPARE(options->LstMainWinSettings->count(), 24);
         options->SetGraphStyleColdWarmHot();
@@ -271,7 +271,7 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
         GraphOptionsPanel *options = scanOf(w)->graphOptions();
         QCOMPARE(options->selectedStyle(), QStringLiteral("Standard (Blue)"));
         QCOMPARE(graphColours(), kBlueScheme);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         w.Form_Activate();
         scanOf(w)->CmdScan_Click();
         scanOf(w)->CmdScan_Click(); // "Stop" before the first slice
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QVERIFY(!scanOf(w)->scanning());
         QCOMPARE(scanOf(w)->result().drawsCounted, 0);
         scan(w);
@@ -362,9 +362,9 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         scan(w);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("draw 3 could not be read")));
-        QVERIFY(w.cmdFirst->isEnabled());
+        QVERIFY(test::ui(w).cmdFirst->isEnabled());
     }
 
     void printHandsTheReportToTheReportWindow()

@@ -10,7 +10,9 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/ScanFilterPanel.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
@@ -41,7 +43,7 @@ void setForeColour(QWidget *w, quint32 bgr)
     w->setPalette(p);
 }
 
-QString ballText(int n)
+QString numberText(int n)
 {
     return QString::number(n);
 }
@@ -56,6 +58,11 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
     buildWidgets();
     Form_Load();
     m_scan = new MainScanController(this);
+    // The scan's panels answer the lower panel's tab and list.
+    connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
+    connect(List7, &QListView::clicked, m_scan->scanFilter(),
+            [this](const QModelIndex &index) { m_scan->scanFilter()->List7_Click(index.row()); });
+    EnableTheButtons();
 }
 
 WindowRegistry::Kind MainWindow::kind()
@@ -309,19 +316,19 @@ void MainWindow::LoadFirstDatabase()
 void MainWindow::Form_Activate()
 {
     Q_EMIT activated();
+    if (m_scan)
+        m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
     m_current.DrawsCounted = 1;
     m_current.CurrentRecordNo = 1;
     txtRecNum->setText(QStringLiteral("1"));
 
-    if (m_graph->value(1) >= 1.0f || !Check1->isChecked())
+    // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
+    if (graphView().value(1) >= 1.0f || !Check1->isChecked())
         return;
     const QString name = drawModel().fileName();
-    if (isDayFirstDatabase(name))
-        Option5->setChecked(true);
-    else
-        Option3->setChecked(true);
+    (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
     m_dbFileName = shortDatabaseName(name);
     if (m_table->rowCount() == 0) {
         // An empty database: nothing to show, and the window stays open so
@@ -337,14 +344,10 @@ void MainWindow::Form_Activate()
     selectRow(0);
     if (ListView1->isVisible())
         ListView1->setFocus();
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    cmdNext->setEnabled(true);
-    cmdPrev->setEnabled(true);
+    EnableTheButtons();
 
     GotoDataBasePosition1MainWindow();
-    txtDate->setProperty("tag", txtDate->text());
+    m_firstDrawDate = txtDate->text();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -369,11 +372,6 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && isWindow())
         Form_Activate();
     return QWidget::event(event);
-}
-
-QString MainWindow::firstDrawDate() const
-{
-    return txtDate->property("tag").toString();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -456,8 +454,8 @@ void MainWindow::FillFromListView()
     m_current.CurrentRecordNo = static_cast<float>(row + 1);
 
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
+        m_ballBoxes[static_cast<size_t>(i)]->setText(numberText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(numberText(m_current.CurrentBalls[6]));
     txtDate->setText(m_current.CurrentDate);
     TxtBall07->setText(m_current.CurrentDay);
     txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));
@@ -485,8 +483,8 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
     m_current.CurrentDay = record.DrawDay;
     m_current.CurrentDate = record.DrawDate;
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
+        m_ballBoxes[static_cast<size_t>(i)]->setText(numberText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(numberText(m_current.CurrentBalls[6]));
     TxtBall07->setText(m_current.CurrentDay);
     txtDate->setText(m_current.CurrentDate);
     return true;
@@ -505,10 +503,63 @@ void MainWindow::showGraph()
 // ---------------------------------------------------------------------------
 // Navigation
 
-void MainWindow::EnableTheButtons(bool flag)
+void MainWindow::EnableTheButtons()
 {
+    using Mode = DrawEntryPanel::Mode;
+    const Mode mode = m_entry ? m_entry->mode() : Mode::Browse;
+    const bool scanning = m_scan && m_scan->scanning();
+    const bool adding = mode == Mode::Adding;
+    const bool editing = mode == Mode::Editing;
+    // Moving about, adding and editing wait while a scan runs or a draw is typed.
     for (ClickLabel *b : {cmdedit, cmdAdd, cmdFirst, cmdPrev, cmdNext, cmdLast})
-        b->setEnabled(flag);
+        b->setEnabled(!scanning && !adding);
+    cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
+    tbar3->setEnabled(adding || editing);
+    cmdSave->setEnabled(adding);
+    cmdClear->setEnabled(adding);
+    CmdReset->setEnabled(adding || editing);
+    if (m_scan)
+        m_scan->CmdScan->setEnabled(!adding);
+}
+
+QWidget *MainWindow::page(Page page) const
+{
+    switch (page) {
+    case Page::Combinations: return Picture3;
+    case Page::GraphOptions: return Picture5;
+    case Page::ScanFilter: return PicScanFilter;
+    }
+    return Picture3;
+}
+
+QString MainWindow::ballText(int i) const
+{
+    return i < 6 ? m_ballBoxes[static_cast<size_t>(i)]->text() : TxtBallBB->text();
+}
+
+QString MainWindow::recordNumberText() const
+{
+    return txtRecNum->text();
+}
+
+void MainWindow::setRecordNumber(int draw)
+{
+    txtRecNum->setText(QString::number(draw));
+}
+
+bool MainWindow::hasDraws() const
+{
+    return m_table->rowCount() > 0;
+}
+
+void MainWindow::selectDrawLine(int row)
+{
+    List7->setCurrentIndex(m_lines->index(row, 0));
+}
+
+void MainWindow::scanPressed()
+{
+    Check1->setChecked(false);
 }
 
 void MainWindow::NumerastLabels()
@@ -521,13 +572,7 @@ void MainWindow::cmdFirst_Click()
     // Moving to another draw ends a running scan at its next slice.
     if (m_scan)
         m_scan->stopAtNextSlice();
-    cmdAdd->setEnabled(true);
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    if (CmdScan)
-        CmdScan->setEnabled(true);
-    EnableTheButtons(true);
+    EnableTheButtons();
     MoveFirst();
     m_current.DrawsCounted = 1;
     m_current.CurrentRecordNo = 1;
@@ -535,18 +580,12 @@ void MainWindow::cmdFirst_Click()
 
 void MainWindow::cmdLast_Click()
 {
-    cmdAdd->setEnabled(true);
     if (m_scan)
         m_scan->stopAtNextSlice();
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    EnableTheButtons(true);
+    EnableTheButtons();
     MoveLast();
     Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")
                      + txtDate->text());
-    if (CmdScan)
-        CmdScan->setEnabled(true);
 }
 
 void MainWindow::cmdNext_Click()

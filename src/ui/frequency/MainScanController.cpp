@@ -7,12 +7,13 @@
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
-#include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/ResultsPanel.h"
 #include "ui/frequency/ScanFilterPanel.h"
+#include "ui/frequency/ScanWindow.h"
+#include "ui/shell/WindowRegistry.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
@@ -34,16 +35,15 @@ const QString kScan = QStringLiteral("Scan");
 const QString kStop = QStringLiteral("Stop");
 } // namespace
 
-MainScanController::MainScanController(MainWindow *window) : QObject(window), m_window(window)
+MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window)
 {
     setObjectName(QStringLiteral("MainScanController"));
-    CmdScan = new ClickLabel(kScan, window);
+    CmdScan = new ClickLabel(kScan, window->asWidget());
     CmdScan->setObjectName(QStringLiteral("CmdScan"));
     CmdScan->setToolTip(QStringLiteral("Run a complete scan of the database"));
     CmdScan->setAlignment(Qt::AlignCenter);
     CmdScan->setBackColour(colourFromBgr(kLabelButtonBack));
-    CmdScan->setGeometry(twipsRect(window, 10050, 4250, 700, 330));
-    window->CmdScan = CmdScan;
+    placeTwips(CmdScan, 10050, 4250, 700, 330);
     connect(CmdScan, &ClickLabel::clicked, this, &MainScanController::CmdScan_Click);
     m_driver.showStateOn(CmdScan, kScan, kStop);
     connect(&m_driver, &SliceDriver::progress, this, &MainScanController::showProgress);
@@ -56,8 +56,6 @@ MainScanController::MainScanController(MainWindow *window) : QObject(window), m_
     m_checker = new CombinationCheckerPanel(this);
 
     connect(&drawModel(), &DrawModel::modelReset, this, &MainScanController::resetScan);
-    connect(window->Label5, &ClickLabel::clicked, m_options, &GraphOptionsPanel::PopulateTheGraphLists);
-    connect(window, &MainWindow::activated, this, &MainScanController::windowActivated);
     connectFrame();
 }
 
@@ -66,8 +64,8 @@ void MainScanController::connectFrame()
     GraphAppearance &look = appearance();
     connect(&look, &GraphAppearance::styleRequested, m_options,
             [this](GraphStyle style) { m_options->chooseStyle(static_cast<int>(style)); });
-    connect(&look, &GraphAppearance::highlightChanged, m_window, [this] {
-        if (!scanning() && m_window->drawTable()->rowCount() > 0)
+    connect(&look, &GraphAppearance::highlightChanged, this, [this] {
+        if (!scanning() && m_window->hasDraws())
             m_window->FillFromListView();
     });
 }
@@ -87,12 +85,11 @@ bool MainScanController::twoBands() const
 
 void MainScanController::CmdScan_Click()
 {
-    m_window->Check1->setChecked(false);
+    m_window->scanPressed();
     m_filter->setFilterCount(0);
     MakeTheGraphVisible();
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(false);
-    m_window->EnableTheButtons(false);
 
     if (scanning()) {
         m_driver.stop();
@@ -101,9 +98,9 @@ void MainScanController::CmdScan_Click()
     const ScanFilter filter = m_filter->filter();
     switch (m_scanner.pressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
-        if (!Prompts::ask(m_window, kNewScanText, kNewScanTitle)) {
+        if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
             m_results->setMakeWheelEnabled(true);
-            m_window->EnableTheButtons(true);
+            m_window->EnableTheButtons();
             return;
         }
         m_scanner.start(filter);
@@ -127,6 +124,7 @@ void MainScanController::startWalk()
     showView();
     m_stopAtNextSlice = false;
     m_driver.start([this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
+    m_window->EnableTheButtons();
 }
 
 void MainScanController::stopAtNextSlice()
@@ -180,13 +178,13 @@ void MainScanController::walkEnded(SliceDriver::End end)
 void MainScanController::showProgress()
 {
     const ScanResult &r = result();
-    MainWindow *w = m_window;
+    ScanWindow *w = m_window;
     m_view.takeCounts(r);
     showView();
     if (r.lastDraw > 0 && r.lastDraw <= drawModel().count())
         w->FillTextMainWindow(drawModel().draw(r.lastDraw));
     const int read = m_scanner.nextDraw() - 1;
-    w->txtRecNum->setText(QString::number(std::max(read, 0)));
+    w->setRecordNumber(std::max(read, 0));
     if (!r.weekday.isEmpty() && !m_scanner.filter().allDays())
         m_filter->setFilterCount(r.drawsCounted);
 }
@@ -194,7 +192,7 @@ void MainScanController::showProgress()
 void MainScanController::askRangeChange()
 {
     const int draw = m_scanner.rangeChangeDraw();
-    const bool zero = Prompts::ask(m_window, kRangeChangeText, kRangeChangeTitle);
+    const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
     m_scanner.resume(zero);
     if (zero) {
         ZeroItMainWindow();
@@ -208,14 +206,14 @@ void MainScanController::askRangeChange()
 void MainScanController::failWalk()
 {
     m_results->setMakeWheelEnabled(true);
-    m_window->EnableTheButtons(true);
-    Prompts::warning(m_window, m_scanner.errorText());
+    m_window->EnableTheButtons();
+    Prompts::warning(m_window->asWidget(), m_scanner.errorText());
     Q_EMIT scanEnded();
 }
 
 void MainScanController::endSequence()
 {
-    MainWindow *w = m_window;
+    ScanWindow *w = m_window;
     const ScanResult &r = result();
     showProgress();
     if (r.lastDraw > 0) {
@@ -230,11 +228,11 @@ void MainScanController::endSequence()
         w->graph()->cell(i)->setToolTip(QString::number(r.count(i)));
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
-    w->EnableTheButtons(true);
+    w->EnableTheButtons();
     rescaleBars();
     m_filter->setFilterCount(r.drawsCounted < drawModel().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
-        NumerastFunctions::ShowTip(w, 6);
+        NumerastFunctions::ShowTip(w->asWidget(), 6);
     Q_EMIT scanEnded();
 }
 
@@ -315,11 +313,11 @@ void MainScanController::StandardDeviation()
 {
     const std::optional<DrawStatistics> stats = drawStatistics(result());
     if (!stats) {
-        Prompts::info(m_window, kNoGraphDataMessage, kDrawStatisticsTitle);
+        Prompts::info(m_window->asWidget(), kNoGraphDataMessage, kDrawStatisticsTitle);
         return;
     }
-    const int draw = leadingInt(m_window->txtRecNum->text());
-    Prompts::info(m_window, drawStatisticsText(draw, *stats), kDrawStatisticsTitle);
+    const int draw = leadingInt(m_window->recordNumberText());
+    Prompts::info(m_window->asWidget(), drawStatisticsText(draw, *stats), kDrawStatisticsTitle);
 }
 
 void MainScanController::windowActivated()

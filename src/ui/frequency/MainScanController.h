@@ -14,7 +14,7 @@ class CombinationCheckerPanel;
 class GraphAppearance;
 class GraphLayoutPanel;
 class GraphOptionsPanel;
-class MainWindow;
+class ScanWindow;
 class ResultsPanel;
 class ScanFilterPanel;
 
@@ -28,9 +28,9 @@ class MainScanController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
-    explicit MainScanController(MainWindow *window);
+    explicit MainScanController(ScanWindow *window);
 
-    MainWindow *window() const { return m_window; }
+    ScanWindow *window() const { return m_window; }
     const ScanResult &result() const { return m_scanner.result(); }
     const FrequencyScanner &scanner() const { return m_scanner; }
     // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
@@ -91,7 +91,7 @@ private:
     void failWalk();
     void connectFrame();
 
-    MainWindow *m_window;
+    ScanWindow *m_window;
     FrequencyScanner m_scanner;
     Ranking m_ranking;
     GraphView m_view;

@@ -807,7 +807,7 @@ void StatisticWindow::positionBarHovered(int position, int number)
 void StatisticWindow::positionBarClicked(int position, int number)
 {
     m_session.toggleMarker(position, number);
-    m_graphs[static_cast<size_t>(position)]->showModel(m_session.view(), position);
+    showGraph(position);
 }
 
 void StatisticWindow::HighLightLabels()
@@ -829,10 +829,19 @@ void StatisticWindow::lblbuttons_MouseDown(int)
 // ---------------------------------------------------------------------------
 // Showing the session
 
+void StatisticWindow::showGraph(int graph)
+{
+    const StatsGraphView &view = m_session.view();
+    m_graphs[static_cast<size_t>(graph)]->showCells([&view, graph](int n) {
+        const StatsBar &b = view.bar(graph, n);
+        return BarGraph::CellLook{b.value, b.maximum, b.visible, b.enabled, b.marked ? 1 : 0, b.colour, b.backColour};
+    });
+}
+
 void StatisticWindow::showGraphs()
 {
     for (int g = 0; g < StatsGraphView::kGraphs; ++g)
-        m_graphs[static_cast<size_t>(g)]->showModel(m_session.view(), g);
+        showGraph(g);
 }
 
 void StatisticWindow::showSummary()

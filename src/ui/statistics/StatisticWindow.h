@@ -122,6 +122,7 @@ private:
     void lblbuttons_MouseDown(int index);
 
     // Showing the session.
+    void showGraph(int graph);
     void showGraphs();
     void showSummary();
     void showDrawList();
