@@ -440,7 +440,7 @@ void MainWindow::FillFromListView()
         m_current.CurrentBalls[static_cast<size_t>(i)] = leadingInt(draw.ball(i));
     m_current.CurrentBalls[6] = leadingInt(draw.BB);
 
-    if (readBool(keys::MnuHgight) && leadingNumber(txtRecNum->text()) > 1) {
+    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
