@@ -50,27 +50,6 @@ private Q_SLOTS:
         QVERIFY(graph.cell(12)->isHidden());
     }
 
-    void cellsShownFromLooks()
-    {
-        BarGraph graph;
-        graph.showCells([](int n) {
-            BarGraph::CellLook look;
-            look.value = static_cast<float>(n);
-            look.maximum = 99.0f;
-            look.enabled = n % 2 == 0;
-            look.border = n == 3 ? 1 : 0;
-            if (n == 4)
-                look.barColour = kBgrGreen;
-            return look;
-        });
-        QCOMPARE(graph.cell(42)->property("value").toFloat(), 42.0f);
-        QCOMPARE(graph.cell(42)->property("maximum").toFloat(), 99.0f);
-        QVERIFY(!graph.cell(41)->isEnabled());
-        QCOMPARE(graph.cell(3)->property("border").toInt(), 1);
-        QCOMPARE(graph.cell(4)->property("barColour").value<QColor>(), colourFromBgr(kBgrGreen));
-        QCOMPARE(graph.cell(5)->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
-    }
-
     void aScreenReaderHearsTheNumberAndItsTip()
     {
         BarGraph graph;

@@ -123,25 +123,6 @@ void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
     setUpdatesEnabled(true);
 }
 
-void BarGraph::showCells(const std::function<CellLook(int n)> &look)
-{
-    setUpdatesEnabled(false);
-    for (int n = m_first; n <= m_last; ++n) {
-        const CellLook l = look(n);
-        BarCell *c = cell(n);
-        c->setMaximum(l.maximum);
-        c->setValue(l.value);
-        c->setVisible(l.visible);
-        c->setEnabled(l.enabled);
-        c->setBorder(l.border);
-        if (l.barColour)
-            c->setBarColour(colourFromBgr(*l.barColour));
-        if (l.backColour)
-            c->setBackColour(colourFromBgr(*l.backColour));
-    }
-    setUpdatesEnabled(true);
-}
-
 void BarGraph::setBarWidth(int pixels)
 {
     m_barWidth = qMax(3, pixels);

@@ -7,9 +7,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
 class QLabel;
 
 namespace nm {
@@ -69,18 +66,6 @@ public:
     // scheme's colours), and the captions of its number and count labels.
     void showModel(const GraphView &model, const GraphColours &scheme);
 
-    // What one cell shows, for a graph whose model is not a GraphView.
-    struct CellLook {
-        float value = 0.0f;
-        float maximum = 100.0f;
-        bool visible = true;
-        bool enabled = true;
-        int border = 0;                    // the user's marker: 0 none, 1 a line
-        std::optional<quint32> barColour;  // &H00BBGGRR; none = as it is
-        std::optional<quint32> backColour; // &H00BBGGRR; none = as it is
-    };
-    // Shows every cell first..last as look(n) says, in one repaint.
-    void showCells(const std::function<CellLook(int n)> &look);
 
     // Cell width in pixels; neighbouring cells overlap by one pixel and each
     // cell's labels take its left edge and width.
