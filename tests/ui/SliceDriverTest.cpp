@@ -73,6 +73,26 @@ private Q_SLOTS:
         QCOMPARE(slices, 1);
     }
 
+    // A stop pressed while the window shows a slice's progress ends the run
+    // once, as stopped, even when that slice was the last.
+    void stopFromAProgressHandlerEndsTheRunOnce()
+    {
+        SliceDriver driver;
+        QSignalSpy ended(&driver, &SliceDriver::ended);
+        connect(&driver, &SliceDriver::progress, &driver, [&] { driver.stop(); });
+        int slices = 0;
+        driver.start([&](const QDeadlineTimer &) {
+            ++slices;
+            return SliceDriver::Step::Done;
+        });
+        QTRY_COMPARE(ended.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().value<SliceDriver::End>(), SliceDriver::End::Stopped);
+        QCOMPARE(slices, 1);
+        QVERIFY(!driver.isRunning());
+    }
+
     void aFailedSliceEndsTheRun()
     {
         SliceDriver driver;

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,11 +68,9 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     Text1[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setReportText(kInitialText);
 
-    // The monthly and daily report arrives with its own work; until then its
-    // button and choices stay disabled.
     Command14 = labelButton(this, QStringLiteral("Command14"), QStringLiteral("Generate Report"));
     Command14->setMinimumWidth(110);
-    Command14->setEnabled(false);
+    connect(Command14, &ClickLabel::clicked, this, &PrintWindow::Command14_Click);
     Command2 = labelButton(this, QStringLiteral("Command2"), QStringLiteral("Print The Report"));
     connect(Command2, &ClickLabel::clicked, this, &PrintWindow::Command2_Click);
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
@@ -82,10 +81,8 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
         Combo6->addItem(QString::number(y));
     for (int y = 0; y <= 10; ++y)
         Combo6->addItem(QStringLiteral("%1").arg(y, 2, 10, QLatin1Char('0')));
-    Combo6->setEnabled(false);
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
     Combo9->addItems(weekdayFilterItems());
-    Combo9->setEnabled(false);
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
     ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
@@ -94,6 +91,8 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
         bar->setValue(0);
         bar->setTextVisible(false);
     }
+    ProgressBar->setMaximum(MonthlyDailyReport::kMonthMaximum);
+    ProgressBar2->setMaximum(MonthlyDailyReport::kDayMaximum);
     Label20 = named(new QLabel(this), QStringLiteral("Label20"));
     Label21 = named(new QLabel(this), QStringLiteral("Label21"));
     Label22 = named(new QLabel(this), QStringLiteral("Label22"));
@@ -156,6 +155,11 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
         if (window == this)
             Form_Activate();
     });
+    m_driver.setObjectName(QStringLiteral("ReportDriver"));
+    m_driver.setParent(this);
+    m_driver.showStateOn(Command14, QStringLiteral("Generate Report"), QStringLiteral("Stop Report"));
+    connect(&m_driver, &SliceDriver::progress, this, &PrintWindow::showRunProgress);
+    connect(&m_driver, &SliceDriver::ended, this, &PrintWindow::runEnded);
     Form_Load();
 }
 
@@ -233,11 +237,11 @@ void PrintWindow::Form_Activate()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(0, 0);
-    if (readSetting(keys::UsOrUKdateChec).isEmpty())
-        return;
+    // Caption and date order follow the database's name, whether or not the
+    // date-order setting was ever stored.
     const QString name = readSetting(keys::DataBaseName);
     setDateOrder(databaseDateOrder(name));
-    setWindowTitle(QStringLiteral("Reports ") + name);
+    setWindowTitle(reportCaption(name));
 }
 
 void PrintWindow::Form_Unload()
@@ -249,6 +253,77 @@ void PrintWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     event->accept();
+}
+
+void PrintWindow::Command14_Click()
+{
+    List1->show();
+    const QString name = readSetting(keys::DataBaseName);
+    if (name.startsWith(QLatin1String("UK")))
+        setDateOrder(DateOrder::DayFirst);
+    else if (name.startsWith(QLatin1String("US")))
+        setDateOrder(DateOrder::MonthFirst);
+    setReportText(QString());
+    List1->clear();
+
+    if (m_driver.isRunning()) {
+        // Stop: nothing is shown and no file is written.
+        m_report.stop();
+        m_driver.stop();
+        return;
+    }
+
+    MonthlyDailyRequest request;
+    request.databaseName = name;
+    request.year = Combo6->currentText();
+    request.weekday = Combo9->currentText();
+    request.dateOrder = Option3->isChecked() ? DateOrder::MonthFirst : DateOrder::DayFirst;
+    request.created = QDateTime::currentDateTime();
+    m_report.start(request);
+    setCursor(Qt::WaitCursor);
+    m_registry->bringToFront(this);
+    m_driver.start([this](const QDeadlineTimer &deadline) {
+        const MonthlyDailyReport::Status status = m_report.step(deadline);
+        m_driver.setProgress(m_report.stepsDone(), MonthlyDailyReport::kSteps);
+        return status == MonthlyDailyReport::Status::Running ? SliceDriver::Step::More : SliceDriver::Step::Done;
+    });
+}
+
+void PrintWindow::showRunProgress()
+{
+    Label4[0]->setText(m_report.monthText());
+    Label4[1]->setText(m_report.dayText());
+    ProgressBar->setValue(m_report.monthValue());
+    ProgressBar2->setValue(m_report.dayValue());
+    const QStringList &lines = m_report.periodLines();
+    if (List1->count() < lines.size()) {
+        List1->addItems(lines.mid(List1->count()));
+        List1->scrollToBottom();
+    }
+}
+
+void PrintWindow::runEnded(SliceDriver::End end)
+{
+    unsetCursor();
+    showRunProgress();
+    List1->hide();
+    if (end != SliceDriver::End::Finished)
+        return;
+    switch (m_report.status()) {
+    case MonthlyDailyReport::Status::Finished:
+        Label20->setText(QString::number(m_report.drawCount()));
+        showReport({reportCaption(m_report.request().databaseName), m_report.reportText(),
+                    MonthlyDailyReport::kSuggestedName});
+        if (!m_report.saveError().isEmpty())
+            Prompts::warning(this, m_report.saveError());
+        break;
+    case MonthlyDailyReport::Status::NoDraws:
+        Label20->setText(QStringLiteral("0"));
+        Prompts::info(this, MonthlyDailyReport::kNoDrawsMessage);
+        break;
+    default:
+        break;
+    }
 }
 
 void PrintWindow::Command2_Click()

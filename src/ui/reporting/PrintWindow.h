@@ -1,8 +1,10 @@
 #pragma once
 
+#include "reporting/MonthlyDailyReport.h"
 #include "reporting/Report.h"
 #include "shell/DateText.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,7 +27,8 @@ class DirectorySort;
 
 // The report window: the program's one report sink. A report comes in through
 // showReport (or send, which opens the window first); from here the user
-// prints it, saves it as a report file or opens a saved one.
+// prints it, saves it as a report file or opens a saved one. It also runs the
+// monthly and daily report of the open database ("Generate Report").
 class PrintWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrintWindow)
@@ -59,9 +62,13 @@ public:
     // Selects the "US" (month-first) or "UK" (day-first) option; the change stores the setting.
     void setDateOrder(DateOrder order);
 
+    // Whether the monthly and daily report is running.
+    bool isGenerating() const { return m_driver.isRunning(); }
+
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
+    void Command14_Click(); // "Generate Report", or "Stop Report" while it runs
     void Command2_Click(); // "Print The Report"
     void MnuOpen_Click();
     void MnuSave_Click();
@@ -97,7 +104,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showRunProgress();
+    void runEnded(SliceDriver::End end);
+
     WindowRegistry *m_registry;
+    MonthlyDailyReport m_report;
+    SliceDriver m_driver;
     QString m_title;
     QString m_suggestedName;
     QPointer<DirectorySort> m_fileDialog;

@@ -4,6 +4,7 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/reporting/SortedWindow.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace nm {
@@ -12,6 +13,7 @@ void registerChildWindows(WindowRegistry &registry)
 {
     registry.add(MainWindow::kind());
     registry.add(PrintWindow::kind());
+    registry.add(SortedWindow::kind());
     registry.add(DataBaseWindow::kind());
     registry.add(FrmNewDB::kind());
 }

@@ -61,6 +61,8 @@ void SliceDriver::runSlice()
     if (!m_running)
         return;
     Q_EMIT progress(m_done, m_total);
+    if (!m_running) // stopped by a progress handler: that was the end
+        return;
     if (m_stopAsked)
         finish(End::Stopped);
     else if (step == Step::Done)
