@@ -1,4 +1,5 @@
 #include "frequency/GraphView.h"
+#include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Colours.h"
@@ -50,25 +51,29 @@ private Q_SLOTS:
         QVERIFY(graph.cell(12)->isHidden());
     }
 
-    void cellsShownFromLooks()
+    // A statistics graph shows its model's values, scales, visibility,
+    // pointer state, markers and painted colours; unpainted colours stay.
+    void aStatisticsGraphIsShownInOnePass()
     {
-        BarGraph graph;
-        graph.showCells([](int n) {
-            BarGraph::CellLook look;
-            look.value = static_cast<float>(n);
-            look.maximum = 99.0f;
-            look.enabled = n % 2 == 0;
-            look.border = n == 3 ? 1 : 0;
-            if (n == 4)
-                look.barColour = kBgrGreen;
-            return look;
-        });
-        QCOMPARE(graph.cell(42)->property("value").toFloat(), 42.0f);
-        QCOMPARE(graph.cell(42)->property("maximum").toFloat(), 99.0f);
-        QVERIFY(!graph.cell(41)->isEnabled());
-        QCOMPARE(graph.cell(3)->property("border").toInt(), 1);
-        QCOMPARE(graph.cell(4)->property("barColour").value<QColor>(), colourFromBgr(kBgrGreen));
-        QCOMPARE(graph.cell(5)->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
+        BarGraph::Arrays arrays;
+        arrays.bars = QStringLiteral("ProgressBar9");
+        arrays.numberLabels.clear();
+        arrays.countLabels.clear();
+        BarGraph graph(arrays, nullptr);
+        graph.setBarColour(5, kBgrGreen);
+        StatsGraphView view;
+        const int g = StatsGraphView::kMainBall;
+        view.bar(g, 3) = {7.0f, 9.0f, true, false, true, kBgrRed, kBgrWhite};
+        view.bar(g, 4).visible = false;
+        graph.showModel(view, g);
+        QCOMPARE(graph.cell(3)->property("value").toFloat(), 7.0f);
+        QCOMPARE(graph.cell(3)->property("maximum").toFloat(), 9.0f);
+        QVERIFY(!graph.cell(3)->isEnabled());
+        QCOMPARE(graph.cell(3)->border(), 1);
+        QCOMPARE(graph.cell(3)->barColour(), colourFromBgr(kBgrRed));
+        QVERIFY(graph.cell(4)->isHidden());
+        QCOMPARE(graph.cell(5)->barColour(), colourFromBgr(kBgrGreen));
+        QCOMPARE(graph.cell(5)->border(), 0);
     }
 
     void aScreenReaderHearsTheNumberAndItsTip()

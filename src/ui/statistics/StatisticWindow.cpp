@@ -831,11 +831,7 @@ void StatisticWindow::lblbuttons_MouseDown(int)
 
 void StatisticWindow::showGraph(int graph)
 {
-    const StatsGraphView &view = m_session.view();
-    m_graphs[static_cast<size_t>(graph)]->showCells([&view, graph](int n) {
-        const StatsBar &b = view.bar(graph, n);
-        return BarGraph::CellLook{b.value, b.maximum, b.visible, b.enabled, b.marked ? 1 : 0, b.colour, b.backColour};
-    });
+    m_graphs[static_cast<size_t>(graph)]->showModel(m_session.view(), graph);
 }
 
 void StatisticWindow::showGraphs()

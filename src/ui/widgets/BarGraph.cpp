@@ -1,6 +1,7 @@
 #include "ui/widgets/BarGraph.h"
 
 #include "frequency/GraphView.h"
+#include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/Colours.h"
 
@@ -123,21 +124,21 @@ void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
     setUpdatesEnabled(true);
 }
 
-void BarGraph::showCells(const std::function<CellLook(int n)> &look)
+void BarGraph::showModel(const StatsGraphView &model, int graph)
 {
     setUpdatesEnabled(false);
-    for (int n = m_first; n <= m_last; ++n) {
-        const CellLook l = look(n);
+    for (int n = m_first; n <= std::min(m_last, StatsGraphView::kBars - 1); ++n) {
+        const StatsBar &b = model.bar(graph, n);
         BarCell *c = cell(n);
-        c->setMaximum(l.maximum);
-        c->setValue(l.value);
-        c->setVisible(l.visible);
-        c->setEnabled(l.enabled);
-        c->setBorder(l.border);
-        if (l.barColour)
-            c->setBarColour(colourFromBgr(*l.barColour));
-        if (l.backColour)
-            c->setBackColour(colourFromBgr(*l.backColour));
+        c->setMaximum(b.maximum);
+        c->setValue(b.value);
+        c->setVisible(b.visible);
+        c->setEnabled(b.enabled);
+        c->setBorder(b.marked ? 1 : 0);
+        if (b.colour)
+            c->setBarColour(colourFromBgr(*b.colour));
+        if (b.backColour)
+            c->setBackColour(colourFromBgr(*b.backColour));
     }
     setUpdatesEnabled(true);
 }

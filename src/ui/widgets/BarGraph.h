@@ -7,15 +7,13 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
 class QLabel;
 
 namespace nm {
 
 class BarCell;
 class GraphView;
+class StatsGraphView;
 
 // A row of bar cells first..last (cell n shows number n), named as an array:
 // "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
@@ -68,19 +66,12 @@ public:
     // and visibility, its colour when the model gives it a band (in the
     // scheme's colours), and the captions of its number and count labels.
     void showModel(const GraphView &model, const GraphColours &scheme);
+    // Shows one of the statistics window's graphs in one repaint: every
+    // cell's value, scale, visibility, whether it answers the pointer, its
+    // marker, and the colours the model painted (cells it never painted keep
+    // theirs).
+    void showModel(const StatsGraphView &model, int graph);
 
-    // What one cell shows, for a graph whose model is not a GraphView.
-    struct CellLook {
-        float value = 0.0f;
-        float maximum = 100.0f;
-        bool visible = true;
-        bool enabled = true;
-        int border = 0;                    // the user's marker: 0 none, 1 a line
-        std::optional<quint32> barColour;  // &H00BBGGRR; none = as it is
-        std::optional<quint32> backColour; // &H00BBGGRR; none = as it is
-    };
-    // Shows every cell first..last as look(n) says, in one repaint.
-    void showCells(const std::function<CellLook(int n)> &look);
 
     // Cell width in pixels; neighbouring cells overlap by one pixel and each
     // cell's labels take its left edge and width.
