@@ -43,7 +43,7 @@ void setForeColour(QWidget *w, quint32 bgr)
     w->setPalette(p);
 }
 
-QString numberText(int n)
+QString ballText(int n)
 {
     return QString::number(n);
 }
@@ -440,7 +440,7 @@ void MainWindow::FillFromListView()
         m_current.CurrentBalls[static_cast<size_t>(i)] = leadingInt(draw.ball(i));
     m_current.CurrentBalls[6] = leadingInt(draw.BB);
 
-    if (readBool(keys::MnuHgight) && leadingNumber(txtRecNum->text()) > 1) {
+    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
@@ -454,8 +454,8 @@ void MainWindow::FillFromListView()
     m_current.CurrentRecordNo = static_cast<float>(row + 1);
 
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(numberText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(numberText(m_current.CurrentBalls[6]));
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
     txtDate->setText(m_current.CurrentDate);
     TxtBall07->setText(m_current.CurrentDay);
     txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));
@@ -483,8 +483,8 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
     m_current.CurrentDay = record.DrawDay;
     m_current.CurrentDate = record.DrawDate;
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(numberText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(numberText(m_current.CurrentBalls[6]));
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
     TxtBall07->setText(m_current.CurrentDay);
     txtDate->setText(m_current.CurrentDate);
     return true;
@@ -532,7 +532,7 @@ QWidget *MainWindow::page(Page page) const
     return Picture3;
 }
 
-QString MainWindow::ballText(int i) const
+QString MainWindow::entryText(int i) const
 {
     return i < 6 ? m_ballBoxes[static_cast<size_t>(i)]->text() : TxtBallBB->text();
 }

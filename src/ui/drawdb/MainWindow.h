@@ -112,7 +112,7 @@ public:
     QWidget *asWidget() override { return this; }
     QWidget *page(Page page) const override;
     QFrame *graphFrame() const override { return OuterPict; }
-    QString ballText(int i) const override;
+    QString entryText(int i) const override;
     QString recordNumberText() const override;
     void setRecordNumber(int draw) override;
     bool hasDraws() const override;

@@ -168,7 +168,7 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
         return;
     BarGraph *graph = w->graph();
     for (int k = 0; k < 6; ++k) {
-        const QString text = w->ballText(k);
+        const QString text = w->entryText(k);
         const int n = static_cast<int>(roundHalfEven(leadingNumber(text)));
         if ((k >= 3 && n <= 0) || n < 0 || n >= BarGraph::kBars)
             continue;
@@ -183,7 +183,7 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
         if (n > 0)
             Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
     }
-    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->ballText(6))));
+    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
     if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
         const QString gap = bonusGapLabelText(bonus, result);
         if (gap.isEmpty())

@@ -56,10 +56,10 @@ MainScanController::MainScanController(ScanWindow *window) : QObject(window->asW
     m_checker = new CombinationCheckerPanel(this);
 
     connect(&drawModel(), &DrawModel::modelReset, this, &MainScanController::resetScan);
-    connectFrame();
+    connectAppearance();
 }
 
-void MainScanController::connectFrame()
+void MainScanController::connectAppearance()
 {
     GraphAppearance &look = appearance();
     connect(&look, &GraphAppearance::styleRequested, m_options,

@@ -89,7 +89,7 @@ private:
     void askRangeChange();
     void endSequence();
     void failWalk();
-    void connectFrame();
+    void connectAppearance();
 
     ScanWindow *m_window;
     FrequencyScanner m_scanner;

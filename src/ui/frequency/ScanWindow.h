@@ -34,7 +34,7 @@ public:
     // The draw shown.
     virtual CurrentDraw &current() = 0;
     // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
-    virtual QString ballText(int i) const = 0;
+    virtual QString entryText(int i) const = 0;
     virtual bool FillTextMainWindow(const DrawRecord &record) = 0;
     // "Draw Number": the draw the window stands on.
     virtual QString recordNumberText() const = 0;

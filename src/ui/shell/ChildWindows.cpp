@@ -6,6 +6,7 @@
 #include "ui/import/FrmImportWizard.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/reporting/SortedWindow.h"
+#include "ui/statistics/StatisticWindow.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace nm {
@@ -17,6 +18,7 @@ void registerChildWindows(WindowRegistry &registry)
     registry.add(SortedWindow::kind());
     registry.add(DataBaseWindow::kind());
     registry.add(FrmNewDB::kind());
+    registry.add(StatisticWindow::kind());
     registry.add(FrmImportWizard::kind());
 }
 
