@@ -1,5 +1,5 @@
-#include "DrawFileBuilder.h"
-#include "TempProgramFolder.h"
+#include "BenchApp.h"
+#include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"
 #include "shell/SettingsKeys.h"
@@ -8,7 +8,6 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/widgets/Prompts.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTableView>
 
@@ -16,33 +15,7 @@
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "numerast_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
-
-// A program folder whose current database holds 32,767 draws.
-struct BigDatabase {
-    nm::test::TempProgramFolder folder;
-    QString path = folder.path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
-    BigDatabase()
-    {
-        nm::test::writeDrawFile(path, nm::test::syntheticDraws(32767));
-        nm::writeSetting(nm::keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-    }
-};
-
-BigDatabase &bigDatabase()
-{
-    static BigDatabase db;
-    return db;
-}
+using nm::bench::bigDatabase;
 
 // From opening the file to a list model whose first screen of rows is read.
 void BM_OpenToFilledModel32767(benchmark::State &state)
@@ -64,14 +37,14 @@ BENCHMARK(BM_OpenToFilledModel32767)->Unit(benchmark::kMillisecond);
 // The whole main window: load, first activation, first rows painted.
 void BM_MainWindowFirstRows32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     for (auto _ : state) {
         nm::MainWindow w;
         w.show();
         w.Form_Activate();
-        benchmark::DoNotOptimize(w.ListView1->grab());
+        benchmark::DoNotOptimize(w.findChild<QTableView *>(QStringLiteral("ListView1"))->grab());
         w.hide();
     }
     nm::drawModel().close();
@@ -83,7 +56,7 @@ BENCHMARK(BM_MainWindowFirstRows32767)->Unit(benchmark::kMillisecond);
 // sequence (ranking, colours, reports), until the button reads "Scan" again.
 void BM_MainWindowScan32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     {
