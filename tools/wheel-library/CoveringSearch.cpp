@@ -244,6 +244,153 @@ private:
     std::vector<std::uint32_t> m_sets;
 };
 
+// The annealing state of a covering made of whole orbits: each base line
+// stands for itself shifted by 0 to m - 1 (x -> x + g mod m on the first m
+// pool numbers; the others stay). A move changes one number of a base line,
+// and with it the same number of every line of its orbit.
+class OrbitAnnealer {
+public:
+    OrbitAnnealer(int v, int k, int t, int m, std::vector<Line> bases, std::mt19937_64 &rng)
+        : m_v(v), m_k(k), m_t(t), m_m(m), m_bases(std::move(bases)), m_rng(rng),
+          m_cover(static_cast<std::size_t>(choose(v, t)), 0),
+          m_where(static_cast<std::size_t>(choose(v, t)), -1)
+    {
+        for (std::size_t i = 0; i < m_bases.size(); ++i)
+            for (int g = 0; g < m_m; ++g)
+                m_lines.push_back(shift(m_bases[i], g));
+        for (Line l : m_lines)
+            forEachSubset(l, t, [&](std::uint32_t s) { ++m_cover[rankOf(s)]; });
+        for (int r = 0; r < static_cast<int>(m_cover.size()); ++r)
+            if (m_cover[r] == 0)
+                addUncovered(r);
+        m_sets.resize(m_cover.size());
+        forEachSetOfSize(v, t, [&](std::uint32_t s) { m_sets[rankOf(s)] = s; });
+    }
+
+    // The distinct lines of every orbit.
+    std::vector<Line> lines() const
+    {
+        std::vector<Line> out = m_lines;
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
+    bool run(const SearchOptions &o)
+    {
+        double temperature = o.hottest;
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<int> candidates;
+        for (std::uint64_t move = 0; move < o.movesPerRun; ++move) {
+            if (m_uncovered.empty())
+                return true;
+            if (move % (1u << 16) == 0 && o.timeUp())
+                return false;
+            if (move % static_cast<std::uint64_t>(o.stepsPerTemperature) == 0 && move > 0) {
+                temperature *= o.factor;
+                if (temperature < o.coldest)
+                    temperature = o.hottest;
+            }
+            const std::uint32_t target = m_sets[m_uncovered[pick(m_uncovered.size())]];
+            candidates.clear();
+            for (int j = 0; j < static_cast<int>(m_lines.size()); ++j)
+                if (std::popcount(m_lines[j] & target) == m_t - 1)
+                    candidates.push_back(j);
+            const int j = candidates.empty() ? static_cast<int>(pick(m_lines.size())) : candidates[pick(candidates.size())];
+            const Line line = m_lines[j];
+            const std::uint32_t missing = target & ~line;
+            const std::uint32_t add = nthBit(missing, pick(std::popcount(missing)));
+            const std::uint32_t spare = line & ~target;
+            const std::uint32_t drop = nthBit(spare, pick(std::popcount(spare)));
+            const int i = j / m_m;
+            const int g = j % m_m;
+            const Line old = m_bases[i];
+            const Line changed = (old & ~shift(drop, m_m - g)) | shift(add, m_m - g);
+            if (std::popcount(changed) != m_k)
+                continue;
+            const std::size_t before = m_uncovered.size();
+            replaceOrbit(i, changed);
+            // Counted in orbits of t-subsets, so the temperature means what it
+            // means for single lines.
+            const double delta = (static_cast<double>(m_uncovered.size()) - static_cast<double>(before)) / m_m;
+            if (!(delta <= 0 || unit(m_rng) < std::exp(-delta / temperature)))
+                replaceOrbit(i, old);
+        }
+        return m_uncovered.empty();
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
+
+    static std::uint32_t nthBit(std::uint32_t set, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            set &= set - 1;
+        return set & (~set + 1);
+    }
+
+    Line shift(Line line, int g) const
+    {
+        const Line moving = line & ((1u << m_m) - 1);
+        const Line fixed = line & ~((1u << m_m) - 1);
+        const Line rotated = ((moving << g) | (moving >> (m_m - g))) & ((1u << m_m) - 1);
+        return g % m_m == 0 ? line : rotated | fixed;
+    }
+
+    void replaceOrbit(int i, Line base)
+    {
+        for (int g = 0; g < m_m; ++g)
+            forEachSubset(m_lines[i * m_m + g], m_t, [&](std::uint32_t s) {
+                const int r = rankOf(s);
+                if (--m_cover[r] == 0)
+                    addUncovered(r);
+            });
+        m_bases[i] = base;
+        for (int g = 0; g < m_m; ++g) {
+            m_lines[i * m_m + g] = shift(base, g);
+            forEachSubset(m_lines[i * m_m + g], m_t, [&](std::uint32_t s) {
+                const int r = rankOf(s);
+                if (m_cover[r]++ == 0)
+                    removeUncovered(r);
+            });
+        }
+    }
+
+    void addUncovered(int r)
+    {
+        m_where[r] = static_cast<int>(m_uncovered.size());
+        m_uncovered.push_back(r);
+    }
+
+    void removeUncovered(int r)
+    {
+        const int at = m_where[r];
+        const int last = m_uncovered.back();
+        m_uncovered[at] = last;
+        m_where[last] = at;
+        m_uncovered.pop_back();
+        m_where[r] = -1;
+    }
+
+    int m_v, m_k, m_t, m_m;
+    std::vector<Line> m_bases;
+    std::vector<Line> m_lines;
+    std::mt19937_64 &m_rng;
+    std::vector<std::uint16_t> m_cover;
+    std::vector<int> m_where;
+    std::vector<int> m_uncovered;
+    std::vector<std::uint32_t> m_sets;
+};
+
+Line randomLine(int v, int k, std::mt19937_64 &rng)
+{
+    std::uniform_int_distribution<int> number(0, v - 1);
+    Line l = 0;
+    while (std::popcount(l) < k)
+        l |= 1u << number(rng);
+    return l;
+}
+
 // The covering without the line whose loss uncovers the fewest t-subsets.
 std::vector<Line> withoutWeakestLine(int v, int t, const std::vector<Line> &lines)
 {
@@ -362,6 +509,30 @@ std::vector<Line> searchCovering(int v, int k, int t, const SearchOptions &optio
         }
         if (!found)
             break;
+    }
+    return best;
+}
+
+std::vector<Line> searchOrbitCovering(int v, int k, int t, int m, std::size_t below, const SearchOptions &options)
+{
+    std::mt19937_64 rng(options.seed ^ (0x9e3779b97f4a7c15ull * static_cast<unsigned>(m)));
+    std::vector<Line> best;
+    // The most orbits that still give fewer lines than `below`, then fewer.
+    for (std::size_t orbits = (below - 1) / static_cast<std::size_t>(m); orbits >= 1 && !options.timeUp(); --orbits) {
+        bool found = false;
+        for (int run = 0; run < options.runsPerSize && !found && !options.timeUp(); ++run) {
+            std::vector<Line> bases;
+            for (std::size_t i = 0; i < orbits; ++i)
+                bases.push_back(randomLine(v, k, rng));
+            OrbitAnnealer a(v, k, t, m, std::move(bases), rng);
+            found = a.run(options);
+            if (found)
+                best = a.lines();
+        }
+        if (!found)
+            break;
+        if (options.improved)
+            options.improved(best);
     }
     return best;
 }

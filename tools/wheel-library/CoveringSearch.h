@@ -52,6 +52,12 @@ std::vector<Line> greedyCovering(int v, int k, int t);
 std::vector<Line> searchCovering(int v, int k, int t, const SearchOptions &options,
                                  std::vector<Line> start = {});
 
+// A covering made of whole orbits under x -> x + 1 (mod m) of the first m
+// pool numbers (the others stay fixed), with fewer than `below` lines: tries
+// the most orbits that fit, then one orbit fewer after each success. Empty
+// when none is found.
+std::vector<Line> searchOrbitCovering(int v, int k, int t, int m, std::size_t below, const SearchOptions &options);
+
 // Order of lines by their position lists, compared position by position.
 bool lexicographicLess(Line a, Line b);
 

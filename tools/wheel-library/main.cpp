@@ -6,13 +6,15 @@
 //   wheel-library --out wheels.ini --table sizes.md --csv sizes.csv
 //                 [--best-known best-known.md] [--keep old-wheels.ini]... [--merge] [--fresh]
 //                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
+//                 [--skip PICK,MATCH,POOL]... [--orbits]
 //
 // --keep (any number of times) takes the smallest wheel of earlier libraries:
 // each search starts from it (from the greedy covering with --fresh) and the
 // result is never larger, so a longer run can only make the library smaller.
 // --merge writes the kept wheels without searching. --only searches the named
 // wheels and keeps the others, --skip searches all but the named ones.
-// --minutes caps each wheel's search. The outputs are rewritten whenever a
+// --orbits first looks for coverings made of whole orbits under a shift of
+// the pool numbers. --minutes caps each wheel's search. The outputs are rewritten whenever a
 // wheel gets smaller.
 
 #include "CoveringSearch.h"
@@ -292,7 +294,7 @@ int usage()
     std::cerr << "usage: wheel-library --out wheels.ini --table sizes.md --csv sizes.csv\n"
                  "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
                  "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
-                 "       [--seed N] [--minutes M]\n";
+                 "       [--seed N] [--minutes M] [--orbits]\n";
     return 2;
 }
 
@@ -306,6 +308,7 @@ int main(int argc, char **argv)
     std::vector<std::string> only, skip;
     double minutes = 0;
     bool fresh = false;
+    bool orbits = false;
     int effort = 10;
     int threads = 2;
     for (int i = 1; i < argc; ++i) {
@@ -323,6 +326,7 @@ int main(int argc, char **argv)
         else if (a == "--skip") skip.push_back(next());
         else if (a == "--minutes") minutes = std::atof(next().c_str());
         else if (a == "--fresh") fresh = true;
+        else if (a == "--orbits") orbits = true;
         else if (a == "--hot") g_overrides.hottest = std::atof(next().c_str());
         else if (a == "--factor") g_overrides.factor = std::atof(next().c_str());
         else if (a == "--cold") g_overrides.coldest = std::atof(next().c_str());
@@ -437,7 +441,16 @@ int main(int argc, char **argv)
                     writeOutputs();
                 }
             };
-            std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, fresh ? std::vector<Line>{} : j.start);
+            std::vector<Line> start = fresh || j.start.empty() ? greedyCovering(j.pool, j.pick, j.match) : j.start;
+            if (orbits) {
+                // Whole orbits under a shift of all numbers, or of all but one.
+                for (int m : {j.pool, j.pool - 1}) {
+                    std::vector<Line> cyclic = searchOrbitCovering(j.pool, j.pick, j.match, m, start.size(), options);
+                    if (!cyclic.empty() && cyclic.size() < start.size())
+                        start = std::move(cyclic);
+                }
+            }
+            std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, start);
             j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const long long missing = uncoveredCount(j.pool, j.pick, j.match, found);
             std::lock_guard lock(guard);
