@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "shell/SettingsKeys.h"
@@ -515,6 +516,72 @@ private Q_SLOTS:
         QTest::mouseClick(e.w->CmdReset, Qt::LeftButton); // back on draw 1
         QVERIFY(on(e.w->TxtBall06));
         QVERIFY(on(label(7)));
+    }
+
+    void readOnlyDatabaseListsItsDrawsAndRefusesChanges()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
+        const QString path = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
+        QVERIFY(test::writeDrawFile(path, threeDraws()));
+        const QByteArray before = fileBytes(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+        QCOMPARE(w.ballBox(0)->text(), QStringLiteral("5"));
+
+        const QString refusal = QStringLiteral(
+            "The database UK-National-Lottery.dat is read-only. Its draws can be looked at, but not changed.");
+        QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+        for (int i = 0; i < 6; ++i)
+            w.ballBox(i)->setText(QString::number(i + 1));
+        w.bonusBox()->setText(QStringLiteral("7"));
+        w.dayBox()->setText(QStringLiteral("Sat"));
+        w.dateBox()->setText(QStringLiteral("12/05/04"));
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, refusal);
+        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+
+        QTest::mouseClick(w.CmdReset, Qt::LeftButton);
+        QTest::mouseClick(w.entry()->Command18, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, refusal);
+        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(path), before);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void anEditThatFindsNoRoomKeepsTheDatabaseAndItsBackup()
+    {
+        // 4,096 draws; the one edited holds a one-digit number that the edit
+        // zero-fills, so the database grows by one byte.
+        QVector<DrawRecord> draws = test::syntheticDraws(4096);
+        for (DrawRecord &d : draws)
+            d.DrawDay = d.DrawDay.left(2);
+        draws[4095].B1 = QString::number(draws[4095].B1.toInt());
+        QVERIFY(draws[4095].B1.size() == 1);
+        Entry e(draws);
+        const QByteArray before = fileBytes(e.path);
+        e.w->cmdLast_Click();
+        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        {
+            test::FileSizeLimit limit(before.size()); // the backup fits, the edited database does not
+            QVERIFY(limit.active());
+            QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        }
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("The database was not changed.")),
+                 qPrintable(Prompts::lastShown().text));
+        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QVERIFY(drawModel().isChanged());
+        // With room again the closing save writes the change.
+        QVERIFY(e.w->close());
+        QCOMPARE(fileBytes(e.path).size(), before.size() + 1);
     }
 
     void aDatabaseThatCannotBeOpenedGoesToTheReporter()

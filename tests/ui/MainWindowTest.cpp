@@ -258,6 +258,8 @@ private Q_SLOTS:
     void realHistoryListsEveryDraw()
     {
         const QVector<DrawRecord> history = test::ukLottoHistory();
+        if (history.isEmpty())
+            QSKIP("the real draw histories of ../shared/data are not here");
         QCOMPARE(history.size(), 3038);
         World world(history);
         MainWindow w;

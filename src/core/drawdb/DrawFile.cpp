@@ -2,6 +2,8 @@
 
 #include "shell/Win1252.h"
 
+#include <algorithm>
+
 namespace nm::DrawFile {
 namespace {
 
@@ -16,7 +18,48 @@ quint16 getU16(const char *p)
     return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
 }
 
+template<typename Char>
+int fieldValue(const Char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t'))
+        ++i;
+    while (n > i && (p[n - 1] == ' ' || p[n - 1] == '\t'))
+        --n;
+    if (i == n)
+        return 0;
+    int v = 0;
+    for (; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return kNotANumber;
+        v = v * 10 + (p[i] - '0');
+        if (v > kHighestFieldNumber)
+            return kNotANumber;
+    }
+    return v;
+}
+
 } // namespace
+
+QString checkFileSize(const QString &fileName, qint64 size)
+{
+    if (size <= kMaxFileSize)
+        return {};
+    return QStringLiteral("%1 is %2 bytes long; a database file can be at most %3 bytes, so it was not read.")
+        .arg(fileName)
+        .arg(size)
+        .arg(kMaxFileSize);
+}
+
+int numberFieldValue(QByteArrayView bytes)
+{
+    return fieldValue(bytes.data(), bytes.size());
+}
+
+int numberFieldValue(QStringView text)
+{
+    return fieldValue(text.utf16(), text.size());
+}
 
 void encodeRecord(const DrawRecord &record, QByteArray &out)
 {
@@ -59,7 +102,8 @@ QString checkWritable(const DrawRecord &record)
 Index index(const QByteArray &bytes)
 {
     Index result;
-    const qint64 n = bytes.size();
+    // Positions past the largest the format addresses are never indexed.
+    const qint64 n = std::min<qint64>(bytes.size(), kMaxFileSize);
     const char *data = bytes.constData();
     result.positions.reserve(static_cast<qsizetype>(n / 44 + 1));
     qint64 pos = 0;
@@ -84,7 +128,7 @@ Index index(const QByteArray &bytes)
         pos = p;
     }
     result.wholeLength = pos;
-    result.trailingBytes = n - pos;
+    result.trailingBytes = bytes.size() - pos;
     return result;
 }
 

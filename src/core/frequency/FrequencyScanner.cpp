@@ -115,14 +115,22 @@ bool FrequencyScanner::readOne()
     std::array<int, 7> all{};
     std::copy(numbers.main.begin(), numbers.main.end(), all.begin());
     all[6] = numbers.bonus;
-    for (int n : all) {
-        if (n < 0 || n > ScanResult::kHighestNumber) {
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] >= 0 && all[i] <= ScanResult::kHighestNumber)
+            continue;
+        // The field as stored: a number too high for the graph, or no number at all.
+        const QString text = m_model.draw(k).field(i < 6 ? static_cast<int>(i) : 7);
+        const QString digits = text.trimmed();
+        if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number %2 is outside 1 to 99.")
                           .arg(k)
-                          .arg(n);
-            m_status = Status::Failed;
-            return false;
-        }
+                          .arg(digits);
+        else
+            m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number field \"%2\" is not a number.")
+                          .arg(k)
+                          .arg(text);
+        m_status = Status::Failed;
+        return false;
     }
 
     // A number above those of the first draws: the game's rules may have

@@ -100,6 +100,12 @@ double readNumber(const SettingKey &key)
     return leadingNumber(readSetting(key));
 }
 
+double readNumberInRange(const SettingKey &key, double min, double max)
+{
+    const double v = readNumber(key);
+    return v >= min && v <= max ? v : leadingNumber(key.defaultValue);
+}
+
 bool writeSetting(const SettingKey &key, const QString &value)
 {
     return settingsStore().set(key.app, sectionOf(key), key.key, value);

@@ -23,7 +23,8 @@ public:
     QString filePath() const { return m_filePath; }
 
     // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
-    // with "\\", "\n" and "\r" escaped in values.
+    // with "\\", "\n" and "\r" escaped in values, and "%", "\\", "=", "[",
+    // "]" and line breaks written as "%" and two hex digits in names.
     static QByteArray serialize(const SettingsStore &store);
     void parse(const QByteArray &bytes);
 

@@ -7,15 +7,32 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace nm {
 
 QString WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
+    const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QStringLiteral("The file %1 could not be written: %2").arg(shown, file.errorString());
+    // A short write (a full disk, a file-size limit) is a failure like any
+    // other: the temporary file is dropped and the file stays as it was. The
+    // buffer is flushed and the size checked here, because commit() does not
+    // report a write that fails while it flushes.
+    const qint64 written = file.write(bytes);
+    QString why;
+    if (written < 0 || !file.flush())
+        why = file.errorString();
+    else if (written != bytes.size() || file.size() != bytes.size())
+        why = QStringLiteral("only %1 of %2 bytes could be written").arg(std::min(written, file.size())).arg(bytes.size());
+    if (!why.isEmpty()) {
+        file.cancelWriting();
+        return QStringLiteral("The file %1 could not be written: %2").arg(shown, why);
+    }
+    if (!file.commit())
+        return QStringLiteral("The file %1 could not be written: %2").arg(shown, file.errorString());
     return {};
 }
 

@@ -580,9 +580,14 @@ void frmMain::MnuSepPlugs1_Click(int index)
 void frmMain::MDIForm_Load()
 {
     MainWindow *main = nullptr;
-    if (readNumber(keys::MainLeft) > 0) {
-        move(twipsToPixels(readNumber(keys::MainLeft)), twipsToPixels(readNumber(keys::MainTop)));
-        resize(twipsToPixels(readNumber(keys::MainWidth)), twipsToPixels(readNumber(keys::MainHeight)));
+    // A stored figure no screen could hold counts as absent.
+    const auto twipsSetting = [](const SettingKey &key, double min) {
+        return readNumberInRange(key, min, kMaxWindowTwips);
+    };
+    if (twipsSetting(keys::MainLeft, -kMaxWindowTwips) > 0) {
+        move(twipsToPixels(twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
+             twipsToPixels(twipsSetting(keys::MainTop, -kMaxWindowTwips)));
+        resize(twipsToPixels(twipsSetting(keys::MainWidth, 0)), twipsToPixels(twipsSetting(keys::MainHeight, 0)));
         main = mainWindow();
         showChild(main);
         if (main->parentWidget())
