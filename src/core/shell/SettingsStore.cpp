@@ -101,7 +101,8 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 
 QString SettingsStore::fold(const QString &app, const QString &section, const QString &key)
 {
-    return app.toLower() + QChar(u'\x1f') + section.toLower() + QChar(u'\x1f') + key.toLower();
+    // Escaped names hold no "\\" and no "=": the three cannot run into each other.
+    return escapeName(app).toLower() + u'\\' + escapeName(section).toLower() + u'=' + escapeName(key).toLower();
 }
 
 QString SettingsStore::get(const QString &app, const QString &section, const QString &key,
@@ -147,7 +148,7 @@ QByteArray SettingsStore::serialize(const SettingsStore &store)
     QHash<QString, QString> headers;
     for (const QString &folded : store.m_order) {
         const Entry &e = store.m_entries[folded];
-        const QString group = e.app.toLower() + QChar(u'\x1f') + e.section.toLower();
+        const QString group = escapeName(e.app).toLower() + u'\\' + escapeName(e.section).toLower();
         if (!headers.contains(group)) {
             headers.insert(group, escapeName(e.app) + u'\\' + escapeName(e.section));
             groups << group;
