@@ -1,6 +1,6 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmSplash.h"
 
 #include <QApplication>

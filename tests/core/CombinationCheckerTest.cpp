@@ -146,3 +146,16 @@ TEST(CombinationChecker, BoxTextsAreRead)
     const CheckerTally t = checkCombination(db.model, QStringList{"01", "2", "3", "4", "5", "6", "7"}, 0);
     EXPECT_TRUE(t.jackpot());
 }
+
+TEST(CombinationChecker, ANumberTypedTwiceCountsBoxByBox)
+{
+    test::ModelOnDisk db(QVector<DrawRecord>{draw({1, 2, 3, 4, 5, 6}, 7)});
+    // Seven matches from a number typed twice: counted nowhere, no jackpot.
+    CheckerTally t = checkCombination(db.model, std::array<int, 7>{1, 2, 3, 4, 5, 5, 6}, 0);
+    EXPECT_EQ(t.draws, (std::array<int, 7>{}));
+    EXPECT_FALSE(t.jackpot());
+    // The bonus typed twice is two matches but not a bonus hit.
+    t = checkCombination(db.model, std::array<int, 7>{7, 7, 1, 2, 0, 0, 0}, 0);
+    EXPECT_EQ(t.draws[4], 1);
+    EXPECT_EQ(t.withBonus[4], 0);
+}

@@ -229,7 +229,7 @@ TEST_P(Paste, FillsTheBoxesByWhereTheDateStands)
     const PasteCase &c = GetParam();
     EntryFields before;
     before.balls[0] = q(c.line);
-    const EntryFields after = PasteLine(before, q(c.dateFormat));
+    const EntryFields after = PasteLine(before, dateOrderFromText(q(c.dateFormat)));
     EXPECT_EQ(ballsOf(after), q(c.balls));
     EXPECT_EQ(after.bonus, q(c.bonus));
     EXPECT_EQ(after.date, q(c.date));
@@ -269,13 +269,13 @@ TEST(Paste, ShortTextChangesNothing)
     EntryFields before;
     before.balls[0] = QStringLiteral("1234");
     before.day = QStringLiteral("Mon");
-    EXPECT_EQ(PasteLine(before, QStringLiteral("DD/MM/YY")), before);
+    EXPECT_EQ(PasteLine(before, DateOrder::DayFirst), before);
 }
 
 TEST(Paste, BoxesThatGetNoPartKeepTheirText)
 {
     EntryFields before = boxes({"05 12/05/2004 23 34", "12", "", "34", "41", "45"}, "09", "Sat", "01/01/01");
-    const EntryFields after = PasteLine(before, QStringLiteral("DD/MM/YY"));
+    const EntryFields after = PasteLine(before, DateOrder::DayFirst);
     EXPECT_EQ(ballsOf(after), QStringLiteral("05 12/05/2004 23 34 12 00 34 41 45"));
     EXPECT_EQ(after.bonus, QStringLiteral("09"));
     EXPECT_EQ(after.date, QStringLiteral("12/05/04"));
@@ -286,14 +286,14 @@ TEST(Paste, APastedLineSavesOnlyWhenItsNumbersAreWhole)
 {
     EntryFields pasted;
     pasted.balls[0] = QStringLiteral("12/05/04 48 12 23 5 41 34 9");
-    EntryCheck check = CheckNewDraw(PasteLine(pasted, QStringLiteral("DD/MM/YY")));
+    EntryCheck check = CheckNewDraw(PasteLine(pasted, DateOrder::DayFirst));
     ASSERT_TRUE(check.ok());
     EXPECT_EQ(ballsOf(check.record), QStringLiteral("05 12 23 34 41 48"));
     EXPECT_EQ(check.record.BB, QStringLiteral("09"));
     EXPECT_EQ(check.record.DrawDay, QStringLiteral("We"));
 
     pasted.balls[0] = QStringLiteral("12/05/04 48 12 23 5 41 34 9 10");
-    check = CheckNewDraw(PasteLine(pasted, QStringLiteral("DD/MM/YY")));
+    check = CheckNewDraw(PasteLine(pasted, DateOrder::DayFirst));
     EXPECT_EQ(check.message, QStringLiteral("Please type a whole number from 0 to 99 into textbox BB"));
 }
 

@@ -185,6 +185,8 @@ TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
 
 TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
 {
+    if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const auto history = test::ukLottoHistory();
     if (history.isEmpty())
         GTEST_SKIP() << "the real draw histories of ../shared/data are not here";

@@ -1,5 +1,5 @@
 #include "drawdb/DrawListLine.h"
-#include "import/TextCleaners.h"
+#include "shell/TextCleaners.h"
 
 #include <gtest/gtest.h>
 

@@ -169,7 +169,9 @@ TEST_F(DatabaseSafety, SaveWithRoomForTheBackupButNotTheNewFileKeepsBoth)
         ASSERT_TRUE(limit.active());
         error = drawModel().save();
     }
-    EXPECT_TRUE(error.contains(QStringLiteral("The database was not changed."))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The file %1 could not be written (").arg(path)))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("); it was not changed."))) << error.toStdString();
     EXPECT_EQ(test::fileBytes(path), before);
     EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), before);
     // The change is still there, and goes in once there is room.
@@ -192,7 +194,8 @@ TEST_F(DatabaseSafety, TheOldBackupStaysWhenTheNewOneCannotBeMade)
         ASSERT_TRUE(limit.active());
         error = drawModel().save();
     }
-    EXPECT_TRUE(error.contains(QStringLiteral("its backup could not be made"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The previous file could not be kept as %1.bak (").arg(path)))
+        << error.toStdString();
     EXPECT_EQ(test::fileBytes(path), before);
     EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), QByteArray("old backup"));
 }

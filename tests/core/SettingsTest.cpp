@@ -31,7 +31,7 @@ TEST(SettingsStore, FirstRunDefaults)
     test::TempProgramFolder folder;
     loadStartupValues();
     EXPECT_EQ(startupValues().VersionKey, QStringLiteral("390"));
-    EXPECT_EQ(startupValues().RegionDateFormat, QStringLiteral("MM/DD/YY"));
+    EXPECT_EQ(startupValues().RegionDateFormat, DateOrder::MonthFirst);
     EXPECT_TRUE(startupValues().ShowTips);
     EXPECT_TRUE(startupValues().PromptOnRangeChange);
     EXPECT_FALSE(splashSwitchedOff());
@@ -50,7 +50,7 @@ TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
         {"DD/MM/YY", "DD/MM/YY"}, {"MM/DD/YY", "MM/DD/YY"}, {"dd/mm/yy", "MM/DD/YY"}, {"garbage", "MM/DD/YY"}};
     for (const auto &[stored, expected] : cases) {
         writeSetting(keys::Region, QString::fromLatin1(stored));
-        EXPECT_EQ(readRegionDateFormat(), QString::fromLatin1(expected)) << stored;
+        EXPECT_EQ(dateOrderText(readRegionDateFormat()), QString::fromLatin1(expected)) << stored;
     }
     EXPECT_TRUE(folder.settings().contains(QStringLiteral("Quorvale"), QStringLiteral("390"), QStringLiteral("Region")));
 }

@@ -1,4 +1,5 @@
-#include "import/TextCleaners.h"
+#include "shell/TextCleaners.h"
+#include "shell/TextValue.h"
 #include "shell/DateText.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +63,10 @@ TEST(TextCleaners, PadTwoChangesTheVariable)
 
 TEST(TextCleaners, DayNameIsEnglish)
 {
-    EXPECT_EQ(DayName(QStringLiteral("05/03/05"), QStringLiteral("DD/MM/YY")), QStringLiteral("Saturday"));
-    EXPECT_EQ(DayName(QStringLiteral("03/05/05"), QStringLiteral("MM/DD/YY")), QStringLiteral("Saturday"));
-    EXPECT_EQ(DayName(QStringLiteral("2005/03/05"), QStringLiteral("MM/DD/YY")), QStringLiteral("Saturday"));
-    EXPECT_EQ(DayName(QStringLiteral("not a date"), QStringLiteral("DD/MM/YY")), QString());
+    EXPECT_EQ(DayName(QStringLiteral("05/03/05"), DateOrder::DayFirst), QStringLiteral("Saturday"));
+    EXPECT_EQ(DayName(QStringLiteral("03/05/05"), DateOrder::MonthFirst), QStringLiteral("Saturday"));
+    EXPECT_EQ(DayName(QStringLiteral("2005/03/05"), DateOrder::MonthFirst), QStringLiteral("Saturday"));
+    EXPECT_EQ(DayName(QStringLiteral("not a date"), DateOrder::DayFirst), QString());
 }
 
 TEST(DateText, ReadsInTheOrderOfTheFormat)
@@ -87,17 +88,17 @@ TEST(DateText, ReadsInTheOrderOfTheFormat)
         {"", "DD/MM/YY", QDate()},                      {"123/05/04", "DD/MM/YY", QDate()},
     };
     for (const Case &c : cases) {
-        const auto got = readDateText(q(c.text), q(c.format));
+        const auto got = readDateText(q(c.text), dateOrderFromText(q(c.format)));
         EXPECT_EQ(got.value_or(QDate()), c.date) << c.text << " " << c.format;
     }
 }
 
 TEST(DateText, WritesEightCharactersOrLeavesTheText)
 {
-    EXPECT_EQ(formatDateText(QStringLiteral("1/2/2005"), QStringLiteral("DD/MM/YY")), QStringLiteral("01/02/05"));
-    EXPECT_EQ(formatDateText(QStringLiteral("1/2/2005"), QStringLiteral("MM/DD/YY")), QStringLiteral("01/02/05"));
-    EXPECT_EQ(formatDateText(QStringLiteral("2005/2/1"), QStringLiteral("MM/DD/YY")), QStringLiteral("02/01/05"));
-    EXPECT_EQ(formatDateText(QStringLiteral("05"), QStringLiteral("DD/MM/YY")), QStringLiteral("05"));
+    EXPECT_EQ(formatDateText(QStringLiteral("1/2/2005"), DateOrder::DayFirst), QStringLiteral("01/02/05"));
+    EXPECT_EQ(formatDateText(QStringLiteral("1/2/2005"), DateOrder::MonthFirst), QStringLiteral("01/02/05"));
+    EXPECT_EQ(formatDateText(QStringLiteral("2005/2/1"), DateOrder::MonthFirst), QStringLiteral("02/01/05"));
+    EXPECT_EQ(formatDateText(QStringLiteral("05"), DateOrder::DayFirst), QStringLiteral("05"));
     EXPECT_EQ(englishDayName(QDate(2004, 5, 12)), QStringLiteral("Wednesday"));
 }
 

@@ -1,6 +1,6 @@
 #include "FrequencyFixtures.h"
 
-#include "frequency/WheelHandOff.h"
+#include "wheelgen/WheelHandOff.h"
 
 #include <gtest/gtest.h>
 

@@ -67,6 +67,15 @@ QVector<DrawRecord> ukLottoHistory()
     return out;
 }
 
+QString sharedDataMissing()
+{
+    const QString path = QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv");
+    if (QFile::exists(path))
+        return {};
+    return QStringLiteral("%1 is not there: the real draw histories sit beside the checkout only on the build server")
+        .arg(path);
+}
+
 QVector<DrawRecord> syntheticDraws(int n, int highest)
 {
     QVector<DrawRecord> out;

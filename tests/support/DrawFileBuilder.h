@@ -15,6 +15,9 @@ bool writeDrawFile(const QString &path, const QVector<DrawRecord> &records);
 // The draws of ../shared/data/uk-lotto-history.csv, oldest first, dates
 // "DD/MM/YY" and three-letter English days.
 QVector<DrawRecord> ukLottoHistory();
+// Why the real draw histories cannot be read: they live beside the checkout
+// (../shared/data), which only the build server has. Empty when they can.
+QString sharedDataMissing();
 // n made-up draws of numbers 1 to 49, the same for every call.
 QVector<DrawRecord> syntheticDraws(int n, int highest = 49);
 

@@ -10,8 +10,9 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/import/FrmGetDatabases.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
@@ -261,17 +262,19 @@ private Q_SLOTS:
             QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
     }
 
-    void connectAndImportAreNotAvailableYet()
+    void connectOpensTheServerListAndImportIsNotAvailableYet()
     {
         DataBaseWindow *w = openOnA();
         w->Command3_Click();
         QCOMPARE(Prompts::shown().first().title, QStringLiteral("Database updates"));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("The operation has been cancelled"));
+        QVERIFY(!m_frame->childWindow<FrmGetDatabases>(false));
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         w->Command3_Click();
-        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The list of database files on our server is not available in "
-                                                           "this version of Numerast."));
+        QVERIFY(m_frame->childWindow<FrmGetDatabases>(false));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("No server is configured for the list of database files (the "
+                                                           "setting DatabaseListServerHost is empty)."));
         w->Command13_Click();
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("The import wizard is not available in this version of Numerast."));
     }

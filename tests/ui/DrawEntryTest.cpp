@@ -9,9 +9,9 @@
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QStringList, boxes);
         Entry e(threeDraws());
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         e.w->TxtBall01->setText(line);
         QTest::mouseClick(e.w->TxtBall01, Qt::LeftButton);
@@ -443,7 +443,7 @@ private Q_SLOTS:
     void pasteByKeyboardFillsTheBoxesToo()
     {
         Entry e(threeDraws());
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral("12/05/04 05 12 23 34 41 48 09"));
         QTest::keyClick(e.w->TxtBall01, Qt::Key_V, Qt::ControlModifier);
@@ -479,7 +479,7 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
-        startupValues().RegionDateFormat = QStringLiteral("DD/MM/YY");
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
         QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
         e.w->txtDate->setText(QStringLiteral("1/2/05"));
         e.w->TxtBall07->setFocus();
@@ -574,7 +574,7 @@ private Q_SLOTS:
             QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
         }
         QCOMPARE(Prompts::shown().size(), 1);
-        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("The database was not changed.")),
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("); it was not changed.")),
                  qPrintable(Prompts::lastShown().text));
         QCOMPARE(fileBytes(e.path), before);
         QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);

@@ -5,8 +5,8 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QDir>

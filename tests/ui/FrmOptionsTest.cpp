@@ -2,9 +2,9 @@
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -26,7 +26,7 @@ private Q_SLOTS:
         QVERIFY(d.CheckSplash->isChecked());
         QVERIFY(d.OptDateFormat[1]->isChecked());
         QVERIFY(!d.OptDateFormat[0]->isChecked());
-        QCOMPARE(startupValues().RegionDateFormat, QStringLiteral("MM/DD/YY"));
+        QCOMPARE(startupValues().RegionDateFormat, DateOrder::MonthFirst);
     }
 
     void applyStoresEverything_data()
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::mouseClick(d->Label3, Qt::LeftButton);
         QCOMPARE(readSetting(keys::SplashScreen), splashStored);
         QCOMPARE(readSetting(keys::Region), region);
-        QCOMPARE(startupValues().RegionDateFormat, region);
+        QCOMPARE(dateOrderText(startupValues().RegionDateFormat), region);
         QCOMPARE(readSetting(keys::DateFormatChec), dateFormat);
         QStringList shown;
         for (const auto &s : Prompts::shown())

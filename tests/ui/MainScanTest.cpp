@@ -10,8 +10,8 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarCell.h"
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
@@ -20,8 +20,8 @@
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QCheckBox>

@@ -7,10 +7,11 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarCell.h"
-#include "ui/frequency/BarGraph.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAbstractItemModelTester>
@@ -257,6 +258,8 @@ private Q_SLOTS:
 
     void realHistoryListsEveryDraw()
     {
+        if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         const QVector<DrawRecord> history = test::ukLottoHistory();
         if (history.isEmpty())
             QSKIP("the real draw histories of ../shared/data are not here");
@@ -364,7 +367,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(test::findNamed(&w, page)->geometry(),
-                 w.twipsRect(120, 3450, 4665, 2115));
+                 twipsRect(&w, 120, 3450, 4665, 2115));
     }
 
     void importSaysItIsNotAvailable()

@@ -2,10 +2,10 @@
 
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/EntryFieldFilter.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QApplication>
 #include <QLineEdit>

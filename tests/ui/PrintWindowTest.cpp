@@ -7,8 +7,8 @@
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFile>

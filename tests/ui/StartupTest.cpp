@@ -2,8 +2,9 @@
 
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 
@@ -80,9 +81,9 @@ private Q_SLOTS:
         auto *frame = new frmMain;
         frame->show();
         frame->MDIForm_Load();
-        frame->resize(frame->twipsToPixels(9000), frame->twipsToPixels(6000));
+        frame->resize(twipsToPixels(frame, 9000), twipsToPixels(frame, 6000));
         frame->close();
-        QCOMPARE(readSetting(keys::MainWidth), QString::number(frame->pixelsToTwips(frame->width())));
+        QCOMPARE(readSetting(keys::MainWidth), QString::number(pixelsToTwips(frame, frame->width())));
         delete frame;
 
         writeSetting(keys::MainWidth, QStringLiteral("4321"));

@@ -1,6 +1,6 @@
 #include "support/UiFixture.h"
 
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmAbout.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "drawdb/DrawEntry.h"
 
-#include "import/TextCleaners.h"
 #include "shell/DateText.h"
+#include "shell/TextCleaners.h"
 #include "shell/TextValue.h"
 
 #include <QStringList>
@@ -193,7 +193,7 @@ void SortMainNumbers(std::array<QString, 6> &balls)
     }
 }
 
-EntryFields PasteLine(const EntryFields &boxes, const QString &dateFormat)
+EntryFields PasteLine(const EntryFields &boxes, DateOrder order)
 {
     EntryFields out = boxes;
     if (boxes.balls[0].size() <= 4)
@@ -207,15 +207,15 @@ EntryFields PasteLine(const EntryFields &boxes, const QString &dateFormat)
         parts = QStringList{cleaned};
     } else {
         for (int i = 0; i < parts.size(); ++i) {
-            if (parts[i].size() > 6 && readDateText(parts[i], dateFormat)) {
+            if (parts[i].size() > 6 && readDateText(parts[i], order)) {
                 datePos = i;
                 break;
             }
         }
     }
     const QString dateText = parts[datePos];
-    out.date = formatDateText(dateText, dateFormat);
-    out.day = CompleteWeekday(DayName(dateText, dateFormat));
+    out.date = formatDateText(dateText, order);
+    out.day = CompleteWeekday(DayName(dateText, order));
 
     auto part = [&parts](int i) -> const QString * { return i < parts.size() ? &parts[i] : nullptr; };
     auto place = [&](int box, int from) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DateText.h"
+
 #include "drawdb/DrawRecord.h"
 
 #include <QString>
@@ -82,10 +84,10 @@ void SortMainNumbers(std::array<QString, 6> &balls);
 //   date part 4, 5, 6: parts 0..3, 0..4, 0..5 -> B1.., no bonus
 //   date part 7: parts 0..5 -> B1..B6, part 6 -> bonus
 //   date part 1, 2, 3: no numbers placed
-// The date box gets the date written in dateFormat (the part as it is when
+// The date box gets the date written in the given order (the part as it is when
 // it is not a date), the day box the completed weekday of that date (empty
 // when there is none), and every number box still empty gets "00". Numbers
 // are not checked here: Save does that.
-EntryFields PasteLine(const EntryFields &boxes, const QString &dateFormat);
+EntryFields PasteLine(const EntryFields &boxes, DateOrder order);
 
 } // namespace nm

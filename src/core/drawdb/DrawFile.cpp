@@ -61,6 +61,16 @@ int numberFieldValue(QStringView text)
     return fieldValue(text.utf16(), text.size());
 }
 
+QString unreadableNumberText(const QString &field, const QString &range)
+{
+    const QString digits = field.trimmed();
+    const bool allDigits = !digits.isEmpty()
+                           && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (allDigits)
+        return QStringLiteral("its number %1 is outside %2").arg(digits, range);
+    return QStringLiteral("its number field \"%1\" is not a number").arg(field);
+}
+
 void encodeRecord(const DrawRecord &record, QByteArray &out)
 {
     putU16(out, static_cast<quint16>(record.Reserved));

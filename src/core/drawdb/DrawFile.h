@@ -27,6 +27,10 @@ constexpr int kNotANumber = -1;
 constexpr int kHighestFieldNumber = 99;
 int numberFieldValue(QByteArrayView bytes);
 int numberFieldValue(QStringView text);
+// How a scan names a number field it cannot count: "its number 123 is
+// outside <range>" when the field is digits, else "its number field "x" is
+// not a number".
+QString unreadableNumberText(const QString &field, const QString &range);
 
 // Appends the bytes of one record to out.
 void encodeRecord(const DrawRecord &record, QByteArray &out);

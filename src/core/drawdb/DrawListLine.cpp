@@ -1,6 +1,5 @@
 #include "drawdb/DrawListLine.h"
 
-#include "import/TextCleaners.h"
 #include "shell/TextValue.h"
 
 namespace nm {

@@ -257,19 +257,8 @@ QString DrawModel::rewrite()
         return why;
     if (const QString tooLong = DrawFile::checkFileSize(fileName(), m_image.size()); !tooLong.isEmpty())
         return QStringLiteral("The database would become too long: %1").arg(tooLong);
-    // The file as it stands becomes the backup first; the old backup is only
-    // replaced once the new one is whole.
-    const QString bak = m_path + QStringLiteral(".bak");
-    if (QFile::exists(m_path)) {
-        QByteArray previous;
-        QString error = ReadFileBytes(m_path, &previous);
-        if (error.isEmpty())
-            error = WriteFileBytes(bak, previous);
-        if (!error.isEmpty())
-            return error + QStringLiteral("\nThe database was not changed: its backup could not be made.");
-    }
-    if (const QString error = WriteFileBytes(m_path, m_image); !error.isEmpty())
-        return error + QStringLiteral("\nThe database was not changed.");
+    if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
+        return error;
     m_fileLength = m_image.size();
     m_trailingBytes = 0;
     setChanged(false);

@@ -47,6 +47,12 @@ CheckerTally checkCombination(const DrawModel &model, const std::array<int, 7> &
         return tally;
     tally.firstDraw = first;
     tally.lastDraw = last;
+    // A number typed into two boxes has been warned about; such a set is then
+    // counted pair by pair, so seven matches count nowhere.
+    bool typedTwice = false;
+    for (size_t i = 0; i < chosen.size(); ++i)
+        for (size_t j = i + 1; j < chosen.size(); ++j)
+            typedTwice = typedTwice || (chosen[i] > 0 && chosen[i] == chosen[j]);
     for (int k = first; k <= last; ++k) {
         const DrawModel::Numbers drawn = model.numbers(k);
         int mainHits = 0;
@@ -63,12 +69,12 @@ CheckerTally checkCombination(const DrawModel &model, const std::array<int, 7> &
             return d > 0 && std::find(chosen.begin(), chosen.begin() + 6, d) != chosen.begin() + 6;
         });
         int matches = mainHits + bonusHits;
-        bool bonus = bonusHits > 0;
+        bool bonus = bonusHits == 1;
         if (sixMain) {
             matches = 6;
             bonus = false;
         }
-        if (matches <= 0)
+        if (matches <= 0 || (typedTwice && matches > 6))
             continue;
         matches = std::min(matches, 6);
         ++tally.draws[static_cast<size_t>(matches)];

@@ -40,7 +40,9 @@ QString checkerInputError(const QStringList &boxes);
 // last) to the last. A draw is a six-match of main numbers when the six main
 // boxes hold its six main numbers, whether or not the bonus matched too;
 // otherwise it counts by how many of the chosen numbers it holds (bonus
-// included, at most six), under "contained XB" when its bonus was one.
+// included, at most six), under "contained XB" when exactly one box held its
+// bonus. When a number was typed into two boxes every box counts on its own
+// and a draw with more than six matches counts nowhere.
 CheckerTally checkCombination(const DrawModel &model, const std::array<int, 7> &chosen, int startDraw);
 // The same from the boxes' texts (empty or non-numeric = 0).
 CheckerTally checkCombination(const DrawModel &model, const QStringList &boxes, int startDraw);

@@ -1,5 +1,6 @@
 #include "frequency/FrequencyScanner.h"
 
+#include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "shell/StartupValues.h"
 
@@ -119,16 +120,10 @@ bool FrequencyScanner::readOne()
         if (all[i] >= 0 && all[i] <= ScanResult::kHighestNumber)
             continue;
         // The field as stored: a number too high for the graph, or no number at all.
-        const QString text = m_model.draw(k).field(i < 6 ? static_cast<int>(i) : 7);
-        const QString digits = text.trimmed();
-        if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number %2 is outside 1 to 99.")
-                          .arg(k)
-                          .arg(digits);
-        else
-            m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number field \"%2\" is not a number.")
-                          .arg(k)
-                          .arg(text);
+        const QString field = m_model.draw(k).field(i < 6 ? static_cast<int>(i) : 7);
+        m_error = QStringLiteral("The scan stopped: draw %1 could not be read, %2.")
+                      .arg(k)
+                      .arg(DrawFile::unreadableNumberText(field, QStringLiteral("1 to 99")));
         m_status = Status::Failed;
         return false;
     }

@@ -7,7 +7,8 @@
 namespace nm {
 namespace {
 
-const QString kDayFirst = QStringLiteral("DD/MM/YY");
+QString dayFirstText() { return QStringLiteral("DD/MM/YY"); }
+QString monthFirstText() { return QStringLiteral("MM/DD/YY"); }
 
 bool allDigits(const QString &s)
 {
@@ -29,7 +30,17 @@ int fullYear(const QString &field)
 
 } // namespace
 
-std::optional<QDate> readDateText(const QString &text, const QString &dateFormat)
+DateOrder dateOrderFromText(const QString &text)
+{
+    return text == dayFirstText() ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
+QString dateOrderText(DateOrder order)
+{
+    return order == DateOrder::DayFirst ? dayFirstText() : monthFirstText();
+}
+
+std::optional<QDate> readDateText(const QString &text, DateOrder order)
 {
     const QString t = text.trimmed();
     QChar sep;
@@ -53,7 +64,7 @@ std::optional<QDate> readDateText(const QString &text, const QString &dateFormat
     } else {
         if (f[0].size() > 2 || f[1].size() > 2 || (f[2].size() != 2 && f[2].size() != 4))
             return std::nullopt;
-        const bool dayFirst = dateFormat == kDayFirst;
+        const bool dayFirst = order == DateOrder::DayFirst;
         d = (dayFirst ? f[0] : f[1]).toInt();
         m = (dayFirst ? f[1] : f[0]).toInt();
         y = fullYear(f[2]);
@@ -64,15 +75,15 @@ std::optional<QDate> readDateText(const QString &text, const QString &dateFormat
     return date;
 }
 
-QString formatDate(const QDate &date, const QString &dateFormat)
+QString formatDate(const QDate &date, DateOrder order)
 {
-    return date.toString(dateFormat == kDayFirst ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/dd/yy"));
+    return date.toString(order == DateOrder::DayFirst ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/dd/yy"));
 }
 
-QString formatDateText(const QString &text, const QString &dateFormat)
+QString formatDateText(const QString &text, DateOrder order)
 {
-    const auto date = readDateText(text, dateFormat);
-    return date ? formatDate(*date, dateFormat) : text;
+    const auto date = readDateText(text, order);
+    return date ? formatDate(*date, order) : text;
 }
 
 QString englishDayName(const QDate &date)
@@ -83,10 +94,15 @@ QString englishDayName(const QDate &date)
     return d >= 1 && d <= 7 ? QString::fromLatin1(names[d - 1]) : QString();
 }
 
-QString currentDateFormat()
+DateOrder currentDateOrder()
 {
-    const QString f = startupValues().RegionDateFormat;
-    return f.isEmpty() ? QStringLiteral("MM/DD/YY") : f;
+    return startupValues().RegionDateFormat;
+}
+
+QString DayName(const QString &dateText, DateOrder order)
+{
+    const auto date = readDateText(dateText, order);
+    return date ? englishDayName(*date) : QString();
 }
 
 } // namespace nm

@@ -37,6 +37,15 @@ const SettingKey DateFormatChec{kAppTitle, NM_Q("ChecDataBase"), NM_Q("DateForma
 const SettingKey SupportAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("SupportAddress"), {}};
 const SettingKey MakerWebPage{kAppQuorvale, NM_Q("Setting"), NM_Q("MakerWebPage"), {}};
 const SettingKey ForumAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("ForumAddress"), {}};
+const SettingKey LiveUpdateServerHost{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerHost"), {}};
+const SettingKey LiveUpdateServerPort{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerPort"), NM_Q("21")};
+const SettingKey LiveUpdateServerAccount{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerAccount"), {}};
+const SettingKey LiveUpdateServerPassword{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerPassword"), {}};
+const SettingKey DatabaseListServerHost{kAppQuorvale, NM_Q("Setting"), NM_Q("DatabaseListServerHost"), {}};
+const SettingKey DatabaseListServerPort{kAppQuorvale, NM_Q("Setting"), NM_Q("DatabaseListServerPort"), NM_Q("21")};
+const SettingKey DatabaseListServerAccount{kAppQuorvale, NM_Q("Setting"), NM_Q("DatabaseListServerAccount"), {}};
+const SettingKey DatabaseListServerPassword{kAppQuorvale, NM_Q("Setting"), NM_Q("DatabaseListServerPassword"), {}};
+const SettingKey DatabaseRequestAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("DatabaseRequestAddress"), {}};
 
 SettingKey columnCaption(const QString &databaseName, int column)
 {
@@ -59,7 +68,10 @@ const std::vector<const SettingKey *> &allSettingKeys()
         &DataBaseName, &UsOrUKdateChec, &Region, &Tips, &PromptOnRangeChange, &SplashScreen,
         &MnuHgight, &MnuBlue, &MnuRWC, &MnuHC, &AppPath, &Version, &PluginPath, &WheelPath,
         &LastWinCheck, &MainLeft, &MainTop, &MainWidth, &MainHeight, &LotteryInternetLink,
-        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress};
+        &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress,
+        &LiveUpdateServerHost, &LiveUpdateServerPort, &LiveUpdateServerAccount, &LiveUpdateServerPassword,
+        &DatabaseListServerHost, &DatabaseListServerPort, &DatabaseListServerAccount, &DatabaseListServerPassword,
+        &DatabaseRequestAddress};
     return all;
 }
 

@@ -53,6 +53,18 @@ extern const SettingKey DateFormatChec;
 extern const SettingKey SupportAddress;
 extern const SettingKey MakerWebPage;
 extern const SettingKey ForumAddress;
+// The two FTP servers of the online update and the database list: host, port
+// (21 when not set), account and password. Empty until configured.
+extern const SettingKey LiveUpdateServerHost;
+extern const SettingKey LiveUpdateServerPort;
+extern const SettingKey LiveUpdateServerAccount;
+extern const SettingKey LiveUpdateServerPassword;
+extern const SettingKey DatabaseListServerHost;
+extern const SettingKey DatabaseListServerPort;
+extern const SettingKey DatabaseListServerAccount;
+extern const SettingKey DatabaseListServerPassword;
+// Where the update wizard's link asks for a database by mail.
+extern const SettingKey DatabaseRequestAddress;
 
 // Per-database keys (section = the database file name): "Hd1".."Hd7", "UsOrUKdate".
 SettingKey columnCaption(const QString &databaseName, int column); // column 1..7

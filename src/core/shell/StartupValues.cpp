@@ -11,10 +11,9 @@ StartupValues &startupValues()
     return values;
 }
 
-QString readRegionDateFormat()
+DateOrder readRegionDateFormat()
 {
-    const QString dayFirst = QStringLiteral("DD/MM/YY");
-    return readSetting(keys::Region, keys::Region.defaultValue) == dayFirst ? dayFirst : QStringLiteral("MM/DD/YY");
+    return dateOrderFromText(readSetting(keys::Region, keys::Region.defaultValue));
 }
 
 void loadStartupValues()

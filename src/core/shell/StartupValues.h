@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DateText.h"
+
 #include <QString>
 
 namespace nm {
@@ -7,15 +9,15 @@ namespace nm {
 // The process-wide values read at start-up.
 struct StartupValues {
     QString VersionKey;       // "390"
-    QString RegionDateFormat; // "DD/MM/YY" or "MM/DD/YY"
+    DateOrder RegionDateFormat = DateOrder::MonthFirst;
     bool ShowTips = true;
     bool PromptOnRangeChange = true;
 };
 
 StartupValues &startupValues();
-// Reads "Region": "DD/MM/YY" or "MM/DD/YY"; an absent key or any other text
-// gives "MM/DD/YY".
-QString readRegionDateFormat();
+// Reads "Region": "DD/MM/YY" is day first; an absent key or any other text
+// is month first.
+DateOrder readRegionDateFormat();
 // Fills startupValues() from the settings store.
 void loadStartupValues();
 // True when "SplashScreen" asks to skip the splash.

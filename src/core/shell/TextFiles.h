@@ -14,6 +14,10 @@ namespace nm {
 // The bytes of a whole file, replaced through a temporary file.
 QString WriteFileBytes(const QString &path, const QByteArray &bytes);
 QString ReadFileBytes(const QString &path, QByteArray *bytes);
+// The same, first keeping the file it replaces as "<path>.bak" (a former
+// .bak is replaced only by a whole new one). When the copy cannot be made
+// nothing is written.
+QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
 
 // One item per line, item 0 first.
 QString SaveListToFile(const QString &path, const QStringList &items);

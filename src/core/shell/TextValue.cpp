@@ -94,4 +94,18 @@ QString shortestNumber(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString PadTwo(QString &text)
+{
+    if (text.isEmpty())
+        text = QStringLiteral("00");
+    else if (text.size() == 1)
+        text.prepend(u'0');
+    return text;
+}
+
+QString padTwo(QString text)
+{
+    return PadTwo(text);
+}
+
 } // namespace nm

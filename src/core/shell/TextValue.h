@@ -20,6 +20,12 @@ bool digitsValue(QStringView text, qint64 min, qint64 max, qint64 *value);
 // "True"/"False" in any case, or a number (0 is False). Anything else gives fallback.
 bool textToBool(const QString &text, bool fallback);
 inline QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+// Zero-fills a number text in place: "" gives "00", one character c gives
+// "0c", any other text stays. Returns the result.
+QString PadTwo(QString &text);
+// The same for a text the caller does not keep.
+QString padTwo(QString text);
+
 // The shortest decimal form of a number (no separators, no trailing zeros).
 QString shortestNumber(double value);
 

@@ -1,3 +1,4 @@
+#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DataBaseWindow.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -10,10 +11,11 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/import/LiveUpdateWindows.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
@@ -56,7 +58,7 @@ bool closeChild(QWidget *child)
 
 ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
 {
-    ClickLabel *b = nm::labelButton(parent, name, caption, 0xFFFFFF);
+    ClickLabel *b = nm::labelButton(parent, name, caption, kBgrWhite);
     b->setToolTip(tip);
     b->setFrameShape(QFrame::Box);
     b->setMinimumWidth(90);
@@ -155,7 +157,7 @@ DataBaseWindow::DataBaseWindow(QWidget *parent) : QWidget(parent)
     Shape6[3] = new QFrame(this);
     Shape6[3]->setObjectName(QStringLiteral("Shape6(3)"));
     Shape6[3]->setFixedWidth(6);
-    setBack(Shape6[3], 0xFFFFFF);
+    setBack(Shape6[3], kBgrWhite);
     right->addWidget(Command11, 0, 1);
     right->addWidget(Label8, 0, 2);
     right->addWidget(Command13, 1, 1);
@@ -197,10 +199,10 @@ DataBaseWindow::DataBaseWindow(QWidget *parent) : QWidget(parent)
     connect(Command11, &ClickLabel::clicked, this, &DataBaseWindow::Command11_Click);
     connect(Command13, &ClickLabel::clicked, this, &DataBaseWindow::Command13_Click);
     connect(Command3, &ClickLabel::clicked, this, &DataBaseWindow::Command3_Click);
-    connect(Command15, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[0], 0xFFC0C0); });
-    connect(Command15, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[0], 0xFFFFFF); });
-    connect(Command3, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[3], 0xFFC0C0); });
-    connect(Command3, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[3], 0xFFFFFF); });
+    connect(Command15, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[0], kBgrPaleBlue); });
+    connect(Command15, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[0], kBgrWhite); });
+    connect(Command3, &ClickLabel::mouseDown, this, [this] { setBack(Shape6[3], kBgrPaleBlue); });
+    connect(Command3, &ClickLabel::mouseUp, this, [this] { setBack(Shape6[3], kBgrWhite); });
     const std::pair<ClickLabel *, HelpButton> hover[] = {{Command15, HelpLoad},   {Command4, HelpDelete},
                                                          {Command11, HelpCreate}, {Command13, HelpImport},
                                                          {Command3, HelpConnect}, {Command7, HelpLaunch}};
@@ -272,7 +274,7 @@ void DataBaseWindow::buildFilePanel()
     Shape6[0] = new QFrame(group);
     Shape6[0]->setObjectName(QStringLiteral("Shape6(0)"));
     Shape6[0]->setFixedWidth(6);
-    setBack(Shape6[0], 0xFFFFFF);
+    setBack(Shape6[0], kBgrWhite);
     g->addWidget(File1, 0, 0, 1, 3);
     g->addWidget(Shape6[0], 1, 0);
     g->addWidget(Command15, 1, 1);
@@ -390,7 +392,7 @@ bool DataBaseWindow::CheckUnloaded()
 
 void DataBaseWindow::Command15_Click()
 {
-    Command15->setBackColour(colourFromBgr(0xE0E0E0));
+    Command15->setBackColour(colourFromBgr(kBgrLightGrey));
     if (!CheckUnloaded())
         return;
     const QString name = selectedFile();
@@ -483,10 +485,10 @@ void DataBaseWindow::Command3_Click()
                                             "latest database files")
                              + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
                              + QStringLiteral("\tDo you wish to continue?");
-    if (Prompts::ask(this, question, QStringLiteral("Database updates")))
-        Prompts::info(this, QStringLiteral("The list of database files on our server is not available in this version "
-                                           "of Numerast."));
-    else
+    if (Prompts::ask(this, question, QStringLiteral("Database updates"))) {
+        if (frmMain *frame = frmMain::instance())
+            ShowDatabaseList(*frame);
+    } else
         Prompts::info(this, QStringLiteral("The operation has been cancelled"));
 }
 
@@ -498,7 +500,7 @@ void DataBaseWindow::showHelp(const QString &heading, const QString &text)
 
 void DataBaseWindow::File1_MouseDown()
 {
-    Command15->setBackColour(colourFromBgr(0xFFFFFF));
+    Command15->setBackColour(colourFromBgr(kBgrWhite));
 }
 
 void DataBaseWindow::File1_MouseUp(Qt::MouseButton button, const QPoint &globalPos)

@@ -1,20 +1,21 @@
+#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
-#include "import/TextCleaners.h"
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarGraph.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/EntryFieldFilter.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/BarGraph.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +26,8 @@
 namespace nm {
 namespace {
 
-constexpr quint32 kEditorButtonBack = 0xC0C0C0;
-constexpr quint32 kEditorButtonDown = 0xFFFFFF;
+constexpr quint32 kEditorButtonBack = kBgrSilver;
+constexpr quint32 kEditorButtonDown = kBgrWhite;
 constexpr int kTip5 = 5;
 
 // TxtChange elements are in the list's column order: B1..B6, BB, date, day.
@@ -84,21 +85,21 @@ void DrawEntryPanel::buildWidgets()
     Command18->setObjectName(QStringLiteral("Command18"));
     Command18->setToolTip(QStringLiteral("Delete the current record in the database"));
     Command18->setAlignment(Qt::AlignCenter);
-    Command18->setBackColour(colourFromBgr(0xE0E0E0));
-    Command18->setGeometry(m_w.twipsRect(8500, 5640, 1000, 300));
+    Command18->setBackColour(colourFromBgr(kLabelButtonBack));
+    Command18->setGeometry(twipsRect(&m_w, 8500, 5640, 1000, 300));
 
     Picture6 = new QFrame(&m_w);
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setFrameShape(QFrame::Box);
     Picture6->setAutoFillBackground(true);
-    Picture6->setGeometry(m_w.twipsRect(150, 630, 7200, 2115));
+    Picture6->setGeometry(twipsRect(&m_w, 150, 630, 7200, 2115));
     Picture6->hide();
 
     const auto label = [this](const char *name, const QString &text, double left, double top, double width,
                               double height) {
         auto *l = new QLabel(text, Picture6);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(m_w.twipsRect(left, top, width, height));
+        l->setGeometry(twipsRect(&m_w, left, top, width, height));
         return l;
     };
     QLabel *product = label("lblEditorProduct", QStringLiteral("Numerast"), 120, 60, 1500, 300);
@@ -117,7 +118,7 @@ void DrawEntryPanel::buildWidgets()
     for (size_t i = 0; i < TxtChange.size(); ++i) {
         auto *e = new QLineEdit(Picture6);
         e->setObjectName(QStringLiteral("TxtChange(%1)").arg(i));
-        e->setGeometry(m_w.twipsRect(left, 1080, widths[i] - 50, 330));
+        e->setGeometry(twipsRect(&m_w, left, 1080, widths[i] - 50, 330));
         left += widths[i];
         TxtChange[i] = e;
     }
@@ -126,7 +127,7 @@ void DrawEntryPanel::buildWidgets()
         auto *b = new ClickLabel(text, Picture6);
         b->setObjectName(QLatin1String(name));
         b->setAlignment(Qt::AlignCenter);
-        b->setGeometry(m_w.twipsRect(left, 1580, 1000, 330));
+        b->setGeometry(twipsRect(&m_w, left, 1580, 1000, 330));
         return b;
     };
     Label18 = button("Label18", QStringLiteral("Save"), 120);
@@ -261,11 +262,11 @@ void DrawEntryPanel::TxtBall07_Change()
 
 void DrawEntryPanel::TxtBall07_GotFocus()
 {
-    const QString format = currentDateFormat();
+    const DateOrder order = currentDateOrder();
     const QString date = m_w.txtDate->text();
-    m_w.txtDate->setText(formatDateText(date, format));
+    m_w.txtDate->setText(formatDateText(date, order));
     // A date that reads as none leaves the day as typed.
-    const QString day = DayName(date, format);
+    const QString day = DayName(date, order);
     if (!day.isEmpty())
         m_w.TxtBall07->setText(day);
 }
@@ -274,7 +275,7 @@ void DrawEntryPanel::TxtBall01_MouseUp()
 {
     if (m_w.TxtBall01->text().size() <= 4)
         return;
-    const EntryFields pasted = PasteLine(entryFields(), currentDateFormat());
+    const EntryFields pasted = PasteLine(entryFields(), currentDateOrder());
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->setText(pasted.at(i));
 }

@@ -4,8 +4,8 @@
 #include "drawdb/NewDatabase.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
-#include "ui/shell/EntryFieldFilter.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QGridLayout>

@@ -1,6 +1,5 @@
+#include "ui/widgets/Colours.h"
 #include "ui/drawdb/MainWindow.h"
-
-#include "ui/shell/Twips.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DrawEntryPanel.h"
@@ -8,17 +7,17 @@
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphColours.h"
-#include "import/TextCleaners.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
-#include "ui/frequency/BarCell.h"
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,11 +33,6 @@
 
 namespace nm {
 namespace {
-
-constexpr quint32 kTabChosenBack = 0xFFFFFF;
-constexpr quint32 kTabOtherBack = 0xE0E0E0;
-constexpr quint32 kTabChosenFore = 0xFF0000;
-constexpr quint32 kLabelButtonBack = kTabOtherBack;
 
 void setForeColour(QWidget *w, quint32 bgr)
 {
@@ -75,23 +69,13 @@ MainWindow::~MainWindow()
     m_entry = nullptr;
 }
 
-int MainWindow::twips(double value) const
-{
-    return twipsToPixels(this, value);
-}
-
-QRect MainWindow::twipsRect(double left, double top, double width, double height) const
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 // ---------------------------------------------------------------------------
 // Widgets
 
 void MainWindow::buildWidgets()
 {
     const auto at = [this](QWidget *w, double left, double top, double width, double height) {
-        w->setGeometry(twipsRect(left, top, width, height));
+        w->setGeometry(twipsRect(this, left, top, width, height));
     };
 
     lblProductName1[4] = new QLabel(QStringLiteral("Numerast"), this);
@@ -103,7 +87,7 @@ void MainWindow::buildWidgets()
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
-    m_graph->setBarWidth(twips(225));
+    m_graph->setBarWidth(twipsToPixels(this, 225));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
     SetGraphColours(kBlueScheme);
 
@@ -156,18 +140,18 @@ void MainWindow::buildEntryPanel()
 {
     tbar3 = new QFrame(this);
     tbar3->setObjectName(QStringLiteral("tbar3"));
-    tbar3->setGeometry(twipsRect(4900, 3450, 5800, 700));
+    tbar3->setGeometry(twipsRect(this, 4900, 3450, 5800, 700));
 
     const auto box = [this](const char *name, double left, double width) {
         auto *e = new QLineEdit(tbar3);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(twipsRect(left, 300, width, 330));
+        e->setGeometry(twipsRect(this, left, 300, width, 330));
         return e;
     };
     const auto caption = [this](int element, const QString &text, double left, double width) {
         auto *l = new QLabel(text, tbar3);
         l->setObjectName(QStringLiteral("Label7(%1)").arg(element));
-        l->setGeometry(twipsRect(left, 0, width, 280));
+        l->setGeometry(twipsRect(this, left, 0, width, 280));
         Label7[static_cast<size_t>(element)] = l;
     };
     const std::array<const char *, 6> names{"TxtBall01", "TxtBall02", "TxtBall03",
@@ -194,10 +178,10 @@ void MainWindow::buildEntryPanel()
     txtRecNum = new QLineEdit(QStringLiteral("0"), this);
     txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
     txtRecNum->setToolTip(QStringLiteral("Draw Number"));
-    txtRecNum->setGeometry(twipsRect(4900, 4250, 800, 330));
+    txtRecNum->setGeometry(twipsRect(this, 4900, 4250, 800, 330));
 
     const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
-        return labelButton(name, text, tip, twipsRect(left, 4250, 800, 330));
+        return labelButton(name, text, tip, twipsRect(this, left, 4250, 800, 330));
     };
     cmdAdd = button("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add a new record to the database"), 5800);
     cmdedit = button("cmdedit", QStringLiteral("Edit"), QStringLiteral("Edit the current record"), 6650);
@@ -210,7 +194,7 @@ void MainWindow::buildEntryPanel()
 void MainWindow::buildNavigation()
 {
     const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
-        return labelButton(name, text, tip, twipsRect(left, 5640, 1100, 300));
+        return labelButton(name, text, tip, twipsRect(this, left, 5640, 1100, 300));
     };
     cmdFirst = button("cmdFirst", QStringLiteral("I<< First"), QStringLiteral("Goto the first record in the database"), 120);
     cmdPrev = button("cmdPrev", QStringLiteral("<< Back"), QStringLiteral("Goto the previous record in the database"), 1300);
@@ -225,7 +209,7 @@ void MainWindow::buildNavigation()
 void MainWindow::buildLowerPanel()
 {
     const auto tab = [this](const char *name, const QString &text, const QString &tip, double left, double width) {
-        ClickLabel *t = labelButton(name, text, tip, twipsRect(left, 3150, width, 285));
+        ClickLabel *t = labelButton(name, text, tip, twipsRect(this, left, 3150, width, 285));
         QFont f = t->font();
         f.setPointSize(7);
         t->setFont(f);
@@ -282,7 +266,7 @@ void MainWindow::buildLowerPanel()
 
 void MainWindow::Form_Load()
 {
-    resize(twips(10850), twips(7200));
+    resize(twipsToPixels(this, 10850), twipsToPixels(this, 7200));
     SetGraphColours(kBlueScheme);
     LoadFirstDatabase();
     Label3_Click();
@@ -467,7 +451,7 @@ void MainWindow::FillFromListView()
             const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
                 m_graph->setBorder(n, 1);
-                m_graph->setBackColour(n, kBgrLightGrey);
+                m_graph->setBackColour(n, kHighlightBack);
             }
         }
     }
@@ -646,11 +630,11 @@ void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
                        static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture3)})
         p->hide();
     for (ClickLabel *t : {Label8, Label5, Label4, Label3})
-        setForeColour(t, 0);
+        setForeColour(t, kBgrBlack);
     page->raise();
     page->show();
     setForeColour(tab, kTabChosenFore);
-    page->setGeometry(twipsRect(120, 3450, 4665, 2115));
+    page->setGeometry(twipsRect(this, 120, 3450, 4665, 2115));
 }
 
 void MainWindow::Label3_Click()

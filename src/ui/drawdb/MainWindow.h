@@ -96,9 +96,6 @@ public:
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
-    // Twips to pixels on this window's screen.
-    int twips(double value) const;
-    QRect twipsRect(double left, double top, double width, double height) const;
 
     // The entry boxes.
     QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06

@@ -1,3 +1,4 @@
+#include "ui/widgets/Colours.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 
 #include "drawdb/DrawModel.h"
@@ -5,12 +6,12 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/frequency/PanelPlacement.h"
+#include "ui/widgets/Twips.h"
 #include "ui/frequency/ScanFilterPanel.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -21,7 +22,6 @@
 
 namespace nm {
 namespace {
-constexpr quint32 kBoxBack = 0xF3F3F3;
 constexpr std::array<int, 7> kCaptionElements{3, 4, 6, 16, 17, 18, 19};
 } // namespace
 
@@ -34,20 +34,20 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
         caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
         caption->setAlignment(Qt::AlignCenter);
-        placeTwips(w, caption, 60 + i * 500, 40, 450, 250);
+        placeTwips(caption, 60 + i * 500, 40, 450, 250);
         boxCaptions[static_cast<size_t>(i)] = caption;
 
         auto *box = new QLineEdit(page);
         box->setObjectName(QStringLiteral("Txtb1(%1)").arg(i));
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
-        NumerastFunctions::SetFieldLook(box, kBoxBack, 1);
-        placeTwips(w, box, 60 + i * 500, 300, 450, 315);
+        NumerastFunctions::SetFieldLook(box, kBgrOffWhite, 1);
+        placeTwips(box, 60 + i * 500, 300, 450, 315);
         box->installEventFilter(this);
         Txtb1[static_cast<size_t>(i)] = box;
     }
-    Labscanwinners = labelButton(page, QStringLiteral("Labscanwinners"), QStringLiteral("Scan"), 0xFFFFFF);
-    placeTwips(w, Labscanwinners, 3650, 300, 850, 315);
+    Labscanwinners = labelButton(page, QStringLiteral("Labscanwinners"), QStringLiteral("Scan"), kBgrWhite);
+    placeTwips(Labscanwinners, 3650, 300, 850, 315);
     connect(Labscanwinners, &ClickLabel::clicked, this, &CombinationCheckerPanel::Labscanwinners_Click);
     connect(Labscanwinners, &ClickLabel::hovered, this, [this] {
         txtpermcheck->raise();
@@ -60,7 +60,7 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
     txtpermcheck->setPlainText(QStringLiteral("Type numbers in the boxes below and click scan, this will tell \n"
                                               "you the amount of times you would have won from the draw \n"
                                               "range selected.\n"));
-    placeTwips(w, txtpermcheck, 60, 700, 4500, 1350);
+    placeTwips(txtpermcheck, 60, 700, 4500, 1350);
 }
 
 void CombinationCheckerPanel::Labscanwinners_Click()
@@ -101,7 +101,7 @@ void CombinationCheckerPanel::Txtb1_LostFocus(int index)
         if (i != index && NumerastFunctions::CheckDuplicateBalls(m_scan->window(), self, Txtb1[static_cast<size_t>(i)]))
             break;
     }
-    NumerastFunctions::SetFieldLook(self, NumerastFunctions::kNoFocusColour, 1);
+    NumerastFunctions::SetFieldLook(self, kNoFocusBack, 1);
 }
 
 bool CombinationCheckerPanel::eventFilter(QObject *watched, QEvent *event)
@@ -111,7 +111,7 @@ bool CombinationCheckerPanel::eventFilter(QObject *watched, QEvent *event)
             continue;
         switch (event->type()) {
         case QEvent::FocusIn:
-            NumerastFunctions::SetFieldLook(Txtb1[static_cast<size_t>(i)], NumerastFunctions::kFocusColour, 0);
+            NumerastFunctions::SetFieldLook(Txtb1[static_cast<size_t>(i)], kFocusBack, 0);
             break;
         case QEvent::FocusOut:
             Txtb1_LostFocus(i);

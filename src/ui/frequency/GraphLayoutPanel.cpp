@@ -3,11 +3,11 @@
 #include "frequency/NumberDetails.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarCell.h"
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/frequency/PanelPlacement.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFrame>
@@ -31,7 +31,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
 
     HBar = new QScrollBar(Qt::Horizontal, w);
     HBar->setObjectName(QStringLiteral("HBar"));
-    placeTwips(w, HBar, 120, 2850, 5535, 255);
+    placeTwips(HBar, 120, 2850, 5535, 255);
     connect(HBar, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HBar_Change);
     connect(HBar, &QScrollBar::sliderMoved, this, [this] { Command1->setFocus(); });
 
@@ -44,18 +44,18 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     TxtGraph->setObjectName(QStringLiteral("TxtGraph"));
     TxtGraph->setWordWrap(true);
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(w, TxtGraph, 5800, 2780, 4800, 400);
+    placeTwips(TxtGraph, 5800, 2780, 4800, 400);
 
     auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->Picture5);
     widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
-    placeTwips(w, widthCaption, 2400, 1300, 2150, 250);
+    placeTwips(widthCaption, 2400, 1300, 2150, 250);
     HScroll1 = new QScrollBar(Qt::Horizontal, w->Picture5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(150, 300);
     HScroll1->setSingleStep(10);
     HScroll1->setPageStep(30);
     HScroll1->setValue(kInitialBarWidthTwips);
-    placeTwips(w, HScroll1, 2400, 1600, 2150, 255);
+    placeTwips(HScroll1, 2400, 1600, 2150, 255);
     connect(HScroll1, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HScroll1_Change);
 
     // Detail rows of the draw shown, one column per main number.
@@ -63,7 +63,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
         const auto label = [&](const char *array, double top) {
             auto *l = new QLabel(QStringLiteral("0"), w);
             l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
-            placeTwips(w, l, 120 + k * 700, top, 680, 230);
+            placeTwips(l, 120 + k * 700, top, 680, 230);
             return l;
         };
         Label16[static_cast<size_t>(k)] = label("Label16", 6750);
@@ -93,7 +93,7 @@ void GraphLayoutPanel::DoTextBoxExpandshion()
     if (w->isMinimized())
         return;
     BarGraph *graph = w->graph();
-    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), w->twips(kInnerWidthTwips)), w->OuterPict->height());
+    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), twipsToPixels(w, kInnerWidthTwips)), w->OuterPict->height());
     layoutGapLabels();
     HBar->show();
     SizeGraphScrollBar();
@@ -118,7 +118,7 @@ void GraphLayoutPanel::HBar_Change(int value)
 void GraphLayoutPanel::HScroll1_Change(int value)
 {
     MainWindow *w = m_scan->window();
-    w->graph()->setBarWidth(w->twips(value));
+    w->graph()->setBarWidth(twipsToPixels(w, value));
     DoTextBoxExpandshion();
 }
 

@@ -5,10 +5,10 @@
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/frequency/PanelPlacement.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Twips.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFrame>
@@ -26,16 +26,16 @@ GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan) : QObject(scan), 
     QFrame *page = w->Picture5;
     auto *dataCaption = new QLabel(QStringLiteral("Graph Data"), page);
     dataCaption->setObjectName(QStringLiteral("LabGraphData"));
-    placeTwips(w, dataCaption, 60, 40, 2200, 250);
+    placeTwips(dataCaption, 60, 40, 2200, 250);
     LstMainWinSettings = new QListWidget(page);
     LstMainWinSettings->setObjectName(QStringLiteral("LstMainWinSettings"));
-    placeTwips(w, LstMainWinSettings, 60, 300, 2200, 1750);
+    placeTwips(LstMainWinSettings, 60, 300, 2200, 1750);
     auto *styleCaption = new QLabel(QStringLiteral("Graph Style"), page);
     styleCaption->setObjectName(QStringLiteral("LabGraphStyle"));
-    placeTwips(w, styleCaption, 2400, 40, 2150, 250);
+    placeTwips(styleCaption, 2400, 40, 2150, 250);
     LstGraphStyles = new QListWidget(page);
     LstGraphStyles->setObjectName(QStringLiteral("LstGraphStyles"));
-    placeTwips(w, LstGraphStyles, 2400, 300, 2150, 900);
+    placeTwips(LstGraphStyles, 2400, 300, 2150, 900);
 
     connect(LstMainWinSettings, &QListWidget::itemDoubleClicked, this, &GraphOptionsPanel::LstMainWinSettings_DblClick);
     // A click on a new style changes the row on the press and clicks on the

@@ -1,3 +1,4 @@
+#include "ui/widgets/Colours.h"
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawModel.h"
@@ -8,16 +9,17 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/BarCell.h"
-#include "ui/frequency/BarGraph.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/ResultsPanel.h"
 #include "ui/frequency/ScanFilterPanel.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
@@ -51,8 +53,8 @@ MainScanController::MainScanController(MainWindow *window) : QObject(window), m_
     CmdScan->setObjectName(QStringLiteral("CmdScan"));
     CmdScan->setToolTip(QStringLiteral("Run a complete scan of the database"));
     CmdScan->setAlignment(Qt::AlignCenter);
-    CmdScan->setBackColour(colourFromBgr(0xE0E0E0));
-    CmdScan->setGeometry(window->twipsRect(10050, 4250, 700, 330));
+    CmdScan->setBackColour(colourFromBgr(kLabelButtonBack));
+    CmdScan->setGeometry(twipsRect(window, 10050, 4250, 700, 330));
     window->CmdScan = CmdScan;
     connect(CmdScan, &ClickLabel::clicked, this, &MainScanController::CmdScan_Click);
 

@@ -1,3 +1,4 @@
+#include "ui/widgets/Colours.h"
 #include "ui/frequency/ResultsPanel.h"
 
 #include "frequency/Ranking.h"
@@ -5,12 +6,12 @@
 #include "shell/StartupValues.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/frequency/PanelPlacement.h"
+#include "ui/widgets/Twips.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/NumerastFunctions.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,7 +20,6 @@
 
 namespace nm {
 namespace {
-constexpr quint32 kPressedBack = 0xFFFFFF;
 constexpr int kResultsHeightTwips = 8900;
 } // namespace
 
@@ -27,26 +27,26 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
 {
     setObjectName(QStringLiteral("ResultsPanel"));
     MainWindow *w = scan->window();
-    if (w->height() < w->twips(kResultsHeightTwips))
-        w->resize(w->width(), w->twips(kResultsHeightTwips));
+    if (w->height() < twipsToPixels(w, kResultsHeightTwips))
+        w->resize(w->width(), twipsToPixels(w, kResultsHeightTwips));
 
     TxtResultsBox = new QPlainTextEdit(w);
     TxtResultsBox->setObjectName(QStringLiteral("TxtResultsBox"));
     TxtResultsBox->setReadOnly(true);
     TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     setResultsText(kResultsBoxEmpty);
-    placeTwips(w, TxtResultsBox, 4400, 6750, 4300, 2000);
+    placeTwips(TxtResultsBox, 4400, 6750, 4300, 2000);
 
     TxtResultsBox2 = new QLabel(w);
     TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
     TxtResultsBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(w, TxtResultsBox2, 120, 7500, 4200, 1250);
+    placeTwips(TxtResultsBox2, 120, 7500, 4200, 1250);
 
     Combo11 = new QComboBox(w);
     Combo11->setObjectName(QStringLiteral("Combo11"));
     Combo11->addItems(resultsViewItems());
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
-    placeTwips(w, Combo11, 8800, 6750, 1900, 315);
+    placeTwips(Combo11, 8800, 6750, 1900, 315);
     connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
 
     const struct {
@@ -62,7 +62,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
     for (const auto &b : buttons) {
         ClickLabel *label = labelButton(w, QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
         label->setToolTip(b.tip);
-        placeTwips(w, label, b.left, 7150, b.width, 300);
+        placeTwips(label, b.left, 7150, b.width, 300);
         const int index = b.index;
         connect(label, &ClickLabel::mouseDown, this, [this, index](Qt::MouseButton) { lblbuttons_MouseDown(index); });
         connect(label, &ClickLabel::mouseUp, label,

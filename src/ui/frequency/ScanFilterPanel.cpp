@@ -4,9 +4,9 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/frequency/PanelPlacement.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/EntryFieldFilter.h"
+#include "ui/widgets/Twips.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/EntryFieldFilter.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -34,58 +34,58 @@ void ScanFilterPanel::build()
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    placeTwips(w, title, 60, 40, 3000, 250);
+    placeTwips(title, 60, 40, 3000, 250);
     auto *help = new QLabel(QStringLiteral("Use this window to filter days and ranges from the draw results, when done "
                                            "you must complete a new scan by clicking Scan"),
                             page);
     help->setObjectName(QStringLiteral("LabScanFilterHelp"));
     help->setWordWrap(true);
-    placeTwips(w, help, 60, 300, 4500, 450);
+    placeTwips(help, 60, 300, 4500, 450);
 
     Combo7 = new QComboBox(page);
     Combo7->setObjectName(QStringLiteral("Combo7"));
     Combo7->addItems(weekdayFilterItems());
     Combo7->setToolTip(QStringLiteral("When you click scan Numerast will only include information for the day selected here"));
-    placeTwips(w, Combo7, 60, 800, 1600, 315);
+    placeTwips(Combo7, 60, 800, 1600, 315);
     connect(Combo7, &QComboBox::activated, this, &ScanFilterPanel::Combo7_Click);
 
     auto *countCaption = new QLabel(QStringLiteral("Filtered Count"), page);
     countCaption->setObjectName(QStringLiteral("LabFilterCountCaption"));
-    placeTwips(w, countCaption, 1800, 820, 1100, 280);
+    placeTwips(countCaption, 1800, 820, 1100, 280);
     LabFilterCount = new QLabel(QStringLiteral("0"), page);
     LabFilterCount->setObjectName(QStringLiteral("LabFilterCount"));
-    placeTwips(w, LabFilterCount, 2950, 820, 900, 280);
+    placeTwips(LabFilterCount, 2950, 820, 900, 280);
 
     Option6 = new QRadioButton(QStringLiteral("Scan Entirety"), page);
     Option6->setObjectName(QStringLiteral("Option6"));
     Option6->setChecked(true);
-    placeTwips(w, Option6, 60, 1200, 1700, 280);
+    placeTwips(Option6, 60, 1200, 1700, 280);
     OpScanRange = new QRadioButton(QStringLiteral("Scan Selected Range"), page);
     OpScanRange->setObjectName(QStringLiteral("OpScanRange"));
-    placeTwips(w, OpScanRange, 1850, 1200, 2300, 280);
+    placeTwips(OpScanRange, 1850, 1200, 2300, 280);
     connect(Option6, &QRadioButton::clicked, this, &ScanFilterPanel::Option6_Click);
     connect(OpScanRange, &QRadioButton::clicked, this, &ScanFilterPanel::OpScanRange_Click);
 
     Frame1 = new QFrame(page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(w, Frame1, 60, 1500, 4500, 560);
+    placeTwips(Frame1, 60, 1500, 4500, 560);
     auto *frameText = new QLabel(QStringLiteral("Scan Entirety is the normal scan. You can scan a selected range of "
                                                 "numbers with Scan Selected Range."),
                                  Frame1);
     frameText->setObjectName(QStringLiteral("LabFrame1"));
     frameText->setWordWrap(true);
-    placeTwips(w, frameText, 0, 0, 4500, 560);
+    placeTwips(frameText, 0, 0, 4500, 560);
 
     Frame4 = new QFrame(page);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    placeTwips(w, Frame4, 60, 1500, 4500, 560);
+    placeTwips(Frame4, 60, 1500, 4500, 560);
     auto *startCaption = new QLabel(QStringLiteral("Start scan at draw number"), Frame4);
     startCaption->setObjectName(QStringLiteral("LabStartDrawAt"));
-    placeTwips(w, startCaption, 0, 60, 1900, 280);
+    placeTwips(startCaption, 0, 60, 1900, 280);
     for (int i = 0; i < 2; ++i) {
         auto *box = new QLineEdit(QStringLiteral("0"), Frame4);
         box->setObjectName(QStringLiteral("TxtStartDrawAt(%1)").arg(i));
-        placeTwips(w, box, 2000 + i * 900, 40, 800, 315);
+        placeTwips(box, 2000 + i * 900, 40, 800, 315);
         EntryFieldFilter::install(box, EntryFieldFilter::Keys::DigitsOnly, false);
         box->installEventFilter(this);
         TxtStartDrawAt[static_cast<size_t>(i)] = box;

@@ -1,12 +1,12 @@
+#include "ui/widgets/Colours.h"
 #include "ui/reporting/DirectorySort.h"
-
-#include "ui/shell/Twips.h"
 
 #include "reporting/ReportFiles.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmMain.h"
 
 #include <QLineEdit>
@@ -24,7 +24,7 @@ DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("DirectorySort"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(px(4560), px(2985));
+    setFixedSize(twipsToPixels(this, 4560), twipsToPixels(this, 2985));
 
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
@@ -32,10 +32,10 @@ DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
     Txtsave->setObjectName(QStringLiteral("Txtsave"));
     cmdOpenSave = labelButton(this, QStringLiteral("cmdOpenSave"), QStringLiteral("Open"));
     cmdCancel = labelButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    Label1 = labelButton(this, QStringLiteral("Label1"), QStringLiteral("Delete"), 0xC0C0C0);
-    cmdOpenSave->setGeometry(px(3510), px(2640), px(945), px(255));
-    cmdCancel->setGeometry(px(2430), px(2640), px(945), px(255));
-    Label1->setGeometry(px(120), px(2640), px(945), px(255));
+    Label1 = labelButton(this, QStringLiteral("Label1"), QStringLiteral("Delete"), kBgrSilver);
+    cmdOpenSave->setGeometry(twipsToPixels(this, 3510), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
+    cmdCancel->setGeometry(twipsToPixels(this, 2430), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
+    Label1->setGeometry(twipsToPixels(this, 120), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
     connect(cmdOpenSave, &ClickLabel::clicked, this, &DirectorySort::cmdOpenSave_Click);
     connect(cmdCancel, &ClickLabel::clicked, this, &DirectorySort::cmdCancel_Click);
     connect(Label1, &ClickLabel::clicked, this, &DirectorySort::Label1_Click);
@@ -48,11 +48,6 @@ DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
 }
 
 DirectorySort::~DirectorySort() = default;
-
-int DirectorySort::px(int twips) const
-{
-    return twipsToPixels(this, twips);
-}
 
 DirectorySort *DirectorySort::instance(bool create)
 {
@@ -74,8 +69,8 @@ QString DirectorySort::suggestedName()
 
 void DirectorySort::placeControls(bool saving)
 {
-    File1->setGeometry(px(90), px(60), px(4395), px(saving ? 2175 : 2370));
-    Txtsave->setGeometry(px(90), px(saving ? 2250 : 2070), px(4395), px(315));
+    File1->setGeometry(twipsToPixels(this, 90), twipsToPixels(this, 60), twipsToPixels(this, 4395), twipsToPixels(this, saving ? 2175 : 2370));
+    Txtsave->setGeometry(twipsToPixels(this, 90), twipsToPixels(this, saving ? 2250 : 2070), twipsToPixels(this, 4395), twipsToPixels(this, 315));
     // The name box plays no part in opening; the longer list covers it.
     File1->raise();
     if (saving)

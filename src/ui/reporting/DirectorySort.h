@@ -44,7 +44,6 @@ public:
 
 private:
     void placeControls(bool saving);
-    int px(int twips) const;
 };
 
 } // namespace nm

@@ -6,9 +6,9 @@
 #include "platform/Printer.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAction>

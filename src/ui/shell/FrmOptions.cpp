@@ -2,9 +2,9 @@
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QButtonGroup>
@@ -18,8 +18,6 @@
 
 namespace nm {
 namespace {
-const QString kDayFirst = QStringLiteral("DD/MM/YY");
-const QString kMonthFirst = QStringLiteral("MM/DD/YY");
 
 ClickLabel *helpButton(QWidget *parent, const char *name, const char *caption)
 {
@@ -97,13 +95,13 @@ void FrmOptions::Form_Load()
         CheckSplash->setChecked(true);
     else if (splash == 1)
         CheckSplash->setChecked(false);
-    if (readSetting(keys::Region, kDayFirst) == kDayFirst) {
+    if (readSetting(keys::Region, dateOrderText(DateOrder::DayFirst)) == dateOrderText(DateOrder::DayFirst)) {
         OptDateFormat[0]->setChecked(true);
-        startupValues().RegionDateFormat = kDayFirst;
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
     }
-    if (readSetting(keys::Region, kMonthFirst) == kMonthFirst) {
+    if (readSetting(keys::Region, dateOrderText(DateOrder::MonthFirst)) == dateOrderText(DateOrder::MonthFirst)) {
         OptDateFormat[1]->setChecked(true);
-        startupValues().RegionDateFormat = kMonthFirst;
+        startupValues().RegionDateFormat = DateOrder::MonthFirst;
     }
     const bool tips = readBool(keys::Tips);
     ChkMsgBox->setChecked(tips);
@@ -119,12 +117,12 @@ void FrmOptions::Label3_Click()
 {
     writeSetting(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     if (OptDateFormat[0]->isChecked()) {
-        writeSetting(keys::Region, kDayFirst);
-        startupValues().RegionDateFormat = kDayFirst;
+        writeSetting(keys::Region, dateOrderText(DateOrder::DayFirst));
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
     }
     if (OptDateFormat[1]->isChecked()) {
-        writeSetting(keys::Region, kMonthFirst);
-        startupValues().RegionDateFormat = kMonthFirst;
+        writeSetting(keys::Region, dateOrderText(DateOrder::MonthFirst));
+        startupValues().RegionDateFormat = DateOrder::MonthFirst;
     }
     writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked());
     if (SplashChanged) {

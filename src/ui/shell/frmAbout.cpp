@@ -2,7 +2,7 @@
 
 #include "platform/SystemInfo.h"
 #include "shell/SettingsKeys.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QApplication>
 #include <QGridLayout>

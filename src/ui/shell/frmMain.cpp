@@ -1,6 +1,5 @@
+#include "ui/widgets/Colours.h"
 #include "ui/shell/frmMain.h"
-
-#include "ui/shell/Twips.h"
 
 #include "drawdb/DatabaseSettings.h"
 #include "platform/Help.h"
@@ -14,11 +13,13 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/LiveUpdateWindows.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
-#include "ui/shell/LabelButton.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 #include "ui/shell/frmAbout.h"
 
 #include <QAction>
@@ -40,11 +41,6 @@
 namespace nm {
 namespace {
 frmMain *g_frame = nullptr;
-
-// Colours as the program has always written them (&H00BBGGRR).
-constexpr quint32 kBarLit = 0xE0E0E0;
-constexpr quint32 kBarInactiveCaption = 0x808080; // the system's inactive caption colour
-constexpr quint32 kBarMainOff = 0xC0C0C0;
 
 struct Registry {
     std::map<WindowBarButton, std::function<void()>> openers;
@@ -102,7 +98,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     restoreGraphMenus();
     applyRegistrations();
-    resize(twipsToPixels(12000), twipsToPixels(8200));
+    resize(twipsToPixels(this, 12000), twipsToPixels(this, 8200));
 }
 
 frmMain::~frmMain()
@@ -116,16 +112,6 @@ frmMain *frmMain::instance()
     return g_frame;
 }
 
-int frmMain::twipsToPixels(double twips) const
-{
-    return nm::twipsToPixels(this, twips);
-}
-
-int frmMain::pixelsToTwips(int pixels) const
-{
-    return nm::pixelsToTwips(this, pixels);
-}
-
 // --- Window bar ---------------------------------------------------------------
 
 void frmMain::buildWindowBar()
@@ -133,7 +119,7 @@ void frmMain::buildWindowBar()
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Shows the open windows and brings them to the front of Numerast"));
-    Picture1->setFixedHeight(twipsToPixels(375));
+    Picture1->setFixedHeight(twipsToPixels(this, 375));
     Picture1->setAutoFillBackground(true);
 
     struct Design {
@@ -153,9 +139,9 @@ void frmMain::buildWindowBar()
     };
     for (const Design &d : design) {
         ClickLabel *label = labelButton(Picture1, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
-                                        kBarInactiveCaption);
+                                        kWindowBarOff);
         label->setToolTip(QStringLiteral("Run a complete scan of the database"));
-        label->setGeometry(twipsToPixels(d.left), twipsToPixels(60), twipsToPixels(1005), twipsToPixels(255));
+        label->setGeometry(twipsToPixels(this, d.left), twipsToPixels(this, 60), twipsToPixels(this, 1005), twipsToPixels(this, 255));
         // The buttons keep their designed size: a long caption takes a smaller font.
         QFont font = label->font();
         while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4 && font.pointSizeF() > 6.0)
@@ -185,8 +171,8 @@ void lightLabel(ClickLabel *label, WindowBarButton button, bool on)
 {
     if (!label)
         return;
-    const quint32 off = button == WindowBarButton::Main ? kBarMainOff : kBarInactiveCaption;
-    label->setBackColour(colourFromBgr(on ? kBarLit : off));
+    const quint32 off = button == WindowBarButton::Main ? kWindowBarMainOff : kWindowBarOff;
+    label->setBackColour(colourFromBgr(on ? kWindowBarLit : off));
     label->setEnabled(on);
 }
 } // namespace
@@ -239,7 +225,7 @@ void frmMain::applyRegistrations()
         const auto it = registry().openers.find(b);
         windowBarLabel(b)->setEnabled(it != registry().openers.end() && it->second);
     }
-    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuLiveUpdate, MnuWheel})
+    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuWheel})
         a->setVisible(static_cast<bool>(registry().menuHandlers.value(a->objectName())));
 }
 
@@ -361,7 +347,9 @@ void frmMain::buildMenus()
     MnuDatabasewindow = action(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::MnuDatabasewindow_Click);
     tools->addSeparator();
-    MnuLiveUpdate = handled(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    MnuLiveUpdate = action(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                           nullptr);
+    connect(MnuLiveUpdate, &QAction::triggered, this, [this] { MnuLiveUpdate_Click(*this); });
     tools->addSeparator();
     MnuImportDraw = action(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
                            QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
@@ -585,9 +573,10 @@ void frmMain::MDIForm_Load()
         return readNumberInRange(key, min, kMaxWindowTwips);
     };
     if (twipsSetting(keys::MainLeft, -kMaxWindowTwips) > 0) {
-        move(twipsToPixels(twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
-             twipsToPixels(twipsSetting(keys::MainTop, -kMaxWindowTwips)));
-        resize(twipsToPixels(twipsSetting(keys::MainWidth, 0)), twipsToPixels(twipsSetting(keys::MainHeight, 0)));
+        move(twipsToPixels(this, twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
+             twipsToPixels(this, twipsSetting(keys::MainTop, -kMaxWindowTwips)));
+        resize(twipsToPixels(this, twipsSetting(keys::MainWidth, 0)),
+               twipsToPixels(this, twipsSetting(keys::MainHeight, 0)));
         main = mainWindow();
         showChild(main);
         if (main->parentWidget())
@@ -608,10 +597,10 @@ void frmMain::MDIForm_Unload()
         return;
     const QRect g = geometry();
     const QPoint p = pos();
-    writeSetting(keys::MainLeft, QString::number(pixelsToTwips(p.x())));
-    writeSetting(keys::MainTop, QString::number(pixelsToTwips(p.y())));
-    writeSetting(keys::MainWidth, QString::number(pixelsToTwips(g.width())));
-    writeSetting(keys::MainHeight, QString::number(pixelsToTwips(g.height())));
+    writeSetting(keys::MainLeft, QString::number(pixelsToTwips(this, p.x())));
+    writeSetting(keys::MainTop, QString::number(pixelsToTwips(this, p.y())));
+    writeSetting(keys::MainWidth, QString::number(pixelsToTwips(this, g.width())));
+    writeSetting(keys::MainHeight, QString::number(pixelsToTwips(this, g.height())));
 }
 
 bool frmMain::UnloadAllForms()

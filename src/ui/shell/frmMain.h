@@ -63,10 +63,6 @@ public:
     // Closes every child window, newest first. False when one refused to close.
     bool UnloadAllForms();
 
-    // Geometry in twips (1440 to the logical inch).
-    int twipsToPixels(double twips) const;
-    int pixelsToTwips(int pixels) const;
-
     // --- Window bar -------------------------------------------------------
     // Child windows call this from their activation (on = true: back colour
     // &HE0E0E0, enabled) and from their close (on = false: the inactive

@@ -5,8 +5,8 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/shell/ClickLabel.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmMain.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "platform/ShellOpen.h"
-#include "ui/shell/Prompts.h"
+#include "ui/widgets/Prompts.h"
 
 namespace nm::test {
 

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "reporting/SortedDraws.h"
+#include "shell/DateText.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+namespace nm {
+
+class DrawModel;
+
+// The filter texts of the sorted-draws window, compared exactly as typed or
+// picked: the year with characters 7-8 of the (day-first) date, the month
+// with characters 4-5, the first two characters of the day with characters
+// 1-2, and the first two letters of the weekday with those of the draw's
+// weekday. "All" ("All Days" for the weekday: any text starting "All") turns
+// a filter off.
+struct SortedFilter {
+    QString year = QStringLiteral("All");
+    QString month = QStringLiteral("All");
+    QString day = QStringLiteral("All");
+    QString weekday = QStringLiteral("All Days");
+
+    bool operator==(const SortedFilter &) const = default;
+};
+
+// The items of the filter lists: months "01".."12" then "All"; days "01".."31"
+// then "All".
+QStringList sortedMonthItems();
+QStringList sortedDayItems();
+// The year list: "All", then 40 two-digit years from the year of the first
+// draw's date (characters 7-8, as stored), 99 followed by 00. Only "All"
+// when that date has two characters or fewer.
+QStringList sortedYearItems(const QString &firstDrawDate);
+
+// The draws that pass the filters and how often each number was drawn in
+// them, main numbers and bonus together, with every text the sorted-draws
+// window shows.
+class SortedAnalysis {
+public:
+    static constexpr int kHighestNumber = 99;
+
+    SortedAnalysis() = default;
+
+    const SortedFilter &filter() const { return m_filter; }
+    const SortedDraws &draws() const { return m_draws; }
+
+    // The matching draws (1-based draw numbers) in file order, and in the
+    // order of their lines' text (by first number, then second, and so on).
+    const QVector<int> &selection() const { return m_selection; }
+    const QVector<int> &sortedSelection() const { return m_sorted; }
+    int drawCount() const { return static_cast<int>(m_selection.size()); }
+    // The lines of the two lists, built when asked for.
+    QString line(int i) const { return m_draws.line(m_selection[i]); }
+    QString sortedLine(int i) const { return m_draws.line(m_sorted[i]); }
+    QStringList lines() const;       // "Results listed as appeared"
+    QStringList sortedLines() const; // "Numarically sorted results"
+
+    int count(int number) const;
+    // A count as the window writes it: zero-filled to at least three digits
+    // ("012", "1000"); empty for a number not drawn.
+    QString countText(int number) const;
+    // The numbers drawn, least common first; equal counts by ascending number.
+    const QVector<int> &ranking() const { return m_ranking; }
+    // The rows of the frequency list in that order: the count text, a blank
+    // and the two-digit number ("012 07", "1000 07").
+    QStringList frequencyRows() const;
+    // The numbers from the most common to the least common, two digits each.
+    QStringList mostToLeast() const;
+    // The number of a rank (most common rank 1 = the highest count; least
+    // common rank 1 = the lowest), 0 when the selection has no such rank.
+    int mostCommonNumber(int rank) const;
+    int leastCommonNumber(int rank) const;
+    // A rank's entry in the summary: a blank and the two-digit number, empty
+    // when there is no such rank.
+    QString mostCommonEntry(int rank) const;
+    QString leastCommonEntry(int rank) const;
+
+    // "7 Has appeared 012 Times" and CR LF for every number drawn, in number order.
+    QString appearancesText() const;
+    // The most and least common numbers, worded by the day and month filters.
+    QString summaryText() const;
+    // "There are 3 draws in the current selection", or for one draw
+    // "Only one draw has occurred in the current date selection".
+    QString drawCountText() const;
+
+private:
+    friend SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filter);
+    QString entries(bool most, int from, int to) const;
+
+    SortedDraws m_draws;
+    SortedFilter m_filter;
+    QVector<int> m_selection;
+    QVector<int> m_sorted;
+    std::array<int, kHighestNumber + 1> m_counts{};
+    QVector<int> m_ranking;
+};
+
+// Runs the analysis over prepared draws (the date order is theirs).
+SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filter);
+// Runs the analysis over the draws of the model, reading dates in the given order.
+SortedAnalysis analyseSorted(const DrawModel &draws, const QString &year, const QString &month, const QString &day,
+                             const QString &weekday, DateOrder dateOrder);
+
+// The ordinal suffix of a day or month filter's text by its numeric value:
+// days 1, 21, 31 "st", 2, 22, 32 "nd", 3, 23, 33 "rd"; months 1 "st", 2 "nd",
+// 3 "rd"; "th" for any other value ("All" included).
+QString daySuffix(const QString &dayText);
+QString monthSuffix(const QString &monthText);
+
+} // namespace nm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "transfer/FtpClient.h"
+#include "transfer/SafeDownload.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace nm {
+
+// Runs an FTP client on a worker thread, one operation after the other, and
+// reports on the thread that made it: each request ends with its own signal,
+// and a download reports its progress as bytes arrive and its rate and time
+// left once a second. cancel() stops what runs and what waits within a
+// second. Deleting the object cancels, drops every connection (no signal
+// comes after it) and waits for the worker.
+class FtpTransfers final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FtpTransfers)
+public:
+    explicit FtpTransfers(std::unique_ptr<FtpClient> client, QObject *parent = nullptr);
+    ~FtpTransfers() override;
+
+    void connectTo(const FtpServer &server);
+    void list(const QString &folder);
+    void lookUp(const QString &path);
+    // Downloads and installs as DownloadAndInstall does.
+    void download(const DownloadJob &job);
+    void disconnect();
+    // Stops the running operation and those already asked for.
+    void cancel();
+
+Q_SIGNALS:
+    void connected(const nm::FtpResult &result);
+    void listed(const nm::FtpResult &result, const QList<nm::RemoteEntry> &entries);
+    void lookedUp(const nm::FtpResult &result, const nm::RemoteEntry &entry);
+    void progress(qint64 done, qint64 total);
+    void rate(const QString &average, const QString &timeLeft);
+    void downloaded(const nm::DownloadOutcome &outcome);
+
+private:
+    using Token = std::shared_ptr<std::atomic_bool>;
+    template <class Work> void post(Work work);
+
+    std::unique_ptr<FtpClient> m_client; // used on the worker thread only
+    QThread m_thread;
+    QObject *m_worker = nullptr; // lives on m_thread; runs the posted work
+    Token m_token;
+};
+
+} // namespace nm

@@ -1,0 +1,87 @@
+#include "transfer/SafeDownload.h"
+
+#include "shell/TextFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace nm {
+namespace {
+
+DownloadOutcome outcome(DownloadOutcome::Status status, qint64 received, const QString &message)
+{
+    return DownloadOutcome{status, received, message};
+}
+
+QString unchanged(const DownloadJob &job)
+{
+    return QStringLiteral(" Your file %1 was not changed.").arg(job.localName);
+}
+
+} // namespace
+
+DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
+                                   const std::atomic_bool &cancel)
+{
+    using Status = DownloadOutcome::Status;
+    const QFileInfo local(job.localPath);
+    QTemporaryFile temp(local.absoluteDir().filePath(local.fileName() + QStringLiteral(".XXXXXX.part")));
+    if (!temp.open())
+        return outcome(Status::Failed, 0,
+                       QStringLiteral("The transfer of %1 could not start: no temporary file could be made in %2 (%3).")
+                               .arg(job.remotePath, QDir::toNativeSeparators(local.absolutePath()), temp.errorString())
+                           + unchanged(job));
+
+    qint64 received = 0;
+    const FtpResult result = client.download(job.remotePath, &temp, [&](qint64 done) {
+        received = done;
+        if (progress)
+            progress(done);
+    }, cancel);
+    if (result.status == FtpResult::Status::Cancelled)
+        return outcome(Status::Cancelled, received,
+                       QStringLiteral("The transfer of %1 was cancelled.").arg(job.remotePath) + unchanged(job));
+    if (!temp.flush())
+        return outcome(Status::Failed, received,
+                       QStringLiteral("The transfer of %1 could not be stored: %2.").arg(job.remotePath, temp.errorString())
+                           + unchanged(job));
+    const qint64 stored = temp.size();
+    if (!result.ok()) {
+        return outcome(Status::Failed, stored,
+                       QStringLiteral("The transfer of %1 failed after %2 of %3 bytes: %4.")
+                               .arg(job.remotePath)
+                               .arg(stored)
+                               .arg(job.remoteSize)
+                               .arg(result.message)
+                           + unchanged(job));
+    }
+    if (stored != job.remoteSize) {
+        return outcome(Status::Failed, stored,
+                       QStringLiteral("The transfer of %1 ended after %2 bytes where the server announced %3.")
+                               .arg(job.remotePath)
+                               .arg(stored)
+                               .arg(job.remoteSize)
+                           + unchanged(job));
+    }
+    if (!temp.seek(0))
+        return outcome(Status::Failed, stored,
+                       QStringLiteral("The transfer of %1 could not be read back: %2.").arg(job.remotePath, temp.errorString())
+                           + unchanged(job));
+    const QByteArray bytes = temp.readAll();
+    if (bytes.size() != stored)
+        return outcome(Status::Failed, stored,
+                       QStringLiteral("The transfer of %1 could not be read back: %2.").arg(job.remotePath, temp.errorString())
+                           + unchanged(job));
+    if (job.check) {
+        if (const QString why = job.check(bytes); !why.isEmpty())
+            return outcome(Status::Failed, stored,
+                           QStringLiteral("The file %1 from the server was not installed: %2.").arg(job.remotePath, why)
+                               + unchanged(job));
+    }
+    if (const QString error = WriteFileKeepingBackup(job.localPath, bytes); !error.isEmpty())
+        return outcome(Status::Failed, stored, error + unchanged(job));
+    return outcome(Status::Installed, stored, {});
+}
+
+} // namespace nm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "frequency/GraphColours.h"
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace nm {
+
+// The colours of the windows, written as the program has always written them:
+// &H00BBGGRR, blue in the high byte. The bar colours of the graph schemes
+// (kBgrBlue, kBgrGreen, kBgrRed, kBgrWhite, kBgrLightGrey) come with the
+// scheme; these are the rest of the family.
+inline constexpr quint32 kBgrSilver = 0xC0C0C0;    // &HC0C0C0
+inline constexpr quint32 kBgrGrey = 0x808080;      // &H808080, the inactive caption colour
+inline constexpr quint32 kBgrLightCyan = 0xFFFFC0; // &HFFFFC0
+inline constexpr quint32 kBgrPaleBlue = 0xFFC0C0;  // &HFFC0C0
+inline constexpr quint32 kBgrOffWhite = 0xF3F3F3;  // &HF3F3F3
+inline constexpr quint32 kBgrBlack = 0x000000;
+
+// What the colours are used for.
+inline constexpr quint32 kLabelButtonBack = kBgrLightGrey; // a label used as a button
+inline constexpr quint32 kPressedBack = kBgrWhite;         // a label button once pressed
+inline constexpr quint32 kTabChosenBack = kBgrWhite;       // the chosen tab label
+inline constexpr quint32 kTabOtherBack = kBgrLightGrey;    // the other tab labels
+inline constexpr quint32 kTabChosenFore = kBgrBlue;        // the chosen tab's caption
+inline constexpr quint32 kWindowBarLit = kBgrLightGrey;    // a window-bar button of an open, activated window
+inline constexpr quint32 kWindowBarOff = kBgrGrey;         // a window-bar button of a closed window
+inline constexpr quint32 kWindowBarMainOff = kBgrSilver;   // the main window's button, closed
+inline constexpr quint32 kFocusBack = kBgrLightCyan;       // an entry box while it has the focus
+inline constexpr quint32 kNoFocusBack = kBgrWhite;         // an entry box after
+inline constexpr quint32 kHighlightBack = kBgrLightGrey;   // the bars of the current draw, highlighted
+
+// Screen colours from and to &H00BBGGRR.
+QColor colourFromBgr(quint32 bgr);
+quint32 bgrFromColour(const QColor &colour);
+
+} // namespace nm

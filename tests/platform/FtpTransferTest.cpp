@@ -1,0 +1,257 @@
+#include "DrawFileBuilder.h"
+#include "FtpTestServer.h"
+#include "TempProgramFolder.h"
+
+#include "drawdb/DrawFile.h"
+#include "platform/CurlFtpClient.h"
+#include "transfer/DatabaseList.h"
+#include "transfer/DownloadChecks.h"
+#include "transfer/SafeDownload.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimeZone>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace nm;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class FtpTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const QString why = test::FtpTestServer::unavailableReason(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+    }
+
+    // Starts the server and logs the client in.
+    void startAndConnect(int bytesPerSecond = 0)
+    {
+        const QString error = server.start(bytesPerSecond);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const FtpResult r = client.connectTo(server.server(), noCancel);
+        ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    }
+
+    DownloadJob job(const QString &name, const QString &localPath, DownloadCheck check = {})
+    {
+        RemoteEntry entry;
+        const FtpResult r = client.lookUp(QStringLiteral("Files/") + name, &entry, noCancel);
+        EXPECT_TRUE(r.ok()) << r.message.toStdString();
+        return DownloadJob{QStringLiteral("Files/") + name, entry.size, localPath, QFileInfo(localPath).fileName(),
+                           std::move(check)};
+    }
+
+    test::TempProgramFolder folder;
+    test::FtpTestServer server;
+    CurlFtpClient client;
+    std::atomic_bool noCancel{false};
+};
+
+TEST_F(FtpTransferTest, ListsOnlyTheDatabaseFilesInNameOrder)
+{
+    server.putFileOfSize(QStringLiteral("c.dat"), 10);
+    server.putFileOfSize(QStringLiteral("a.dat"), 10);
+    server.putFileOfSize(QStringLiteral("b.dat"), 10);
+    server.putFileOfSize(QStringLiteral("readme.txt"), 10);
+    QDir(server.filesDir()).mkdir(QStringLiteral("folder.dat"));
+    startAndConnect();
+    QList<RemoteEntry> entries;
+    const FtpResult r = client.list(kDatabaseListFolder, &entries, noCancel);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(entries.size(), 5);
+    EXPECT_EQ(DatabaseListNames(entries), (QStringList{"a.dat", "b.dat", "c.dat"}));
+}
+
+TEST_F(FtpTransferTest, AWrongPasswordIsRefusedWithTheServersReply)
+{
+    ASSERT_TRUE(server.start().isEmpty());
+    FtpServer wrong = server.server();
+    wrong.password = QStringLiteral("not-the-password");
+    const FtpResult r = client.connectTo(wrong, noCancel);
+    EXPECT_EQ(r.status, FtpResult::Status::Failed);
+    EXPECT_EQ(r.serverCode, 530);
+    EXPECT_FALSE(r.message.contains(wrong.password));
+}
+
+TEST_F(FtpTransferTest, NoServerListeningFailsAtConnect)
+{
+    FtpServer nowhere{QStringLiteral("127.0.0.1"), 1, QStringLiteral("a"), QStringLiteral("b")};
+    const FtpResult r = client.connectTo(nowhere, noCancel);
+    EXPECT_EQ(r.status, FtpResult::Status::Failed);
+    EXPECT_FALSE(r.message.isEmpty());
+}
+
+TEST_F(FtpTransferTest, LooksUpSizeAndTimeAndMissingFiles)
+{
+    server.putFileOfSize(QStringLiteral("UK Lotto.dat"), 300);
+    startAndConnect();
+    RemoteEntry entry;
+    FtpResult r = client.lookUp(QStringLiteral("Files/UK Lotto.dat"), &entry, noCancel);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(entry.size, 300);
+    EXPECT_TRUE(entry.modified.isValid());
+    r = client.lookUp(QStringLiteral("Files/missing.dat"), &entry, noCancel);
+    EXPECT_EQ(r.status, FtpResult::Status::NotFound);
+}
+
+TEST_F(FtpTransferTest, ANameWithALineBreakNeverReachesTheServer)
+{
+    startAndConnect();
+    RemoteEntry entry;
+    const FtpResult r = client.lookUp(QStringLiteral("Files/a.dat\r\nDELE b.dat"), &entry, noCancel);
+    EXPECT_EQ(r.status, FtpResult::Status::Failed);
+}
+
+TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
+{
+    const QByteArray remote = DrawFile::encodeAll(test::syntheticDraws(4));
+    const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(2));
+    server.putFile(QStringLiteral("UK.dat"), remote);
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    ASSERT_TRUE(writeAll(local, before));
+    qint64 lastProgress = 0;
+    const DownloadOutcome out = DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile),
+                                                   [&](qint64 done) { lastProgress = done; }, noCancel);
+    ASSERT_TRUE(out.installed()) << out.message.toStdString();
+    EXPECT_EQ(lastProgress, remote.size());
+    EXPECT_EQ(readAll(local), remote);
+    EXPECT_EQ(readAll(local + QStringLiteral(".bak")), before);
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak"}));
+}
+
+struct BadFile {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+};
+
+class FtpBadFileTest : public FtpTransferTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(FtpBadFileTest, AFileThatFailsItsCheckReplacesNothing)
+{
+    const BadFile &bad = GetParam();
+    const QString name = QString::fromLatin1(bad.name);
+    server.putFile(name, bad.bytes);
+    startAndConnect();
+    const bool wheels = name.endsWith(QStringLiteral(".vkr"));
+    const QString local = wheels ? folder.path(QStringLiteral("wheels/wheels.ini")) : folder.path(QStringLiteral("DataBases/UK.dat"));
+    const QByteArray before("old content");
+    ASSERT_TRUE(writeAll(local, before));
+    const DownloadOutcome out = DownloadAndInstall(
+        client, job(name, local, wheels ? DownloadCheck(CheckWheelDefinitions) : DownloadCheck(CheckDrawFile)), {},
+        noCancel);
+    EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
+    EXPECT_TRUE(out.message.contains(QString::fromLatin1(bad.reason))) << out.message.toStdString();
+    EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file %1 was not changed.").arg(QFileInfo(local).fileName())));
+    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(filesIn(QFileInfo(local).absolutePath()), QStringList{QFileInfo(local).fileName()});
+}
+
+QByteArray drawRecordCutShort()
+{
+    QByteArray bytes = DrawFile::encodeAll(test::syntheticDraws(3));
+    bytes.chop(5);
+    return bytes;
+}
+
+QByteArray drawWithNumber150()
+{
+    QVector<DrawRecord> draws = test::syntheticDraws(3);
+    draws[1].B4 = QStringLiteral("150");
+    return DrawFile::encodeAll(draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, FtpBadFileTest,
+    ::testing::Values(BadFile{"UK.dat", drawRecordCutShort(), "draw 3 runs past the end of the file"},
+                      BadFile{"UK.dat", drawWithNumber150(), "draw 2 holds the number 150, outside 0 to 99"},
+                      BadFile{"wheels.vkr",
+                              "[Wheels]\r\nwheelcount=2\r\n[1]\r\nWheelname=A ] 9\r\npool=9\r\n[2]\r\nWheelname=B ] 21\r\n"
+                              "pool=21\r\n",
+                              "wheel 2 has a pool of \"21\"; a wheel covers 1 to 20 numbers"}),
+    [](const ::testing::TestParamInfo<BadFile> &info) {
+        return std::string(info.index == 0 ? "RecordOutOfBounds" : info.index == 1 ? "NumberAbove99" : "PoolAbove20");
+    });
+
+TEST_F(FtpTransferTest, ATransferCutOffMidwayLeavesTheOldFile)
+{
+    server.putFileOfSize(QStringLiteral("UK.dat"), 2 * 1024 * 1024);
+    startAndConnect(256 * 1024);
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(5));
+    ASSERT_TRUE(writeAll(local, before));
+    DownloadJob j = job(QStringLiteral("UK.dat"), local);
+    const DownloadOutcome out = DownloadAndInstall(client, j, [&](qint64 done) {
+        if (done > 100 * 1024 && server.running())
+            server.stop();
+    }, noCancel);
+    EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
+    EXPECT_GT(out.received, 0);
+    EXPECT_LT(out.received, j.remoteSize);
+    EXPECT_TRUE(out.message.startsWith(QStringLiteral("The transfer of Files/UK.dat failed after"))) << out.message.toStdString();
+    EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed.")));
+    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+}
+
+TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
+{
+    server.putFileOfSize(QStringLiteral("UK.dat"), 4 * 1024 * 1024);
+    startAndConnect(256 * 1024);
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    ASSERT_TRUE(writeAll(local, "old"));
+    std::atomic_bool cancel{false};
+    QElapsedTimer sinceCancel;
+    const DownloadOutcome out = DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local), [&](qint64 done) {
+        if (done > 64 * 1024 && !cancel) {
+            cancel = true;
+            sinceCancel.start();
+        }
+    }, cancel);
+    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_EQ(out.status, DownloadOutcome::Status::Cancelled);
+    EXPECT_EQ(out.message, QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
+    EXPECT_EQ(readAll(local), QByteArray("old"));
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+    // The session goes on after a cancel.
+    RemoteEntry entry;
+    EXPECT_TRUE(client.lookUp(QStringLiteral("Files/UK.dat"), &entry, noCancel).ok());
+}
+
+TEST(MachineListing, ReadsTypeSizeAndTime)
+{
+    const QList<RemoteEntry> entries = CurlFtpClient::parseMachineListing(
+        "type=cdir;modify=20240101000000; .\r\n"
+        "modify=20240102030405;perm=r;size=300;type=file;unique=1; UK Lotto.dat\r\n"
+        "modify=20240101000000;perm=el;size=4096;type=dir; old.dat\r\n");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QStringLiteral("UK Lotto.dat"));
+    EXPECT_EQ(entries[0].size, 300);
+    EXPECT_FALSE(entries[0].isFolder);
+    EXPECT_EQ(entries[0].modified, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone::utc()));
+    EXPECT_TRUE(entries[1].isFolder);
+}
+
+} // namespace

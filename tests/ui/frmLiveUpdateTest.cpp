@@ -1,0 +1,480 @@
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+#include "FtpTestServer.h"
+
+#include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/import/FrmGetDatabases.h"
+#include "ui/import/LiveUpdateWindows.h"
+#include "ui/import/frmLiveUpdate.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace nm;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A database of n made-up draws: 45 bytes each.
+QByteArray draws(int n)
+{
+    return DrawFile::encodeAll(test::syntheticDraws(n));
+}
+
+// Wheel definitions of exactly size bytes: one wheel of the given pool,
+// padded with a comment.
+QByteArray wheels(int size, int pool = 9)
+{
+    QByteArray ini = "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=Test ] " + QByteArray::number(pool)
+                     + "\r\npick=6\r\nmatch=3\r\npool=" + QByteArray::number(pool) + "\r\n";
+    const qsizetype pad = size - ini.size() - 3;
+    return pad < 0 ? ini : ini + ';' + QByteArray(pad, 'x') + "\r\n";
+}
+
+QStringList shownTexts()
+{
+    QStringList out;
+    for (const auto &s : Prompts::shown())
+        out << s.text;
+    return out;
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class frmLiveUpdateTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::UiFixture> m_fx;
+    std::unique_ptr<test::FtpTestServer> m_server;
+    std::unique_ptr<frmLiveUpdate> m_wizard;
+    QPointer<frmMain> m_frame;
+
+    QString dbPath() const { return ProgramFolder::databasePath(QStringLiteral("UK.dat")); }
+    QString wheelsPath() const { return m_fx->folder().path(QStringLiteral("wheels/wheels.ini")); }
+
+    bool startServer(int bytesPerSecond = 0)
+    {
+        const QString error = m_server->start(bytesPerSecond);
+        if (!error.isEmpty()) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        m_server->configure(FtpServerChoice::LiveUpdateServer);
+        return true;
+    }
+
+    frmLiveUpdate *wizard()
+    {
+        if (!m_wizard) {
+            m_wizard = std::make_unique<frmLiveUpdate>();
+            m_wizard->setDatabaseName(QStringLiteral("UK.dat"));
+            m_wizard->show();
+        }
+        return m_wizard.get();
+    }
+
+    template <class T = QLabel> T *named(const char *name)
+    {
+        return test::findNamed<T>(wizard(), QString::fromLatin1(name));
+    }
+    QString text(const char *name)
+    {
+        if (auto *button = named<QAbstractButton>(name))
+            return button->text();
+        QLabel *label = named(name);
+        return label ? label->text() : QStringLiteral("<no widget %1>").arg(QString::fromLatin1(name));
+    }
+
+    void next() { QTest::mouseClick(named<QPushButton>("cmdNext"), Qt::LeftButton); }
+
+    // Steps 2 and 3: true when connected.
+    bool connect()
+    {
+        next();
+        QSignalSpy ended(wizard(), &frmLiveUpdate::connectEnded);
+        next();
+        if (ended.isEmpty() && !ended.wait(20000))
+            return false;
+        return ended.first().first().toBool();
+    }
+
+    // Step 4 started; the spy sees its end.
+    std::unique_ptr<QSignalSpy> startUpdate()
+    {
+        auto spy = std::make_unique<QSignalSpy>(wizard(), &frmLiveUpdate::updateEnded);
+        next();
+        return spy;
+    }
+
+    void runUpdate()
+    {
+        auto ended = startUpdate();
+        if (ended->isEmpty())
+            QVERIFY(ended->wait(30000));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fx = std::make_unique<test::UiFixture>();
+        if (const QString why = test::FtpTestServer::unavailableReason(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        m_server = std::make_unique<test::FtpTestServer>();
+    }
+
+    void cleanup()
+    {
+        m_wizard.reset();
+        if (m_frame) {
+            m_frame->close();
+            delete m_frame;
+        }
+        m_server.reset();
+        m_fx.reset();
+    }
+
+    void opensAtStepOne()
+    {
+        frmLiveUpdate *w = wizard();
+        QCOMPARE(w->step(), 1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("LiveUpdate RUVe3.9"));
+        QCOMPARE(text("lblCaption"), QStringLiteral("Welcome to the LiveUpdate of DERe3"));
+        QCOMPARE(text("lblInfo"), QStringLiteral("Live Update will check for the following updates\n\t1: Current "
+                                                 "database\n\t2: New wheels"));
+        QCOMPARE(text("lblEnd"), QStringLiteral("Click Next to continue LiveUpdate"));
+        QCOMPARE(text("Lblyourfile"), QStringLiteral("Step: 1"));
+        QCOMPARE(text("lbltherfile"), QStringLiteral("LiveUpdate Initialization"));
+        QCOMPARE(text("LabServer"), QStringLiteral("UK.dat"));
+        QVERIFY(!named<QPushButton>("cmdBack")->isEnabled());
+        QVERIFY(named<QRadioButton>("OptUK")->isChecked());
+        QVERIFY(!named<QGroupBox>("frmTransfert")->isVisible());
+        for (const char *name : {"cmdNext", "cmdBack", "cmdCancel", "OptUK", "OptUS", "frmTransfert", "Percent", "lbl_Time",
+                                 "Lbl_Averages", "Lbl_FileSize", "lblCaption", "lblInfo", "lblEnd", "Lblyourfile",
+                                 "lbltherfile", "LabServer", "Label3", "Image1", "Frame1", "LabComputer"})
+            QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
+    }
+
+    void backAndTheOtherServer()
+    {
+        frmLiveUpdate *w = wizard();
+        next();
+        QCOMPARE(text("lblCaption"), QStringLiteral("Internet Connection"));
+        QCOMPARE(text("lbltherfile"), QStringLiteral("Varify Internet Connection"));
+        QVERIFY(!named("LabServer")->isVisible());
+        QVERIFY(named<QPushButton>("cmdBack")->isEnabled());
+        QTest::mouseClick(named<QPushButton>("cmdBack"), Qt::LeftButton);
+        QCOMPARE(w->step(), 1);
+        QVERIFY(!named<QPushButton>("cmdBack")->isEnabled());
+
+        QSignalSpy outOfRange(w, &frmLiveUpdate::stepOutOfRange);
+        QTest::mouseClick(named<QRadioButton>("OptUS"), Qt::LeftButton);
+        QCOMPARE(w->step(), 1);
+        QVERIFY(named<QPushButton>("cmdBack")->isEnabled());
+        QCOMPARE(text("cmdNext"), QStringLiteral("Next >"));
+        QCOMPARE(text("Lblyourfile"), QStringLiteral("Please click Next"));
+        QCOMPARE(text("lbltherfile"), QString());
+        QTest::mouseClick(named<QPushButton>("cmdBack"), Qt::LeftButton);
+        QCOMPARE(w->step(), 0);
+        QCOMPARE(outOfRange.size(), 1);
+        QVERIFY(!named<QPushButton>("cmdBack")->isEnabled());
+    }
+
+    void noServerConfiguredEndsAtStepThree()
+    {
+        QVERIFY(!connect());
+        QCOMPARE(shownTexts(), QStringList{"No live update server is configured (the setting LiveUpdateServerHost is "
+                                           "empty)."});
+        QCOMPARE(text("lblCaption"), QStringLiteral("Connection error!"));
+        QCOMPARE(text("lblInfo"), QStringLiteral("Server not responding, please try again later"));
+        QCOMPARE(text("lblEnd"), QStringLiteral("Error while connecting, update aborted!"));
+        QCOMPARE(text("lbltherfile"), QStringLiteral("Connection Failed please try other server"));
+        QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
+        QVERIFY(named<QPushButton>("cmdNext")->isEnabled());
+        QVERIFY(!named<QPushButton>("cmdBack")->isEnabled());
+        QVERIFY(!named<QPushButton>("cmdCancel")->isEnabled());
+    }
+
+    void twoLargerServerFilesAreBothDownloaded()
+    {
+        writeAll(dbPath(), draws(1));
+        writeAll(wheelsPath(), wheels(100));
+        QCOMPARE(QFileInfo(dbPath()).size(), 45);
+        QCOMPARE(QFileInfo(wheelsPath()).size(), 100);
+        const QByteArray serverDb = draws(2);
+        const QByteArray serverWheels = wheels(300, 12);
+        QCOMPARE(serverDb.size(), 90);
+        QCOMPARE(serverWheels.size(), 300);
+        m_server->putFile(QStringLiteral("UK.dat"), serverDb);
+        m_server->putFile(QStringLiteral("wheels.vkr"), serverWheels);
+        QVERIFY(startServer());
+
+        QVERIFY(connect());
+        QCOMPARE(text("lblCaption"), QStringLiteral("You are conected to the DERe3 Server"));
+        QCOMPARE(text("lblEnd"), QStringLiteral("Click Next to verify update"));
+        QVERIFY(named<QPushButton>("cmdBack")->isEnabled());
+        QSignalSpy updated(wizard(), &frmLiveUpdate::filesUpdated);
+        runUpdate();
+
+        QCOMPARE(readAll(dbPath()), serverDb);
+        QCOMPARE(readAll(wheelsPath()), serverWheels);
+        QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), draws(1));
+        QCOMPARE(readAll(wheelsPath() + QStringLiteral(".bak")), wheels(100));
+        QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 2 file(s) updated !"));
+        QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
+        QVERIFY(text("Lblyourfile").startsWith(QStringLiteral("Local database file: 45Kb : ")));
+        QVERIFY(text("Lblyourfile").contains(QStringLiteral("\nLocal wheel file: 100Kb : ")));
+        QVERIFY(text("lbltherfile").startsWith(QStringLiteral("Remote database file: 90Kb : ")));
+        QVERIFY(text("lbltherfile").contains(QStringLiteral("\nRemote wheel file: 300Kb : ")));
+        QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
+        QVERIFY(!named<QPushButton>("cmdBack")->isEnabled());
+        QVERIFY(!named<QPushButton>("cmdCancel")->isEnabled());
+        QVERIFY(!named<QGroupBox>("frmTransfert")->isVisible());
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), (QStringList{"UK.dat", "UK.dat.bak"}));
+    }
+
+    void aDatabaseOfTheSameSizeIsDownloadedOnlyWhenAsked()
+    {
+        // The server's copy differs only in a Reserved value: the same size.
+        QByteArray server = draws(2);
+        server[0] = 1;
+        writeAll(dbPath(), draws(2));
+        writeAll(wheelsPath(), wheels(300));
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        m_server->putFile(QStringLiteral("wheels.vkr"), wheels(200));
+        QVERIFY(startServer());
+        QVERIFY(connect());
+        runUpdate();
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY(Prompts::lastShown().text.startsWith(QStringLiteral("There are no updates availible!\n\nYou can still "
+                                                                    "download the file if your database is currupt")));
+        QCOMPARE(text("lblCaption"), QStringLiteral("Sorry there are no updates available"));
+        QCOMPARE(text("lblEnd"), QStringLiteral("Press Finish to quit or try the other server"));
+        QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
+        QVERIFY(named<ClickLabel>("Label3")->isVisible());
+        QCOMPARE(readAll(dbPath()), draws(2));
+
+        // Asked again and answered Yes: the server's copy replaces it.
+        m_wizard.reset();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QVERIFY(connect());
+        runUpdate();
+        QCOMPARE(readAll(dbPath()), server);
+        QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 1 file(s) updated !"));
+    }
+
+    void filesThatFailTheirChecksReplaceNothingAndSayWhy()
+    {
+        writeAll(dbPath(), draws(1));
+        writeAll(wheelsPath(), wheels(100));
+        m_server->putFile(QStringLiteral("UK.dat"), draws(3).chopped(4));
+        m_server->putFile(QStringLiteral("wheels.vkr"), wheels(300, 21));
+        QVERIFY(startServer());
+        QVERIFY(connect());
+        runUpdate();
+        QCOMPARE(readAll(dbPath()), draws(1));
+        QCOMPARE(readAll(wheelsPath()), wheels(100));
+        QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+        const QString why = text("lblInfo");
+        QVERIFY2(why.contains(QStringLiteral("The file Files/UK.dat from the server was not installed: draw 3 runs past "
+                                             "the end of the file (41 bytes left over). Your file UK.dat was not changed.")),
+                 qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("The file Files/wheels.vkr from the server was not installed: wheel 1 has a "
+                                             "pool of \"21\"; a wheel covers 1 to 20 numbers. Your file wheels.ini was not "
+                                             "changed.")),
+                 qPrintable(why));
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
+        QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("Your file wheels.ini was not changed.")));
+        QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
+        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
+    }
+
+    void aTransferCutOffMidwayLeavesTheDatabaseAsItWas()
+    {
+        const QByteArray before = draws(3);
+        writeAll(dbPath(), before);
+        m_server->putFileOfSize(QStringLiteral("UK.dat"), 2 * 1024 * 1024);
+        QVERIFY(startServer(256 * 1024));
+        QVERIFY(connect());
+        auto ended = startUpdate();
+        QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
+        m_server->stop();
+        QVERIFY(ended->wait(30000));
+        QCOMPARE(readAll(dbPath()), before);
+        QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+        QVERIFY2(text("lblInfo").startsWith(QStringLiteral("The transfer of Files/UK.dat failed after ")),
+                 qPrintable(text("lblInfo")));
+        QVERIFY(text("lblInfo").contains(QStringLiteral("Your file UK.dat was not changed.")));
+        QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("Your file UK.dat was not changed.")));
+        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
+    }
+
+    void progressMovesAndCancelStopsWithinASecond()
+    {
+        writeAll(dbPath(), draws(3));
+        m_server->putFileOfSize(QStringLiteral("UK.dat"), 20 * 1000 * 1000);
+        QVERIFY(startServer(3 * 1000 * 1000));
+        QVERIFY(connect());
+        auto ended = startUpdate();
+        QVERIFY(QTest::qWaitFor([this] { return !text("lbl_Time").isEmpty(); }, 10000));
+        QVERIFY(named<QGroupBox>("frmTransfert")->isVisible());
+        QCOMPARE(named<QGroupBox>("frmTransfert")->title(), QStringLiteral("Transfert Files/UK.dat"));
+        const QString size = text("Lbl_FileSize"), percent = text("Percent"), rate = text("Lbl_Averages"),
+                      left = text("lbl_Time");
+        const int width = named("Percent")->width();
+        QVERIFY2(rate.startsWith(QStringLiteral("Average : ")) && rate.endsWith(QStringLiteral(" / Kbps")), qPrintable(rate));
+        QVERIFY2(left.startsWith(QStringLiteral("Time remaining : ")), qPrintable(left));
+        QVERIFY2(size.endsWith(QStringLiteral("Kb / 20000.0 Kb")), qPrintable(size));
+        QVERIFY(QTest::qWaitFor([&] { return text("lbl_Time") != left && text("Lbl_FileSize") != size; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return text("Percent") != percent; }, 5000));
+        QVERIFY(named("Percent")->width() > width);
+        QVERIFY(ended->isEmpty());
+
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(named<QPushButton>("cmdCancel"), Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Do you really want cancel the update ?"));
+        QVERIFY(ended->wait(5000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(readAll(dbPath()), draws(3));
+        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
+        QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+        QCOMPARE(text("lblInfo"),
+                 QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
+        QCOMPARE(text("Lbl_FileSize"), QString());
+    }
+
+    void afterATransferCancelClosesTheRestartedWizardAtOnce()
+    {
+        writeAll(dbPath(), draws(1));
+        m_server->putFile(QStringLiteral("UK.dat"), draws(2));
+        QVERIFY(startServer());
+        m_server->configure(FtpServerChoice::DatabaseListServer);
+        QVERIFY(connect());
+        runUpdate();
+        QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 1 file(s) updated !"));
+        QTest::mouseClick(named<QRadioButton>("OptUS"), Qt::LeftButton);
+        Prompts::clearShown();
+        QTest::mouseClick(named<QPushButton>("cmdCancel"), Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 0);
+        QVERIFY(!wizard()->isVisible());
+    }
+
+    void liveUpdateFromTheFrameReloadsTheOpenDatabase()
+    {
+        writeAll(dbPath(), draws(1));
+        m_server->putFile(QStringLiteral("UK.dat"), draws(2));
+        QVERIFY(startServer());
+        writeSetting(keys::DataBaseName, QStringLiteral("UK.dat"));
+        m_frame = new frmMain;
+        m_frame->show();
+        m_frame->MDIForm_Load();
+        QVERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().count(), 1);
+        QVERIFY(m_frame->MnuLiveUpdate->isVisible());
+        m_frame->MnuLiveUpdate->trigger();
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        QCOMPARE(w->databaseName(), QStringLiteral("UK.dat"));
+        QTRY_VERIFY(!m_frame->mainWindow(false));
+
+        auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(connected.wait(20000));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(drawModel().count(), 2);
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Numerast UK.dat"));
+        QPointer<frmLiveUpdate> gone(w);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTRY_VERIFY(gone.isNull());
+        QVERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().count(), 2);
+    }
+
+    void liveUpdateWithoutADatabaseNameUsesTheDefault()
+    {
+        m_frame = new frmMain;
+        m_frame->MnuLiveUpdate->trigger();
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        QCOMPARE(w->databaseName(), QStringLiteral("UK-National-Lottery.dat"));
+        QCOMPARE(w->step(), 1);
+    }
+
+    void theListsDownloadOpensTheWizardForTheChosenFile()
+    {
+        m_server->putFile(QStringLiteral("New.dat"), draws(4));
+        QVERIFY(startServer());
+        m_server->configure(FtpServerChoice::DatabaseListServer);
+        m_frame = new frmMain;
+        m_frame->show();
+        FrmGetDatabases *list = ShowDatabaseList(*m_frame);
+        QSignalSpy listed(list, &FrmGetDatabases::listingEnded);
+        QVERIFY(listed.wait(20000));
+        auto *names = test::findNamed<QListWidget>(list, QStringLiteral("TheDataBaseList"));
+        names->setCurrentRow(0);
+        QTest::mouseClick(test::findNamed<ClickLabel>(list, QStringLiteral("lblbuttons(0)")), Qt::LeftButton);
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        QCOMPARE(w->databaseName(), QStringLiteral("New.dat"));
+        const QString local = ProgramFolder::databasePath(QStringLiteral("New.dat"));
+        QCOMPARE(QFileInfo(local).size(), 0);
+
+        auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(connected.wait(20000));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(readAll(local), draws(4));
+    }
+};
+
+QTEST_MAIN(frmLiveUpdateTest)
+#include "frmLiveUpdateTest.moc"
