@@ -12,6 +12,8 @@
 #include "shell/SettingsKeys.h"
 #include "shell/SettingsStore.h"
 #include "shell/TextValue.h"
+#include "statistics/PositionScanner.h"
+#include "transfer/DownloadChecks.h"
 
 #include <cmath>
 #include <numeric>
@@ -79,6 +81,26 @@ TEST(DrawNumbers, TextThatIsNoNumberStopsTheScanNamingTheDraw)
     EXPECT_EQ(scanner.step(INT_MAX), FrequencyScanner::Status::Failed);
     EXPECT_EQ(scanner.errorText(),
               QStringLiteral("The scan stopped: draw 4 could not be read, its number field \"7x\" is not a number."));
+}
+
+TEST(DrawNumbers, EveryReaderOfDrawsReadsNumberFieldsAlike)
+{
+    QVector<DrawRecord> draws = test::fiveDraws();
+    draws[3].B2 = QStringLiteral("4294967301");
+    test::ModelOnDisk db(draws);
+    PositionScanner positions(db.model);
+    positions.start(QStringLiteral("All Days"));
+    EXPECT_EQ(positions.step(INT_MAX), PositionScanner::Status::Failed);
+    EXPECT_EQ(positions.errorText(),
+              QStringLiteral("The scan stopped: draw 4 could not be read, its number 4294967301 is outside 0 to 99."));
+
+    // A downloaded database is checked by the same rule before it is installed.
+    EXPECT_EQ(CheckDrawFile(DrawFile::encodeAll(draws)),
+              QStringLiteral("draw 4 holds the number 4294967301, outside 0 to 99"));
+    draws[3].B2 = QStringLiteral("5a");
+    EXPECT_EQ(CheckDrawFile(DrawFile::encodeAll(draws)), QStringLiteral("draw 4 holds the number 5a, outside 0 to 99"));
+    draws[3].B2 = QString();
+    EXPECT_EQ(CheckDrawFile(DrawFile::encodeAll(draws)), QString());
 }
 
 TEST(TextValue, ConversionsStayDefinedForAnyText)
