@@ -150,6 +150,25 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheFileAsItWas)
 INSTANTIATE_TEST_SUITE_P(EveryUserFile, FailedWrite, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(SettingsStoreWrite, AValueThatDidNotReachTheFileIsWrittenWhenStoredAgain)
+{
+    test::TempProgramFolder folder;
+    SettingsStore &store = folder.settings();
+    const QString app = QStringLiteral("Quorvale"), section = QStringLiteral("Data"), key = QStringLiteral("DataBaseName");
+    ASSERT_TRUE(store.set(app, section, key, QStringLiteral("A.dat")));
+    const QByteArray before = test::fileBytes(store.filePath());
+    {
+        test::FileSizeLimit limit(before.size());
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(store.set(app, section, key, QStringLiteral("Longer-Name.dat")));
+        EXPECT_FALSE(store.set(app, section, key, QStringLiteral("Longer-Name.dat")));
+    }
+    EXPECT_EQ(test::fileBytes(store.filePath()), before);
+    EXPECT_TRUE(store.set(app, section, key, QStringLiteral("Longer-Name.dat")));
+    folder.restartSettings();
+    EXPECT_EQ(folder.settings().get(app, section, key), QStringLiteral("Longer-Name.dat"));
+}
+
 class DatabaseSafety : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;

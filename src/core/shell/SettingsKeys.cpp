@@ -3,6 +3,8 @@
 #include "shell/SettingsStore.h"
 #include "shell/TextValue.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace nm {
@@ -121,6 +123,12 @@ double readNumberInRange(const SettingKey &key, double min, double max)
 bool writeSetting(const SettingKey &key, const QString &value)
 {
     return settingsStore().set(key.app, sectionOf(key), key.key, value);
+}
+
+QString settingsNotSavedMessage()
+{
+    return QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
+        .arg(QDir::toNativeSeparators(settingsStore().filePath()));
 }
 
 bool writeBool(const SettingKey &key, bool value)

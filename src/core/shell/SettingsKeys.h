@@ -91,6 +91,8 @@ double readNumberInRange(const SettingKey &key, double min, double max);
 // Window positions and sizes, in twips, that any screen can show.
 inline constexpr double kMaxWindowTwips = 1000000;
 bool writeSetting(const SettingKey &key, const QString &value);
+// What to tell the user when a write of the settings failed.
+QString settingsNotSavedMessage();
 bool writeBool(const SettingKey &key, bool value);
 
 } // namespace nm

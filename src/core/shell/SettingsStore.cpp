@@ -126,7 +126,8 @@ bool SettingsStore::set(const QString &app, const QString &section, const QStrin
         m_entries.insert(folded, Entry{app, section, key, value});
         m_order << folded;
     } else {
-        if (it->value == value)
+        // The same value again is written again while the file lags behind memory.
+        if (it->value == value && !m_unsaved)
             return true;
         it->value = value;
     }
@@ -137,7 +138,8 @@ bool SettingsStore::save() const
 {
     if (m_filePath.isEmpty())
         return true;
-    return WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
+    m_unsaved = !WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
+    return !m_unsaved;
 }
 
 QByteArray SettingsStore::serialize(const SettingsStore &store)
