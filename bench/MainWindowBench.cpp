@@ -1,3 +1,4 @@
+#include "BenchApp.h"
 #include "DrawFileBuilder.h"
 #include "TempProgramFolder.h"
 
@@ -8,24 +9,12 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/widgets/Prompts.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "numerast_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 // A program folder whose current database holds 32,767 draws.
 struct BigDatabase {
@@ -64,14 +53,14 @@ BENCHMARK(BM_OpenToFilledModel32767)->Unit(benchmark::kMillisecond);
 // The whole main window: load, first activation, first rows painted.
 void BM_MainWindowFirstRows32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     for (auto _ : state) {
         nm::MainWindow w;
         w.show();
         w.Form_Activate();
-        benchmark::DoNotOptimize(w.ListView1->grab());
+        benchmark::DoNotOptimize(w.findChild<QTableView *>(QStringLiteral("ListView1"))->grab());
         w.hide();
     }
     nm::drawModel().close();
@@ -83,7 +72,7 @@ BENCHMARK(BM_MainWindowFirstRows32767)->Unit(benchmark::kMillisecond);
 // sequence (ranking, colours, reports), until the button reads "Scan" again.
 void BM_MainWindowScan32767(benchmark::State &state)
 {
-    app();
+    nm::bench::app();
     bigDatabase();
     nm::Prompts::setTestMode(true);
     {

@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include "shell/LineBreaks.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -22,7 +24,7 @@ void setPrintToFile(const QString &pdfPath)
     fileTarget() = pdfPath;
 }
 
-QString PrintText(const QString &text)
+QString PrintText(const QString &text, const QString &jobName)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!fileTarget().isEmpty()) {
@@ -34,7 +36,7 @@ QString PrintText(const QString &text)
             return QStringLiteral("No printer is installed, so the report could not be printed.");
         printer.setPrinterName(info.printerName());
     }
-    printer.setDocName(QStringLiteral("Numerast report"));
+    printer.setDocName(jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 
     QPainter painter;
@@ -47,10 +49,7 @@ QString PrintText(const QString &text)
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc.setDefaultTextOption(option);
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(u'\r', u'\n');
-    doc.setPlainText(plain);
+    doc.setPlainText(toDisplayLines(text));
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     doc.setPageSize(page.size());
 

@@ -147,12 +147,14 @@ TEST(ResultsFile, UnsafeNameIsRefusedAndWritesNothing)
 TEST(ReportHandOff, TextsAndSuggestedNames)
 {
     const QDate today(2025, 3, 14);
-    const ReportHandOff freq = reportHandOff(ResultsView::ByFrequency, QStringLiteral("report"),
+    const Report freq = reportHandOff(ResultsView::ByFrequency, QStringLiteral("report"),
                                              QStringLiteral("UK-National-Lottery.dat"), today);
+    EXPECT_EQ(freq.title, QStringLiteral("Numerast Frequencies Report"));
     EXPECT_EQ(freq.text, QStringLiteral("Numerast Frequencies Report\r\n\r\nreport"));
     EXPECT_EQ(freq.suggestedName, QStringLiteral("UK-National-Lottery-FreqReport-1432025"));
-    const ReportHandOff due =
+    const Report due =
         reportHandOff(ResultsView::DueToAppear, QStringLiteral("due"), QStringLiteral("US.Mega.dat"), QDate(2024, 11, 2));
+    EXPECT_EQ(due.title, QStringLiteral("Numerast Most Common Report"));
     EXPECT_EQ(due.text, QStringLiteral("Numerast Most Common Report\r\n\r\ndue"));
     EXPECT_EQ(due.suggestedName, QStringLiteral("US.Mega-Appear-Report-2112024"));
 }

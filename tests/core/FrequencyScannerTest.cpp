@@ -89,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(Days, WeekdayFilter,
                          ::testing::Values(WeekdayCase{"All Days", 5, 5, 3}, WeekdayCase{"Saturday", 3, 5, 2},
                                            WeekdayCase{"Wednesday", 2, 4, 1}, WeekdayCase{"Sunday", 0, 0, 0}));
 
+// The day bytes are compared in place; whatever the stored day or the
+// filter's text, a draw passes exactly when the text rule says so.
+TEST_F(ScanTest, DayBytesInPlaceAgreeWithTheTextRule)
+{
+    const QStringList days{QStringLiteral("Sat"), QStringLiteral("Sa"), QStringLiteral("S"), QString(),
+                           QStringLiteral("sat"), QStringLiteral("S\u00e1b"), QStringLiteral("\u00c9t\u00e9"),
+                           QStringLiteral("Saturday")};
+    QVector<DrawRecord> draws;
+    for (const QString &day : days)
+        draws << test::makeDraw({1, 2, 3, 4, 5, 6}, 7, day, QStringLiteral("01/01/05"));
+    test::ModelOnDisk db(draws);
+    for (const QString &weekday : {QStringLiteral("Saturday"), QStringLiteral("S"), QStringLiteral("\u00c9t\u00e9"),
+                                   QStringLiteral("S\u00e1bado"), QString()}) {
+        ScanFilter filter;
+        filter.weekday = weekday;
+        int expected = 0;
+        for (const QString &day : days)
+            expected += filter.dayPasses(day) ? 1 : 0;
+        EXPECT_EQ(test::scanAll(db.model, filter).drawsCounted, expected) << weekday.toStdString();
+    }
+}
+
 TEST_F(ScanTest, SaturdayCountsOnlySaturdayNumbers)
 {
     test::ModelOnDisk db(test::fiveDraws());

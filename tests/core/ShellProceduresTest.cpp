@@ -149,5 +149,5 @@ TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
     EXPECT_EQ(get("MnuBlue"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuRWC"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuHC"), QStringLiteral("True"));
-    EXPECT_TRUE(graphMenuState().MnuHCChecked);
+    EXPECT_TRUE(loadGraphMenuState().MnuHCChecked);
 }

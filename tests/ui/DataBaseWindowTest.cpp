@@ -11,9 +11,9 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -81,7 +81,7 @@ class DataBaseWindowTest : public QObject {
         m_frame = new frmMain;
         m_frame->show();
         m_frame->MDIForm_Load();
-        DataBaseWindow *w = DataBaseWindow::showInFrame();
+        DataBaseWindow *w = m_frame->registry().show<DataBaseWindow>();
         // The frame activates it, which fills its caption.
         if (!QTest::qWaitFor([w] { return w->windowTitle() == QStringLiteral("Current database = A.dat"); }))
             qWarning("the database window was not activated");
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(drawModel().isOpen());
 
         QTRY_VERIFY(m_frame->mainWindow(false) == nullptr);
-        w = DataBaseWindow::showInFrame();
+        w = m_frame->registry().show<DataBaseWindow>();
         select(w, QStringLiteral("A.dat"));
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);

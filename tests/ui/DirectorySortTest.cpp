@@ -3,9 +3,9 @@
 #include "shell/ProgramFolder.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,6 @@ void select(DirectorySort *d, const QString &name)
     d->File1->setCurrentItem(items.first());
 }
 
-// Each test ends with the dialog released, as Cancel does.
-struct DialogGuard {
-    ~DialogGuard() { delete DirectorySort::instance(false); }
-};
 } // namespace
 
 class DirectorySortTest : public QObject {
@@ -42,14 +38,13 @@ private Q_SLOTS:
     void savedReportOpensBackExactly()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
         PrintWindow *report = frame.childWindow<PrintWindow>();
         const QString text = QStringLiteral("a, \"b\"\r\n  c");
         report->setReportText(text);
-        DirectorySort::setSuggestedName(QStringLiteral("FreqReport"));
-        DirectorySort::OpenSaveWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        report->setSuggestedName(QStringLiteral("FreqReport"));
+        report->MnuSave_Click();
+        DirectorySort *d = report->fileDialog(false);
         QCOMPARE(d->windowTitle(), QStringLiteral("Save report"));
         QCOMPARE(d->cmdOpenSave->text(), QStringLiteral("Save"));
         QCOMPARE(d->Txtsave->text(), QStringLiteral("FreqReport"));
@@ -60,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(d->File1->count(), 1);
 
         report->setReportText(QStringLiteral("something else"));
-        DirectorySort::OpenWindow();
+        report->MnuOpen_Click();
         QCOMPARE(d->windowTitle(), QStringLiteral("Open report"));
         select(d, QStringLiteral("FreqReport.rpt"));
         d->cmdOpenSave_Click();
@@ -83,11 +78,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
-        frame.childWindow<PrintWindow>()->setReportText(QStringLiteral("report"));
-        DirectorySort::OpenSaveWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->setReportText(QStringLiteral("report"));
+        report->MnuSave_Click();
+        DirectorySort *d = report->fileDialog(false);
         d->Txtsave->setText(name);
         d->cmdOpenSave_Click();
         QCOMPARE(Prompts::lastShown().text,
@@ -101,29 +96,28 @@ private Q_SLOTS:
     void cancelDiscardsTheSuggestion()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
-        DirectorySort::setSuggestedName(QStringLiteral("FreqReport"));
-        DirectorySort::OpenSaveWindow();
-        QPointer<DirectorySort> d = DirectorySort::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->setSuggestedName(QStringLiteral("FreqReport"));
+        report->MnuSave_Click();
+        QPointer<DirectorySort> d = report->fileDialog(false);
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
         QTRY_VERIFY(d.isNull());
-        DirectorySort::OpenSaveWindow();
-        QCOMPARE(DirectorySort::instance(false)->Txtsave->text(), QString());
+        report->MnuSave_Click();
+        QCOMPARE(report->fileDialog(false)->Txtsave->text(), QString());
     }
 
     void openAndDeleteWithNothingSelectedDoNothing()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
         PrintWindow *report = frame.childWindow<PrintWindow>();
         report->setReportText(QStringLiteral("kept"));
         QFile f(ProgramFolder::databasesDir() + QStringLiteral("/a.rpt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        DirectorySort::OpenWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        report->MnuOpen_Click();
+        DirectorySort *d = report->fileDialog(false);
         QCOMPARE(d->File1->count(), 1);
         d->cmdOpenSave_Click();
         d->Label1_Click();
@@ -135,15 +129,15 @@ private Q_SLOTS:
     void deleteRemovesTheSelectedFileAtOnce()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
         const QString dir = ProgramFolder::databasesDir();
         for (const char *name : {"a.rpt", "B.RPT", "c.dat"}) {
             QFile f(dir + u'/' + QString::fromLatin1(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        DirectorySort::OpenWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->MnuOpen_Click();
+        DirectorySort *d = report->fileDialog(false);
         QCOMPARE(d->File1->count(), 2); // only report files
         select(d, QStringLiteral("a.rpt"));
         QTest::mouseClick(d->Label1, Qt::LeftButton);
@@ -155,12 +149,12 @@ private Q_SLOTS:
     void missingFolderIsCreatedOnSave()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
         QVERIFY(QDir(ProgramFolder::databasesDir()).removeRecursively());
-        frame.childWindow<PrintWindow>()->setReportText(QStringLiteral("x"));
-        DirectorySort::OpenSaveWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->setReportText(QStringLiteral("x"));
+        report->MnuSave_Click();
+        DirectorySort *d = report->fileDialog(false);
         d->Txtsave->setText(QStringLiteral("Report 1"));
         d->cmdOpenSave_Click();
         QCOMPARE(readAll(ProgramFolder::databasesDir() + QStringLiteral("/Report 1.rpt")), QByteArray("x\r\n"));
@@ -169,11 +163,11 @@ private Q_SLOTS:
     void writeFailureIsReported()
     {
         test::UiFixture fx;
-        DialogGuard guard;
         frmMain frame;
         QDir(ProgramFolder::databasesDir()).mkdir(QStringLiteral("busy.rpt"));
-        DirectorySort::OpenSaveWindow();
-        DirectorySort *d = DirectorySort::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>();
+        report->MnuSave_Click();
+        DirectorySort *d = report->fileDialog(false);
         d->Txtsave->setText(QStringLiteral("busy"));
         d->cmdOpenSave_Click();
         QVERIFY(Prompts::lastShown().text.startsWith(QStringLiteral("The file ")));

@@ -1,3 +1,5 @@
+#include "support/DrawDatabase.h"
+#include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -9,10 +11,10 @@
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,33 +48,28 @@ QByteArray fileBytes(const QString &path)
 
 // A program folder whose current database holds the draws, and the main
 // window on it, shown and activated.
-struct Entry {
-    test::UiFixture fx;
-    QString path;
+struct Entry : test::DrawDatabase {
     std::unique_ptr<MainWindow> w;
 
-    explicit Entry(const QVector<DrawRecord> &draws)
-        : path(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")))
+    explicit Entry(const QVector<DrawRecord> &draws) : DrawDatabase(draws)
     {
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        test::writeDrawFile(path, draws);
         w = std::make_unique<MainWindow>();
         w->show();
         w->Form_Activate();
     }
     DrawEntryPanel &panel() const { return *w->entry(); }
-    QString cell(int row, int column) const { return w->ListView1->model()->index(row, column).data().toString(); }
-    int rows() const { return w->ListView1->model()->rowCount(); }
+    QString cell(int row, int column) const { return test::ui(w).ListView1->model()->index(row, column).data().toString(); }
+    int rows() const { return test::ui(w).ListView1->model()->rowCount(); }
     void clickRow(int row) const
     {
-        const QRect r = w->ListView1->visualRect(w->ListView1->model()->index(row, 0));
-        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = test::ui(w).ListView1->visualRect(test::ui(w).ListView1->model()->index(row, 0));
+        QTest::mouseClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
     }
     void doubleClickRow(int row) const
     {
-        const QRect r = w->ListView1->visualRect(w->ListView1->model()->index(row, 0));
-        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = test::ui(w).ListView1->visualRect(test::ui(w).ListView1->model()->index(row, 0));
+        QTest::mouseClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
     }
     QLineEdit *change(int i) const { return test::findNamed<QLineEdit>(w.get(), QStringLiteral("TxtChange(%1)").arg(i)); }
     // Types into whatever box has the focus, one key at a time, letting the
@@ -87,10 +84,10 @@ struct Entry {
     void fillNewDraw(const QStringList &numbers, const QString &bonus, const QString &day, const QString &date) const
     {
         for (int i = 0; i < 6; ++i)
-            w->ballBox(i)->setText(numbers.value(i));
-        w->bonusBox()->setText(bonus);
-        w->dayBox()->setText(day);
-        w->dateBox()->setText(date);
+            test::ui(w).ballBox(i)->setText(numbers.value(i));
+        test::ui(w).bonusBox()->setText(bonus);
+        test::ui(w).dayBox()->setText(day);
+        test::ui(w).dateBox()->setText(date);
     }
 };
 
@@ -123,17 +120,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
         const QByteArray before = fileBytes(e.path);
 
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
-        QCOMPARE(e.w->lblProductName1[4]->text(), QStringLiteral("The last entry was on Sat the 12/03/05"));
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        QCOMPARE(test::ui(e.w).lblProductName1[4]->text(), QStringLiteral("The last entry was on Sat the 12/03/05"));
         QVERIFY(e.panel().Shape4->isVisible());
-        QTRY_VERIFY(e.w->TxtBall01->hasFocus());
+        QTRY_VERIFY(test::ui(e.w).TxtBall01->hasFocus());
         e.typeKeys(QStringLiteral("230541120933"));
-        QVERIFY(e.w->TxtBallBB->hasFocus()); // each second digit moved the focus on
+        QVERIFY(test::ui(e.w).TxtBallBB->hasFocus()); // each second digit moved the focus on
         // The day box moves on after two characters: the rest of a long day
         // name comes in through the box's text.
-        e.w->TxtBall07->setText(day);
-        e.w->txtDate->setText(QStringLiteral("12/05/04"));
-        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        test::ui(e.w).TxtBall07->setText(day);
+        test::ui(e.w).txtDate->setText(QStringLiteral("12/05/04"));
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
 
         QVERIFY(Prompts::shown().isEmpty());
         DrawRecord expected = test::makeDraw({5, 9, 12, 23, 33, 41}, 0, stored, QStringLiteral("12/05/04"));
@@ -147,12 +144,12 @@ private Q_SLOTS:
                  QStringLiteral("05 09 12 23 33 41 00 12/05/04 0 ") + stored);
         // Back to browsing, on the new draw.
         QCOMPARE(e.w->selectedRow(), 3);
-        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("4"));
-        QCOMPARE(e.w->List7->currentIndex().row(), 3);
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), QStringLiteral("4"));
+        QCOMPARE(test::ui(e.w).List7->currentIndex().row(), 3);
         QVERIFY(!e.panel().Shape4->isVisible());
-        QVERIFY(!e.w->tbar3->isEnabled());
-        QVERIFY(!e.w->cmdSave->isEnabled());
-        QCOMPARE(e.w->lblProductName1[4]->text(), QStringLiteral("Numerast"));
+        QVERIFY(!test::ui(e.w).tbar3->isEnabled());
+        QVERIFY(!test::ui(e.w).cmdSave->isEnabled());
+        QCOMPARE(test::ui(e.w).lblProductName1[4]->text(), QStringLiteral("Numerast"));
         QVERIFY(!drawModel().isChanged());
     }
 
@@ -196,41 +193,41 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         Entry e(threeDraws());
         const QByteArray before = fileBytes(e.path);
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw(numbers, bonus, day, date);
-        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
 
         QCOMPARE(Prompts::shown().size(), 1);
         QCOMPARE(Prompts::lastShown().text, message);
         QCOMPARE(Prompts::lastShown().title, title);
         QStringList boxes;
         for (int i = 0; i < 6; ++i)
-            boxes << e.w->ballBox(i)->text();
+            boxes << test::ui(e.w).ballBox(i)->text();
         QCOMPARE(boxes, after);
         QCOMPARE(fileBytes(e.path), before);
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
         // Still adding: the user corrects the boxes and saves again.
-        QVERIFY(e.w->tbar3->isEnabled());
-        QVERIFY(e.w->cmdSave->isEnabled());
+        QVERIFY(test::ui(e.w).tbar3->isEnabled());
+        QVERIFY(test::ui(e.w).cmdSave->isEnabled());
     }
 
     void aFailedWriteAddsNothingAndReportsTheError()
     {
         Entry e(threeDraws());
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
         QVERIFY(QFile::remove(e.path));
         QVERIFY(QDir().mkpath(e.path)); // the database cannot be opened for writing now
-        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
         QCOMPARE(Prompts::shown().size(), 1);
         QVERIFY(Prompts::lastShown().text.startsWith(
             QStringLiteral("MainWindow has preformed an illigal operation at SaveNewRecord\r\n")));
         QCOMPARE(drawModel().count(), 3);
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
-        QVERIFY(e.w->cmdSave->isEnabled());
-        QCOMPARE(e.w->ballBox(5)->text(), QStringLiteral("06"));
+        QVERIFY(test::ui(e.w).cmdSave->isEnabled());
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
     }
 
     void resetLeavesAddModeWithoutWriting()
@@ -238,21 +235,21 @@ private Q_SLOTS:
         Entry e(threeDraws());
         const QByteArray before = fileBytes(e.path);
         startupValues().ShowTips = true;
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().title,
                  QStringLiteral("Numerast Tips are on, use the menu Settings/options to turn these Tips off"));
         QVERIFY(Prompts::lastShown().text.startsWith(
             QStringLiteral("Tip: You may paste one line of numbers including the date into field B1\r\n")));
-        QVERIFY(!e.w->cmdedit->isEnabled());
+        QVERIFY(!test::ui(e.w).cmdedit->isEnabled());
         e.fillNewDraw({"1", "2"}, "", "", "");
-        QTest::mouseClick(e.w->CmdReset, Qt::LeftButton);
-        QVERIFY(!e.w->tbar3->isEnabled());
-        QVERIFY(!e.w->CmdReset->isEnabled());
-        QVERIFY(e.w->cmdedit->isEnabled());
+        QTest::mouseClick(test::ui(e.w).CmdReset, Qt::LeftButton);
+        QVERIFY(!test::ui(e.w).tbar3->isEnabled());
+        QVERIFY(!test::ui(e.w).CmdReset->isEnabled());
+        QVERIFY(test::ui(e.w).cmdedit->isEnabled());
         QVERIFY(!e.panel().Shape4->isVisible());
         QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
         QCOMPARE(e.w->selectedRow(), 0);
-        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("5"));
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("5"));
         QVERIFY(e.w->close());
         QCOMPARE(fileBytes(e.path), before);
     }
@@ -262,13 +259,13 @@ private Q_SLOTS:
         Entry e(threeDraws());
         const QByteArray before = fileBytes(e.path);
         e.clickRow(1);
-        QCOMPARE(e.w->ballBox(1)->text(), QStringLiteral("2"));
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
-        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Save"));
-        QVERIFY(e.w->tbar3->isEnabled());
-        e.w->ballBox(1)->setText(QStringLiteral("13"));
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
-        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Edit"));
+        QCOMPARE(test::ui(e.w).ballBox(1)->text(), QStringLiteral("2"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Save"));
+        QVERIFY(test::ui(e.w).tbar3->isEnabled());
+        test::ui(e.w).ballBox(1)->setText(QStringLiteral("13"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Edit"));
         QVERIFY(Prompts::shown().isEmpty());
 
         QVector<DrawRecord> expected = threeDraws();
@@ -292,10 +289,10 @@ private Q_SLOTS:
         QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
         QCOMPARE(e.rows(), 2);
         e.clickRow(1); // the draw that was third
-        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("10"));
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
-        e.w->ballBox(1)->setText(QStringLiteral("21"));
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("10"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        test::ui(e.w).ballBox(1)->setText(QStringLiteral("21"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
 
         QVector<DrawRecord> expected = threeDraws().mid(1);
         expected[1].B2 = QStringLiteral("21");
@@ -309,12 +306,12 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         const QByteArray before = fileBytes(e.path);
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
-        e.w->dateBox()->setText(QStringLiteral("5/3/200"));
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        test::ui(e.w).dateBox()->setText(QStringLiteral("5/3/200"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please check the date is in this format 00/00/00"));
         QCOMPARE(fileBytes(e.path), before);
-        QCOMPARE(e.w->cmdedit->text(), QStringLiteral("Edit"));
+        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Edit"));
         QVERIFY(!drawModel().isChanged());
     }
 
@@ -328,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(e.rows(), 2);
         QCOMPARE(e.w->drawLines()->rowCount(), 2);
         QCOMPARE(e.w->selectedRow(), 1);
-        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("10")); // the neighbour is shown
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("10")); // the neighbour is shown
         QCOMPARE(fileBytes(e.path), before);                     // the file follows at the close
         QVERIFY(e.w->close());
         QVector<DrawRecord> expected = threeDraws();
@@ -393,10 +390,10 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         e.clickRow(2);
-        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("3"));
-        QTest::keyClick(e.w->ListView1, Qt::Key_Up);
-        QCOMPARE(e.w->txtRecNum->text(), QStringLiteral("2"));
-        QCOMPARE(e.w->ballBox(0)->text(), QStringLiteral("1"));
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), QStringLiteral("3"));
+        QTest::keyClick(test::ui(e.w).ListView1, Qt::Key_Up);
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), QStringLiteral("2"));
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("1"));
     }
 
     void rowEditorStaysOnItsDrawWhenAnEarlierRowGoes()
@@ -429,14 +426,14 @@ private Q_SLOTS:
         QFETCH(QStringList, boxes);
         Entry e(threeDraws());
         startupValues().RegionDateFormat = DateOrder::DayFirst;
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
-        e.w->TxtBall01->setText(line);
-        QTest::mouseClick(e.w->TxtBall01, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        test::ui(e.w).TxtBall01->setText(line);
+        QTest::mouseClick(test::ui(e.w).TxtBall01, Qt::LeftButton);
         QCoreApplication::sendPostedEvents();
         QStringList got;
         for (int i = 0; i < 6; ++i)
-            got << e.w->ballBox(i)->text();
-        got << e.w->bonusBox()->text() << e.w->dayBox()->text() << e.w->dateBox()->text();
+            got << test::ui(e.w).ballBox(i)->text();
+        got << test::ui(e.w).bonusBox()->text() << test::ui(e.w).dayBox()->text() << test::ui(e.w).dateBox()->text();
         QCOMPARE(got, boxes);
     }
 
@@ -444,12 +441,12 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         startupValues().RegionDateFormat = DateOrder::DayFirst;
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral("12/05/04 05 12 23 34 41 48 09"));
-        QTest::keyClick(e.w->TxtBall01, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(e.w->ballBox(5)->text(), QStringLiteral("48"));
-        QCOMPARE(e.w->dateBox()->text(), QStringLiteral("12/05/04"));
-        QTest::mouseClick(e.w->cmdSave, Qt::LeftButton);
+        QTest::keyClick(test::ui(e.w).TxtBall01, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("48"));
+        QCOMPARE(test::ui(e.w).dateBox()->text(), QStringLiteral("12/05/04"));
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
         QCOMPARE(drawModel().draw(4),
                  test::makeDraw({5, 12, 23, 34, 41, 48}, 9, QStringLiteral("We"), QStringLiteral("12/05/04")));
@@ -470,9 +467,9 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Entry e(threeDraws());
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
-        QTest::keyClicks(e.w->TxtBall07, typed);
-        QCOMPARE(e.w->TxtBall07->text(), shown);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(test::ui(e.w).TxtBall07, typed);
+        QCOMPARE(test::ui(e.w).TxtBall07->text(), shown);
     }
 
     void dayBoxTakesTheWeekdayOfTheDate()
@@ -480,20 +477,20 @@ private Q_SLOTS:
         Entry e(threeDraws());
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
         startupValues().RegionDateFormat = DateOrder::DayFirst;
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton);
-        e.w->txtDate->setText(QStringLiteral("1/2/05"));
-        e.w->TxtBall07->setFocus();
-        QTRY_VERIFY(e.w->TxtBall07->hasFocus());
-        QCOMPARE(e.w->txtDate->text(), QStringLiteral("01/02/05"));
-        QCOMPARE(e.w->TxtBall07->text(), QStringLiteral("Tue"));
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        test::ui(e.w).txtDate->setText(QStringLiteral("1/2/05"));
+        test::ui(e.w).TxtBall07->setFocus();
+        QTRY_VERIFY(test::ui(e.w).TxtBall07->hasFocus());
+        QCOMPARE(test::ui(e.w).txtDate->text(), QStringLiteral("01/02/05"));
+        QCOMPARE(test::ui(e.w).TxtBall07->text(), QStringLiteral("Tue"));
         // No date: the day stays as typed.
-        e.w->txtDate->clear();
-        e.w->TxtBall07->setText(QStringLiteral("Sat"));
-        e.w->TxtBall01->setFocus();
-        QTRY_VERIFY(e.w->TxtBall01->hasFocus());
-        e.w->TxtBall07->setFocus();
-        QTRY_VERIFY(e.w->TxtBall07->hasFocus());
-        QCOMPARE(e.w->TxtBall07->text(), QStringLiteral("Sat"));
+        test::ui(e.w).txtDate->clear();
+        test::ui(e.w).TxtBall07->setText(QStringLiteral("Sat"));
+        test::ui(e.w).TxtBall01->setFocus();
+        QTRY_VERIFY(test::ui(e.w).TxtBall01->hasFocus());
+        test::ui(e.w).TxtBall07->setFocus();
+        QTRY_VERIFY(test::ui(e.w).TxtBall07->hasFocus());
+        QCOMPARE(test::ui(e.w).TxtBall07->text(), QStringLiteral("Sat"));
     }
 
     void absentNumbersGreyTheirBoxesWhileBrowsing()
@@ -502,57 +499,55 @@ private Q_SLOTS:
                  test::makeDraw({8, 9, 10, 11, 12}, 0, QStringLiteral("Wed"), QStringLiteral("09/03/05"))});
         // Enabled for themselves: the whole entry panel is disabled while browsing.
         const auto on = [](QWidget *box) { return box->isEnabledTo(box->parentWidget()); };
-        const auto label = [&e](int i) { return e.w->Label7[static_cast<size_t>(i)]; };
-        QVERIFY(on(e.w->TxtBall06));
-        QTest::mouseClick(e.w->cmdNext, Qt::LeftButton);
-        QVERIFY(on(e.w->TxtBall05));
-        QVERIFY(!on(e.w->TxtBall06));
+        const auto label = [&e](int i) { return test::ui(e.w).Label7[static_cast<size_t>(i)]; };
+        QVERIFY(on(test::ui(e.w).TxtBall06));
+        QTest::mouseClick(test::ui(e.w).cmdNext, Qt::LeftButton);
+        QVERIFY(on(test::ui(e.w).TxtBall05));
+        QVERIFY(!on(test::ui(e.w).TxtBall06));
         QVERIFY(!on(label(7)));
-        QVERIFY(!on(e.w->TxtBallBB));
+        QVERIFY(!on(test::ui(e.w).TxtBallBB));
         QVERIFY(!on(label(5)));
-        QTest::mouseClick(e.w->cmdAdd, Qt::LeftButton); // the last draw lacks B6: adding still takes one
-        QVERIFY(on(e.w->TxtBall06));
-        QVERIFY(on(e.w->TxtBallBB));
-        QTest::mouseClick(e.w->CmdReset, Qt::LeftButton); // back on draw 1
-        QVERIFY(on(e.w->TxtBall06));
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton); // the last draw lacks B6: adding still takes one
+        QVERIFY(on(test::ui(e.w).TxtBall06));
+        QVERIFY(on(test::ui(e.w).TxtBallBB));
+        QTest::mouseClick(test::ui(e.w).CmdReset, Qt::LeftButton); // back on draw 1
+        QVERIFY(on(test::ui(e.w).TxtBall06));
         QVERIFY(on(label(7)));
     }
 
     void readOnlyDatabaseListsItsDrawsAndRefusesChanges()
     {
-        test::UiFixture fx;
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        const QString path = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
-        QVERIFY(test::writeDrawFile(path, threeDraws()));
-        const QByteArray before = fileBytes(path);
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        test::DrawDatabase db(threeDraws());
+        const QByteArray before = fileBytes(db.path);
+        QVERIFY(QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         MainWindow w;
         w.show();
         w.Form_Activate();
+        const test::MainWidgets ui = test::ui(w);
         QVERIFY(Prompts::shown().isEmpty());
-        QCOMPARE(w.ListView1->model()->rowCount(), 3);
-        QCOMPARE(w.ballBox(0)->text(), QStringLiteral("5"));
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
+        QCOMPARE(ui.ballBox(0)->text(), QStringLiteral("5"));
 
         const QString refusal = QStringLiteral(
             "The database UK-National-Lottery.dat is read-only. Its draws can be looked at, but not changed.");
-        QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(ui.cmdAdd, Qt::LeftButton);
         for (int i = 0; i < 6; ++i)
-            w.ballBox(i)->setText(QString::number(i + 1));
-        w.bonusBox()->setText(QStringLiteral("7"));
-        w.dayBox()->setText(QStringLiteral("Sat"));
-        w.dateBox()->setText(QStringLiteral("12/05/04"));
-        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+            ui.ballBox(i)->setText(QString::number(i + 1));
+        ui.bonusBox()->setText(QStringLiteral("7"));
+        ui.dayBox()->setText(QStringLiteral("Sat"));
+        ui.dateBox()->setText(QStringLiteral("12/05/04"));
+        QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
         QCOMPARE(Prompts::shown().size(), 1);
         QCOMPARE(Prompts::lastShown().text, refusal);
-        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
 
-        QTest::mouseClick(w.CmdReset, Qt::LeftButton);
+        QTest::mouseClick(ui.CmdReset, Qt::LeftButton);
         QTest::mouseClick(w.entry()->Command18, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, refusal);
-        QCOMPARE(w.ListView1->model()->rowCount(), 3);
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
         QVERIFY(w.close());
-        QCOMPARE(fileBytes(path), before);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(fileBytes(db.path), before);
+        QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void anEditThatFindsNoRoomKeepsTheDatabaseAndItsBackup()
@@ -566,12 +561,12 @@ private Q_SLOTS:
         QVERIFY(draws[4095].B1.size() == 1);
         Entry e(draws);
         const QByteArray before = fileBytes(e.path);
-        e.w->cmdLast_Click();
-        QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdLast, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         {
             test::FileSizeLimit limit(before.size()); // the backup fits, the edited database does not
             QVERIFY(limit.active());
-            QTest::mouseClick(e.w->cmdedit, Qt::LeftButton);
+            QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         }
         QCOMPARE(Prompts::shown().size(), 1);
         QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("); it was not changed.")),
@@ -598,17 +593,15 @@ private Q_SLOTS:
 
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
     {
-        test::UiFixture fx;
-        writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat")), threeDraws());
+        test::DrawDatabase db(threeDraws());
         auto frame = std::make_unique<frmMain>();
         frame->show();
         MainWindow *w = frame->mainWindow();
         frame->showChild(w);
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        QTRY_COMPARE(w->txtRecNum->text(), QStringLiteral("1"));
-        QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
-        w->ballBox(0)->setText(QStringLiteral("23"));
+        QTRY_COMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
+        QTest::mouseClick(test::ui(w).cmdAdd, Qt::LeftButton);
+        test::ui(w).ballBox(0)->setText(QStringLiteral("23"));
         // A message box takes the activation for a moment and gives it back.
         QWidget box;
         box.show();
@@ -618,9 +611,9 @@ private Q_SLOTS:
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         QCoreApplication::processEvents();
-        QCOMPARE(w->ballBox(0)->text(), QStringLiteral("23"));
+        QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("23"));
         QCOMPARE(w->entry()->mode(), DrawEntryPanel::Mode::Adding);
-        QVERIFY(w->tbar3->isEnabled());
+        QVERIFY(test::ui(w).tbar3->isEnabled());
         QVERIFY(frame->close());
     }
 
@@ -632,7 +625,7 @@ private Q_SLOTS:
             QVERIFY2(test::findNamed(e.w.get(), QLatin1String(name)), name);
         QCOMPARE(e.panel().Command18->text(), QStringLiteral("Delete"));
         QCOMPARE(e.panel().Command18->toolTip(), QStringLiteral("Delete the current record in the database"));
-        QCOMPARE(e.w->TxtBall07->toolTip(), QStringLiteral("Draw Day"));
+        QCOMPARE(test::ui(e.w).TxtBall07->toolTip(), QStringLiteral("Draw Day"));
         QCOMPARE(bgrFromColour(e.panel().Label18->backColour()), 0xC0C0C0u);
     }
 };

@@ -5,9 +5,9 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +166,7 @@ private Q_SLOTS:
         test::UiFixture fx;
         auto *frame = new frmMain;
         frame->show();
-        DataBaseWindow *databases = DataBaseWindow::showInFrame();
+        DataBaseWindow *databases = frame->registry().show<DataBaseWindow>();
         databases->Command11_Click();
         QPointer<FrmNewDB> d = frame->childWindow<FrmNewDB>(false);
         QVERIFY(d);

@@ -4,8 +4,8 @@
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/widgets/ClickLabel.h"
 #include "ui/shell/FrmOptions.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+#include "support/DrawDatabase.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -10,8 +11,6 @@
 #include "shell/Win1252.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
@@ -20,9 +19,11 @@
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,17 +67,14 @@ QMap<int, int> fiveDrawCounts()
     return counts;
 }
 
-// A program folder whose current database holds the draws.
-struct World {
-    test::UiFixture fx;
-    explicit World(const QVector<DrawRecord> &draws)
+// A program folder whose current database holds the draws, with the tips
+// off and the range-change question on.
+struct World : test::DrawDatabase {
+    explicit World(const QVector<DrawRecord> &draws) : DrawDatabase(draws, kDatabase)
     {
-        writeSetting(keys::DataBaseName, kDatabase);
-        test::writeDrawFile(fx.folder().path(QStringLiteral("DataBases/") + kDatabase), draws);
         startupValues().ShowTips = false;
         startupValues().PromptOnRangeChange = true;
     }
-    ~World() { drawModel().close(); }
 };
 
 MainScanController *scanOf(MainWindow &w)
@@ -87,7 +85,7 @@ MainScanController *scanOf(MainWindow &w)
 // Presses Scan and waits until the walk has ended.
 void scan(MainWindow &w)
 {
-    QTest::mouseClick(w.CmdScan, Qt::LeftButton);
+    QTest::mouseClick(test::ui(w).CmdScan, Qt::LeftButton);
     QTRY_VERIFY(!scanOf(w)->scanning());
 }
 
@@ -115,18 +113,18 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         w.Form_Activate();
-        QVERIFY(w.CmdScan);
-        QCOMPARE(w.CmdScan->objectName(), QStringLiteral("CmdScan"));
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QVERIFY(test::ui(w).CmdScan);
+        QCOMPARE(test::ui(w).CmdScan->objectName(), QStringLiteral("CmdScan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
 
-        QTest::mouseClick(w.CmdScan, Qt::LeftButton);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Stop"));
-        QVERIFY(!w.Check1->isChecked());
+        QTest::mouseClick(test::ui(w).CmdScan, Qt::LeftButton);
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Stop"));
+        QVERIFY(!test::ui(w).Check1->isChecked());
         QTRY_VERIFY(!scanOf(w)->scanning());
 
         const QMap<int, int> expected = fiveDrawCounts();
         for (int pass = 0; pass < 2; ++pass) {
-            QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+            QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
             for (int n = 1; n < 100; ++n) {
                 QCOMPARE(countLabel(w, n)->text(), QString::number(expected.value(n)));
                 QCOMPARE(w.graph()->value(n), static_cast<float>(expected.value(n)));
@@ -136,7 +134,7 @@ private Q_SLOTS:
             QCOMPARE(test::entryBoxTexts(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
             QCOMPARE(w.graph()->maximum(1), 3.0f);
             QVERIFY(scanOf(w)->results()->lblbuttons[2]->isEnabled());
-            QVERIFY(w.cmdFirst->isEnabled());
+            QVERIFY(test::ui(w).cmdFirst->isEnabled());
             QVERIFY(scanOf(w)->results()->resultsText().startsWith(
                 QStringLiteral("Numerast ball frequency results from the 01/01/05 to the 15/01/05\r\n\r\n"
                                "01 has appeard 003 times in 5 draws, avarage appearance = 1.6 Draws.\r\n")));
@@ -153,9 +151,34 @@ private Q_SLOTS:
         // No to the question leaves everything as it was, buttons usable.
         Prompts::setNextAnswer(Prompts::Answer::No);
         scan(w);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("3"));
-        QVERIFY(w.cmdFirst->isEnabled());
+        QVERIFY(test::ui(w).cmdFirst->isEnabled());
+    }
+
+    void barCellsTellWhatTheyShowAsProperties()
+    {
+        World world(fiveDraws());
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        QObject *cell = test::findNamed(&w, QStringLiteral("ProgressBar1(1)"));
+        QVERIFY(cell);
+        const QMetaProperty value = cell->metaObject()->property(cell->metaObject()->indexOfProperty("value"));
+        QVERIFY(value.hasNotifySignal());
+        QSignalSpy values(cell, value.notifySignal());
+        scan(w);
+        QCOMPARE(cell->property("value").toFloat(), 3.0f);
+        QCOMPARE(cell->property("maximum").toFloat(), 3.0f); // every bar scaled to the top count
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(values.last().first().toFloat(), 3.0f);
+        QCOMPARE(cell->property("border").toInt(), 0);
+        QCOMPARE(cell->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
+        QCOMPARE(cell->property("backColour").value<QColor>(), colourFromBgr(kBgrWhite));
+        // A screen reader hears the number and its count.
+        auto *widget = static_cast<QWidget *>(cell);
+        QCOMPARE(widget->accessibleName(), QStringLiteral("1: 3"));
+        QCOMPARE(widget->accessibleDescription(), QStringLiteral("3"));
     }
 
     void resetClearsTheScanSoTheNextScanCountsEachDrawOnce()
@@ -204,7 +227,7 @@ private Q_SLOTS:
                  QStringLiteral("The seven most common to date are  = 06 03 02 12 10 01 05\n"
                                 "The seven least common to date are  = 16 17 19 22 23 24 25"));
         GraphOptionsPanel *options = scanOf(w)->graphOptions();
-        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
         QCOMPARE(options->LstGraphStyles->count(), 3);
         QCOMPARE(options->LstMainWinSettings->count(), 24);
         options->SetGraphStyleColdWarmHot();
@@ -248,7 +271,7 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
         GraphOptionsPanel *options = scanOf(w)->graphOptions();
         QCOMPARE(options->selectedStyle(), QStringLiteral("Standard (Blue)"));
         QCOMPARE(graphColours(), kBlueScheme);
@@ -322,7 +345,7 @@ private Q_SLOTS:
         w.Form_Activate();
         scanOf(w)->CmdScan_Click();
         scanOf(w)->CmdScan_Click(); // "Stop" before the first slice
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QVERIFY(!scanOf(w)->scanning());
         QCOMPARE(scanOf(w)->result().drawsCounted, 0);
         scan(w);
@@ -339,9 +362,9 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         scan(w);
-        QCOMPARE(w.CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
         QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("draw 3 could not be read")));
-        QVERIFY(w.cmdFirst->isEnabled());
+        QVERIFY(test::ui(w).cmdFirst->isEnabled());
     }
 
     void printHandsTheReportToTheReportWindow()
@@ -359,12 +382,12 @@ private Q_SLOTS:
 
         scan(*w);
         QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
-        PrintWindow *report = PrintWindow::instance(false);
+        PrintWindow *report = frame.childWindow<PrintWindow>(false);
         QVERIFY(report);
         const QString body = frequencyReportText(scanOf(*w)->result());
         QCOMPARE(report->reportText(), QStringLiteral("Numerast Frequencies Report\r\n\r\n") + body);
         const QDate today = QDate::currentDate();
-        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
+        QCOMPARE(report->suggestedName(), QStringLiteral("UK-National-Lottery-FreqReport-%1%2%3")
                                                      .arg(today.day())
                                                      .arg(today.month())
                                                      .arg(today.year()));

@@ -1,18 +1,20 @@
+#include "support/DrawDatabase.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphView.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -53,22 +55,11 @@ QByteArray readAll(const QString &path)
 }
 
 // A program folder holding one database that is the current one.
-struct World {
-    test::UiFixture fx;
-    QString name;
-    QString path;
-
-    explicit World(const QVector<DrawRecord> &draws, const QString &fileName = QStringLiteral("UK-National-Lottery.dat"))
-        : name(fileName), path(fx.folder().path(QStringLiteral("DataBases/") + fileName))
-    {
-        writeSetting(keys::DataBaseName, name);
-        test::writeDrawFile(path, draws);
-    }
-};
+using World = test::DrawDatabase;
 
 QString cell(const MainWindow &w, int row, int column)
 {
-    return w.ListView1->model()->index(row, column).data().toString();
+    return test::ui(w).ListView1->model()->index(row, column).data().toString();
 }
 
 } // namespace
@@ -83,13 +74,13 @@ private Q_SLOTS:
         World world({exampleDraw()});
         MainWindow w;
         w.Form_Activate();
-        QCOMPARE(w.ListView1->model()->rowCount(), 1);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 1);
         QStringList row;
         for (int c = 0; c < 9; ++c)
             row << cell(w, 0, c);
         QCOMPARE(row, (QStringList{"05", "12", "23", "34", "41", "47", "09", "05/03/05", "Sat"}));
-        QCOMPARE(w.List7->model()->index(0, 0).data().toString(), QStringLiteral("05 12 23 34 41 47 09 05/03/05 0 Sat"));
-        QCOMPARE(w.ListView1->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("BB"));
+        QCOMPARE(test::ui(w).List7->model()->index(0, 0).data().toString(), QStringLiteral("05 12 23 34 41 47 09 05/03/05 0 Sat"));
+        QCOMPARE(test::ui(w).ListView1->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("BB"));
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
     }
 
@@ -99,43 +90,43 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         w.Form_Activate();
-        QCOMPARE(w.ListView1->model()->rowCount(), 3);
-        QCOMPARE(w.List7->model()->rowCount(), 3);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 3);
+        QCOMPARE(test::ui(w).List7->model()->rowCount(), 3);
         QCOMPARE(cell(w, 1, 7), QStringLiteral("09/03/05"));
         QCOMPARE(cell(w, 2, 0), QStringLiteral("10"));
         QCOMPARE(w.selectedRow(), 0);
-        QCOMPARE(w.txtRecNum->text(), QStringLiteral("1"));
+        QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
         QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());
 
-        QTest::mouseClick(w.cmdPrev, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdPrev, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the first record"));
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("RUVe3.9"));
         QCOMPARE(w.selectedRow(), 0);
 
         Prompts::clearShown();
-        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 1);
-        QCOMPARE(w.txtRecNum->text(), QStringLiteral("2"));
+        QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("2"));
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"1", "2", "3", "4", "5", "6", "7", "Wed", "09/03/05"}));
-        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 2);
         QVERIFY(Prompts::shown().isEmpty());
-        QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the last record"));
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("End of File"));
         QCOMPARE(w.selectedRow(), 2);
 
-        QTest::mouseClick(w.cmdFirst, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdFirst, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 0);
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
-        QTest::mouseClick(w.cmdLast, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdLast, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 2);
-        QCOMPARE(w.Label27->text(), QStringLiteral("The last draw entered was Sat : 12/03/05"));
-        QVERIFY(!w.cmdSave->isEnabled());
-        QVERIFY(w.cmdAdd->isEnabled());
+        QCOMPARE(test::ui(w).Label27->text(), QStringLiteral("The last draw entered was Sat : 12/03/05"));
+        QVERIFY(!test::ui(w).cmdSave->isEnabled());
+        QVERIFY(test::ui(w).cmdAdd->isEnabled());
         w.close();
     }
 
@@ -147,10 +138,10 @@ private Q_SLOTS:
         w.selectRow(9);
         w.FillFromListView();
         QCOMPARE(w.current().CurrentRecordNo, 10.0f);
-        QCOMPARE(w.txtRecNum->text(), QStringLiteral("10"));
+        QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("10"));
         const DrawRecord ten = drawModel().draw(10);
         QCOMPARE(w.current().CurrentDate, ten.DrawDate);
-        QCOMPARE(w.ballBox(0)->text(), QString::number(ten.B1.toInt()));
+        QCOMPARE(test::ui(w).ballBox(0)->text(), QString::number(ten.B1.toInt()));
     }
 
     void activationInsideTheFrame()
@@ -160,9 +151,9 @@ private Q_SLOTS:
         frame->show();
         MainWindow *w = frame->mainWindow();
         frame->showChild(w);
-        QTRY_COMPARE(w->txtRecNum->text(), QStringLiteral("1"));
-        QCOMPARE(w->ballBox(0)->text(), QStringLiteral("5"));
-        QVERIFY(w->Option5->isChecked());
+        QTRY_COMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
+        QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("5"));
+        QVERIFY(test::ui(w).Option5->isChecked());
         QVERIFY(frame->close());
     }
 
@@ -183,8 +174,8 @@ private Q_SLOTS:
         World world(threeDraws(), name);
         MainWindow w;
         w.Form_Activate();
-        QCOMPARE(w.Option5->isChecked(), uk);
-        QCOMPARE(w.Option3->isChecked(), !uk);
+        QCOMPARE(test::ui(w).Option5->isChecked(), uk);
+        QCOMPARE(test::ui(w).Option3->isChecked(), !uk);
         QCOMPARE(w.DbFileName(), shortName);
         QCOMPARE(w.windowTitle(), QStringLiteral("Numerast ") + name);
     }
@@ -213,10 +204,10 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         drawModel().remove(2);
-        QCOMPARE(w.ListView1->model()->rowCount(), 2);
-        QCOMPARE(w.List7->model()->rowCount(), 2);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 2);
+        QCOMPARE(test::ui(w).List7->model()->rowCount(), 2);
         w.Form_Activate(); // fewer than 30 draws: the old window rebuilt its lists here
-        QCOMPARE(w.ListView1->model()->rowCount(), 2);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 2);
         QVERIFY(drawModel().isChanged());
         QVERIFY(w.close());
         QVector<DrawRecord> expected = threeDraws();
@@ -267,10 +258,10 @@ private Q_SLOTS:
         World world(history);
         MainWindow w;
         w.Form_Activate();
-        QCOMPARE(w.ListView1->model()->rowCount(), 3038);
-        QCOMPARE(w.List7->model()->rowCount(), 3038);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 3038);
+        QCOMPARE(test::ui(w).List7->model()->rowCount(), 3038);
         QCOMPARE(cell(w, 3037, 7), history.last().DrawDate);
-        QCOMPARE(w.txtDate->text(), history.first().DrawDate);
+        QCOMPARE(test::ui(w).txtDate->text(), history.first().DrawDate);
         QVERIFY(Prompts::shown().isEmpty());
     }
 
@@ -305,11 +296,11 @@ private Q_SLOTS:
         World world(threeDraws());
         MainWindow w;
         w.Form_Activate();
-        w.ballBox(0)->setText(QStringLiteral("5"));
-        w.ballBox(3)->clear();
-        w.bonusBox()->setText(QStringLiteral("7"));
-        w.dayBox()->setText(QStringLiteral("S"));
-        w.dateBox()->setText(QStringLiteral("05/03/2005"));
+        test::ui(w).ballBox(0)->setText(QStringLiteral("5"));
+        test::ui(w).ballBox(3)->clear();
+        test::ui(w).bonusBox()->setText(QStringLiteral("7"));
+        test::ui(w).dayBox()->setText(QStringLiteral("S"));
+        test::ui(w).dateBox()->setText(QStringLiteral("05/03/2005"));
         DrawRecord base;
         base.Reserved = 3;
         const DrawRecord r = w.SaveFields(base);
@@ -327,12 +318,12 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         w.Form_Activate();
-        QCOMPARE(w.ListView1->model()->rowCount(), 0);
+        QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 0);
         QVERIFY(w.isVisible());
-        QTest::mouseClick(w.cmdLast, Qt::LeftButton);
-        QTest::mouseClick(w.cmdFirst, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdLast, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).cmdFirst, Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
-        QVERIFY(w.Option5->isChecked()); // the name still sets the date order
+        QVERIFY(test::ui(w).Option5->isChecked()); // the name still sets the date order
         QCOMPARE(w.DbFileName(), QStringLiteral("UK-National-Lottery"));
         QVERIFY(w.close());
         QCOMPARE(QFileInfo(world.path).size(), 0);
@@ -354,7 +345,7 @@ private Q_SLOTS:
         World world(threeDraws());
         MainWindow w;
         w.show();
-        QVERIFY(w.Picture4->isVisible());
+        QVERIFY(test::ui(w).Picture4->isVisible());
         for (int twice = 0; twice < 2; ++twice) {
             QTest::mouseClick(test::findNamed(&w, tab), Qt::LeftButton);
             for (const char *p : {"Picture4", "Picture3", "Picture5", "PicScanFilter"})
@@ -375,7 +366,7 @@ private Q_SLOTS:
         World world(threeDraws());
         MainWindow w;
         w.show();
-        QTest::mouseClick(w.LabImport, Qt::LeftButton);
+        QTest::mouseClick(test::ui(w).LabImport, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The import wizard is not available in this version of Numerast."));
     }
@@ -417,19 +408,19 @@ private Q_SLOTS:
         MainWindow w;
         w.Form_Activate();
         for (const QString &n : {QStringLiteral("07"), QStringLiteral("07"), QStringLiteral("150")})
-            w.barScale().AddToBar(n);
-        w.showBarScale();
+            w.graphView().AddToBar(n);
+        w.showGraph();
         QCOMPARE(w.graph()->value(7), 2.0f);
         QCOMPARE(w.graph()->countLabel(7)->text(), QStringLiteral("2"));
         w.cmdLast_Click();
         w.GotoDataBasePosition1MainWindow();
         for (int n = 0; n < BarGraph::kBars; ++n) {
             QCOMPARE(w.graph()->value(n), 0.0f);
-            QCOMPARE(w.barScale().count(n), 0.0f);
+            QCOMPARE(w.graphView().count(n), 0.0f);
         }
-        QCOMPARE(w.barScale().count(150), 1.0f);
+        QCOMPARE(w.graphView().count(150), 1.0f);
         QCOMPARE(w.current().CurrentRecordNo, 1.0f);
-        QCOMPARE(w.ballBox(0)->text(), QStringLiteral("5"));
+        QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("5"));
     }
 
     void highlightMarksTheCurrentDrawsBars()

@@ -1,21 +1,27 @@
-#include "support/UiFixture.h"
+#include "support/DrawDatabase.h"
 
 #include "DrawFileBuilder.h"
 #include "drawdb/DrawModel.h"
 #include "platform/Printer.h"
+#include "reporting/MonthlyDailyReport.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
+#include "ui/widgets/SliceDriver.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -37,7 +43,10 @@ private Q_SLOTS:
                                 "Numerast will filter out all but the selected and then run the calculations based "
                                 "upon the filtered selections.\r\n"));
         QVERIFY(test::findNamed<QPlainTextEdit>(w, QStringLiteral("Text1(1)")));
-        QVERIFY(!w->Command14->isEnabled());
+        QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("Command14"))->text(), QStringLiteral("Generate Report"));
+        QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("Label4(0)"))->text(), QStringLiteral("Months"));
+        QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("Label4(1)"))->text(), QStringLiteral("Days"));
+        QVERIFY(!test::findNamed<QListWidget>(w, QStringLiteral("List1"))->isVisible());
     }
 
     void firstAndLastDrawDates()
@@ -71,7 +80,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("us");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("after");
-        QTest::newRow("never saved") << "" << "US-Powerball.dat" << false << "DERe3 Reports Window" << "";
+        // The date order and the caption come from the database name even
+        // before the setting was ever stored.
+        QTest::newRow("never saved") << "" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
+        QTest::newRow("never saved, UK") << "" << "UK-National-Lottery.dat" << false
+                                         << "Reports UK-National-Lottery.dat" << "";
         QTest::newRow("UK database") << "True" << "UK-National-Lottery.dat" << false
                                      << "Reports UK-National-Lottery.dat" << "True";
         QTest::newRow("other database") << "False" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
@@ -185,13 +198,198 @@ private Q_SLOTS:
         frmMain frame;
         frame.show();
         QVERIFY(!frame.childWindow<PrintWindow>(false));
-        PrintWindow *w = PrintWindow::showReport(QStringLiteral("Most common\r\n01 02"), QStringLiteral("UK-FreqReport-1122024"));
+        PrintWindow *w = PrintWindow::send(frame.registry(), {QStringLiteral("Most common"),
+                                                              QStringLiteral("Most common\r\n01 02"),
+                                                              QStringLiteral("UK-FreqReport-1122024")});
         QCOMPARE(frame.childWindow<PrintWindow>(false), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->reportText(), QStringLiteral("Most common\r\n01 02"));
-        QCOMPARE(DirectorySort::suggestedName(), QStringLiteral("UK-FreqReport-1122024"));
-        QVERIFY(!DirectorySort::instance()->isVisible());
-        delete DirectorySort::instance(false);
+        QCOMPARE(w->suggestedName(), QStringLiteral("UK-FreqReport-1122024"));
+        QCOMPARE(w->reportTitle(), QStringLiteral("Most common"));
+        QVERIFY(!w->fileDialog(false) || !w->fileDialog(false)->isVisible());
+    }
+
+    // The monthly and daily report of the three draws: the period lines in
+    // the report, the real draw count, the report shown and saved at once.
+    void generateReportShowsAndSavesTheReport()
+    {
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        frame.show();
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        frame.showChild(w);
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Reports UK-National-Lottery.dat"));
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QCOMPARE(named<QLabel>(w, "Command14")->text(), QStringLiteral("Stop Report"));
+        QVERIFY(w->isGenerating());
+        QCOMPARE(w->reportText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+
+        QCOMPARE(named<QLabel>(w, "Command14")->text(), QStringLiteral("Generate Report"));
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(!named<QListWidget>(w, "List1")->isVisible());
+        QCOMPARE(named<QListWidget>(w, "List1")->count(), MonthlyDailyReport::kSteps);
+        QCOMPARE(named<QLabel>(w, "Label4(0)")->text(), QStringLiteral("Months"));
+        QCOMPARE(named<QLabel>(w, "Label4(1)")->text(), QStringLiteral("Days"));
+        QCOMPARE(named<QProgressBar>(w, "ProgressBar")->value(), 0);
+        QCOMPARE(named<QProgressBar>(w, "ProgressBar2")->value(), 0);
+        QCOMPARE(named<QLabel>(w, "Label20")->text(), QStringLiteral("3"));
+        QCOMPARE(w->suggestedName(), QStringLiteral("FreqReport"));
+        QCOMPARE(w->reportTitle(), QStringLiteral("Reports UK-National-Lottery.dat"));
+
+        const QString report = w->reportText();
+        QVERIFY2(report.startsWith(QStringLiteral("Reports UK-National-Lottery.dat\r\n"
+                                                  "Day filter = All Days Year filter = Year All\r\n"
+                                                  "Number of draws used to calculate report = 3\r\n"
+                                                  "Start date = 12/03/05  End date = 19/04/05\r\n")),
+                 qPrintable(report.left(300)));
+        QVERIFY(report.contains(QStringLiteral("\t\t Mth 03 = 11 27 48 47 36 35\t\tMth 03 = 03 05 08 19 20 35\r\n")));
+        QVERIFY(report.contains(QStringLiteral("\t\t Day 12 = 47 35 27 19 11 08\t\tDay 12 = 03 08 11 19 27 35\r\n")));
+        QVERIFY(report.contains(QStringLiteral("\r\nPrint Created ")));
+        QVERIFY(report.endsWith(QStringLiteral(" By Numerast")));
+
+        // Saved at once, under the caption, as the report followed by CR LF.
+        QFile saved(ProgramFolder::databasesDir() + QStringLiteral("/Reports UK-National-Lottery.dat.rpt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), report.toLatin1() + "\r\n");
+    }
+
+    // The weekday chosen in the report window applies to every step and is
+    // the one the header names.
+    void theChosenWeekdayIsAppliedAndPrinted()
+    {
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        choose(w, "Combo9", QStringLiteral("Saturday"));
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+        QCOMPARE(named<QLabel>(w, "Label20")->text(), QStringLiteral("2"));
+        QVERIFY(w->reportText().contains(QStringLiteral("Day filter = Saturday Year filter = Year All\r\n"
+                                                        "Number of draws used to calculate report = 2\r\n")));
+        QVERIFY(w->reportText().contains(QStringLiteral(" Mth 03 = 47 35 27 19 11 08\t\tMth 03 = 03 08 11 19 27 35")));
+    }
+
+    // Stop during a run: nothing is shown, no file is written, the window is
+    // idle again.
+    void stopLeavesNoFile()
+    {
+        test::DrawDatabase db(test::syntheticDraws(1000));
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        frame.show();
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        frame.showChild(w);
+
+        // One step per slice; Stop as soon as the first has shown its progress.
+        auto *driver = w->findChild<SliceDriver *>(QStringLiteral("ReportDriver"));
+        QVERIFY(driver);
+        driver->setSliceMilliseconds(0);
+        QString runningCaption;
+        QString monthsLeft;
+        int lines = 0;
+        bool listShown = false;
+        auto *periods = named<QListWidget>(w, "List1");
+        connect(periods->model(), &QAbstractItemModel::rowsInserted, w, [&] {
+            if (!runningCaption.isEmpty())
+                return;
+            runningCaption = named<QLabel>(w, "Command14")->text();
+            monthsLeft = named<QLabel>(w, "Label4(0)")->text();
+            lines = periods->count();
+            listShown = periods->isVisible();
+            QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        });
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+
+        QCOMPARE(runningCaption, QStringLiteral("Stop Report"));
+        QCOMPARE(monthsLeft, QStringLiteral("12 months left"));
+        QCOMPARE(lines, 1);
+        QVERIFY(listShown);
+        QCOMPARE(named<QProgressBar>(w, "ProgressBar")->value(), 0);
+        QCOMPARE(named<QLabel>(w, "Command14")->text(), QStringLiteral("Generate Report"));
+        QCOMPARE(w->reportText(), QString());
+        QVERIFY(!named<QListWidget>(w, "List1")->isVisible());
+        QCOMPARE(named<QLabel>(w, "Label4(0)")->text(), QStringLiteral("Months"));
+        QCOMPARE(named<QLabel>(w, "Label4(1)")->text(), QStringLiteral("Days"));
+        QTest::qWait(50);
+        QVERIFY(QDir(ProgramFolder::databasesDir()).entryList({QStringLiteral("*.rpt")}).isEmpty());
+        QVERIFY(Prompts::shown().isEmpty());
+    }
+
+    // A selection without any draw makes no report: it says so and leaves a
+    // good report file alone.
+    void emptySelectionSavesNothing()
+    {
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
+        const QString file = ProgramFolder::databasesDir() + QStringLiteral("/Reports UK-National-Lottery.dat.rpt");
+        QFile good(file);
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write("an earlier report\r\n");
+        good.close();
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        choose(w, "Combo6", QStringLiteral("99"));
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, MonthlyDailyReport::kNoDrawsMessage);
+        QCOMPARE(w->reportText(), QString());
+        QCOMPARE(named<QLabel>(w, "Label20")->text(), QStringLiteral("0"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QCOMPARE(good.readAll(), QByteArray("an earlier report\r\n"));
+    }
+
+    void emptyDatabaseMakesNoReport()
+    {
+        test::DrawDatabase db({});
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+        QCOMPARE(Prompts::lastShown().text, MonthlyDailyReport::kNoDrawsMessage);
+        QVERIFY(QDir(ProgramFolder::databasesDir()).entryList({QStringLiteral("*.rpt")}).isEmpty());
+    }
+
+    // Every press takes the date order from the database name: "US..." reads
+    // month-first dates.
+    void usDatabaseReadsMonthFirstDates()
+    {
+        const DrawRecord newYearsEve =
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Fri"), QStringLiteral("12/31/04"));
+        test::DrawDatabase db({newYearsEve}, QStringLiteral("US-Powerball.dat"));
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        named<QRadioButton>(w, "Option5")->setChecked(true);
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QVERIFY(named<QRadioButton>(w, "Option3")->isChecked());
+        QCOMPARE(readSetting(keys::UsOrUKdateChec), QStringLiteral("True"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+        QVERIFY(w->reportText().contains(QStringLiteral(" Mth 12 = 07 06 05 04 03 02\t\tMth 12 = 01 02 03 04 05 06")));
+        QVERIFY(w->reportText().contains(QStringLiteral(" Day 31 = 07 06 05 04 03 02\t\tDay 31 = 01 02 03 04 05 06")));
+        QVERIFY(QFile::exists(ProgramFolder::databasesDir() + QStringLiteral("/Reports US-Powerball.dat.rpt")));
+    }
+
+private:
+    template <class T> static T *named(QWidget *w, const char *name)
+    {
+        return test::findNamed<T>(w, QString::fromLatin1(name));
+    }
+    static void choose(QWidget *w, const char *box, const QString &item)
+    {
+        auto *combo = named<QComboBox>(w, box);
+        combo->setCurrentIndex(combo->findText(item));
+    }
+    static QVector<DrawRecord> threeDraws()
+    {
+        return {test::makeDraw({3, 11, 19, 27, 35, 47}, 8, QStringLiteral("Sat"), QStringLiteral("12/03/05")),
+                test::makeDraw({5, 11, 20, 27, 36, 48}, 11, QStringLiteral("Wed"), QStringLiteral("15/03/05")),
+                test::makeDraw({1, 2, 3, 4, 5, 6}, 0, QStringLiteral("Sat"), QStringLiteral("19/04/05"))};
     }
 };
 

@@ -2,11 +2,11 @@
 
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
-#include "ui/shell/frmSplash.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,9 +20,18 @@ using namespace nm;
 class StartupTest : public QObject {
     Q_OBJECT
 private:
+    // The frame the splash made, found among the top-level windows.
+    static frmMain *theFrame()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<frmMain *>(w))
+                return f;
+        return nullptr;
+    }
+
     static void closeFrame()
     {
-        if (frmMain *f = frmMain::instance()) {
+        if (frmMain *f = theFrame()) {
             f->close();
             delete f;
         }
@@ -36,18 +45,18 @@ private Q_SLOTS:
         splash->Form_Load();
         QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 3.9.0"));
         QVERIFY(splash->isVisible());
-        QVERIFY(!frmMain::instance());
+        QVERIFY(!theFrame());
 
         QPointer<frmSplash> guard(splash);
         QTest::mouseClick(splash->Command2, Qt::LeftButton);
         QTRY_VERIFY(guard.isNull());
-        QVERIFY(frmMain::instance());
-        QCOMPARE(frmMain::instance()->windowTitle(), QStringLiteral("Numerast UK-National-Lottery.dat"));
+        QVERIFY(theFrame());
+        QCOMPARE(theFrame()->windowTitle(), QStringLiteral("Numerast UK-National-Lottery.dat"));
         const auto shown = Prompts::shown();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first().text,
                  QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        QVERIFY(frmMain::instance()->childWindow<DataBaseWindow>(false));
+        QVERIFY(theFrame()->childWindow<DataBaseWindow>(false));
         const QString db = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
         QVERIFY(QFile::exists(db));
         QCOMPARE(QFile(db).size(), 0);
@@ -70,7 +79,7 @@ private Q_SLOTS:
         fx.folder().restartSettings();
         QPointer<frmSplash> next(new frmSplash);
         next->Form_Load();
-        QVERIFY(frmMain::instance());
+        QVERIFY(theFrame());
         QTRY_VERIFY(next.isNull() || !next->isVisible());
         closeFrame();
     }

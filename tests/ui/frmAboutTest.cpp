@@ -1,7 +1,7 @@
 #include "support/UiFixture.h"
 
-#include "ui/widgets/Prompts.h"
 #include "ui/shell/frmAbout.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

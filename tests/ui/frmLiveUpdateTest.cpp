@@ -452,7 +452,7 @@ private Q_SLOTS:
         m_server->configure(FtpServerChoice::DatabaseListServer);
         m_frame = new frmMain;
         m_frame->show();
-        FrmGetDatabases *list = ShowDatabaseList(*m_frame);
+        FrmGetDatabases *list = ShowDatabaseList(m_frame->registry());
         QSignalSpy listed(list, &FrmGetDatabases::listingEnded);
         QVERIFY(listed.wait(20000));
         auto *names = test::findNamed<QListWidget>(list, QStringLiteral("TheDataBaseList"));

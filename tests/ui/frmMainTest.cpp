@@ -1,12 +1,13 @@
 #include "support/UiFixture.h"
 
+#include "frequency/GraphAppearance.h"
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,12 +195,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::UiFixture fx;
         frmMain frame;
-        frmMain::setGraphStylesReady([] { return true; });
-        QSignalSpy spy(&frame, &frmMain::graphSchemeChanged);
+        GraphAppearance &look = frame.registry().appearance();
+        look.setStylesListed(true);
+        QSignalSpy spy(&look, &GraphAppearance::styleRequested);
         frame.findChild<QAction *>(command)->trigger();
-        frmMain::setGraphStylesReady({});
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.first().first().toInt(), style);
+        QCOMPARE(static_cast<int>(spy.first().first().value<GraphStyle>()), style);
         const QStringList got{stored(fx, "MnuHgight"), stored(fx, "MnuBlue"), stored(fx, "MnuRWC"), stored(fx, "MnuHC")};
         QCOMPARE(got.join(u' '), expected);
     }
@@ -208,7 +209,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         frmMain frame;
-        QSignalSpy spy(&frame, &frmMain::graphSchemeChanged);
+        QSignalSpy spy(&frame.registry().appearance(), &GraphAppearance::styleRequested);
         frame.MnuRWC->trigger();
         QCOMPARE(spy.count(), 0);
         QVERIFY(!frame.MnuRWC->isChecked());
@@ -221,7 +222,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         frmMain frame;
-        QSignalSpy spy(&frame, &frmMain::highlightCurrentDrawChanged);
+        QSignalSpy spy(&frame.registry().appearance(), &GraphAppearance::highlightChanged);
         frame.MnuHgight->trigger();
         QVERIFY(frame.MnuHgight->isChecked());
         QCOMPARE(stored(fx, "MnuHgight"), QStringLiteral("True"));
@@ -306,22 +307,56 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         frmMain frame;
+        frame.show();
         QVERIFY(!frame.MnuStatsWin->isVisible());
         QVERIFY(!frame.Label1->isEnabled());
-        int menu = 0;
-        int bar = 0;
-        frmMain::setMenuHandler(QStringLiteral("MnuStatsWin"), [&menu] { ++menu; });
-        frmMain::setWindowOpener(WindowBarButton::Statistics, [&bar] { ++bar; });
+        int made = 0;
+        QStringList commands;
+        frame.registry().add({QStringLiteral("StatisticWindow"),
+                              [&made](WindowRegistry &) {
+                                  ++made;
+                                  return new QWidget;
+                              },
+                              QStringLiteral("Label1"),
+                              {}});
+        frame.registry().addCommand(QStringLiteral("MnuStatsWin"), [&commands] { commands << "MnuStatsWin"; });
         QVERIFY(frame.MnuStatsWin->isVisible());
         QVERIFY(frame.Label1->isEnabled());
         frame.MnuStatsWin->trigger();
+        QCOMPARE(commands, QStringList{QStringLiteral("MnuStatsWin")});
+        // The window-bar button makes the window once and brings it up, lit.
         frame.Label1->click();
-        QCOMPARE(menu, 1);
-        QCOMPARE(bar, 1);
-        frmMain::setMenuHandler(QStringLiteral("MnuStatsWin"), {});
-        frmMain::setWindowOpener(WindowBarButton::Statistics, {});
+        frame.Label1->click();
+        QCOMPARE(made, 1);
+        QWidget *stats = frame.registry().find(QStringLiteral("StatisticWindow"));
+        QVERIFY(stats && stats->isVisible());
+        QTRY_COMPARE(frame.Label1->backColour(), colourFromBgr(0xE0E0E0));
+        QPointer<QWidget> sub = stats->parentWidget();
+        sub->close();
+        QTRY_VERIFY(sub.isNull());
+        QCOMPARE(frame.Label1->backColour(), colourFromBgr(0x808080));
+        QVERIFY(!frame.Label1->isEnabled());
+
+        frame.registry().removeCommand(QStringLiteral("MnuStatsWin"));
+        frame.registry().remove(QStringLiteral("StatisticWindow"));
         QVERIFY(!frame.MnuStatsWin->isVisible());
         QVERIFY(!frame.Label1->isEnabled());
+    }
+
+    void aRegisteredWindowComesUpFromItsCommandAtTheTopLeft()
+    {
+        test::UiFixture fx;
+        frmMain frame;
+        frame.show();
+        frame.registry().add({QStringLiteral("SortedWindow"), [](WindowRegistry &) { return new QWidget; },
+                              QStringLiteral("Label2"), {QStringLiteral("MnuSortedWindow")}});
+        QVERIFY(frame.MnuSortedWindow->isVisible());
+        frame.MnuSortedWindow->trigger();
+        QWidget *sorted = frame.registry().find(QStringLiteral("SortedWindow"));
+        QVERIFY(sorted);
+        QCOMPARE(sorted->parentWidget()->pos(), QPoint(0, 0));
+        QTRY_COMPARE(frame.Label2->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(frame.childWidgets().contains(sorted));
     }
 
     void backgroundIsTiled()

@@ -60,6 +60,11 @@ bool isDayFirstDatabase(const QString &fileName)
     return fileName.startsWith(QLatin1String("UK"));
 }
 
+DateOrder databaseDateOrder(const QString &fileName)
+{
+    return isDayFirstDatabase(fileName) ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
 bool wholeBallNumber(const QString &text, int *value)
 {
     bool ok = false;

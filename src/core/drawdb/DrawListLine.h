@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawdb/DrawRecord.h"
+#include "shell/DateText.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ QStringList drawRowCaptions();
 QString shortDatabaseName(const QString &fileName);
 // Databases whose name begins with "UK" show their dates day first.
 bool isDayFirstDatabase(const QString &fileName);
+DateOrder databaseDateOrder(const QString &fileName);
 
 // The draw shown in the main window.
 struct CurrentDraw {

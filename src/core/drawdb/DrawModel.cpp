@@ -138,6 +138,15 @@ DrawModel::Numbers DrawModel::numbers(int k) const
     return out;
 }
 
+QByteArrayView DrawModel::dayBytes(int k) const
+{
+    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
+    for (int i = 0; i < 6; ++i)
+        p += 2 + u16At(p);
+    const quint16 len = u16At(p);
+    return QByteArrayView(p + 2, len);
+}
+
 QString DrawModel::dayPrefix(int k) const
 {
     const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;

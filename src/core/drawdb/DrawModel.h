@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawRecord.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,9 @@ public:
     // The first two characters of draw k's weekday ("Sa" for "Sat"), read
     // straight from the bytes: what a weekday filter compares.
     QString dayPrefix(int k) const;
+    // The bytes of draw k's weekday field as the file holds them (Windows-1252),
+    // without a copy.
+    QByteArrayView dayBytes(int k) const;
     // Byte position of record k (RecordPositions(k)); equals its place in the
     // file whenever the model holds no unsaved change.
     qint32 recordPosition(int k) const { return m_positions[k - 1]; }

@@ -3,8 +3,8 @@
 #include "frequency/FigureText.h"
 #include "frequency/Ranking.h"
 #include "shell/ProgramFolder.h"
-#include "shell/TextValue.h"
 #include "shell/TextFiles.h"
+#include "shell/TextValue.h"
 
 #include <QDir>
 
@@ -127,17 +127,16 @@ QString saveResultsFile(const QString &databaseName, ResultsView view, const QSt
     return QStringLiteral("The results could not be saved to %1: %2").arg(path, error);
 }
 
-ReportHandOff reportHandOff(ResultsView view, const QString &resultsBoxText, const QString &databaseName,
-                            const QDate &today)
+Report reportHandOff(ResultsView view, const QString &resultsBoxText, const QString &databaseName, const QDate &today)
 {
     const qsizetype dot = databaseName.lastIndexOf(u'.');
     const QString name = dot < 0 ? databaseName : databaseName.left(dot);
     const QString date = QString::number(today.day()) + QString::number(today.month()) + QString::number(today.year());
-    if (view == ResultsView::ByFrequency)
-        return {QStringLiteral("Numerast Frequencies Report") + kCrLf + kCrLf + resultsBoxText,
-                name + QStringLiteral("-FreqReport-") + date};
-    return {QStringLiteral("Numerast Most Common Report") + kCrLf + kCrLf + resultsBoxText,
-            name + QStringLiteral("-Appear-Report-") + date};
+    const bool frequencies = view == ResultsView::ByFrequency;
+    const QString title = frequencies ? QStringLiteral("Numerast Frequencies Report")
+                                      : QStringLiteral("Numerast Most Common Report");
+    return {title, title + kCrLf + kCrLf + resultsBoxText,
+            name + (frequencies ? QStringLiteral("-FreqReport-") : QStringLiteral("-Appear-Report-")) + date};
 }
 
 } // namespace nm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frequency/ScanResult.h"
+#include "reporting/Report.h"
 
 #include <QDate>
 #include <QString>
@@ -51,12 +52,11 @@ QString resultsFilePath(const QString &databaseName, ResultsView view);
 // results file, replacing it. Returns an error text, empty on success.
 QString saveResultsFile(const QString &databaseName, ResultsView view, const QString &text);
 
-// What the "Print" button hands to the report window.
-struct ReportHandOff {
-    QString text;          // "Numerast Frequencies Report", an empty line, the report
-    QString suggestedName; // "UK-National-Lottery-FreqReport-1432025"
-};
-ReportHandOff reportHandOff(ResultsView view, const QString &resultsBoxText, const QString &databaseName,
+// What the "Print" button hands to the report window: titled "Numerast
+// Frequencies Report" (or "Numerast Most Common Report"), the title, an empty
+// line and the report as text, and a suggested name such as
+// "UK-National-Lottery-FreqReport-1432025".
+Report reportHandOff(ResultsView view, const QString &resultsBoxText, const QString &databaseName,
                             const QDate &today);
 
 // Shown by "Print" and "Make Wheel" before any scan has been ranked.

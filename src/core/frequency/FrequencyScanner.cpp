@@ -37,6 +37,9 @@ void FrequencyScanner::start(const ScanFilter &filter)
     m_result.rangeEnd = filter.useRange && filter.rangeEnd > 0 ? filter.rangeEnd : m_model.count();
     m_next = m_result.rangeStart;
     m_allDays = filter.allDays();
+    const QString prefix = filter.weekday.left(2);
+    m_asciiPrefix = std::all_of(prefix.begin(), prefix.end(), [](QChar c) { return c.unicode() < 0x80; });
+    m_dayPrefix = m_asciiPrefix ? prefix.toLatin1() : QByteArray();
     m_error.clear();
 
     // The rules of the game as its first draws show them, wherever this scan starts.
@@ -69,6 +72,8 @@ void FrequencyScanner::reset()
     m_next = 1;
     m_learnedMax = 0;
     m_allDays = true;
+    m_asciiPrefix = false;
+    m_dayPrefix.clear();
     m_error.clear();
 }
 
@@ -105,10 +110,24 @@ FrequencyScanner::Status FrequencyScanner::step(const QDeadlineTimer &deadline)
     return m_status;
 }
 
+bool FrequencyScanner::dayPasses(int k) const
+{
+    if (m_allDays)
+        return true;
+    // The day's first two bytes against the filter's, in place; a day or a
+    // filter outside plain ASCII is compared as text.
+    const QByteArrayView field = m_model.dayBytes(k);
+    const QByteArrayView day = field.first(std::min<qsizetype>(field.size(), 2));
+    const bool ascii = std::all_of(day.begin(), day.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && m_asciiPrefix)
+        return day == QByteArrayView(m_dayPrefix);
+    return m_filter.dayPasses(m_model.dayPrefix(k));
+}
+
 bool FrequencyScanner::readOne()
 {
     const int k = m_next;
-    if (!m_allDays && !m_filter.dayPasses(m_model.dayPrefix(k))) {
+    if (!dayPasses(k)) {
         ++m_next;
         return true;
     }

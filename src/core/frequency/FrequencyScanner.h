@@ -3,6 +3,7 @@
 #include "drawdb/DrawModel.h"
 #include "frequency/ScanResult.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -81,6 +82,7 @@ public:
 
 private:
     bool endReached() const;
+    bool dayPasses(int k) const;
     bool readOne();                         // false when the scan paused or failed on this draw
     void countDraw(int k, const std::array<int, 6> &main, int bonus);
     void updateLastDate();
@@ -92,6 +94,8 @@ private:
     int m_next = 1;
     int m_learnedMax = 0;
     bool m_allDays = true;
+    bool m_asciiPrefix = false; // the filter's first two letters are plain ASCII...
+    QByteArray m_dayPrefix;     // ...and compared with the day's bytes in place
     QString m_error;
 };
 

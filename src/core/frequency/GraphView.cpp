@@ -1,6 +1,7 @@
 #include "frequency/GraphView.h"
 
 #include "drawdb/DrawModel.h"
+#include "shell/TextValue.h"
 
 #include <algorithm>
 
@@ -10,6 +11,76 @@ GraphView::GraphView()
 {
     for (int i = 0; i < kBars; ++i)
         m_bars[static_cast<size_t>(i)].number = i;
+}
+
+void GraphView::setAllMaxima(float maximum)
+{
+    for (GraphBar &b : m_bars)
+        b.maximum = maximum;
+}
+
+bool GraphView::AddToBar(const QString &numberText)
+{
+    if (leadingNumber(numberText) == 0.0)
+        return false;
+    return addNumber(leadingInt(numberText));
+}
+
+bool GraphView::addNumber(int number)
+{
+    if (number <= 0 || number >= kCounts)
+        return false;
+    bool grew = false;
+    if (number < kBars && maximum(number) - kGrowMargin <= value(number)) {
+        GrowBarMaximum();
+        grew = true;
+    }
+    m_counts[static_cast<size_t>(number)] += 1.0f;
+    if (number < kBars)
+        setValue(number, m_counts[static_cast<size_t>(number)]);
+    return grew;
+}
+
+void GraphView::GrowBarMaximum()
+{
+    for (int i = 1; i < kBars; ++i)
+        bar(i).maximum += kGrowStep;
+}
+
+void GraphView::takeCounts(const ScanResult &result)
+{
+    float highest = 0.0f;
+    for (int n = 0; n < kBars; ++n) {
+        const auto c = static_cast<float>(result.count(n));
+        m_counts[static_cast<size_t>(n)] = c;
+        setValue(n, c);
+        if (n > 0 && maximum(n) - kGrowMargin < c)
+            highest = std::max(highest, c - (maximum(n) - kGrowMargin));
+    }
+    // Bars 1 to 99 always grow together, so one look at the largest overshoot will do.
+    while (highest > 0.0f) {
+        GrowBarMaximum();
+        highest -= kGrowStep;
+    }
+}
+
+void GraphView::zeroBars()
+{
+    for (int n = 0; n < kBars; ++n) {
+        bar(n).count = 0;
+        m_counts[static_cast<size_t>(n)] = 0.0f;
+    }
+}
+
+void GraphView::resetBars()
+{
+    zeroBars();
+    for (int n = 0; n < kBars; ++n) {
+        GraphBar &b = bar(n);
+        b.number = n;
+        b.visible = true;
+        b.band.reset();
+    }
 }
 
 void GraphView::showCounts(const ScanResult &result)
@@ -41,6 +112,16 @@ bool GraphView::inNumberOrder() const
         if (bar(i).number != i)
             return false;
     return true;
+}
+
+quint32 bandColour(Band band, const GraphColours &scheme)
+{
+    switch (band) {
+    case Band::Cold: return scheme.ColdColour;
+    case Band::Warm: return scheme.WarmColour;
+    case Band::Hot: return scheme.HotColour;
+    }
+    return scheme.ColdColour;
 }
 
 QStringList displayOptionItems()

@@ -4,12 +4,6 @@
 
 namespace nm {
 
-GraphMenuState &graphMenuState()
-{
-    static GraphMenuState state;
-    return state;
-}
-
 GraphMenuState loadGraphMenuState()
 {
     GraphMenuState s;
@@ -17,7 +11,6 @@ GraphMenuState loadGraphMenuState()
     s.MnuBlueChecked = readBool(keys::MnuBlue);
     s.MnuRWCChecked = readBool(keys::MnuRWC);
     s.MnuHCChecked = readBool(keys::MnuHC);
-    graphMenuState() = s;
     return s;
 }
 
@@ -27,7 +20,6 @@ bool saveGraphMenuState(const GraphMenuState &state)
     ok = writeBool(keys::MnuBlue, state.MnuBlueChecked) && ok;
     ok = writeBool(keys::MnuRWC, state.MnuRWCChecked) && ok;
     ok = writeBool(keys::MnuHC, state.MnuHCChecked) && ok;
-    graphMenuState() = state;
     return ok;
 }
 

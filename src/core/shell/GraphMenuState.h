@@ -2,8 +2,9 @@
 
 namespace nm {
 
-// The check marks of the graph menu, kept for the whole process and in the
-// settings ("MnuHgight", "MnuBlue", "MnuRWC", "MnuHC" of the version section).
+// The check marks of the graph menu, as the settings keep them ("MnuHgight",
+// "MnuBlue", "MnuRWC", "MnuHC" of the version section). GraphAppearance holds
+// the process's marks.
 struct GraphMenuState {
     bool MnuHgightChecked = false; // highlight the current draw's bars
     bool MnuBlueChecked = true;
@@ -11,11 +12,10 @@ struct GraphMenuState {
     bool MnuHCChecked = false;
 };
 
-GraphMenuState &graphMenuState();
-// Reads the four settings into graphMenuState() and returns it.
+// Reads the four settings.
 GraphMenuState loadGraphMenuState();
-// Stores the four check marks in the order MnuHgight, MnuBlue, MnuRWC, MnuHC
-// and copies them into graphMenuState(). False when the store could not be written.
+// Stores the four check marks in the order MnuHgight, MnuBlue, MnuRWC, MnuHC.
+// False when the store could not be written.
 bool saveGraphMenuState(const GraphMenuState &state);
 
 // The graph styles the appearance commands choose (the main window's style list order).

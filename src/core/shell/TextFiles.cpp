@@ -1,5 +1,6 @@
 #include "shell/TextFiles.h"
 
+#include "shell/LineBreaks.h"
 #include "shell/Win1252.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ QString LoadTextFromFile(const QString &path, QString *text)
     QByteArray bytes;
     if (QString error = ReadFileBytes(path, &bytes); !error.isEmpty())
         return error;
-    *text = joinLinesCrLf(splitLines(fromWin1252(bytes)));
+    *text = eachLineCrLf(fromWin1252(bytes));
     return {};
 }
 

@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DataBaseWindow.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -13,10 +12,10 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/LiveUpdateWindows.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,8 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -46,14 +43,6 @@ void setBack(QWidget *w, quint32 bgr)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colourFromBgr(bgr));
     w->setPalette(p);
-}
-
-// Closes a frame child through its frame window; false when it refused.
-bool closeChild(QWidget *child)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
-        return sub->close();
-    return child->close();
 }
 
 ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
@@ -122,7 +111,8 @@ enum HelpButton { HelpLoad, HelpDelete, HelpCreate, HelpImport, HelpConnect, Hel
 
 } // namespace
 
-DataBaseWindow::DataBaseWindow(QWidget *parent) : QWidget(parent)
+DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("DataBaseWindow"));
     setWindowTitle(QStringLiteral("DERe3 Database Window"));
@@ -213,12 +203,10 @@ DataBaseWindow::DataBaseWindow(QWidget *parent) : QWidget(parent)
         });
     }
 
-    if (frmMain *frame = frmMain::instance()) {
-        connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-            if (sub && sub->widget() == this)
-                Form_Activate();
-        });
-    }
+    connect(m_registry, &WindowRegistry::activated, this, [this](QWidget *window) {
+        if (window == this)
+            Form_Activate();
+    });
     Form_Load();
 }
 
@@ -322,16 +310,12 @@ void DataBaseWindow::buildWebLinks()
     Picture2->hide();
 }
 
-DataBaseWindow *DataBaseWindow::showInFrame()
+WindowRegistry::Kind DataBaseWindow::kind()
 {
-    frmMain *frame = frmMain::instance();
-    if (!frame)
-        return nullptr;
-    auto *w = frame->childWindow<DataBaseWindow>();
-    frame->showChild(w);
-    if (w->parentWidget())
-        w->parentWidget()->move(0, 0);
-    return w;
+    WindowRegistry::Kind k{QStringLiteral("DataBaseWindow"), [](WindowRegistry &r) { return new DataBaseWindow(&r); },
+                           QStringLiteral("Label4"), {}};
+    k.topLeft = true;
+    return k;
 }
 
 void DataBaseWindow::Form_Load()
@@ -368,18 +352,15 @@ QString DataBaseWindow::selectedFile() const
 
 bool DataBaseWindow::CheckUnloaded()
 {
-    frmMain *frame = frmMain::instance();
-    if (!frame)
-        return true;
     QList<QWidget *> others;
-    MainWindow *main = frame->mainWindow(false);
-    for (QWidget *w : frame->childWidgets())
+    MainWindow *main = m_registry->find<MainWindow>();
+    for (QWidget *w : m_registry->openWindows())
         if (w != this && w != main)
             others.prepend(w); // newest first
     if (main)
         others.append(main);
     for (QWidget *w : others) {
-        if (!closeChild(w)) {
+        if (!m_registry->close(w)) {
             const QString title = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
             Prompts::warning(this, QStringLiteral("The window \"%1\" could not be closed, so the database was not "
                                                   "changed. Finish or stop what it is doing and try again.")
@@ -424,14 +405,9 @@ void DataBaseWindow::Command15_Click()
         return;
     SelectDatabase(name);
     const QString dbFileName = LoadDatabaseSettings().name;
-    if (frmMain *frame = frmMain::instance()) {
-        frame->setDatabaseCaption(dbFileName);
-        MainWindow *main = frame->mainWindow(true);
-        frame->showChild(main);
-        if (main->parentWidget())
-            main->parentWidget()->move(0, 0);
-    }
-    closeChild(this);
+    m_registry->announceDatabase(dbFileName);
+    m_registry->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
+    m_registry->close(this);
 }
 
 void DataBaseWindow::Command4_Click()
@@ -460,23 +436,22 @@ void DataBaseWindow::Command4_Click()
 
 void DataBaseWindow::Command11_Click()
 {
-    frmMain *frame = frmMain::instance();
-    if (!frame)
-        return;
-    auto *dialog = frame->childWindow<FrmNewDB>();
-    frame->showChild(dialog);
-    if (dialog->parentWidget())
-        dialog->parentWidget()->move(0, 0);
+    m_registry->showAtTopLeft(WindowRegistry::nameOf<FrmNewDB>());
 }
 
-void DataBaseWindow::DoImport(QWidget *parent)
+void DataBaseWindow::DoImport(WindowRegistry &registry, QWidget *parent)
 {
+    const QString wizard = QStringLiteral("FrmImportWizard");
+    if (registry.knows(wizard)) {
+        registry.show(wizard);
+        return;
+    }
     Prompts::info(parent, QStringLiteral("The import wizard is not available in this version of Numerast."));
 }
 
 void DataBaseWindow::Command13_Click()
 {
-    DoImport(this);
+    DoImport(*m_registry, this);
 }
 
 void DataBaseWindow::Command3_Click()
@@ -485,10 +460,9 @@ void DataBaseWindow::Command3_Click()
                                             "latest database files")
                              + kCrLf + QStringLiteral("This may take up to 20 seconds ") + kCrLf + kCrLf
                              + QStringLiteral("\tDo you wish to continue?");
-    if (Prompts::ask(this, question, QStringLiteral("Database updates"))) {
-        if (frmMain *frame = frmMain::instance())
-            ShowDatabaseList(*frame);
-    } else
+    if (Prompts::ask(this, question, QStringLiteral("Database updates")))
+        ShowDatabaseList(*m_registry);
+    else
         Prompts::info(this, QStringLiteral("The operation has been cancelled"));
 }
 
@@ -529,13 +503,11 @@ void DataBaseWindow::closeEvent(QCloseEvent *event)
     event->accept();
     // The main window comes back (on the database named in the settings) when
     // it was closed for a change of database, unless the frame itself is closing.
-    if (frmMain *frame = frmMain::instance()) {
-        QTimer::singleShot(0, frame, [frame] {
-            if (!frame->isVisible())
-                return;
-            frame->showChild(frame->mainWindow(true));
-        });
-    }
+    WindowRegistry *registry = m_registry;
+    QTimer::singleShot(0, registry, [registry] {
+        if (registry->frameShown())
+            registry->show(WindowRegistry::nameOf<MainWindow>());
+    });
 }
 
 // Web links.

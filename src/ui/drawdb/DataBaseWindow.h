@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/WindowRegistry.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -28,13 +30,14 @@ class DataBaseWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DataBaseWindow)
 public:
-    explicit DataBaseWindow(QWidget *parent = nullptr);
+    explicit DataBaseWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
 
-    // Shows the frame's database window at the top left of the frame, making
-    // it when needed. Null when there is no frame.
-    static DataBaseWindow *showInFrame();
-    // What the Import button does (the frame's "Import Draw Results" too).
-    static void DoImport(QWidget *parent = nullptr);
+    // Its window-bar button "Database Window" (Label4); it always comes up at
+    // the top left corner of the frame.
+    static WindowRegistry::Kind kind();
+    // What the Import button does (the frame's "Import Draw Results" and the
+    // main window's "Import" too): the import wizard, when there is one.
+    static void DoImport(WindowRegistry &registry, QWidget *parent);
 
     // Closes every other window of the frame, the ones that read the open
     // database among them, the main window last. False, after a message, when
@@ -114,6 +117,8 @@ private:
     void showHelp(const QString &heading, const QString &text);
     void File1_MouseDown();
     void File1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+
+    WindowRegistry *m_registry;
 };
 
 } // namespace nm

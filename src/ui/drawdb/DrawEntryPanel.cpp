@@ -1,10 +1,10 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphView.h"
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
@@ -12,6 +12,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
@@ -60,11 +61,7 @@ DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QObject(&window), m_w(windo
     connect(m_w.ListView1, &QAbstractItemView::doubleClicked, this, &DrawEntryPanel::ListView1_DblClick);
     m_w.ListView1->installEventFilter(this);
 
-    // Browse mode until Add or Edit.
-    m_w.tbar3->setEnabled(false);
-    m_w.cmdSave->setEnabled(false);
-    m_w.cmdClear->setEnabled(false);
-    m_w.CmdReset->setEnabled(false);
+    // Browse mode until Add or Edit; the window's buttons follow the mode.
 }
 
 // ---------------------------------------------------------------------------
@@ -315,13 +312,7 @@ void DrawEntryPanel::cmdAdd_Click()
                                     + QStringLiteral(" the ") + m_w.txtDate->text());
     cmdClear_Click();
     m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count() + 1);
-    m_w.tbar3->setEnabled(true);
-    m_w.cmdSave->setEnabled(true);
-    m_w.cmdClear->setEnabled(true);
-    m_w.CmdReset->setEnabled(true);
-    m_w.EnableTheButtons(false);
-    if (m_w.CmdScan)
-        m_w.CmdScan->setEnabled(false);
+    m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
 
@@ -330,18 +321,14 @@ void DrawEntryPanel::cmdClear_Click()
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
     m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count());
-    m_w.tbar3->setEnabled(true);
-    m_w.cmdSave->setEnabled(true);
-    m_w.EnableTheButtons(false);
-    if (m_w.CmdScan)
-        m_w.CmdScan->setEnabled(true);
+    m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
 
 void DrawEntryPanel::CmdReset_Click()
 {
     m_mode = Mode::Browse;
-    m_w.EnableTheButtons(true);
+    m_w.EnableTheButtons();
     Shape4->hide();
     // The counts behind the bars go with them, so reports and rankings never
     // speak of counts the graph no longer shows; the next Scan starts afresh.
@@ -349,10 +336,6 @@ void DrawEntryPanel::CmdReset_Click()
         scan->resetScan();
     zeroGraphAndCountShownDraw();
     m_w.cmdLast_Click();
-    m_w.CmdReset->setEnabled(false);
-    m_w.cmdedit->setText(QStringLiteral("Edit"));
-    if (m_w.CmdScan)
-        m_w.CmdScan->setEnabled(true);
     m_w.cmdFirst_Click();
     m_w.NumerastLabels();
     applyGreying();
@@ -362,16 +345,14 @@ void DrawEntryPanel::zeroGraphAndCountShownDraw()
 {
     // Bars 1 to 99 and their count labels back to 0 (bar 0 and the counts
     // behind the bars stay), then the shown draw's numbers counted in.
-    BarScale &scale = m_w.barScale();
-    for (int n = 1; n < BarScale::kBars; ++n)
-        scale.setValue(n, 0.0f);
+    GraphView &view = m_w.graphView();
+    for (int n = 1; n < GraphView::kBars; ++n)
+        view.setValue(n, 0.0f);
     const CurrentDraw &c = m_w.current();
     for (int n : c.CurrentBalls)
-        if (n > 0 && n < BarScale::kBars)
-            scale.addNumber(n);
-    m_w.graph()->showScale(scale);
-    for (int n = 0; n < BarScale::kBars; ++n)
-        m_w.graph()->setCountText(n, shortestNumber(scale.value(n)));
+        if (n > 0 && n < GraphView::kBars)
+            view.addNumber(n);
+    m_w.showGraph();
 }
 
 QString DrawEntryPanel::DoTextBox()
@@ -388,8 +369,6 @@ void DrawEntryPanel::cmdSave_Click()
 {
     m_w.NumerastLabels();
     Shape4->hide();
-    m_w.cmdAdd->setEnabled(true);
-    m_w.CmdReset->setEnabled(false);
     DoTextBox();
 
     const EntryCheck check = CheckNewDraw(entryFields());
@@ -444,19 +423,16 @@ int DrawEntryPanel::shownDraw() const
 
 void DrawEntryPanel::cmdedit_Click()
 {
-    m_w.CmdReset->setEnabled(true);
-    if (m_w.cmdedit->text() == QLatin1String("Edit")) {
+    if (m_mode != Mode::Editing) {
         m_mode = Mode::Editing;
-        m_w.cmdedit->setText(QStringLiteral("Save"));
-        m_w.tbar3->setEnabled(true);
+        m_w.EnableTheButtons();
         m_w.TxtBall01->setFocus();
         Shape4->show();
         return;
     }
     Shape4->hide();
-    m_w.cmdedit->setText(QStringLiteral("Edit"));
-    m_w.tbar3->setEnabled(false);
     m_mode = Mode::Browse;
+    m_w.EnableTheButtons();
 
     // The draw the boxes show: the list row and the draw number are the same
     // thing here, whatever was deleted before.
@@ -482,10 +458,7 @@ bool DrawEntryPanel::DoDataBase()
         Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
         return false;
     }
-    m_w.tbar3->setEnabled(false);
-    m_w.cmdSave->setEnabled(false);
-    m_w.cmdClear->setEnabled(false);
-    m_w.EnableTheButtons(true);
+    m_w.EnableTheButtons();
     m_w.cmdFirst_Click();
     if (drawModel().count() > 0)
         m_w.cmdLast_Click();

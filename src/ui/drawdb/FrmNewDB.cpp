@@ -6,12 +6,10 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,7 +39,8 @@ constexpr int kCaptionLabel[7] = {12, 11, 10, 9, 8, 7, 5};
 
 } // namespace
 
-FrmNewDB::FrmNewDB(QWidget *parent) : QWidget(parent)
+FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("FrmNewDB"));
     setWindowTitle(QStringLiteral("DERe3 New DataBase"));
@@ -140,6 +139,11 @@ void FrmNewDB::Form_Load()
         labels[static_cast<size_t>(i)]->setText(captions.value(i));
 }
 
+WindowRegistry::Kind FrmNewDB::kind()
+{
+    return {QStringLiteral("FrmNewDB"), [](WindowRegistry &r) { return new FrmNewDB(&r); }, {}, {}};
+}
+
 void FrmNewDB::Command1_Click()
 {
     NewDatabase::Request request;
@@ -154,18 +158,14 @@ void FrmNewDB::Command1_Click()
         return;
     }
     const NewDatabase::Result result = NewDatabase::create(request);
-    if (frmMain *frame = frmMain::instance())
-        if (auto *databases = frame->childWindow<DataBaseWindow>(false))
-            databases->RefreshFileList();
+    if (auto *databases = m_registry->find<DataBaseWindow>())
+        databases->RefreshFileList();
     if (!result.error.isEmpty()) {
         Prompts::warning(this, result.error);
         return;
     }
     Prompts::info(this, QStringLiteral("New database created"), QStringLiteral("New Database"));
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    m_registry->close(this);
 }
 
 } // namespace nm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/WindowRegistry.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,7 +19,10 @@ class FrmNewDB final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmNewDB)
 public:
-    explicit FrmNewDB(QWidget *parent = nullptr);
+    explicit FrmNewDB(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
+
+    // No window-bar button; the database window's "Create New" opens it.
+    static WindowRegistry::Kind kind();
 
     void Command1_Click();
 
@@ -46,6 +51,8 @@ public:
 
 private:
     void Form_Load();
+
+    WindowRegistry *m_registry;
 };
 
 } // namespace nm

@@ -1,4 +1,3 @@
-#include "ui/widgets/Colours.h"
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
@@ -6,15 +5,18 @@
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/DrawModel.h"
-#include "frequency/GraphColours.h"
+#include "frequency/GraphAppearance.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/GraphOptionsPanel.h"
+#include "ui/frequency/MainScanController.h"
+#include "ui/frequency/ScanFilterPanel.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
-#include "ui/frequency/MainScanController.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -48,13 +50,30 @@ QString ballText(int n)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
     buildWidgets();
     Form_Load();
     m_scan = new MainScanController(this);
+    // The scan's panels answer the lower panel's tab and list.
+    connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
+    connect(List7, &QListView::clicked, m_scan->scanFilter(),
+            [this](const QModelIndex &index) { m_scan->scanFilter()->List7_Click(index.row()); });
+    EnableTheButtons();
+}
+
+WindowRegistry::Kind MainWindow::kind()
+{
+    return {QStringLiteral("MainWindow"), [](WindowRegistry &r) { return new MainWindow(&r); },
+            QStringLiteral("Command17"), {QStringLiteral("MnuMainWindow")}};
+}
+
+void MainWindow::StandardDeviation()
+{
+    m_scan->StandardDeviation();
 }
 
 MainWindow::~MainWindow()
@@ -87,9 +106,10 @@ void MainWindow::buildWidgets()
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
+    m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, 225));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
 
     buildLowerPanel();
     buildNavigation();
@@ -267,7 +287,7 @@ void MainWindow::buildLowerPanel()
 void MainWindow::Form_Load()
 {
     resize(twipsToPixels(this, 10850), twipsToPixels(this, 7200));
-    SetGraphColours(kBlueScheme);
+    m_registry->appearance().setScheme(kBlueScheme);
     LoadFirstDatabase();
     Label3_Click();
     NumerastLabels();
@@ -281,7 +301,7 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        DataBaseWindow::showInFrame();
+        m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     // The one place that makes a missing database: empty, under the configured name.
@@ -311,19 +331,19 @@ void MainWindow::LoadFirstDatabase()
 void MainWindow::Form_Activate()
 {
     Q_EMIT activated();
+    if (m_scan)
+        m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
     m_current.DrawsCounted = 1;
     m_current.CurrentRecordNo = 1;
     txtRecNum->setText(QStringLiteral("1"));
 
-    if (m_graph->value(1) >= 1.0f || !Check1->isChecked())
+    // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
+    if (graphView().value(1) >= 1.0f || !Check1->isChecked())
         return;
     const QString name = drawModel().fileName();
-    if (isDayFirstDatabase(name))
-        Option5->setChecked(true);
-    else
-        Option3->setChecked(true);
+    (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
     m_dbFileName = shortDatabaseName(name);
     if (m_table->rowCount() == 0) {
         // An empty database: nothing to show, and the window stays open so
@@ -339,14 +359,10 @@ void MainWindow::Form_Activate()
     selectRow(0);
     if (ListView1->isVisible())
         ListView1->setFocus();
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    cmdNext->setEnabled(true);
-    cmdPrev->setEnabled(true);
+    EnableTheButtons();
 
     GotoDataBasePosition1MainWindow();
-    txtDate->setProperty("tag", txtDate->text());
+    m_firstDrawDate = txtDate->text();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -371,11 +387,6 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && isWindow())
         Form_Activate();
     return QWidget::event(event);
-}
-
-QString MainWindow::firstDrawDate() const
-{
-    return txtDate->property("tag").toString();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -446,7 +457,7 @@ void MainWindow::FillFromListView()
         m_current.CurrentBalls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
     m_current.CurrentBalls[6] = std::max(0, numbers.bonus);
 
-    if (readBool(keys::MnuHgight) && leadingNumber(txtRecNum->text()) > 1) {
+    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
@@ -498,20 +509,76 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
     return true;
 }
 
-void MainWindow::showBarScale()
+GraphView &MainWindow::graphView()
 {
-    m_graph->showScale(m_scale);
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setCountText(n, shortestNumber(m_scale.count(n)));
+    return m_scan->view();
+}
+
+void MainWindow::showGraph()
+{
+    m_scan->showView();
 }
 
 // ---------------------------------------------------------------------------
 // Navigation
 
-void MainWindow::EnableTheButtons(bool flag)
+void MainWindow::EnableTheButtons()
 {
+    using Mode = DrawEntryPanel::Mode;
+    const Mode mode = m_entry ? m_entry->mode() : Mode::Browse;
+    const bool scanning = m_scan && m_scan->scanning();
+    const bool adding = mode == Mode::Adding;
+    const bool editing = mode == Mode::Editing;
+    // Moving about, adding and editing wait while a scan runs or a draw is typed.
     for (ClickLabel *b : {cmdedit, cmdAdd, cmdFirst, cmdPrev, cmdNext, cmdLast})
-        b->setEnabled(flag);
+        b->setEnabled(!scanning && !adding);
+    cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
+    tbar3->setEnabled(adding || editing);
+    cmdSave->setEnabled(adding);
+    cmdClear->setEnabled(adding);
+    CmdReset->setEnabled(adding || editing);
+    if (m_scan)
+        m_scan->CmdScan->setEnabled(!adding);
+}
+
+QWidget *MainWindow::page(Page page) const
+{
+    switch (page) {
+    case Page::Combinations: return Picture3;
+    case Page::GraphOptions: return Picture5;
+    case Page::ScanFilter: return PicScanFilter;
+    }
+    return Picture3;
+}
+
+QString MainWindow::entryText(int i) const
+{
+    return i < 6 ? m_ballBoxes[static_cast<size_t>(i)]->text() : TxtBallBB->text();
+}
+
+QString MainWindow::recordNumberText() const
+{
+    return txtRecNum->text();
+}
+
+void MainWindow::setRecordNumber(int draw)
+{
+    txtRecNum->setText(QString::number(draw));
+}
+
+bool MainWindow::hasDraws() const
+{
+    return m_table->rowCount() > 0;
+}
+
+void MainWindow::selectDrawLine(int row)
+{
+    List7->setCurrentIndex(m_lines->index(row, 0));
+}
+
+void MainWindow::scanPressed()
+{
+    Check1->setChecked(false);
 }
 
 void MainWindow::NumerastLabels()
@@ -521,15 +588,10 @@ void MainWindow::NumerastLabels()
 
 void MainWindow::cmdFirst_Click()
 {
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
-    cmdAdd->setEnabled(true);
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    if (CmdScan)
-        CmdScan->setEnabled(true);
-    EnableTheButtons(true);
+    // Moving to another draw ends a running scan at its next slice.
+    if (m_scan)
+        m_scan->stopAtNextSlice();
+    EnableTheButtons();
     MoveFirst();
     m_current.DrawsCounted = 1;
     m_current.CurrentRecordNo = 1;
@@ -537,18 +599,12 @@ void MainWindow::cmdFirst_Click()
 
 void MainWindow::cmdLast_Click()
 {
-    cmdAdd->setEnabled(true);
-    if (CmdScan)
-        CmdScan->setText(QStringLiteral("Scan"));
-    tbar3->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdClear->setEnabled(false);
-    EnableTheButtons(true);
+    if (m_scan)
+        m_scan->stopAtNextSlice();
+    EnableTheButtons();
     MoveLast();
     Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")
                      + txtDate->text());
-    if (CmdScan)
-        CmdScan->setEnabled(true);
 }
 
 void MainWindow::cmdNext_Click()
@@ -607,9 +663,8 @@ void MainWindow::MoveLast()
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
     m_current.CurrentRecordNo = 1;
-    m_scale.zeroBars();
-    for (int n = 0; n < BarGraph::kBars; ++n)
-        m_graph->setValue(n, 0.0f);
+    graphView().zeroBars();
+    showGraph();
     if (drawModel().count() > 0)
         FillTextMainWindow(drawModel().draw(1));
 }
@@ -663,7 +718,7 @@ void MainWindow::Label8_Click()
 
 void MainWindow::LabImport_Click()
 {
-    DataBaseWindow::DoImport(this);
+    DataBaseWindow::DoImport(*m_registry, this);
 }
 
 } // namespace nm

@@ -2,7 +2,8 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
-#include "frequency/BarScale.h"
+#include "ui/frequency/ScanWindow.h"
+#include "ui/shell/WindowRegistry.h"
 
 #include <QWidget>
 
@@ -23,17 +24,24 @@ class ClickLabel;
 class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
+class GraphView;
 class MainScanController;
 
 // The main draw window: the open database's draws in a list, the current
 // draw in the entry boxes, navigation, the bar graph and the lower panel.
-// Widgets carry their traditional names as object and member names.
-class MainWindow final : public QWidget {
+// Widgets carry their traditional names as object and member names and stay
+// private: the scan's panels reach the window through ScanWindow, tests
+// find the widgets by name. The draw entry panel is part of the window.
+class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Its window-bar button "Main" (Command17) and the command "Main Window".
+    static WindowRegistry::Kind kind();
+    WindowRegistry &registry() const override { return *m_registry; }
 
     // Opens the current database as the open database.
     void LoadFirstDatabase();
@@ -43,28 +51,30 @@ public:
     void Form_Activate();
 
     // Shows the row selected in ListView1 as the current draw.
-    void FillFromListView();
+    void FillFromListView() override;
     // The entry boxes as a record: numbers, bonus and day zero-filled with
     // PadTwo, the date as typed; Reserved comes from base.
     DrawRecord SaveFields(const DrawRecord &base = {}) const;
     // Shows a draw in the entry boxes (CurrentRecordNo and txtRecNum stay).
     // False when a number field is not a whole number 0 to 255; the boxes
     // then keep what they showed.
-    bool FillTextMainWindow(const DrawRecord &record);
+    bool FillTextMainWindow(const DrawRecord &record) override;
 
     // Navigation.
-    void cmdFirst_Click();
+    void cmdFirst_Click() override;
     void cmdPrev_Click();
     void cmdNext_Click();
-    void cmdLast_Click();
+    void cmdLast_Click() override;
     void MoveFirst();
     void MovePrev();
     void MoveNext();
     void MoveLast();
     // Draw 1 in the boxes, every bar and BallCounts(0..99) back to 0.
     void GotoDataBasePosition1MainWindow();
-    // Edit, Add, First, Back, Forward and Last enabled or disabled together.
-    void EnableTheButtons(bool flag);
+    // Every button of the window enabled or not, from its mode: browsing,
+    // adding or editing a draw (the entry panel's mode) and whether a scan
+    // runs; the Edit button's caption shows whether a draw is being edited.
+    void EnableTheButtons() override;
     void NumerastLabels();
 
     // Lower panel.
@@ -77,33 +87,60 @@ public:
     void LabImport_Click();
 
     // The current draw and the scan's counts.
-    CurrentDraw &current() { return m_current; }
+    CurrentDraw &current() override { return m_current; }
     const CurrentDraw &current() const { return m_current; }
-    BarScale &barScale() { return m_scale; }
-    BarGraph *graph() const { return m_graph; }
+    BarGraph *graph() const override { return m_graph; }
+    // The graph's model (the scan owns it) and showing it on the graph.
+    GraphView &graphView();
+    void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
-    // Shows barScale() on the graph: values, maxima and count labels.
-    void showBarScale();
-    // The tag of txtDate: the first draw's date, the start of the period reports cover.
-    QString firstDrawDate() const;
+    // The "Draw Statistics" box of the scan.
+    void StandardDeviation();
+    // The first draw's date, the start of the period reports cover.
+    QString firstDrawDate() const { return m_firstDrawDate; }
     // DbFileName: the open database's name before its first ".".
     QString DbFileName() const { return m_dbFileName; }
     // The 0-based row selected in ListView1, -1 when none.
     int selectedRow() const;
-    void selectRow(int row);
+    void selectRow(int row) override;
     DrawTableModel *drawTable() const { return m_table; }
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
 
-    // The entry boxes.
-    QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
-    QLineEdit *bonusBox() const { return TxtBallBB; }
-    QLineEdit *dayBox() const { return TxtBall07; }
-    QLineEdit *dateBox() const { return txtDate; }
-    QLineEdit *recordNumberBox() const { return txtRecNum; }
+    // ScanWindow.
+    QWidget *asWidget() override { return this; }
+    QWidget *page(Page page) const override;
+    QFrame *graphFrame() const override { return OuterPict; }
+    QString entryText(int i) const override;
+    QString recordNumberText() const override;
+    void setRecordNumber(int draw) override;
+    bool hasDraws() const override;
+    void selectDrawLine(int row) override;
+    void scanPressed() override;
 
+Q_SIGNALS:
+    // Form_Activate has begun.
+    void activated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class DrawEntryPanel; // the draw entry half of this window
+
+    QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
+    void buildWidgets();
+    void buildEntryPanel();
+    void buildNavigation();
+    void buildLowerPanel();
+    ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
+    void clearHighlight();
+
+    WindowRegistry *m_registry;
     // Widgets (names as the window has always had them).
     QFrame *OuterPict = nullptr;
     BarGraph *m_graph = nullptr; // "InnerPict": ProgressBar1(0..99), Label1(0..99), Label2(0..99)
@@ -116,7 +153,7 @@ public:
     QLineEdit *TxtBall06 = nullptr;
     QLineEdit *TxtBallBB = nullptr;
     QLineEdit *TxtBall07 = nullptr; // day
-    QLineEdit *txtDate = nullptr;   // at most eight characters; its tag holds the first draw's date
+    QLineEdit *txtDate = nullptr;   // at most eight characters
     QLineEdit *txtRecNum = nullptr; // "Draw Number"
     std::array<QLabel *, 15> Label7{}; // column captions: 12..7 B1..B6, 5 bonus, 13 day, 14 date
     std::array<QLabel *, 5> lblProductName1{}; // element 4: the status line
@@ -130,8 +167,7 @@ public:
     ClickLabel *cmdClear = nullptr;
     ClickLabel *CmdReset = nullptr;
     ClickLabel *cmdedit = nullptr;
-    ClickLabel *CmdScan = nullptr; // made by the scan panel; navigation resets it when present
-    QCheckBox *Check1 = nullptr;   // "Enable auto scan"
+    QCheckBox *Check1 = nullptr;     // "Enable auto scan"
     QRadioButton *Option5 = nullptr; // "UK"
     QRadioButton *Option3 = nullptr; // "US"
     ClickLabel *Label3 = nullptr;    // tab "Draw results"
@@ -146,25 +182,8 @@ public:
     QTableView *ListView1 = nullptr;
     QListView *List7 = nullptr;
 
-Q_SIGNALS:
-    // Form_Activate has begun.
-    void activated();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
-
-private:
-    void buildWidgets();
-    void buildEntryPanel();
-    void buildNavigation();
-    void buildLowerPanel();
-    ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
-    void clearHighlight();
-
     CurrentDraw m_current;
-    BarScale m_scale;
+    QString m_firstDrawDate;
     QString m_dbFileName;
     std::array<QLineEdit *, 6> m_ballBoxes{};
     DrawTableModel *m_table = nullptr;

@@ -1,17 +1,18 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 
 #include "drawdb/DrawModel.h"
 #include "frequency/CombinationChecker.h"
+#include "shell/LineBreaks.h"
 #include "shell/TextValue.h"
-#include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
 #include "ui/frequency/ScanFilterPanel.h"
+#include "ui/frequency/ScanWindow.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -28,8 +29,8 @@ constexpr std::array<int, 7> kCaptionElements{3, 4, 6, 16, 17, 18, 19};
 CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
 {
     setObjectName(QStringLiteral("CombinationCheckerPanel"));
-    MainWindow *w = scan->window();
-    QFrame *page = w->Picture3;
+    ScanWindow *w = scan->window();
+    QWidget *page = w->page(ScanWindow::Page::Combinations);
     for (int i = 0; i < 7; ++i) {
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
         caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
@@ -65,12 +66,12 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
 
 void CombinationCheckerPanel::Labscanwinners_Click()
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     QStringList boxes;
     for (QLineEdit *b : Txtb1)
         boxes << b->text();
     if (const QString error = checkerInputError(boxes); !error.isEmpty()) {
-        Prompts::warning(w, error);
+        Prompts::warning(w->asWidget(), error);
         return;
     }
     sortCheckerBoxes(boxes);
@@ -81,24 +82,22 @@ void CombinationCheckerPanel::Labscanwinners_Click()
     if (leadingNumber(startBox->text()) >= drawModel().count() - 1)
         startBox->setText(QStringLiteral("0"));
     if (drawModel().count() == 0) {
-        Prompts::info(w, QStringLiteral("There are no draws to check the numbers against."));
+        Prompts::info(w->asWidget(), QStringLiteral("There are no draws to check the numbers against."));
         return;
     }
     // Start box S: draws S + 1 to the last (S = 0: every draw).
     const int start = std::max(0, leadingInt(startBox->text())) + 1;
     const CheckerTally tally = checkCombination(drawModel(), boxes, start);
-    QString text = checkerText(tally);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtpermcheck->setPlainText(text);
+    txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())
-        Prompts::info(w, kJackpotMessage);
+        Prompts::info(w->asWidget(), kJackpotMessage);
 }
 
 void CombinationCheckerPanel::Txtb1_LostFocus(int index)
 {
     QLineEdit *self = Txtb1[static_cast<size_t>(index)];
     for (int i = 0; i < 6; ++i) {
-        if (i != index && NumerastFunctions::CheckDuplicateBalls(m_scan->window(), self, Txtb1[static_cast<size_t>(i)]))
+        if (i != index && NumerastFunctions::CheckDuplicateBalls(m_scan->window()->asWidget(), self, Txtb1[static_cast<size_t>(i)]))
             break;
     }
     NumerastFunctions::SetFieldLook(self, kNoFocusBack, 1);

@@ -2,13 +2,13 @@
 
 #include "frequency/NumberDetails.h"
 #include "shell/TextValue.h"
-#include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/frequency/ScanWindow.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -26,30 +26,30 @@ constexpr int kInitialBarWidthTwips = 225;
 GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
 {
     setObjectName(QStringLiteral("GraphLayoutPanel"));
-    MainWindow *w = scan->window();
+    ScanWindow *w = scan->window();
     BarGraph *graph = w->graph();
 
-    HBar = new QScrollBar(Qt::Horizontal, w);
+    HBar = new QScrollBar(Qt::Horizontal, w->asWidget());
     HBar->setObjectName(QStringLiteral("HBar"));
     placeTwips(HBar, 120, 2850, 5535, 255);
     connect(HBar, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HBar_Change);
     connect(HBar, &QScrollBar::sliderMoved, this, [this] { Command1->setFocus(); });
 
-    Command1 = new QPushButton(QStringLiteral("to set focus on"), w);
+    Command1 = new QPushButton(QStringLiteral("to set focus on"), w->asWidget());
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFlat(true);
     Command1->setGeometry(0, 0, 1, 1);
 
-    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), w);
+    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), w->asWidget());
     TxtGraph->setObjectName(QStringLiteral("TxtGraph"));
     TxtGraph->setWordWrap(true);
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(TxtGraph, 5800, 2780, 4800, 400);
 
-    auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->Picture5);
+    auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->page(ScanWindow::Page::GraphOptions));
     widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
     placeTwips(widthCaption, 2400, 1300, 2150, 250);
-    HScroll1 = new QScrollBar(Qt::Horizontal, w->Picture5);
+    HScroll1 = new QScrollBar(Qt::Horizontal, w->page(ScanWindow::Page::GraphOptions));
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(150, 300);
     HScroll1->setSingleStep(10);
@@ -61,7 +61,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     // Detail rows of the draw shown, one column per main number.
     for (int k = 0; k < 6; ++k) {
         const auto label = [&](const char *array, double top) {
-            auto *l = new QLabel(QStringLiteral("0"), w);
+            auto *l = new QLabel(QStringLiteral("0"), w->asWidget());
             l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
             placeTwips(l, 120 + k * 700, top, 680, 230);
             return l;
@@ -89,11 +89,11 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
 
 void GraphLayoutPanel::DoTextBoxExpandshion()
 {
-    MainWindow *w = m_scan->window();
-    if (w->isMinimized())
+    ScanWindow *w = m_scan->window();
+    if (w->asWidget()->isMinimized())
         return;
     BarGraph *graph = w->graph();
-    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), twipsToPixels(w, kInnerWidthTwips)), w->OuterPict->height());
+    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), twipsToPixels(w->asWidget(), kInnerWidthTwips)), w->graphFrame()->height());
     layoutGapLabels();
     HBar->show();
     SizeGraphScrollBar();
@@ -101,8 +101,8 @@ void GraphLayoutPanel::DoTextBoxExpandshion()
 
 void GraphLayoutPanel::SizeGraphScrollBar()
 {
-    MainWindow *w = m_scan->window();
-    const int visible = w->OuterPict->contentsRect().width();
+    ScanWindow *w = m_scan->window();
+    const int visible = w->graphFrame()->contentsRect().width();
     const int hidden = std::max(0, w->graph()->width() - visible);
     HBar->setRange(0, hidden);
     HBar->setPageStep(std::max(1, visible));
@@ -117,8 +117,8 @@ void GraphLayoutPanel::HBar_Change(int value)
 
 void GraphLayoutPanel::HScroll1_Change(int value)
 {
-    MainWindow *w = m_scan->window();
-    w->graph()->setBarWidth(twipsToPixels(w, value));
+    ScanWindow *w = m_scan->window();
+    w->graph()->setBarWidth(twipsToPixels(w->asWidget(), value));
     DoTextBoxExpandshion();
 }
 
@@ -153,8 +153,8 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
         if (m_scan->ranking().empty())
             return;
         m_scan->graphOptions()->PopulateTheGraphLists();
-        if (frmMain *frame = frmMain::instance())
-            frame->MnuGraph->popup(globalPos);
+        if (QMenu *menu = m_scan->window()->registry().graphMenu())
+            menu->popup(globalPos);
     } else if (button == Qt::LeftButton) {
         graph->setBorder(index, graph->border(index) == 1 ? 0 : 1);
     }
@@ -162,14 +162,14 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
 
 void GraphLayoutPanel::FillTheDetailsMainWindow()
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     const ScanResult &result = m_scan->result();
     if (result.drawsCounted <= 0)
         return;
     BarGraph *graph = w->graph();
     for (int k = 0; k < 6; ++k) {
-        QLineEdit *box = w->ballBox(k);
-        const int n = static_cast<int>(roundHalfEven(leadingNumber(box->text())));
+        const QString text = w->entryText(k);
+        const int n = static_cast<int>(roundHalfEven(leadingNumber(text)));
         if ((k >= 3 && n <= 0) || n < 0 || n >= BarGraph::kBars)
             continue;
         const std::optional<DetailRow> row = detailRow(n, result);
@@ -177,13 +177,13 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
             graph->setCountText(n, QStringLiteral("0"));
             continue;
         }
-        Label16[static_cast<size_t>(k)]->setText(box->text());
+        Label16[static_cast<size_t>(k)]->setText(text);
         Label9[static_cast<size_t>(k)]->setText(row->count);
         Label10[static_cast<size_t>(k)]->setText(row->gap);
         if (n > 0)
             Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
     }
-    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->bonusBox()->text())));
+    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
     if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
         const QString gap = bonusGapLabelText(bonus, result);
         if (gap.isEmpty())

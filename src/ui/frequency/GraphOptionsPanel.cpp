@@ -1,15 +1,14 @@
 #include "ui/frequency/GraphOptionsPanel.h"
 
 #include "drawdb/DrawModel.h"
-#include "frequency/GraphColours.h"
+#include "frequency/GraphAppearance.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
-#include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
+#include "ui/frequency/ScanWindow.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
+#include "ui/widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,8 +21,8 @@ namespace nm {
 GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
 {
     setObjectName(QStringLiteral("GraphOptionsPanel"));
-    MainWindow *w = scan->window();
-    QFrame *page = w->Picture5;
+    ScanWindow *w = scan->window();
+    QWidget *page = w->page(ScanWindow::Page::GraphOptions);
     auto *dataCaption = new QLabel(QStringLiteral("Graph Data"), page);
     dataCaption->setObjectName(QStringLiteral("LabGraphData"));
     placeTwips(dataCaption, 60, 40, 2200, 250);
@@ -61,11 +60,13 @@ QString GraphOptionsPanel::selectedStyle() const
 
 void GraphOptionsPanel::PopulateTheGraphLists()
 {
-    if (LstGraphStyles->count() > 0)
+    if (m_stylesListed)
         return;
     LstMainWinSettings->clear();
     LstMainWinSettings->addItems(displayOptionItems());
     LstGraphStyles->addItems(graphStyleItems());
+    m_stylesListed = true;
+    m_scan->appearance().setStylesListed(true);
     if (LstGraphStyles->currentRow() != 1)
         applyStyle(0);
 }
@@ -77,7 +78,7 @@ void GraphOptionsPanel::LstMainWinSettings_DblClick()
 
 void GraphOptionsPanel::GraphDisplaySettings()
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     const QListWidgetItem *item = LstMainWinSettings->currentItem();
     const DisplayChoice choice = displayChoiceFromText(item ? item->text() : QString());
     DisplayContext context;
@@ -91,7 +92,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
         // Nothing was changed beyond bringing the bars back.
         if (!m_scan->ranking().empty())
             m_scan->showView();
-        Prompts::info(w, outcome.message);
+        Prompts::info(w->asWidget(), outcome.message);
         return;
     }
     if (choice.option == DisplayOption::RefreshGraph)
@@ -112,7 +113,8 @@ void GraphOptionsPanel::LstGraphStyles_Click()
         applyStyle(static_cast<int>(row));
         return;
     }
-    SetGraphColours(kBlueScheme);
+    m_scan->appearance().setStyle(std::nullopt);
+    m_scan->appearance().setScheme(kBlueScheme);
     GraphDisplaySettings();
     m_scan->DoBarColors();
 }
@@ -135,20 +137,21 @@ void GraphOptionsPanel::SetGraphStyleColdHot()
 void GraphOptionsPanel::chooseStyle(int style)
 {
     PopulateTheGraphLists();
-    if (style >= 0 && style < LstGraphStyles->count())
+    if (style >= 0 && style < static_cast<int>(graphStyleItems().size()))
         applyStyle(style);
 }
 
 void GraphOptionsPanel::applyStyle(int row)
 {
-    if (LstGraphStyles->count() == 0 || m_applying)
+    if (!m_stylesListed || m_applying)
         return;
     m_applying = true;
     LstGraphStyles->setCurrentRow(row);
     m_applying = false;
-    if (frmMain *frame = frmMain::instance())
-        frame->SaveMenus();
-    SetGraphColours(row == 0 ? kBlueScheme : kThreeColourScheme);
+    GraphAppearance &look = m_scan->appearance();
+    look.setStyle(static_cast<GraphStyle>(row));
+    look.setMarks(look.marks());
+    look.setScheme(GraphAppearance::schemeOf(static_cast<GraphStyle>(row)));
     m_scan->DoBarColors(); // two bands when "Cold and Hot" is selected
     GraphDisplaySettings();
 }

@@ -37,6 +37,7 @@ private:
     void applyStyle(int row);
 
     MainScanController *m_scan;
+    bool m_stylesListed = false; // both lists hold their entries
     bool m_applying = false;
     bool m_rowChanged = false;
 };

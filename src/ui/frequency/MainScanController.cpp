@@ -1,26 +1,26 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/MainScanController.h"
 
 #include "drawdb/DrawModel.h"
 #include "frequency/DrawStatistics.h"
+#include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
-#include "shell/GraphMenuState.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
-#include "ui/drawdb/MainWindow.h"
-#include "ui/widgets/BarCell.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/ResultsPanel.h"
 #include "ui/frequency/ScanFilterPanel.h"
+#include "ui/frequency/ScanWindow.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/widgets/BarCell.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -33,30 +33,21 @@ namespace nm {
 namespace {
 const QString kScan = QStringLiteral("Scan");
 const QString kStop = QStringLiteral("Stop");
-
-quint32 bandColour(Band band)
-{
-    const GraphColours &c = graphColours();
-    switch (band) {
-    case Band::Cold: return c.ColdColour;
-    case Band::Warm: return c.WarmColour;
-    case Band::Hot: return c.HotColour;
-    }
-    return c.ColdColour;
-}
 } // namespace
 
-MainScanController::MainScanController(MainWindow *window) : QObject(window), m_window(window)
+MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window)
 {
     setObjectName(QStringLiteral("MainScanController"));
-    CmdScan = new ClickLabel(kScan, window);
+    CmdScan = new ClickLabel(kScan, window->asWidget());
     CmdScan->setObjectName(QStringLiteral("CmdScan"));
     CmdScan->setToolTip(QStringLiteral("Run a complete scan of the database"));
     CmdScan->setAlignment(Qt::AlignCenter);
     CmdScan->setBackColour(colourFromBgr(kLabelButtonBack));
-    CmdScan->setGeometry(twipsRect(window, 10050, 4250, 700, 330));
-    window->CmdScan = CmdScan;
+    placeTwips(CmdScan, 10050, 4250, 700, 330);
     connect(CmdScan, &ClickLabel::clicked, this, &MainScanController::CmdScan_Click);
+    m_driver.showStateOn(CmdScan, kScan, kStop);
+    connect(&m_driver, &SliceDriver::progress, this, &MainScanController::showProgress);
+    connect(&m_driver, &SliceDriver::ended, this, &MainScanController::walkEnded);
 
     m_filter = new ScanFilterPanel(this);
     m_options = new GraphOptionsPanel(this);
@@ -64,32 +55,29 @@ MainScanController::MainScanController(MainWindow *window) : QObject(window), m_
     m_results = new ResultsPanel(this);
     m_checker = new CombinationCheckerPanel(this);
 
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &MainScanController::runSlice);
     connect(&drawModel(), &DrawModel::modelReset, this, &MainScanController::resetScan);
-    connect(window->Label5, &ClickLabel::clicked, m_options, &GraphOptionsPanel::PopulateTheGraphLists);
-    connect(window, &MainWindow::activated, this, &MainScanController::windowActivated);
-    connectFrame();
+    connectAppearance();
 }
 
-void MainScanController::connectFrame()
+void MainScanController::connectAppearance()
 {
-    frmMain *frame = frmMain::instance();
-    if (!frame)
-        return;
-    connect(frame, &frmMain::graphSchemeChanged, m_options, &GraphOptionsPanel::chooseStyle);
-    connect(frame, &frmMain::standardDeviationRequested, this, &MainScanController::StandardDeviation);
-    connect(frame, &frmMain::highlightCurrentDrawChanged, m_window, [this] {
-        if (!scanning() && m_window->drawTable()->rowCount() > 0)
+    GraphAppearance &look = appearance();
+    connect(&look, &GraphAppearance::styleRequested, m_options,
+            [this](GraphStyle style) { m_options->chooseStyle(static_cast<int>(style)); });
+    connect(&look, &GraphAppearance::highlightChanged, this, [this] {
+        if (!scanning() && m_window->hasDraws())
             m_window->FillFromListView();
     });
-    QPointer<GraphOptionsPanel> options(m_options);
-    frmMain::setGraphStylesReady([options] { return options && options->LstGraphStyles->count() > 0; });
+}
+
+GraphAppearance &MainScanController::appearance() const
+{
+    return m_window->registry().appearance();
 }
 
 bool MainScanController::twoBands() const
 {
-    return m_options->selectedStyle() == graphStyleItems()[2] || graphMenuState().MnuHCChecked;
+    return appearance().twoBands();
 }
 
 // ---------------------------------------------------------------------------
@@ -97,32 +85,30 @@ bool MainScanController::twoBands() const
 
 void MainScanController::CmdScan_Click()
 {
-    m_window->Check1->setChecked(false);
+    m_window->scanPressed();
     m_filter->setFilterCount(0);
     MakeTheGraphVisible();
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(false);
-    m_window->EnableTheButtons(false);
 
     if (scanning()) {
-        stopWalk();
+        m_driver.stop();
         return;
     }
     const ScanFilter filter = m_filter->filter();
     switch (m_scanner.pressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
-        if (!Prompts::ask(m_window, kNewScanText, kNewScanTitle)) {
-            CmdScan->setText(kScan);
+        if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
             m_results->setMakeWheelEnabled(true);
-            m_window->EnableTheButtons(true);
+            m_window->EnableTheButtons();
             return;
         }
         m_scanner.start(filter);
-        m_window->barScale().zeroBars();
+        m_view.zeroBars();
         break;
     case FrequencyScanner::PressAction::StartNew:
         m_scanner.start(filter);
-        m_window->barScale().zeroBars();
+        m_view.zeroBars();
         break;
     case FrequencyScanner::PressAction::Continue:
         m_scanner.proceed();
@@ -136,31 +122,55 @@ void MainScanController::startWalk()
     // Every bar back on its own number while the scan counts.
     m_view.showCounts(result());
     showView();
-    CmdScan->setText(kStop);
-    m_timer.start();
+    m_stopAtNextSlice = false;
+    m_driver.start([this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
+    m_window->EnableTheButtons();
 }
 
-void MainScanController::runSlice()
+void MainScanController::stopAtNextSlice()
 {
-    // Anything that puts "Scan" back on the button asks the walk to stop.
-    if (CmdScan->text() == kScan)
+    if (scanning())
+        m_stopAtNextSlice = true;
+}
+
+SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
+{
+    if (std::exchange(m_stopAtNextSlice, false))
         m_scanner.stop();
-    const FrequencyScanner::Status status = m_scanner.step(QDeadlineTimer(kSliceMilliseconds));
-    showProgress();
-    switch (status) {
-    case FrequencyScanner::Status::Running:
-        return;
-    case FrequencyScanner::Status::RangeChange:
+    if (m_scanner.step(deadline) == FrequencyScanner::Status::RangeChange) {
+        showProgress();
         askRangeChange();
-        return;
+    }
+    m_driver.setProgress(std::max(0, m_scanner.nextDraw() - 1), result().rangeEnd);
+    switch (m_scanner.status()) {
+    case FrequencyScanner::Status::Running:
+    case FrequencyScanner::Status::RangeChange:
+        return SliceDriver::Step::More;
     case FrequencyScanner::Status::Failed:
-        failWalk();
-        return;
+        return SliceDriver::Step::Failed;
     case FrequencyScanner::Status::Finished:
     case FrequencyScanner::Status::Stopped:
     case FrequencyScanner::Status::Idle:
-        m_timer.stop();
+        break;
+    }
+    return SliceDriver::Step::Done;
+}
+
+void MainScanController::walkEnded(SliceDriver::End end)
+{
+    if (m_forgetting)
+        return;
+    switch (end) {
+    case SliceDriver::End::Stopped:
+        // The Stop button: the next press carries on from here.
+        m_scanner.stop();
         endSequence();
+        return;
+    case SliceDriver::End::Finished:
+        endSequence();
+        return;
+    case SliceDriver::End::Failed:
+        failWalk();
         return;
     }
 }
@@ -168,22 +178,21 @@ void MainScanController::runSlice()
 void MainScanController::showProgress()
 {
     const ScanResult &r = result();
-    MainWindow *w = m_window;
-    w->barScale().takeCounts(r);
-    w->showBarScale();
+    ScanWindow *w = m_window;
+    m_view.takeCounts(r);
+    showView();
     if (r.lastDraw > 0 && r.lastDraw <= drawModel().count())
         w->FillTextMainWindow(drawModel().draw(r.lastDraw));
     const int read = m_scanner.nextDraw() - 1;
-    w->txtRecNum->setText(QString::number(std::max(read, 0)));
+    w->setRecordNumber(std::max(read, 0));
     if (!r.weekday.isEmpty() && !m_scanner.filter().allDays())
         m_filter->setFilterCount(r.drawsCounted);
 }
 
 void MainScanController::askRangeChange()
 {
-    m_timer.stop();
     const int draw = m_scanner.rangeChangeDraw();
-    const bool zero = Prompts::ask(m_window, kRangeChangeText, kRangeChangeTitle);
+    const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
     m_scanner.resume(zero);
     if (zero) {
         ZeroItMainWindow();
@@ -192,32 +201,19 @@ void MainScanController::askRangeChange()
         m_filter->setRangeStart(draw);
     }
     showProgress();
-    if (m_scanner.status() == FrequencyScanner::Status::Running)
-        m_timer.start();
-    else
-        runSlice();
-}
-
-void MainScanController::stopWalk()
-{
-    m_scanner.stop();
-    m_timer.stop();
-    endSequence();
 }
 
 void MainScanController::failWalk()
 {
-    m_timer.stop();
-    CmdScan->setText(kScan);
     m_results->setMakeWheelEnabled(true);
-    m_window->EnableTheButtons(true);
-    Prompts::warning(m_window, m_scanner.errorText());
+    m_window->EnableTheButtons();
+    Prompts::warning(m_window->asWidget(), m_scanner.errorText());
     Q_EMIT scanEnded();
 }
 
 void MainScanController::endSequence()
 {
-    MainWindow *w = m_window;
+    ScanWindow *w = m_window;
     const ScanResult &r = result();
     showProgress();
     if (r.lastDraw > 0) {
@@ -228,16 +224,15 @@ void MainScanController::endSequence()
     showView();
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
-    CmdScan->setText(kScan);
     for (int i = 0; i < BarGraph::kBars; ++i)
         w->graph()->cell(i)->setToolTip(QString::number(r.count(i)));
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
-    w->EnableTheButtons(true);
+    w->EnableTheButtons();
     rescaleBars();
     m_filter->setFilterCount(r.drawsCounted < drawModel().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
-        NumerastFunctions::ShowTip(w, 6);
+        NumerastFunctions::ShowTip(w->asWidget(), 6);
     Q_EMIT scanEnded();
 }
 
@@ -246,28 +241,26 @@ void MainScanController::rescaleBars()
     const std::optional<int> top = m_ranking.scaleMaximum();
     if (!top)
         return;
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->barScale().setMaximum(i, static_cast<float>(*top));
-    m_window->graph()->setMaximum(0, BarGraph::kBars - 1, static_cast<float>(*top));
+    m_view.setAllMaxima(static_cast<float>(*top));
+    showView();
 }
 
 void MainScanController::ZeroItMainWindow()
 {
-    for (int i = 1; i < BarGraph::kBars; ++i) {
-        m_window->graph()->setValue(i, 0.0f);
-        m_window->graph()->setCountText(i, QStringLiteral("0"));
-    }
+    for (int i = 1; i < GraphView::kBars; ++i)
+        m_view.bar(i).count = 0;
+    showView();
 }
 
 void MainScanController::resetScan()
 {
-    m_timer.stop();
+    // The walk is dropped without its end sequence: what it counted is forgotten.
+    m_forgetting = true;
+    m_driver.stop();
+    m_forgetting = false;
     m_scanner.reset();
     m_ranking = Ranking();
-    m_view = GraphView();
-    m_window->barScale().zeroBars();
-    if (CmdScan)
-        CmdScan->setText(kScan);
+    m_view.resetBars();
 }
 
 // ---------------------------------------------------------------------------
@@ -282,11 +275,11 @@ void MainScanController::MostCommonMainWindow()
 
 void MainScanController::DoBarColors()
 {
-    DoBarBackColur(graphColours().BarBackColour);
+    DoBarBackColur(appearance().scheme().BarBackColour);
     m_view.applyBands(rankBands(m_ranking, twoBands()));
-    for (int i = 1; i < BarGraph::kBars; ++i)
+    for (int i = 1; i < GraphView::kBars; ++i)
         if (const std::optional<Band> band = m_view.bar(i).band)
-            m_window->graph()->setBarColour(i, bandColour(*band));
+            m_window->graph()->setBarColour(i, bandColour(*band, appearance().scheme()));
 }
 
 void MainScanController::DoBarBackColur(quint32 colour)
@@ -298,31 +291,18 @@ void MainScanController::DoBarBackColur(quint32 colour)
 void MainScanController::MakeTheGraphVisible()
 {
     m_view.setAllVisible(true);
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->graph()->cell(i)->setVisible(true);
+    showView();
 }
 
 void MainScanController::MakeTheGraphInVisible()
 {
     m_view.setAllVisible(false);
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        m_window->graph()->cell(i)->setVisible(false);
+    showView();
 }
 
 void MainScanController::showView()
 {
-    BarGraph *g = m_window->graph();
-    g->setUpdatesEnabled(false);
-    for (int i = 0; i < BarGraph::kBars; ++i) {
-        const GraphBar &b = m_view.bar(i);
-        g->setValue(i, static_cast<float>(b.count));
-        g->setCountText(i, QString::number(b.count));
-        g->numberLabel(i)->setText(QString::number(b.number));
-        g->cell(i)->setVisible(b.visible);
-        if (i > 0 && b.band)
-            g->setBarColour(i, bandColour(*b.band));
-    }
-    g->setUpdatesEnabled(true);
+    m_window->graph()->showModel(m_view, appearance().scheme());
     m_layout->refreshNumberTips();
 }
 
@@ -333,19 +313,16 @@ void MainScanController::StandardDeviation()
 {
     const std::optional<DrawStatistics> stats = drawStatistics(result());
     if (!stats) {
-        Prompts::info(m_window, kNoGraphDataMessage, kDrawStatisticsTitle);
+        Prompts::info(m_window->asWidget(), kNoGraphDataMessage, kDrawStatisticsTitle);
         return;
     }
-    const int draw = leadingInt(m_window->txtRecNum->text());
-    Prompts::info(m_window, drawStatisticsText(draw, *stats), kDrawStatisticsTitle);
+    const int draw = leadingInt(m_window->recordNumberText());
+    Prompts::info(m_window->asWidget(), drawStatisticsText(draw, *stats), kDrawStatisticsTitle);
 }
 
 void MainScanController::windowActivated()
 {
-    if (frmMain *frame = frmMain::instance())
-        frame->restoreGraphMenus();
-    else
-        loadGraphMenuState();
+    appearance().loadMarks();
     m_layout->DoTextBoxExpandshion();
     DoBarColors();
 }

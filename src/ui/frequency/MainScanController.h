@@ -3,35 +3,34 @@
 #include "frequency/FrequencyScanner.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QObject>
-#include <QTimer>
 
 namespace nm {
 
 class ClickLabel;
 class CombinationCheckerPanel;
+class GraphAppearance;
 class GraphLayoutPanel;
 class GraphOptionsPanel;
-class MainWindow;
+class ScanWindow;
 class ResultsPanel;
 class ScanFilterPanel;
 
 // The main window's scan and everything that shows its result: the Scan
 // button, the ranking and colour bands on the bars, and the panels of the
 // scan filter, graph options, graph layout, results and combination checker.
-// The scan runs in slices from a timer and repaints once per slice; the
-// counts live in the scan's result, never in the bars.
+// The scan runs in slices from a slice driver and repaints once per slice;
+// the counts live in the scan's result, never in the bars, and the button's
+// caption only shows whether the scan runs.
 class MainScanController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
-    // A slice of the scan: this long at most before the window repaints.
-    static constexpr int kSliceMilliseconds = 8;
+    explicit MainScanController(ScanWindow *window);
 
-    explicit MainScanController(MainWindow *window);
-
-    MainWindow *window() const { return m_window; }
+    ScanWindow *window() const { return m_window; }
     const ScanResult &result() const { return m_scanner.result(); }
     const FrequencyScanner &scanner() const { return m_scanner; }
     // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
@@ -39,9 +38,13 @@ public:
     const Ranking &ranking() const { return m_ranking; }
     GraphView &view() { return m_view; }
     // True while the walk runs ("Stop" on the button).
-    bool scanning() const { return m_timer.isActive(); }
+    bool scanning() const { return m_driver.isRunning(); }
+    // Ends a running walk at its next slice, as moving to another draw does.
+    void stopAtNextSlice();
     // True when the bars are coloured in two bands ("Cold and Hot").
     bool twoBands() const;
+    // The graphs' look, shared through the window's registry.
+    GraphAppearance &appearance() const;
 
     ScanFilterPanel *scanFilter() const { return m_filter; }
     GraphOptionsPanel *graphOptions() const { return m_options; }
@@ -80,19 +83,21 @@ Q_SIGNALS:
 
 private:
     void startWalk();
-    void runSlice();
+    SliceDriver::Step scanSlice(const QDeadlineTimer &deadline);
+    void walkEnded(SliceDriver::End end);
     void showProgress();
     void askRangeChange();
     void endSequence();
-    void stopWalk();
     void failWalk();
-    void connectFrame();
+    void connectAppearance();
 
-    MainWindow *m_window;
+    ScanWindow *m_window;
     FrequencyScanner m_scanner;
     Ranking m_ranking;
     GraphView m_view;
-    QTimer m_timer;
+    SliceDriver m_driver;
+    bool m_stopAtNextSlice = false;
+    bool m_forgetting = false; // a reset drops the walk without its end sequence
     ScanFilterPanel *m_filter = nullptr;
     GraphOptionsPanel *m_options = nullptr;
     GraphLayoutPanel *m_layout = nullptr;

@@ -1,17 +1,19 @@
-#include "ui/widgets/Colours.h"
 #include "ui/frequency/ResultsPanel.h"
 
 #include "frequency/Ranking.h"
+#include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
-#include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
+#include "ui/frequency/ScanWindow.h"
 #include "ui/reporting/PrintWindow.h"
+#include "ui/shell/WindowRegistry.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -26,23 +28,24 @@ constexpr int kResultsHeightTwips = 8900;
 ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
 {
     setObjectName(QStringLiteral("ResultsPanel"));
-    MainWindow *w = scan->window();
-    if (w->height() < twipsToPixels(w, kResultsHeightTwips))
-        w->resize(w->width(), twipsToPixels(w, kResultsHeightTwips));
+    ScanWindow *w = scan->window();
+    QWidget *window = w->asWidget();
+    if (window->height() < twipsToPixels(window, kResultsHeightTwips))
+        window->resize(window->width(), twipsToPixels(window, kResultsHeightTwips));
 
-    TxtResultsBox = new QPlainTextEdit(w);
+    TxtResultsBox = new QPlainTextEdit(w->asWidget());
     TxtResultsBox->setObjectName(QStringLiteral("TxtResultsBox"));
     TxtResultsBox->setReadOnly(true);
     TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     setResultsText(kResultsBoxEmpty);
     placeTwips(TxtResultsBox, 4400, 6750, 4300, 2000);
 
-    TxtResultsBox2 = new QLabel(w);
+    TxtResultsBox2 = new QLabel(w->asWidget());
     TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
     TxtResultsBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(TxtResultsBox2, 120, 7500, 4200, 1250);
 
-    Combo11 = new QComboBox(w);
+    Combo11 = new QComboBox(w->asWidget());
     Combo11->setObjectName(QStringLiteral("Combo11"));
     Combo11->addItems(resultsViewItems());
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
@@ -60,7 +63,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
         {2, QStringLiteral("Make Wheel"), QStringLiteral("Use findings from this window to create a wheel"), 9750, 950},
     };
     for (const auto &b : buttons) {
-        ClickLabel *label = labelButton(w, QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
+        ClickLabel *label = labelButton(w->asWidget(), QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
         label->setToolTip(b.tip);
         placeTwips(label, b.left, 7150, b.width, 300);
         const int index = b.index;
@@ -79,17 +82,13 @@ ResultsView ResultsPanel::view() const
 void ResultsPanel::setResultsText(const QString &text)
 {
     m_text = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TxtResultsBox->setPlainText(shown);
+    TxtResultsBox->setPlainText(toDisplayLines(text));
 }
 
 void ResultsPanel::setSevenText(const QString &text)
 {
     TxtResultsBox2->setVisible(true);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TxtResultsBox2->setText(shown.trimmed());
+    TxtResultsBox2->setText(toDisplayLines(text).trimmed());
 }
 
 void ResultsPanel::setMakeWheelEnabled(bool enabled)
@@ -118,16 +117,16 @@ void ResultsPanel::Combo11_Click()
     }
     const QString error = saveResultsFile(readSetting(keys::DataBaseName), v, m_text);
     if (!error.isEmpty())
-        Prompts::warning(m_scan->window(), error);
+        Prompts::warning(m_scan->window()->asWidget(), error);
 }
 
 void ResultsPanel::lblbuttons_MouseDown(int index)
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     if (m_scan->ranking().empty()) {
-        Prompts::info(w, kNoScanText, kNoScanTitle);
+        Prompts::info(w->asWidget(), kNoScanText, kNoScanTitle);
         if (startupValues().ShowTips)
-            NumerastFunctions::ShowTip(w, 7);
+            NumerastFunctions::ShowTip(w->asWidget(), 7);
         return;
     }
     lblbuttons[static_cast<size_t>(index)]->setBackColour(colourFromBgr(kPressedBack));
@@ -137,10 +136,9 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
             BallFrequancysMainWindow();
         else
             m_scan->MostCommonMainWindow();
-        const ReportHandOff handOff = reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate());
-        PrintWindow::showReport(handOff.text, handOff.suggestedName);
+        PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
     } else {
-        Prompts::info(w, QStringLiteral("Making a wheel is not available in this version."));
+        Prompts::info(w->asWidget(), QStringLiteral("Making a wheel is not available in this version."));
     }
     // As at the end of a scan, every bar is scaled to the highest count.
     m_scan->rescaleBars();

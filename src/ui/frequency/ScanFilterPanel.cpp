@@ -2,11 +2,11 @@
 
 #include "drawdb/DrawModel.h"
 #include "shell/TextValue.h"
-#include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
-#include "ui/widgets/Twips.h"
+#include "ui/frequency/ScanWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,8 +26,8 @@ ScanFilterPanel::ScanFilterPanel(MainScanController *scan) : QObject(scan), m_sc
 
 void ScanFilterPanel::build()
 {
-    MainWindow *w = m_scan->window();
-    QFrame *page = w->PicScanFilter;
+    ScanWindow *w = m_scan->window();
+    QWidget *page = w->page(ScanWindow::Page::ScanFilter);
 
     auto *title = new QLabel(QStringLiteral("Main scan filter"), page);
     title->setObjectName(QStringLiteral("LabScanFilterTitle"));
@@ -92,8 +92,6 @@ void ScanFilterPanel::build()
     }
     TxtStartDrawAt[1]->setToolTip(QStringLiteral("Set to 0 to scan to the end of database"));
     Frame4->hide();
-
-    connect(w->List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
 }
 
 ScanFilter ScanFilterPanel::filter() const
@@ -120,7 +118,7 @@ void ScanFilterPanel::setFilterCount(int count)
 
 void ScanFilterPanel::Combo7_Click()
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     w->cmdFirst_Click();
     const ScanFilter f = filter();
     if (f.allDays() || f.dayPasses(w->current().CurrentDay))
@@ -152,7 +150,7 @@ void ScanFilterPanel::Option6_Click()
 
 void ScanFilterPanel::List7_Click(int row)
 {
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     if (row < 0 || row >= drawModel().count())
         return;
     w->current().CurrentRecordNo = static_cast<float>(row + 1);
@@ -167,7 +165,7 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
         start->setText(QStringLiteral("0"));
     if (start->text().startsWith(u'0'))
         return;
-    MainWindow *w = m_scan->window();
+    ScanWindow *w = m_scan->window();
     const int lines = drawModel().count();
     if (leadingInt(start->text()) > lines - 1)
         start->setText(QString::number(lines));
@@ -177,7 +175,7 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     // A new start: the graph empties and the next scan counts from it.
     m_scan->resetScan();
     m_scan->ZeroItMainWindow();
-    w->List7->setCurrentIndex(w->List7->model()->index(draw - 1, 0));
+    w->selectDrawLine(draw - 1);
     w->current().CurrentRecordNo = static_cast<float>(draw);
     w->FillTextMainWindow(drawModel().draw(draw));
 }

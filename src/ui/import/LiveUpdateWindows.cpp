@@ -6,80 +6,56 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/frmLiveUpdate.h"
-#include "ui/shell/frmMain.h"
-
-#include <QMdiSubWindow>
-#include <QPointer>
+#include "ui/shell/WindowRegistry.h"
 
 namespace nm {
-namespace {
 
-void closeChild(QWidget *child)
+frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseName)
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
-        sub->close();
-    else
-        child->close();
-}
-
-} // namespace
-
-frmLiveUpdate *ShowLiveUpdate(frmMain &frame, const QString &databaseName)
-{
-    frmLiveUpdate *wizard = frame.childWindow<frmLiveUpdate>(false);
+    frmLiveUpdate *wizard = registry.find<frmLiveUpdate>();
     if (!wizard) {
         wizard = new frmLiveUpdate;
-        frame.addChildWindow(wizard);
-        QPointer<frmMain> f(&frame);
-        QObject::connect(wizard, &frmLiveUpdate::finishClicked, &frame, [f] {
-            if (f)
-                f->showChildAtTopLeft(f->mainWindow());
-        });
-        QObject::connect(wizard, &frmLiveUpdate::filesUpdated, &frame, [f] {
-            if (!f)
-                return;
-            if (auto *db = f->childWindow<DataBaseWindow>(false))
+        registry.attach(wizard);
+        WindowRegistry *r = &registry;
+        QObject::connect(wizard, &frmLiveUpdate::finishClicked, r,
+                         [r] { r->showAtTopLeft(WindowRegistry::nameOf<MainWindow>()); });
+        QObject::connect(wizard, &frmLiveUpdate::filesUpdated, r, [r] {
+            if (auto *db = r->find<DataBaseWindow>())
                 db->RefreshFileList();
-            f->setDatabaseCaption(readSetting(keys::DataBaseName));
+            r->announceDatabase(readSetting(keys::DataBaseName));
         });
-        QObject::connect(wizard, &frmLiveUpdate::stepOutOfRange, &frame, [f] {
-            if (!f)
-                return;
-            f->showChildAtTopLeft(f->mainWindow());
-            if (auto *db = f->childWindow<DataBaseWindow>(false))
-                closeChild(db);
+        QObject::connect(wizard, &frmLiveUpdate::stepOutOfRange, r, [r] {
+            r->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
+            r->close(r->find<DataBaseWindow>());
         });
     }
     if (!wizard->isWorking())
         wizard->setDatabaseName(databaseName);
-    frame.showChild(wizard);
+    registry.bringToFront(wizard);
     return wizard;
 }
 
-void MnuLiveUpdate_Click(frmMain &frame)
+void MnuLiveUpdate_Click(WindowRegistry &registry)
 {
     QString name = readSetting(keys::DataBaseName);
     if (name.isEmpty())
         name = kDefaultDatabaseName;
-    ShowLiveUpdate(frame, name);
-    if (MainWindow *main = frame.mainWindow(false))
-        closeChild(main);
+    ShowLiveUpdate(registry, name);
+    registry.close(registry.find<MainWindow>());
 }
 
-FrmGetDatabases *ShowDatabaseList(frmMain &frame)
+FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry)
 {
-    if (auto *open = frame.childWindow<FrmGetDatabases>(false)) {
-        frame.showChild(open);
+    if (auto *open = registry.find<FrmGetDatabases>()) {
+        registry.bringToFront(open);
         return open;
     }
     auto *list = new FrmGetDatabases;
-    frame.addChildWindow(list);
-    QPointer<frmMain> f(&frame);
-    QObject::connect(list, &FrmGetDatabases::downloadRequested, &frame, [f](const QString &name) {
-        if (f)
-            ShowLiveUpdate(*f, name);
-    });
-    frame.showChildAtTopLeft(list);
+    registry.attach(list);
+    WindowRegistry *r = &registry;
+    QObject::connect(list, &FrmGetDatabases::downloadRequested, r,
+                     [r](const QString &name) { ShowLiveUpdate(*r, name); });
+    registry.bringToFront(list, true);
     list->Form_Load();
     return list;
 }

@@ -6,18 +6,18 @@ namespace nm {
 
 class FrmGetDatabases;
 class frmLiveUpdate;
-class frmMain;
+class WindowRegistry;
 
 // How the frame opens the list of database files on the server and the
-// update wizard, and what the frame does for them.
+// update wizard, and what they do to the other windows.
 
 // The wizard for a database file, made and wired on first use; an open
 // wizard takes the new name unless it is busy.
-frmLiveUpdate *ShowLiveUpdate(frmMain &frame, const QString &databaseName);
+frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseName);
 // The frame's "Live Update": the wizard for the current database, then the
 // main window closes (writing its changed draws first).
-void MnuLiveUpdate_Click(frmMain &frame);
+void MnuLiveUpdate_Click(WindowRegistry &registry);
 // The database window's Connect: the list, which connects as it opens.
-FrmGetDatabases *ShowDatabaseList(frmMain &frame);
+FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry);
 
 } // namespace nm

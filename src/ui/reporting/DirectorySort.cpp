@@ -1,24 +1,19 @@
-#include "ui/widgets/Colours.h"
 #include "ui/reporting/DirectorySort.h"
 
 #include "reporting/ReportFiles.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 
 namespace nm {
-namespace {
-QPointer<DirectorySort> g_dialog;
-} // namespace
 
-DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
+DirectorySort::DirectorySort(PrintWindow *report) : QDialog(report), m_report(report)
 {
     setObjectName(QStringLiteral("DirectorySort"));
     setWindowTitle(QStringLiteral("DirectorySort"));
@@ -33,44 +28,36 @@ DirectorySort::DirectorySort(QWidget *parent) : QDialog(parent)
     cmdOpenSave = labelButton(this, QStringLiteral("cmdOpenSave"), QStringLiteral("Open"));
     cmdCancel = labelButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     Label1 = labelButton(this, QStringLiteral("Label1"), QStringLiteral("Delete"), kBgrSilver);
-    cmdOpenSave->setGeometry(twipsToPixels(this, 3510), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
-    cmdCancel->setGeometry(twipsToPixels(this, 2430), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
-    Label1->setGeometry(twipsToPixels(this, 120), twipsToPixels(this, 2640), twipsToPixels(this, 945), twipsToPixels(this, 255));
+    placeTwips(cmdOpenSave, 3510, 2640, 945, 255);
+    placeTwips(cmdCancel, 2430, 2640, 945, 255);
+    placeTwips(Label1, 120, 2640, 945, 255);
     connect(cmdOpenSave, &ClickLabel::clicked, this, &DirectorySort::cmdOpenSave_Click);
     connect(cmdCancel, &ClickLabel::clicked, this, &DirectorySort::cmdCancel_Click);
     connect(Label1, &ClickLabel::clicked, this, &DirectorySort::Label1_Click);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
-        if (cmdOpenSave->text() == QStringLiteral("Open"))
+        if (m_mode == Mode::Open)
             cmdOpenSave_Click();
     });
-    placeControls(false);
+    placeControls();
     Form_Load();
 }
 
 DirectorySort::~DirectorySort() = default;
 
-DirectorySort *DirectorySort::instance(bool create)
+void DirectorySort::setMode(Mode mode)
 {
-    if (!g_dialog && create)
-        g_dialog = new DirectorySort(frmMain::instance());
-    return g_dialog;
+    m_mode = mode;
+    const bool saving = mode == Mode::Save;
+    setWindowTitle(saving ? QStringLiteral("Save report") : QStringLiteral("Open report"));
+    cmdOpenSave->setText(saving ? QStringLiteral("Save") : QStringLiteral("Open"));
+    placeControls();
 }
 
-void DirectorySort::setSuggestedName(const QString &name)
+void DirectorySort::placeControls()
 {
-    instance()->TxtsaveTag = name;
-}
-
-QString DirectorySort::suggestedName()
-{
-    const DirectorySort *d = instance(false);
-    return d ? d->TxtsaveTag : QString();
-}
-
-void DirectorySort::placeControls(bool saving)
-{
-    File1->setGeometry(twipsToPixels(this, 90), twipsToPixels(this, 60), twipsToPixels(this, 4395), twipsToPixels(this, saving ? 2175 : 2370));
-    Txtsave->setGeometry(twipsToPixels(this, 90), twipsToPixels(this, saving ? 2250 : 2070), twipsToPixels(this, 4395), twipsToPixels(this, 315));
+    const bool saving = m_mode == Mode::Save;
+    File1->setGeometry(twipsRect(this, 90, 60, 4395, saving ? 2175 : 2370));
+    Txtsave->setGeometry(twipsRect(this, 90, saving ? 2250 : 2070, 4395, 315));
     // The name box plays no part in opening; the longer list covers it.
     File1->raise();
     if (saving)
@@ -79,23 +66,17 @@ void DirectorySort::placeControls(bool saving)
 
 void DirectorySort::OpenWindow()
 {
-    DirectorySort *d = instance();
-    d->setWindowTitle(QStringLiteral("Open report"));
-    d->cmdOpenSave->setText(QStringLiteral("Open"));
-    d->show();
-    d->raise();
-    d->placeControls(false);
+    setMode(Mode::Open);
+    show();
+    raise();
 }
 
 void DirectorySort::OpenSaveWindow()
 {
-    DirectorySort *d = instance();
-    d->setWindowTitle(QStringLiteral("Save report"));
-    d->cmdOpenSave->setText(QStringLiteral("Save"));
-    d->show();
-    d->raise();
-    d->Txtsave->setText(d->TxtsaveTag);
-    d->placeControls(true);
+    setMode(Mode::Save);
+    show();
+    raise();
+    Txtsave->setText(m_report->suggestedName());
 }
 
 void DirectorySort::Form_Load()
@@ -111,15 +92,13 @@ void DirectorySort::refreshFileList()
 
 void DirectorySort::cmdOpenSave_Click()
 {
-    if (cmdOpenSave->text() == QStringLiteral("Save")) {
+    if (m_mode == Mode::Save) {
         const QString name = Txtsave->text();
         if (!isSafeReportName(name)) {
             Prompts::warning(this, kBadReportNameMessage);
             return;
         }
-        PrintWindow *report = PrintWindow::instance();
-        const QString text = report ? report->reportText() : QString();
-        const QString error = saveReportFile(name, text);
+        const QString error = saveReportFile(name, m_report->reportText());
         if (!error.isEmpty()) {
             Prompts::warning(this, error);
             return;
@@ -136,7 +115,7 @@ void DirectorySort::cmdOpenSave_Click()
             refreshFileList();
             return;
         }
-        PrintWindow::showReport(text);
+        m_report->showReport({item->text(), text, QString()});
     }
     refreshFileList();
 }

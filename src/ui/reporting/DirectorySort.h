@@ -8,25 +8,27 @@ class QListWidget;
 namespace nm {
 
 class ClickLabel;
+class PrintWindow;
 
-// The report file dialog: opens a report file into the report window, saves
-// the report window's text under a name, deletes report files. One instance,
-// made on first use; Cancel closes and releases it.
+// The report file dialog of a report window: opens a report file into it,
+// saves its text under a name, deletes report files. The report window makes
+// it on first use; Cancel closes and releases it, and the suggested name goes
+// with it.
 class DirectorySort final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DirectorySort)
 public:
-    explicit DirectorySort(QWidget *parent = nullptr);
+    // What the dialog is open for.
+    enum class Mode { Open, Save };
+
+    explicit DirectorySort(PrintWindow *report);
     ~DirectorySort() override;
 
-    static DirectorySort *instance(bool create = true);
-    // The suggested save name (the tag of Txtsave); makes the dialog hidden
-    // when it does not exist. Closing the dialog discards it.
-    static void setSuggestedName(const QString &name);
-    static QString suggestedName();
-    // Shows the dialog for opening or for saving.
-    static void OpenWindow();
-    static void OpenSaveWindow();
+    Mode mode() const { return m_mode; }
+    // Shows the dialog for opening or for saving (the name box then offers
+    // the report window's suggested name).
+    void OpenWindow();
+    void OpenSaveWindow();
 
     void Form_Load();
     void cmdOpenSave_Click();
@@ -37,13 +39,16 @@ public:
 
     QListWidget *File1 = nullptr;
     QLineEdit *Txtsave = nullptr;
-    QString TxtsaveTag; // the suggested save name
     ClickLabel *cmdOpenSave = nullptr;
     ClickLabel *cmdCancel = nullptr;
     ClickLabel *Label1 = nullptr;
 
 private:
-    void placeControls(bool saving);
+    void setMode(Mode mode);
+    void placeControls();
+
+    PrintWindow *m_report;
+    Mode m_mode = Mode::Open;
 };
 
 } // namespace nm

@@ -4,17 +4,18 @@
 #include "drawdb/DrawModel.h"
 #include "frequency/ScanResult.h"
 #include "platform/Printer.h"
+#include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,8 @@ template <class W> W *named(W *w, const QString &name)
 }
 } // namespace
 
-PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
+PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
     setObjectName(QStringLiteral("PrintWindow"));
     setWindowTitle(QStringLiteral("DERe3 Reports Window"));
@@ -66,11 +68,9 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
     Text1[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setReportText(kInitialText);
 
-    // The monthly and daily report arrives with its own work; until then its
-    // button and choices stay disabled.
     Command14 = labelButton(this, QStringLiteral("Command14"), QStringLiteral("Generate Report"));
     Command14->setMinimumWidth(110);
-    Command14->setEnabled(false);
+    connect(Command14, &ClickLabel::clicked, this, &PrintWindow::Command14_Click);
     Command2 = labelButton(this, QStringLiteral("Command2"), QStringLiteral("Print The Report"));
     connect(Command2, &ClickLabel::clicked, this, &PrintWindow::Command2_Click);
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
@@ -81,10 +81,8 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
         Combo6->addItem(QString::number(y));
     for (int y = 0; y <= 10; ++y)
         Combo6->addItem(QStringLiteral("%1").arg(y, 2, 10, QLatin1Char('0')));
-    Combo6->setEnabled(false);
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
     Combo9->addItems(weekdayFilterItems());
-    Combo9->setEnabled(false);
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
     ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
@@ -93,6 +91,8 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
         bar->setValue(0);
         bar->setTextVisible(false);
     }
+    ProgressBar->setMaximum(MonthlyDailyReport::kMonthMaximum);
+    ProgressBar2->setMaximum(MonthlyDailyReport::kDayMaximum);
     Label20 = named(new QLabel(this), QStringLiteral("Label20"));
     Label21 = named(new QLabel(this), QStringLiteral("Label21"));
     Label22 = named(new QLabel(this), QStringLiteral("Label22"));
@@ -151,52 +151,70 @@ PrintWindow::PrintWindow(QWidget *parent) : QWidget(parent)
     layout->addLayout(body);
     resize(760, 480);
 
-    if (frmMain *frame = frmMain::instance())
-        connect(frame, &frmMain::childActivated, this, [this](QWidget *child) {
-            if (child == this)
-                Form_Activate();
-        });
+    connect(m_registry, &WindowRegistry::activated, this, [this](QWidget *window) {
+        if (window == this)
+            Form_Activate();
+    });
+    m_driver.setObjectName(QStringLiteral("ReportDriver"));
+    m_driver.setParent(this);
+    m_driver.showStateOn(Command14, QStringLiteral("Generate Report"), QStringLiteral("Stop Report"));
+    connect(&m_driver, &SliceDriver::progress, this, &PrintWindow::showRunProgress);
+    connect(&m_driver, &SliceDriver::ended, this, &PrintWindow::runEnded);
     Form_Load();
 }
 
-PrintWindow::~PrintWindow() = default;
-
-PrintWindow *PrintWindow::instance(bool create)
+PrintWindow::~PrintWindow()
 {
-    frmMain *frame = frmMain::instance();
-    return frame ? frame->childWindow<PrintWindow>(create) : nullptr;
+    // The dialog goes first, while the suggestion it discards is still here.
+    delete m_fileDialog;
 }
 
-PrintWindow *PrintWindow::showReport(const QString &text, const QString &suggestedName)
+WindowRegistry::Kind PrintWindow::kind()
 {
-    PrintWindow *w = instance();
-    if (!w)
-        return nullptr;
-    w->setReportText(text);
-    if (!suggestedName.isEmpty())
-        DirectorySort::setSuggestedName(suggestedName);
-    frmMain::instance()->showChild(w);
+    return {QStringLiteral("PrintWindow"), [](WindowRegistry &r) { return new PrintWindow(&r); },
+            QStringLiteral("Label3"), {QStringLiteral("MnuPrintWindow")}};
+}
+
+void PrintWindow::showReport(const Report &report)
+{
+    m_title = report.title;
+    setReportText(report.text);
+    if (!report.suggestedName.isEmpty())
+        m_suggestedName = report.suggestedName;
+    m_registry->bringToFront(this);
+}
+
+PrintWindow *PrintWindow::send(WindowRegistry &registry, const Report &report)
+{
+    auto *w = registry.open<PrintWindow>();
+    if (w)
+        w->showReport(report);
     return w;
 }
 
 QString PrintWindow::reportText() const
 {
-    QString text = Text1[1]->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
+    return toCrLfLines(Text1[1]->toPlainText());
 }
 
 void PrintWindow::setReportText(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    Text1[1]->setPlainText(shown);
+    Text1[1]->setPlainText(toDisplayLines(text));
 }
 
-void PrintWindow::setUsDateOrder(bool monthFirst)
+DirectorySort *PrintWindow::fileDialog(bool create)
 {
-    (monthFirst ? Option3 : Option5)->setChecked(true);
+    if (!m_fileDialog && create) {
+        m_fileDialog = new DirectorySort(this);
+        // Closing the dialog discards the suggestion with it.
+        connect(m_fileDialog, &QObject::destroyed, this, [this] { m_suggestedName.clear(); });
+    }
+    return m_fileDialog;
+}
+
+void PrintWindow::setDateOrder(DateOrder order)
+{
+    (order == DateOrder::MonthFirst ? Option3 : Option5)->setChecked(true);
 }
 
 void PrintWindow::Form_Load()
@@ -219,25 +237,93 @@ void PrintWindow::Form_Activate()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(0, 0);
-    if (frmMain *frame = frmMain::instance())
-        frame->LightWindowBar(WindowBarButton::Reports, true);
-    if (readSetting(keys::UsOrUKdateChec).isEmpty())
-        return;
+    // Caption and date order follow the database's name, whether or not the
+    // date-order setting was ever stored.
     const QString name = readSetting(keys::DataBaseName);
-    setUsDateOrder(!isDayFirstDatabase(name));
-    setWindowTitle(QStringLiteral("Reports ") + name);
+    setDateOrder(databaseDateOrder(name));
+    setWindowTitle(reportCaption(name));
 }
 
 void PrintWindow::Form_Unload()
 {
-    if (frmMain *frame = frmMain::instance())
-        frame->LightWindowBar(WindowBarButton::Reports, false);
+    // The frame greys the window-bar button once the window is gone.
 }
 
 void PrintWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     event->accept();
+}
+
+void PrintWindow::Command14_Click()
+{
+    List1->show();
+    const QString name = readSetting(keys::DataBaseName);
+    if (name.startsWith(QLatin1String("UK")))
+        setDateOrder(DateOrder::DayFirst);
+    else if (name.startsWith(QLatin1String("US")))
+        setDateOrder(DateOrder::MonthFirst);
+    setReportText(QString());
+    List1->clear();
+
+    if (m_driver.isRunning()) {
+        // Stop: nothing is shown and no file is written.
+        m_report.stop();
+        m_driver.stop();
+        return;
+    }
+
+    MonthlyDailyRequest request;
+    request.databaseName = name;
+    request.year = Combo6->currentText();
+    request.weekday = Combo9->currentText();
+    request.dateOrder = Option3->isChecked() ? DateOrder::MonthFirst : DateOrder::DayFirst;
+    request.created = QDateTime::currentDateTime();
+    m_report.start(request);
+    setCursor(Qt::WaitCursor);
+    m_registry->bringToFront(this);
+    m_driver.start([this](const QDeadlineTimer &deadline) {
+        const MonthlyDailyReport::Status status = m_report.step(deadline);
+        m_driver.setProgress(m_report.stepsDone(), MonthlyDailyReport::kSteps);
+        return status == MonthlyDailyReport::Status::Running ? SliceDriver::Step::More : SliceDriver::Step::Done;
+    });
+}
+
+void PrintWindow::showRunProgress()
+{
+    Label4[0]->setText(m_report.monthText());
+    Label4[1]->setText(m_report.dayText());
+    ProgressBar->setValue(m_report.monthValue());
+    ProgressBar2->setValue(m_report.dayValue());
+    const QStringList &lines = m_report.periodLines();
+    if (List1->count() < lines.size()) {
+        List1->addItems(lines.mid(List1->count()));
+        List1->scrollToBottom();
+    }
+}
+
+void PrintWindow::runEnded(SliceDriver::End end)
+{
+    unsetCursor();
+    showRunProgress();
+    List1->hide();
+    if (end != SliceDriver::End::Finished)
+        return;
+    switch (m_report.status()) {
+    case MonthlyDailyReport::Status::Finished:
+        Label20->setText(QString::number(m_report.drawCount()));
+        showReport({reportCaption(m_report.request().databaseName), m_report.reportText(),
+                    MonthlyDailyReport::kSuggestedName});
+        if (!m_report.saveError().isEmpty())
+            Prompts::warning(this, m_report.saveError());
+        break;
+    case MonthlyDailyReport::Status::NoDraws:
+        Label20->setText(QStringLiteral("0"));
+        Prompts::info(this, MonthlyDailyReport::kNoDrawsMessage);
+        break;
+    default:
+        break;
+    }
 }
 
 void PrintWindow::Command2_Click()
@@ -255,7 +341,7 @@ void PrintWindow::Command2_Click()
     }
     Picture2->show();
     Picture2->repaint();
-    const QString error = PrintText(text);
+    const QString error = PrintText(text, m_title);
     Picture2->hide();
     if (!error.isEmpty())
         Prompts::warning(this, error);
@@ -263,12 +349,12 @@ void PrintWindow::Command2_Click()
 
 void PrintWindow::MnuOpen_Click()
 {
-    DirectorySort::OpenWindow();
+    fileDialog()->OpenWindow();
 }
 
 void PrintWindow::MnuSave_Click()
 {
-    DirectorySort::OpenSaveWindow();
+    fileDialog()->OpenSaveWindow();
 }
 
 void PrintWindow::MnuPrint_Click()

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "reporting/MonthlyDailyReport.h"
+#include "reporting/Report.h"
+#include "shell/DateText.h"
+#include "ui/shell/WindowRegistry.h"
+#include "ui/widgets/SliceDriver.h"
+
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -16,33 +23,52 @@ class QRadioButton;
 namespace nm {
 
 class ClickLabel;
+class DirectorySort;
 
-// The report window: the program's one report sink. Other windows put their
-// report here (setReportText or showReport); from here the user prints it,
-// saves it as a report file or opens a saved one.
+// The report window: the program's one report sink. A report comes in through
+// showReport (or send, which opens the window first); from here the user
+// prints it, saves it as a report file or opens a saved one. It also runs the
+// monthly and daily report of the open database ("Generate Report").
 class PrintWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PrintWindow)
 public:
-    explicit PrintWindow(QWidget *parent = nullptr);
+    explicit PrintWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
     ~PrintWindow() override;
 
-    // The default instance in the frame, made (and loaded) on first use.
-    static PrintWindow *instance(bool create = true);
-    // Puts a report into the window, sets the suggested save name when one is
-    // given, and brings the window to the front.
-    static PrintWindow *showReport(const QString &text, const QString &suggestedName = {});
+    // Its window-bar button "Reports" (Label3) and the command "Print Window".
+    static WindowRegistry::Kind kind();
 
-    // The whole report, lines separated by CR LF.
+    // The one way in for a report: its text replaces the window's, its
+    // suggested name (when it has one) becomes the save dialog's offer, and
+    // the window comes to the front.
+    void showReport(const Report &report);
+    // Opens the registry's report window (made when needed) and shows the report there.
+    static PrintWindow *send(WindowRegistry &registry, const Report &report);
+
+    // The whole report as shown (the user may have changed it), lines
+    // separated by CR LF.
     QString reportText() const;
+    // Shows a text as the report; the suggested name stays.
     void setReportText(const QString &text);
+    // What the report is called (the print job's name).
+    QString reportTitle() const { return m_title; }
+    // The name the save dialog offers; closing the dialog discards it.
+    QString suggestedName() const { return m_suggestedName; }
+    void setSuggestedName(const QString &name) { m_suggestedName = name; }
+    // The report file dialog of this window, made when asked for.
+    DirectorySort *fileDialog(bool create = true);
 
-    // Selects the "US" (month-first) or "UK" option; the change stores the setting.
-    void setUsDateOrder(bool monthFirst);
+    // Selects the "US" (month-first) or "UK" (day-first) option; the change stores the setting.
+    void setDateOrder(DateOrder order);
+
+    // Whether the monthly and daily report is running.
+    bool isGenerating() const { return m_driver.isRunning(); }
 
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
+    void Command14_Click(); // "Generate Report", or "Stop Report" while it runs
     void Command2_Click(); // "Print The Report"
     void MnuOpen_Click();
     void MnuSave_Click();
@@ -76,6 +102,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showRunProgress();
+    void runEnded(SliceDriver::End end);
+
+    WindowRegistry *m_registry;
+    MonthlyDailyReport m_report;
+    SliceDriver m_driver;
+    QString m_title;
+    QString m_suggestedName;
+    QPointer<DirectorySort> m_fileDialog;
 };
 
 } // namespace nm

@@ -2,10 +2,10 @@
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

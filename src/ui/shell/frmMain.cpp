@@ -1,11 +1,10 @@
-#include "ui/widgets/Colours.h"
 #include "ui/shell/frmMain.h"
 
 #include "drawdb/DatabaseSettings.h"
+#include "frequency/GraphAppearance.h"
 #include "platform/Help.h"
 #include "platform/Launcher.h"
 #include "platform/ShellOpen.h"
-#include "shell/GraphMenuState.h"
 #include "shell/PluginList.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
@@ -15,17 +14,18 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/LiveUpdateWindows.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/widgets/ClickLabel.h"
+#include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
-#include "ui/shell/frmAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMdiArea>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -35,24 +35,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <map>
-#include <optional>
 
 namespace nm {
 namespace {
-frmMain *g_frame = nullptr;
-
-struct Registry {
-    std::map<WindowBarButton, std::function<void()>> openers;
-    QHash<QString, std::function<void()>> menuHandlers;
-    std::function<bool()> graphStylesReady;
-};
-
-Registry &registry()
-{
-    static Registry r;
-    return r;
-}
 
 // The background tile: a soft band from the frame's colour to a lighter one.
 QImage makeTile()
@@ -68,9 +53,8 @@ QImage makeTile()
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(this))
 {
-    g_frame = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -89,27 +73,36 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        if (sub && sub->widget())
-            Q_EMIT childActivated(sub->widget());
-    });
 
     m_picTile = makeTile();
     buildMenus();
+
+    // The window bar and the menus follow the registry: a button is lit
+    // while its window is the active one and greyed when it closes.
+    m_registry->setArea(m_mdi);
+    m_registry->setGraphMenu(MnuGraph);
+    connect(m_registry, &WindowRegistry::activated, this,
+            [this](QWidget *window) { lightButtonOf(window->objectName(), true); });
+    connect(m_registry, &WindowRegistry::closed, this, [this](const QString &name) { lightButtonOf(name, false); });
+    connect(m_registry, &WindowRegistry::kindsChanged, this, &frmMain::followKinds);
+    connect(m_registry, &WindowRegistry::commandsChanged, this, &frmMain::followCommands);
+    connect(m_registry, &WindowRegistry::databaseAnnounced, this, &frmMain::setDatabaseCaption);
+    GraphAppearance &look = m_registry->appearance();
+    connect(&look, &GraphAppearance::marksChanged, this, &frmMain::showGraphMarks);
+    registerFrameCommands();
+    registerChildWindows(*m_registry);
+    followKinds();
+    followCommands();
     restoreGraphMenus();
-    applyRegistrations();
     resize(twipsToPixels(this, 12000), twipsToPixels(this, 8200));
 }
 
 frmMain::~frmMain()
 {
-    if (g_frame == this)
-        g_frame = nullptr;
-}
-
-frmMain *frmMain::instance()
-{
-    return g_frame;
+    // The child windows go first, while the registry they were handed is
+    // still there; the bar is not greyed any more.
+    m_registry->disconnect(this);
+    qDeleteAll(m_mdi->subWindowList());
 }
 
 // --- Window bar ---------------------------------------------------------------
@@ -127,15 +120,11 @@ void frmMain::buildWindowBar()
         const char *name;
         const char *caption;
         int left;
-        WindowBarButton button;
     };
     const Design design[] = {
-        {&Command17, "Command17", "Main", 60, WindowBarButton::Main},
-        {&Label1, "Label1", "Statistics", 1110, WindowBarButton::Statistics},
-        {&Label2, "Label2", "Sorted", 2160, WindowBarButton::Sorted},
-        {&Label3, "Label3", "Reports", 3210, WindowBarButton::Reports},
-        {&Label4, "Label4", "Database Window", 4260, WindowBarButton::DatabaseWindow},
-        {&Label5, "Label5", "Wheels", 5310, WindowBarButton::Wheels},
+        {&Command17, "Command17", "Main", 60},         {&Label1, "Label1", "Statistics", 1110},
+        {&Label2, "Label2", "Sorted", 2160},           {&Label3, "Label3", "Reports", 3210},
+        {&Label4, "Label4", "Database Window", 4260}, {&Label5, "Label5", "Wheels", 5310},
     };
     for (const Design &d : design) {
         ClickLabel *label = labelButton(Picture1, QString::fromLatin1(d.name), QString::fromLatin1(d.caption),
@@ -147,9 +136,9 @@ void frmMain::buildWindowBar()
         while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4 && font.pointSizeF() > 6.0)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         label->setFont(font);
-        const WindowBarButton button = d.button;
-        connect(label, &ClickLabel::clicked, this, [this, button] { windowBarClick(button); });
+        connect(label, &ClickLabel::clicked, this, [this, label] { windowBarClick(label); });
         *d.member = label;
+        m_barButtons << label;
     }
 }
 
@@ -167,11 +156,11 @@ ClickLabel *frmMain::windowBarLabel(WindowBarButton button) const
 }
 
 namespace {
-void lightLabel(ClickLabel *label, WindowBarButton button, bool on)
+void lightLabel(ClickLabel *label, bool mainButton, bool on)
 {
     if (!label)
         return;
-    const quint32 off = button == WindowBarButton::Main ? kWindowBarMainOff : kWindowBarOff;
+    const quint32 off = mainButton ? kWindowBarMainOff : kWindowBarOff;
     label->setBackColour(colourFromBgr(on ? kWindowBarLit : off));
     label->setEnabled(on);
 }
@@ -179,123 +168,78 @@ void lightLabel(ClickLabel *label, WindowBarButton button, bool on)
 
 void frmMain::LightWindowBar(WindowBarButton button, bool on)
 {
-    lightLabel(windowBarLabel(button), button, on);
+    lightLabel(windowBarLabel(button), button == WindowBarButton::Main, on);
 }
 
-void frmMain::windowBarClick(WindowBarButton button)
+void frmMain::lightButtonOf(const QString &kindName, bool on)
 {
-    switch (button) {
-    case WindowBarButton::Main:
-        showChild(mainWindow());
+    if (!m_registry->knows(kindName))
         return;
-    case WindowBarButton::Reports:
-        showChild(childWindow<PrintWindow>());
-        return;
-    case WindowBarButton::DatabaseWindow:
-        DataBaseWindow::showInFrame();
-        return;
-    default:
-        if (const auto it = registry().openers.find(button); it != registry().openers.end() && it->second)
-            it->second();
+    for (ClickLabel *label : std::as_const(m_barButtons)) {
+        const std::optional<WindowRegistry::Kind> kind = m_registry->kindOfButton(label->objectName());
+        if (kind && kind->name == kindName)
+            lightLabel(label, label == Command17, on);
     }
 }
 
-void frmMain::setWindowOpener(WindowBarButton button, std::function<void()> bringToFront)
+void frmMain::windowBarClick(ClickLabel *label)
 {
-    registry().openers[button] = std::move(bringToFront);
-    if (g_frame)
-        g_frame->applyRegistrations();
+    if (const std::optional<WindowRegistry::Kind> kind = m_registry->kindOfButton(label->objectName()))
+        m_registry->show(kind->name);
 }
 
-void frmMain::setMenuHandler(const QString &actionName, std::function<void()> handler)
+void frmMain::followKinds()
 {
-    registry().menuHandlers.insert(actionName, std::move(handler));
-    if (g_frame)
-        g_frame->applyRegistrations();
-}
-
-void frmMain::setGraphStylesReady(std::function<bool()> ready)
-{
-    registry().graphStylesReady = std::move(ready);
-}
-
-void frmMain::applyRegistrations()
-{
-    for (WindowBarButton b : {WindowBarButton::Statistics, WindowBarButton::Sorted, WindowBarButton::Wheels}) {
-        const auto it = registry().openers.find(b);
-        windowBarLabel(b)->setEnabled(it != registry().openers.end() && it->second);
+    // A button whose window is registered becomes usable; one without stays disabled.
+    for (ClickLabel *label : std::as_const(m_barButtons)) {
+        const bool known = m_registry->kindOfButton(label->objectName()).has_value();
+        const auto was = m_buttonHasWindow.constFind(label);
+        if (was == m_buttonHasWindow.constEnd() || *was != known)
+            label->setEnabled(known);
+        m_buttonHasWindow.insert(label, known);
     }
-    for (QAction *a : {MnuStatsWin, MnuSortedWindow, MnuWheel})
-        a->setVisible(static_cast<bool>(registry().menuHandlers.value(a->objectName())));
+}
+
+void frmMain::followCommands()
+{
+    for (QAction *a : std::as_const(m_handledCommands))
+        a->setVisible(m_registry->hasCommand(a->objectName()));
+}
+
+void frmMain::registerFrameCommands()
+{
+    WindowRegistry &r = *m_registry;
+    r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
+    r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
+    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
 }
 
 void frmMain::showDataBaseWindow()
 {
-    windowBarClick(WindowBarButton::DatabaseWindow);
+    m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
 }
 
 // --- Children -------------------------------------------------------------------
 
 QMdiSubWindow *frmMain::addChildWindow(QWidget *child)
 {
-    const QSize designed = child->size();
-    QMdiSubWindow *sub = m_mdi->addSubWindow(child);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Windows are laid out at designed positions, so the frame around them is
-    // sized from the window's own size, not from a layout's hint.
-    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    sub->resize(designed.width() + 2 * border, designed.height() + title + border);
-    sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
-    sub->setWindowTitle(child->windowTitle());
-    connect(child, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-    // The main and database windows have their window-bar buttons lit and
-    // greyed from here.
-    std::optional<WindowBarButton> button;
-    if (qobject_cast<MainWindow *>(child))
-        button = WindowBarButton::Main;
-    else if (qobject_cast<DataBaseWindow *>(child))
-        button = WindowBarButton::DatabaseWindow;
-    if (button) {
-        const WindowBarButton b = *button;
-        connect(this, &frmMain::childActivated, child, [this, child, b](QWidget *active) {
-            if (active == child)
-                LightWindowBar(b, true);
-        });
-        QPointer<ClickLabel> label = windowBarLabel(b);
-        connect(sub, &QObject::destroyed, label, [label, b] { lightLabel(label, b, false); });
-    }
-    return sub;
+    m_registry->attach(child);
+    return qobject_cast<QMdiSubWindow *>(child->parentWidget());
 }
 
 QList<QWidget *> frmMain::childWidgets() const
 {
-    QList<QWidget *> out;
-    for (QMdiSubWindow *sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
-        if (sub->widget())
-            out << sub->widget();
-    return out;
+    return m_registry->openWindows();
 }
 
 void frmMain::showChild(QWidget *child)
 {
-    QWidget *sub = child->parentWidget();
-    if (auto *mdiSub = qobject_cast<QMdiSubWindow *>(sub)) {
-        mdiSub->show();
-        child->show();
-        m_mdi->setActiveSubWindow(mdiSub);
-        mdiSub->raise();
-    } else {
-        child->show();
-        child->raise();
-    }
+    m_registry->bringToFront(child);
 }
 
 void frmMain::showChildAtTopLeft(QWidget *child)
 {
-    showChild(child);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
-        sub->move(0, 0);
+    m_registry->bringToFront(child, true);
 }
 
 MainWindow *frmMain::mainWindow(bool create)
@@ -323,14 +267,18 @@ void frmMain::buildMenus()
             connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    auto handled = [this, action](QMenu *menu, const char *name, const QString &text, const QKeySequence &key) {
+    // Commands run through the registry, where the windows give them their
+    // action; the handled ones show only while one does.
+    auto command = [this, action](QMenu *menu, const char *name, const QString &text, const QKeySequence &key) {
         QAction *a = action(menu, name, text, key, nullptr);
+        const QString commandName = a->objectName();
+        connect(a, &QAction::triggered, this, [this, commandName] { m_registry->runCommand(commandName); });
+        return a;
+    };
+    auto handled = [this, command](QMenu *menu, const char *name, const QString &text, const QKeySequence &key) {
+        QAction *a = command(menu, name, text, key);
         a->setVisible(false);
-        const QString actionName = a->objectName();
-        connect(a, &QAction::triggered, this, [actionName] {
-            if (const auto handler = registry().menuHandlers.value(actionName))
-                handler();
-        });
+        m_handledCommands << a;
         return a;
     };
 
@@ -338,22 +286,17 @@ void frmMain::buildMenus()
     bar->setObjectName(QStringLiteral("MenuBar"));
     QMenu *tools = bar->addMenu(QStringLiteral("&Tool Windows"));
     tools->setObjectName(QStringLiteral("MnuToolWindows"));
-    MnuMainWindow = action(tools, "MnuMainWindow", QStringLiteral("Main Window"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                           &frmMain::MnuMainWindow_Click);
+    MnuMainWindow = command(tools, "MnuMainWindow", QStringLiteral("Main Window"), QKeySequence(Qt::CTRL | Qt::Key_M));
     MnuStatsWin = handled(tools, "MnuStatsWin", QStringLiteral("Statistic Window"), QKeySequence(Qt::CTRL | Qt::Key_S));
     MnuSortedWindow = handled(tools, "MnuSortedWindow", QStringLiteral("Sorted Window"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    MnuPrintWindow = action(tools, "MnuPrintWindow", QStringLiteral("Print Window"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                            &frmMain::MnuPrintWindow_Click);
-    MnuDatabasewindow = action(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
-                               QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::MnuDatabasewindow_Click);
+    MnuPrintWindow = command(tools, "MnuPrintWindow", QStringLiteral("Print Window"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    MnuDatabasewindow = command(tools, "MnuDatabasewindow", QStringLiteral("Database Window"),
+                                QKeySequence(Qt::CTRL | Qt::Key_D));
     tools->addSeparator();
-    MnuLiveUpdate = action(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                           nullptr);
-    connect(MnuLiveUpdate, &QAction::triggered, this, [this] { MnuLiveUpdate_Click(*this); });
+    MnuLiveUpdate = command(tools, "MnuLiveUpdate", QStringLiteral("Live Update"), QKeySequence(Qt::CTRL | Qt::Key_L));
     tools->addSeparator();
-    MnuImportDraw = action(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
-                           QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
-    connect(MnuImportDraw, &QAction::triggered, this, [this] { DataBaseWindow::DoImport(this); });
+    MnuImportDraw = command(tools, "MnuImportDraw", QStringLiteral("Import Draw Results"),
+                            QKeySequence(Qt::CTRL | Qt::Key_I));
 
     QMenu *settings = bar->addMenu(QStringLiteral("Settings"));
     settings->setObjectName(QStringLiteral("MnuSettings"));
@@ -400,8 +343,7 @@ void frmMain::buildMenus()
     MnuGraph->addSeparator();
     MnuNume = MnuGraph->addMenu(QStringLiteral("Numerical Data"));
     MnuNume->setObjectName(QStringLiteral("MnuNume"));
-    MnuStdDev = action(MnuNume, "MnuStdDev", QStringLiteral("Standard Deviation"), {}, nullptr);
-    connect(MnuStdDev, &QAction::triggered, this, &frmMain::standardDeviationRequested);
+    MnuStdDev = action(MnuNume, "MnuStdDev", QStringLiteral("Standard Deviation"), {}, &frmMain::MnuStdDev_Click);
     MnuGraph->addSeparator();
     MnuLoad = action(MnuGraph, "MnuLoad", QStringLiteral("Load database"), {}, &frmMain::showDataBaseWindow);
     MnuGraph->addSeparator();
@@ -410,22 +352,19 @@ void frmMain::buildMenus()
 
 void frmMain::MnuMainWindow_Click()
 {
-    showChildAtTopLeft(mainWindow());
+    m_registry->runCommand(QStringLiteral("MnuMainWindow"));
 }
 
 void frmMain::MnuPrintWindow_Click()
 {
-    showChildAtTopLeft(childWindow<PrintWindow>());
+    m_registry->runCommand(QStringLiteral("MnuPrintWindow"));
 }
 
 void frmMain::MnuDatabasewindow_Click()
 {
-    if (MainWindow *main = mainWindow(false)) {
-        QWidget *holder = main->parentWidget() ? main->parentWidget() : main;
-        if (!holder->close())
-            return; // the main window could not write its draws; it stays open
-    }
-    DataBaseWindow::showInFrame();
+    if (!m_registry->close(mainWindow(false)))
+        return; // the main window could not write its draws; it stays open
+    showDataBaseWindow();
 }
 
 void frmMain::MnuOptions_Click()
@@ -484,7 +423,12 @@ void frmMain::MnuForum_Click()
 
 void frmMain::restoreGraphMenus()
 {
-    const GraphMenuState s = loadGraphMenuState();
+    m_registry->appearance().loadMarks();
+}
+
+void frmMain::showGraphMarks()
+{
+    const GraphMenuState &s = m_registry->appearance().marks();
     MnuHgight->setChecked(s.MnuHgightChecked);
     MnuBlue->setChecked(s.MnuBlueChecked);
     MnuRWC->setChecked(s.MnuRWCChecked);
@@ -498,7 +442,7 @@ void frmMain::SaveMenus()
     s.MnuBlueChecked = MnuBlue->isChecked();
     s.MnuRWCChecked = MnuRWC->isChecked();
     s.MnuHCChecked = MnuHC->isChecked();
-    if (!saveGraphMenuState(s))
+    if (!m_registry->appearance().setMarks(s))
         Prompts::warning(this, QStringLiteral("The graph settings could not be saved."));
 }
 
@@ -506,34 +450,40 @@ void frmMain::MnuHgight_Click()
 {
     MnuHgight->setChecked(!MnuHgight->isChecked());
     SaveMenus();
-    Q_EMIT highlightCurrentDrawChanged(MnuHgight->isChecked());
 }
 
-void frmMain::graphAppearance(QAction *chosen, int style)
+void frmMain::graphAppearance(QAction *chosen, GraphStyle style)
 {
-    if (!registry().graphStylesReady || !registry().graphStylesReady())
+    GraphAppearance &look = m_registry->appearance();
+    if (!look.stylesListed())
         return;
     chosen->setChecked(!chosen->isChecked());
     for (QAction *a : {MnuBlue, MnuRWC, MnuHC})
         if (a != chosen)
             a->setChecked(false);
     SaveMenus();
-    Q_EMIT graphSchemeChanged(style);
+    look.requestStyle(style);
 }
 
 void frmMain::MnuBlue_Click()
 {
-    graphAppearance(MnuBlue, static_cast<int>(GraphStyle::StandardBlue));
+    graphAppearance(MnuBlue, GraphStyle::StandardBlue);
 }
 
 void frmMain::MnuRWC_Click()
 {
-    graphAppearance(MnuRWC, static_cast<int>(GraphStyle::ColdWarmHot));
+    graphAppearance(MnuRWC, GraphStyle::ColdWarmHot);
 }
 
 void frmMain::MnuHC_Click()
 {
-    graphAppearance(MnuHC, static_cast<int>(GraphStyle::ColdAndHot));
+    graphAppearance(MnuHC, GraphStyle::ColdAndHot);
+}
+
+void frmMain::MnuStdDev_Click()
+{
+    if (MainWindow *main = mainWindow(false))
+        main->StandardDeviation();
 }
 
 // --- Plug-ins -----------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shell/GraphMenuState.h"
+#include "ui/shell/WindowRegistry.h"
+
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
-
-#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -21,7 +23,8 @@ class MainWindow;
 enum class WindowBarButton { Main, Statistics, Sorted, Reports, DatabaseWindow, Wheels };
 
 // The frame: a multiple-document window holding every other window, with the
-// window bar, the menus and the hidden graph menu.
+// window bar, the menus and the hidden graph menu. Its window registry knows
+// every kind of child window; the window bar and the menus follow it.
 class frmMain final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
@@ -29,9 +32,8 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // The one frame of the program (null before it exists).
-    static frmMain *instance();
-
+    // The registry the frame hands to every window it makes.
+    WindowRegistry &registry() const { return *m_registry; }
     QMdiArea *mdiArea() const { return m_mdi; }
 
     // Puts a child window into the frame (it closes with the frame).
@@ -39,14 +41,7 @@ public:
     // The default instance of a child window, made on first use.
     template <class T> T *childWindow(bool create = true)
     {
-        for (QWidget *w : childWidgets())
-            if (auto *t = qobject_cast<T *>(w))
-                return t;
-        if (!create)
-            return nullptr;
-        auto *t = new T();
-        addChildWindow(t);
-        return t;
+        return create ? m_registry->open<T>() : m_registry->find<T>();
     }
     QList<QWidget *> childWidgets() const;
     // Shows a child window and brings it to the front.
@@ -64,23 +59,12 @@ public:
     bool UnloadAllForms();
 
     // --- Window bar -------------------------------------------------------
-    // Child windows call this from their activation (on = true: back colour
-    // &HE0E0E0, enabled) and from their close (on = false: the inactive
-    // caption colour, &HC0C0C0 for the main window, disabled).
+    // Lit (on = true: back colour &HE0E0E0, enabled) while its window is the
+    // active one, greyed when the window closes (the inactive caption colour,
+    // &HC0C0C0 for the main window, disabled). The frame does it for every
+    // registered kind of window.
     void LightWindowBar(WindowBarButton button, bool on);
     ClickLabel *windowBarLabel(WindowBarButton button) const;
-
-    // The statistics, sorted-draws and wheel windows tell the frame how to
-    // bring them to the front (their window-bar button). Process-wide: may be
-    // set before the frame exists. A button without an opener stays disabled.
-    static void setWindowOpener(WindowBarButton button, std::function<void()> bringToFront);
-    // Gives a menu command of a window built elsewhere its action and shows
-    // the command ("MnuStatsWin", "MnuSortedWindow", "MnuLiveUpdate",
-    // "MnuImportDraw", "MnuWheel"). Process-wide like setWindowOpener.
-    static void setMenuHandler(const QString &actionName, std::function<void()> handler);
-    // The main window tells whether its graph style list holds entries; the
-    // graph appearance commands do nothing while it does not (or is not set).
-    static void setGraphStylesReady(std::function<bool()> ready);
 
     // Brings the database window to the front, making it when needed.
     void showDataBaseWindow();
@@ -100,11 +84,12 @@ public:
     void MnuBlue_Click();
     void MnuRWC_Click();
     void MnuHC_Click();
-    // Stores the four graph check marks and copies them into graphMenuState().
+    // Stores the four graph check marks; they become the graph appearance's marks.
     void SaveMenus();
     // Sets the graph check marks from the settings (as the main window's
     // DoMenus does at start).
     void restoreGraphMenus();
+    void MnuStdDev_Click();
 
     // Plug-ins: builds the "Plugins" menu from the plug-in list.
     void LoadPlugins();
@@ -148,17 +133,6 @@ public:
     QAction *MnuLoad = nullptr;
     QAction *MnuWheel = nullptr;
 
-Q_SIGNALS:
-    // A child window became the active one.
-    void childActivated(QWidget *child);
-    // A graph appearance command chose a style (a GraphStyle value); the
-    // main window selects it in its style list, which applies its colours.
-    void graphSchemeChanged(int style);
-    // "Highlight Current Draw" changed: the main window re-shows the current draw.
-    void highlightCurrentDrawChanged(bool on);
-    // "Standard Deviation": the main window shows its draw statistics box.
-    void standardDeviationRequested();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -169,10 +143,18 @@ private:
     void picHidden_Resize();
     void buildWindowBar();
     void buildMenus();
-    void graphAppearance(QAction *chosen, int style);
-    void windowBarClick(WindowBarButton button);
-    void applyRegistrations();
+    void graphAppearance(QAction *chosen, GraphStyle style);
+    void showGraphMarks();
+    void windowBarClick(ClickLabel *label);
+    void lightButtonOf(const QString &kindName, bool on);
+    void followKinds();
+    void followCommands();
+    void registerFrameCommands();
 
+    WindowRegistry *m_registry = nullptr;
+    QList<ClickLabel *> m_barButtons;
+    QHash<ClickLabel *, bool> m_buttonHasWindow; // whether a registered window owns the button
+    QList<QAction *> m_handledCommands; // shown only while a window gives them an action
     QMdiArea *m_mdi = nullptr;
     QImage m_picTile;   // the background tile, 1278 by 2 pixels
     QPixmap m_picHidden; // the tiled background

@@ -5,9 +5,9 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
-#include "ui/shell/frmMain.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "ui/widgets/Colours.h"
 #include "ui/widgets/BarCell.h"
 
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +16,7 @@ BarCell::BarCell(const QString &arrayName, int number, QWidget *parent)
     setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(number));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    describe();
 }
 
 void BarCell::setValue(float value)
@@ -24,6 +25,7 @@ void BarCell::setValue(float value)
         return;
     m_value = value;
     update();
+    Q_EMIT valueChanged(value);
 }
 
 void BarCell::setMaximum(float maximum)
@@ -32,6 +34,7 @@ void BarCell::setMaximum(float maximum)
         return;
     m_max = maximum;
     update();
+    Q_EMIT maximumChanged(maximum);
 }
 
 void BarCell::setBarColour(const QColor &colour)
@@ -40,11 +43,7 @@ void BarCell::setBarColour(const QColor &colour)
         return;
     m_bar = colour;
     update();
-}
-
-void BarCell::setBarColourBgr(quint32 bgr)
-{
-    setBarColour(colourFromBgr(bgr));
+    Q_EMIT barColourChanged(colour);
 }
 
 void BarCell::setBackColour(const QColor &colour)
@@ -53,20 +52,31 @@ void BarCell::setBackColour(const QColor &colour)
         return;
     m_back = colour;
     update();
+    Q_EMIT backColourChanged(colour);
 }
 
-void BarCell::setBackColourBgr(quint32 bgr)
-{
-    setBackColour(colourFromBgr(bgr));
-}
-
-void BarCell::setBorderStyle(int style)
+void BarCell::setBorder(int style)
 {
     const int s = style == 1 ? 1 : 0;
     if (s == m_border)
         return;
     m_border = s;
     update();
+    Q_EMIT borderChanged(s);
+}
+
+void BarCell::describe()
+{
+    const QString tip = toolTip();
+    setAccessibleName(tip.isEmpty() ? QString::number(m_number) : QStringLiteral("%1: %2").arg(m_number).arg(tip));
+    setAccessibleDescription(tip);
+}
+
+bool BarCell::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        describe();
+    return QWidget::event(event);
 }
 
 QSize BarCell::sizeHint() const

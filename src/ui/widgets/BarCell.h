@@ -8,10 +8,17 @@ namespace nm {
 
 // One cell of a bar graph: a vertical bar painted by us, so its colours do
 // not depend on the widget style. The bar fills from the bottom in
-// proportion to value / maximum.
+// proportion to value / maximum. What it shows is readable from outside as
+// properties (named as a progress bar names them), and a screen reader
+// announces the cell by its number and its tool tip ("12: 458").
 class BarCell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarCell)
+    Q_PROPERTY(float value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(float maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(QColor barColour READ barColour WRITE setBarColour NOTIFY barColourChanged)
+    Q_PROPERTY(QColor backColour READ backColour WRITE setBackColour NOTIFY backColourChanged)
+    Q_PROPERTY(int border READ border WRITE setBorder NOTIFY borderChanged)
 public:
     // Named "<arrayName>(<number>)", e.g. "ProgressBar1(17)".
     BarCell(const QString &arrayName, int number, QWidget *parent = nullptr);
@@ -24,31 +31,38 @@ public:
     void setMaximum(float maximum);
     QColor barColour() const { return m_bar; }
     void setBarColour(const QColor &colour);
-    void setBarColourBgr(quint32 bgr);
     QColor backColour() const { return m_back; }
     void setBackColour(const QColor &colour);
-    void setBackColourBgr(quint32 bgr);
     // 0 none, 1 a single line: the user's marker on a bar.
-    int borderStyle() const { return m_border; }
-    void setBorderStyle(int style);
+    int border() const { return m_border; }
+    void setBorder(int style);
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 
     QSize sizeHint() const override;
 
 Q_SIGNALS:
+    void valueChanged(float value);
+    void maximumChanged(float maximum);
+    void barColourChanged(const QColor &colour);
+    void backColourChanged(const QColor &colour);
+    void borderChanged(int style);
+
     void hovered(int number, QPoint pos);
     // Any mouse button pressed over the cell while it is enabled.
     void pressed(int number, Qt::MouseButton button, QPoint pos);
     void clicked(int number);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void describe();
+
     int m_number;
     float m_value = 0.0f;
     float m_max = 100.0f;

@@ -1,7 +1,8 @@
 #include "ui/widgets/BarGraph.h"
 
-#include "frequency/BarScale.h"
+#include "frequency/GraphView.h"
 #include "ui/widgets/BarCell.h"
+#include "ui/widgets/Colours.h"
 
 #include <QLabel>
 
@@ -21,56 +22,77 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
 }
 } // namespace
 
-BarGraph::BarGraph(QWidget *parent, const QString &barArray, const QString &numberLabelArray,
-                   const QString &countLabelArray)
-    : QWidget(parent)
+BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
+
+BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
+    : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
 {
-    setObjectName(QStringLiteral("InnerPict"));
-    m_cells.reserve(kBars);
-    for (int n = 0; n < kBars; ++n) {
-        auto *c = new BarCell(barArray, n, this);
+    const int count = m_last - m_first + 1;
+    m_cells.reserve(count);
+    for (int n = m_first; n <= m_last; ++n) {
+        auto *c = new BarCell(arrays.bars, n, this);
         connect(c, &BarCell::hovered, this, &BarGraph::barHovered);
         connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
         connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
         m_cells << c;
-        m_numberLabels << makeLabel(numberLabelArray, n, QString::number(n), this);
-        m_countLabels << makeLabel(countLabelArray, n, QStringLiteral("0"), this);
+        if (!arrays.numberLabels.isEmpty())
+            m_numberLabels << makeLabel(arrays.numberLabels, n, QString::number(n), this);
+        if (!arrays.countLabels.isEmpty())
+            m_countLabels << makeLabel(arrays.countLabels, n, QStringLiteral("0"), this);
     }
     resize(contentWidth(), 160);
     layoutCells();
 }
 
-float BarGraph::value(int n) const { return m_cells[n]->value(); }
-void BarGraph::setValue(int n, float value) { m_cells[n]->setValue(value); }
-float BarGraph::maximum(int n) const { return m_cells[n]->maximum(); }
-void BarGraph::setMaximum(int n, float maximum) { m_cells[n]->setMaximum(maximum); }
-void BarGraph::setBarColour(int n, quint32 bgr) { m_cells[n]->setBarColourBgr(bgr); }
-void BarGraph::setBackColour(int n, quint32 bgr) { m_cells[n]->setBackColourBgr(bgr); }
-int BarGraph::border(int n) const { return m_cells[n]->borderStyle(); }
-void BarGraph::setBorder(int n, int style) { m_cells[n]->setBorderStyle(style); }
-void BarGraph::setCountText(int n, const QString &text) { m_countLabels[n]->setText(text); }
+QLabel *BarGraph::numberLabel(int n) const
+{
+    return m_numberLabels.isEmpty() ? nullptr : m_numberLabels[n - m_first];
+}
+
+QLabel *BarGraph::countLabel(int n) const
+{
+    return m_countLabels.isEmpty() ? nullptr : m_countLabels[n - m_first];
+}
+
+float BarGraph::value(int n) const { return cell(n)->value(); }
+void BarGraph::setValue(int n, float value) { cell(n)->setValue(value); }
+float BarGraph::maximum(int n) const { return cell(n)->maximum(); }
+void BarGraph::setMaximum(int n, float maximum) { cell(n)->setMaximum(maximum); }
+void BarGraph::setBarColour(int n, quint32 bgr) { cell(n)->setBarColour(colourFromBgr(bgr)); }
+void BarGraph::setBackColour(int n, quint32 bgr) { cell(n)->setBackColour(colourFromBgr(bgr)); }
+int BarGraph::border(int n) const { return cell(n)->border(); }
+void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
+
+void BarGraph::setCountText(int n, const QString &text)
+{
+    if (QLabel *l = countLabel(n))
+        l->setText(text);
+}
 
 void BarGraph::setMaximum(int from, int to, float maximum)
 {
-    for (int n = from; n <= to; ++n)
-        m_cells[n]->setMaximum(maximum);
+    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
+        cell(n)->setMaximum(maximum);
 }
 
 void BarGraph::setAllBackColours(quint32 bgr)
 {
+    const QColor colour = colourFromBgr(bgr);
     for (BarCell *c : std::as_const(m_cells))
-        c->setBackColourBgr(bgr);
+        c->setBackColour(colour);
 }
 
 void BarGraph::clearBorders()
 {
     for (BarCell *c : std::as_const(m_cells))
-        c->setBorderStyle(0);
+        c->setBorder(0);
 }
 
 void BarGraph::setLabelColours(int n, const QColor &colour)
 {
-    for (QLabel *l : {m_numberLabels[n], m_countLabels[n]}) {
+    for (QLabel *l : {numberLabel(n), countLabel(n)}) {
+        if (!l)
+            continue;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);
@@ -79,16 +101,24 @@ void BarGraph::setLabelColours(int n, const QColor &colour)
 
 void BarGraph::setCellsEnabled(int from, int to, bool enabled)
 {
-    for (int n = from; n <= to; ++n)
-        m_cells[n]->setEnabled(enabled);
+    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
+        cell(n)->setEnabled(enabled);
 }
 
-void BarGraph::showScale(const BarScale &scale)
+void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
 {
     setUpdatesEnabled(false);
-    for (int n = 0; n < kBars; ++n) {
-        m_cells[n]->setMaximum(scale.maximum(n));
-        m_cells[n]->setValue(scale.value(n));
+    for (int n = m_first; n <= std::min(m_last, GraphView::kBars - 1); ++n) {
+        const GraphBar &b = model.bar(n);
+        BarCell *c = cell(n);
+        c->setMaximum(b.maximum);
+        c->setValue(static_cast<float>(b.count));
+        c->setVisible(b.visible);
+        if (b.band)
+            c->setBarColour(colourFromBgr(bandColour(*b.band, scheme)));
+        setCountText(n, QString::number(b.count));
+        if (QLabel *l = numberLabel(n))
+            l->setText(QString::number(b.number));
     }
     setUpdatesEnabled(true);
 }
@@ -101,7 +131,7 @@ void BarGraph::setBarWidth(int pixels)
 
 int BarGraph::contentWidth() const
 {
-    return kBars * (m_barWidth - 1) + 1;
+    return static_cast<int>(m_cells.size()) * (m_barWidth - 1) + 1;
 }
 
 void BarGraph::resizeEvent(QResizeEvent *event)
@@ -112,13 +142,16 @@ void BarGraph::resizeEvent(QResizeEvent *event)
 
 void BarGraph::layoutCells()
 {
-    const int barTop = kLabelHeight;
-    const int barHeight = qMax(10, height() - 2 * kLabelHeight);
-    for (int n = 0; n < kBars; ++n) {
-        const int left = n * (m_barWidth - 1);
-        m_cells[n]->setGeometry(left, barTop, m_barWidth, barHeight);
-        m_countLabels[n]->setGeometry(left, 0, m_barWidth, kLabelHeight);
-        m_numberLabels[n]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
+    const int labelHeight = m_countLabels.isEmpty() && m_numberLabels.isEmpty() ? 0 : kLabelHeight;
+    const int barTop = m_countLabels.isEmpty() ? 0 : labelHeight;
+    const int barHeight = qMax(10, height() - barTop - (m_numberLabels.isEmpty() ? 0 : labelHeight));
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const int left = i * (m_barWidth - 1);
+        m_cells[i]->setGeometry(left, barTop, m_barWidth, barHeight);
+        if (!m_countLabels.isEmpty())
+            m_countLabels[i]->setGeometry(left, 0, m_barWidth, kLabelHeight);
+        if (!m_numberLabels.isEmpty())
+            m_numberLabels[i]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
     }
 }
 

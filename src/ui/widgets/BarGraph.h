@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frequency/GraphColours.h"
+
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -10,24 +12,38 @@ class QLabel;
 namespace nm {
 
 class BarCell;
-class BarScale;
+class GraphView;
 
-// A row of bar cells 0..99 (cell n shows number n), each with a number label
-// below and a count label above, named as arrays: by default
-// "ProgressBar1(n)", "Label1(n)" and "Label2(n)". Colours are &H00BBGGRR.
+// A row of bar cells first..last (cell n shows number n), named as an array:
+// "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
+// a number label below and a count label above every cell ("<numberLabels>(n)",
+// "<countLabels>(n)"); empty names make a graph of bare cells. Colours are
+// &H00BBGGRR.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
 public:
     static constexpr int kBars = 100;
 
-    explicit BarGraph(QWidget *parent = nullptr, const QString &barArray = QStringLiteral("ProgressBar1"),
-                      const QString &numberLabelArray = QStringLiteral("Label1"),
-                      const QString &countLabelArray = QStringLiteral("Label2"));
+    struct Arrays {
+        QString bars = QStringLiteral("ProgressBar1");
+        QString numberLabels = QStringLiteral("Label1"); // empty: no number labels
+        QString countLabels = QStringLiteral("Label2");  // empty: no count labels
+        int first = 0;
+        int last = kBars - 1;
+    };
 
-    BarCell *cell(int n) const { return m_cells[n]; }
-    QLabel *numberLabel(int n) const { return m_numberLabels[n]; } // Label1(n), caption n
-    QLabel *countLabel(int n) const { return m_countLabels[n]; }   // Label2(n), caption the count
+    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99).
+    explicit BarGraph(QWidget *parent = nullptr);
+    BarGraph(const Arrays &arrays, QWidget *parent);
+
+    int first() const { return m_first; }
+    int last() const { return m_last; }
+    bool has(int n) const { return n >= m_first && n <= m_last; }
+
+    BarCell *cell(int n) const { return m_cells[n - m_first]; }
+    QLabel *numberLabel(int n) const; // null when the graph has none
+    QLabel *countLabel(int n) const;
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -45,8 +61,11 @@ public:
     void setLabelColours(int n, const QColor &colour); // both labels of cell n
     void setCellsEnabled(int from, int to, bool enabled);
 
-    // Shows the values and maxima of a scale in one repaint.
-    void showScale(const BarScale &scale);
+    // Shows a whole graph model in one repaint: every cell's value, scale
+    // and visibility, its colour when the model gives it a band (in the
+    // scheme's colours), and the captions of its number and count labels.
+    void showModel(const GraphView &model, const GraphColours &scheme);
+
 
     // Cell width in pixels; neighbouring cells overlap by one pixel and each
     // cell's labels take its left edge and width.
@@ -66,6 +85,8 @@ protected:
 private:
     void layoutCells();
 
+    int m_first = 0;
+    int m_last = kBars - 1;
     QVector<BarCell *> m_cells;
     QVector<QLabel *> m_numberLabels;
     QVector<QLabel *> m_countLabels;

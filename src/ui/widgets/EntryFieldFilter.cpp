@@ -1,7 +1,7 @@
-#include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
 
 #include "shell/EntryRules.h"
+#include "ui/widgets/Colours.h"
 #include "ui/widgets/NumerastFunctions.h"
 
 #include <QKeyEvent>

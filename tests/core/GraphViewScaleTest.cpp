@@ -1,26 +1,26 @@
-#include "frequency/BarScale.h"
+#include "frequency/GraphView.h"
 #include "frequency/GraphColours.h"
 
 #include <gtest/gtest.h>
 
 using namespace nm;
 
-TEST(BarScale, AbsentNumbersChangeNothing)
+TEST(GraphViewScale, AbsentNumbersChangeNothing)
 {
-    BarScale s;
+    GraphView s;
     for (const QString &t : {QStringLiteral("00"), QString(), QStringLiteral("x")}) {
         EXPECT_FALSE(s.AddToBar(t));
     }
-    for (int n = 0; n < BarScale::kBars; ++n) {
+    for (int n = 0; n < GraphView::kBars; ++n) {
         EXPECT_EQ(s.value(n), 0.0f);
         EXPECT_EQ(s.count(n), 0.0f);
         EXPECT_EQ(s.maximum(n), 100.0f);
     }
 }
 
-TEST(BarScale, GrowsEveryCountedBarWhenOneComesWithin25)
+TEST(GraphViewScale, GrowsEveryCountedBarWhenOneComesWithin25)
 {
-    BarScale s;
+    GraphView s;
     s.setValue(7, 74.0f);
     s.setCount(7, 74.0f);
     EXPECT_FALSE(s.AddToBar(QStringLiteral("07")));
@@ -30,14 +30,14 @@ TEST(BarScale, GrowsEveryCountedBarWhenOneComesWithin25)
     EXPECT_TRUE(s.AddToBar(QStringLiteral("07")));
     EXPECT_EQ(s.value(7), 76.0f);
     EXPECT_EQ(s.count(7), 76.0f);
-    for (int n = 1; n < BarScale::kBars; ++n)
+    for (int n = 1; n < GraphView::kBars; ++n)
         EXPECT_EQ(s.maximum(n), 110.0f) << n;
     EXPECT_EQ(s.maximum(0), 100.0f);
 }
 
-TEST(BarScale, SmallMaximumGrowsOnEveryCountUntilMoreThan25Above)
+TEST(GraphViewScale, SmallMaximumGrowsOnEveryCountUntilMoreThan25Above)
 {
-    BarScale s;
+    GraphView s;
     s.setMaximum(3, 10.0f);
     int growths = 0;
     while (s.AddToBar(QStringLiteral("3")))
@@ -48,20 +48,20 @@ TEST(BarScale, SmallMaximumGrowsOnEveryCountUntilMoreThan25Above)
     EXPECT_GT(s.maximum(3) - s.value(3), 25.0f);
 }
 
-TEST(BarScale, ValueNeverPassesItsMaximumDuringALongCount)
+TEST(GraphViewScale, ValueNeverPassesItsMaximumDuringALongCount)
 {
-    BarScale s;
+    GraphView s;
     for (int i = 0; i < 5000; ++i) {
         s.addNumber(1 + i % 49);
         s.addNumber(1 + (i * 7) % 49);
     }
-    for (int n = 1; n < BarScale::kBars; ++n)
+    for (int n = 1; n < GraphView::kBars; ++n)
         EXPECT_LE(s.value(n), s.maximum(n)) << n;
 }
 
-TEST(BarScale, HighNumbersAreCountedWithoutABarAndZeroingKeepsThem)
+TEST(GraphViewScale, HighNumbersAreCountedWithoutABarAndZeroingKeepsThem)
 {
-    BarScale s;
+    GraphView s;
     s.AddToBar(QStringLiteral("150"));
     s.AddToBar(QStringLiteral("12"));
     EXPECT_EQ(s.count(150), 1.0f);
@@ -82,27 +82,27 @@ TEST(GraphColours, SchemesAreBgrAndSetTogether)
     EXPECT_EQ(graphColours(), kBlueScheme);
 }
 
-class BarScaleTakeCounts : public ::testing::TestWithParam<int> {};
+class GraphViewTakeCounts : public ::testing::TestWithParam<int> {};
 
 // Taking a scan's counts at once leaves the scale as counting them one by one does.
-TEST_P(BarScaleTakeCounts, MatchesCountingOneByOne)
+TEST_P(GraphViewTakeCounts, MatchesCountingOneByOne)
 {
     const int count = GetParam();
     ScanResult result;
     result.counts[7] = count;
     result.counts[12] = count / 2;
-    BarScale oneByOne;
+    GraphView oneByOne;
     for (int i = 0; i < count; ++i)
         oneByOne.addNumber(7);
     for (int i = 0; i < count / 2; ++i)
         oneByOne.addNumber(12);
 
-    BarScale atOnce;
+    GraphView atOnce;
     atOnce.takeCounts(result);
-    for (int n = 0; n < BarScale::kBars; ++n) {
+    for (int n = 0; n < GraphView::kBars; ++n) {
         EXPECT_EQ(atOnce.value(n), oneByOne.value(n)) << n;
         EXPECT_EQ(atOnce.count(n), oneByOne.count(n)) << n;
         EXPECT_EQ(atOnce.maximum(n), oneByOne.maximum(n)) << n;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Counts, BarScaleTakeCounts, ::testing::Values(0, 1, 75, 76, 85, 86, 131, 1000));
+INSTANTIATE_TEST_SUITE_P(Counts, GraphViewTakeCounts, ::testing::Values(0, 1, 75, 76, 85, 86, 131, 1000));

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace nm::bench {
+
+// The one application object of the benchmark run, made on first use
+// (offscreen unless a platform is set).
+QApplication &app();
+
+} // namespace nm::bench

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "drawdb/DrawListLine.h"
+#include "drawdb/DrawRecord.h"
+
+class QFrame;
+class QWidget;
+
+namespace nm {
+
+class BarGraph;
+class WindowRegistry;
+
+// What the main scan and its panels use of the window they are part of: the
+// places their widgets go, the graph, and the window's operations on the
+// draw it shows. The main window implements it; the panels never see its
+// widgets.
+class ScanWindow {
+public:
+    // The lower-panel pages the scan's panels fill.
+    enum class Page { Combinations, GraphOptions, ScanFilter };
+
+    virtual ~ScanWindow() = default;
+
+    // The window itself: the parent of the panels' own widgets and of their
+    // message boxes.
+    virtual QWidget *asWidget() = 0;
+    virtual WindowRegistry &registry() const = 0;
+    virtual QWidget *page(Page page) const = 0;
+    // The visible frame of the graph and the graph in it.
+    virtual QFrame *graphFrame() const = 0;
+    virtual BarGraph *graph() const = 0;
+
+    // The draw shown.
+    virtual CurrentDraw &current() = 0;
+    // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
+    virtual QString entryText(int i) const = 0;
+    virtual bool FillTextMainWindow(const DrawRecord &record) = 0;
+    // "Draw Number": the draw the window stands on.
+    virtual QString recordNumberText() const = 0;
+    virtual void setRecordNumber(int draw) = 0;
+    // The list of draws: selects a row (0-based) and shows its draw.
+    virtual bool hasDraws() const = 0;
+    virtual void selectRow(int row) = 0;
+    virtual void FillFromListView() = 0;
+    // The one-line list of draws: selects a line (0-based) without showing it.
+    virtual void selectDrawLine(int row) = 0;
+    virtual void cmdFirst_Click() = 0;
+    virtual void cmdLast_Click() = 0;
+
+    // A scan was asked for: "Enable auto scan" goes off.
+    virtual void scanPressed() = 0;
+    // The buttons follow the window's mode (a scan running is part of it).
+    virtual void EnableTheButtons() = 0;
+};
+
+} // namespace nm

@@ -1,0 +1,21 @@
+#include "ui/shell/ChildWindows.h"
+
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/FrmNewDB.h"
+#include "ui/drawdb/MainWindow.h"
+#include "ui/reporting/PrintWindow.h"
+#include "ui/reporting/SortedWindow.h"
+#include "ui/shell/WindowRegistry.h"
+
+namespace nm {
+
+void registerChildWindows(WindowRegistry &registry)
+{
+    registry.add(MainWindow::kind());
+    registry.add(PrintWindow::kind());
+    registry.add(SortedWindow::kind());
+    registry.add(DataBaseWindow::kind());
+    registry.add(FrmNewDB::kind());
+}
+
+} // namespace nm

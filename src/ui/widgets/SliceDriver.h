@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace nm {
+
+// Runs long work one slice at a time from the event loop, so the window stays
+// responsive and repaints once per slice; no processEvents(). The work is a
+// function that does what fits before the deadline and says whether more is
+// left; the core object behind it keeps its own cursor.
+//
+//     m_driver.showStateOn(CmdScan, "Scan", "Stop");     // the caption is a view of the state
+//     m_driver.refuseCloseWhileRunning(this);            // the window stays while it runs
+//     connect(&m_driver, &SliceDriver::progress, this, &Win::showProgress);   // once per slice
+//     connect(&m_driver, &SliceDriver::ended, this, &Win::scanEnded);
+//     m_driver.start([this](const QDeadlineTimer &deadline) {
+//         switch (m_scanner.step(deadline)) { ... }
+//         m_driver.setProgress(done, total);
+//         return more ? SliceDriver::Step::More : SliceDriver::Step::Done;
+//     });
+//     ... m_driver.stop();   // the Stop button
+//
+// A slice may ask the user something (a message box): no other slice starts
+// until it returns. Transfers that run on a worker thread report through the
+// same signals (started, progress, ended, runningChanged).
+class SliceDriver final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SliceDriver)
+public:
+    // What a slice says when it returns.
+    enum class Step { More, Done, Failed };
+    // How a run ended.
+    enum class End { Finished, Stopped, Failed };
+    Q_ENUM(End)
+    using Work = std::function<Step(const QDeadlineTimer &deadline)>;
+
+    // A slice takes this long at most before the window repaints.
+    static constexpr int kSliceMilliseconds = 8;
+
+    explicit SliceDriver(QObject *parent = nullptr);
+    ~SliceDriver() override;
+
+    // Starts running the work, one slice per turn of the event loop, until a
+    // slice says Done or Failed or stop() is called. A run still going is
+    // stopped first.
+    void start(Work work);
+    // Ends the run: no further slice starts. Between slices the run ends at
+    // once (ended(Stopped) before this returns); asked from inside a slice,
+    // it ends when that slice returns.
+    void stop();
+    bool isRunning() const { return m_running; }
+
+    // How far the work is; progress() carries it after every slice.
+    void setProgress(qint64 done, qint64 total);
+    qint64 done() const { return m_done; }
+    qint64 total() const { return m_total; }
+
+    int sliceMilliseconds() const { return m_sliceMs; }
+    void setSliceMilliseconds(int milliseconds) { m_sliceMs = milliseconds; }
+
+    // Shows the state on a button: the idle caption while nothing runs, the
+    // running caption while the work runs.
+    void showStateOn(QLabel *button, const QString &idleCaption, const QString &runningCaption);
+    // The window refuses to close while the work runs.
+    void refuseCloseWhileRunning(QWidget *window);
+
+Q_SIGNALS:
+    void started();
+    // After every slice (and as a worker reports): the window repaints here.
+    void progress(qint64 done, qint64 total);
+    void ended(nm::SliceDriver::End end);
+    void runningChanged(bool running);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void runSlice();
+    void finish(End end);
+    void showState();
+
+    Work m_work;
+    QTimer m_timer;
+    bool m_running = false;
+    bool m_inSlice = false;
+    bool m_stopAsked = false;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+    int m_sliceMs = kSliceMilliseconds;
+    QPointer<QLabel> m_button;
+    QString m_idleCaption;
+    QString m_runningCaption;
+};
+
+} // namespace nm
