@@ -1,6 +1,5 @@
 #include "BenchApp.h"
-#include "DrawFileBuilder.h"
-#include "TempProgramFolder.h"
+#include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"
 #include "shell/SettingsKeys.h"
@@ -16,22 +15,7 @@
 
 namespace {
 
-// A program folder whose current database holds 32,767 draws.
-struct BigDatabase {
-    nm::test::TempProgramFolder folder;
-    QString path = folder.path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
-    BigDatabase()
-    {
-        nm::test::writeDrawFile(path, nm::test::syntheticDraws(32767));
-        nm::writeSetting(nm::keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-    }
-};
-
-BigDatabase &bigDatabase()
-{
-    static BigDatabase db;
-    return db;
-}
+using nm::bench::bigDatabase;
 
 // From opening the file to a list model whose first screen of rows is read.
 void BM_OpenToFilledModel32767(benchmark::State &state)

@@ -132,8 +132,16 @@ QDateTime machineTime(const QByteArray &text)
 
 } // namespace
 
+// How long the transfer loop waits for the network before it looks at the
+// cancel flag again.
+constexpr int kCancelPollMs = 50;
+
 struct CurlFtpClient::Impl {
     CURL *curl = nullptr;
+    // Requests run through a multi handle so that a cancel is seen within
+    // kCancelPollMs even while the server sends nothing; its connection cache
+    // keeps the login between requests.
+    CURLM *multi = nullptr;
     FtpServer server;
     bool connected = false;
     char errors[CURL_ERROR_SIZE] = {};
@@ -178,11 +186,40 @@ struct CurlFtpClient::Impl {
         return true;
     }
 
+    CURLcode run(const std::atomic_bool &cancel)
+    {
+        if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        CURLcode code = CURLE_OK;
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            if (!running)
+                break;
+            if (cancel.load()) {
+                code = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            curl_multi_poll(multi, nullptr, 0, kCancelPollMs, nullptr);
+        }
+        if (!running) {
+            int queued = 0;
+            while (CURLMsg *message = curl_multi_info_read(multi, &queued))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                    code = message->data.result;
+        }
+        curl_multi_remove_handle(multi, curl);
+        return code;
+    }
+
     FtpResult perform(const std::atomic_bool &cancel)
     {
         if (cancel.load())
             return FtpResult{FtpResult::Status::Cancelled, 0, 0, QStringLiteral("cancelled")};
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = run(cancel);
         if (code == CURLE_OK)
             return {};
         if (cancel.load())
@@ -200,12 +237,15 @@ CurlFtpClient::CurlFtpClient() : d(std::make_unique<Impl>())
 {
     initCurlOnce();
     d->curl = curl_easy_init();
+    d->multi = curl_multi_init();
 }
 
 CurlFtpClient::~CurlFtpClient()
 {
     if (d->curl)
         curl_easy_cleanup(d->curl);
+    if (d->multi)
+        curl_multi_cleanup(d->multi);
 }
 
 FtpResult CurlFtpClient::connectTo(const FtpServer &server, const std::atomic_bool &cancel)
@@ -235,6 +275,11 @@ void CurlFtpClient::disconnect()
         // A fresh handle drops the open connection.
         curl_easy_cleanup(d->curl);
         d->curl = curl_easy_init();
+    }
+    if (d->multi) {
+        // So does a fresh connection cache.
+        curl_multi_cleanup(d->multi);
+        d->multi = curl_multi_init();
     }
 }
 

@@ -77,6 +77,22 @@ TEST(DrawFile, ReservedAndWindows1252TextRoundTrip)
     EXPECT_FALSE(DrawFile::checkWritable(r).isEmpty());
 }
 
+TEST(DrawFile, FieldsEncodeAsTheRecordOrNotAtAll)
+{
+    const DrawRecord r = example();
+    QByteArray out("x");
+    ASSERT_TRUE(DrawFile::encodeFields(0, {r.B1, r.B2, r.B3, r.B4, r.B5, r.B6, r.DrawDay, r.BB, r.DrawDate}, out));
+    EXPECT_EQ(out, "x" + kExample);
+    const QString windows = QStringLiteral("S\u00e9\u20ac");
+    ASSERT_TRUE(DrawFile::encodeFields(-2, {r.B1, r.B2, r.B3, r.B4, r.B5, r.B6, windows, r.BB, r.DrawDate}, out));
+    EXPECT_TRUE(out.contains(QByteArray::fromHex("feff")));
+    EXPECT_TRUE(out.contains(QByteArray::fromHex("0300" "53e980")));
+    const QByteArray before = out;
+    const QString chinese = QStringLiteral("\u4e2d");
+    EXPECT_FALSE(DrawFile::encodeFields(0, {r.B1, r.B2, r.B3, r.B4, r.B5, r.B6, chinese, r.BB, r.DrawDate}, out));
+    EXPECT_EQ(out, before);
+}
+
 class DrawModelTest : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;

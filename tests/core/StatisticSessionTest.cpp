@@ -284,3 +284,62 @@ TEST_F(Session, GridColoursFollowTheSelectedDraw)
     EXPECT_EQ(colours[1][3], kGridYellow) << "4 is the fourth most frequent 2nd ball";
     EXPECT_EQ(colours[1][0], 0x8080FFu);
 }
+
+TEST_F(Session, WithoutFirstBallsHighAndLowKeepTheirFiguresButTheGridFollows)
+{
+    test::ModelOnDisk noFirst({test::sixDraw({0, 2, 3, 4, 5, 6}), test::sixDraw({0, 7, 8, 9, 10, 11})});
+    StatisticSession s(noFirst.model);
+    s.load();
+    ASSERT_TRUE(s.startScan());
+    ASSERT_EQ(s.stepScan(INT_MAX), Status::Finished);
+    EXPECT_TRUE(s.stats().insufficient());
+    const PositionSummary designed;
+    EXPECT_EQ(s.summary().high, designed.high);
+    EXPECT_EQ(s.summary().low, designed.low);
+    EXPECT_EQ(s.summary().grid[1][0], QStringLiteral("7")) << "equal counts: the later row text is ranked first";
+    EXPECT_EQ(s.summary().grid[0][0], QStringLiteral("00"));
+}
+
+TEST_F(Session, WithoutSixthBallsTheSixthLowStays)
+{
+    test::ModelOnDisk fiveBalls({test::sixDraw({1, 2, 3, 4, 5, 0}), test::sixDraw({6, 7, 8, 9, 10, 0})});
+    StatisticSession s(fiveBalls.model);
+    s.load();
+    ASSERT_TRUE(s.startScan());
+    ASSERT_EQ(s.stepScan(INT_MAX), Status::Finished);
+    EXPECT_EQ(s.summary().high[0], QStringLiteral("6"));
+    EXPECT_EQ(s.summary().high[5], QString());
+    EXPECT_EQ(s.summary().low[5], QStringLiteral("0")) << "as designed";
+}
+
+TEST_F(Session, TheWheelHandOffTakesTheStrongestPositionsAndTheGridAsShown)
+{
+    PositionWheelHandOff none = session.wheelHandOff();
+    EXPECT_EQ(none.modes.size(), 10);
+    EXPECT_TRUE(none.frequencyRows.isEmpty());
+    EXPECT_TRUE(none.tooFewNumbers());
+    EXPECT_EQ(none.numberBoxes, QStringList(15, QStringLiteral("00")));
+
+    scan();
+    const PositionWheelHandOff h = session.wheelHandOff();
+    EXPECT_EQ(h.frequencyRows, strongestPositionRows(session.stats()));
+    EXPECT_EQ(h.mainBallRows, mainBallRows(session.stats()));
+    EXPECT_EQ(h.numberBoxes, gridTopNumbers(session.stats()));
+    EXPECT_EQ(h.labelTags.size(), std::min<qsizetype>(15, h.frequencyRows.size()));
+    EXPECT_EQ(h.modes.first(), QStringLiteral("1: Use numbers : Hot 100%"));
+
+    // A day filter drops the figures but the grid still shows the last scan.
+    session.chooseDayFilter(QStringLiteral("Wednesday"));
+    EXPECT_EQ(session.wheelHandOff().numberBoxes, h.numberBoxes);
+    EXPECT_TRUE(session.wheelHandOff().frequencyRows.isEmpty());
+}
+
+TEST_F(Session, RebuiltTablesLetEveryPositionBarAnswer)
+{
+    scan();
+    EXPECT_FALSE(session.view().bar(0, 99).enabled) << "no 1st ball 99";
+    session.tablesShown();
+    EXPECT_TRUE(session.view().bar(0, 99).enabled);
+    EXPECT_FALSE(session.view().bar(0, 99).visible) << "enabled, still hidden";
+    EXPECT_FALSE(session.view().bar(0, 0).enabled);
+}

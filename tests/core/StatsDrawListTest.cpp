@@ -113,3 +113,15 @@ TEST(StatsDrawList, DrawNumberTextCountsLinesFromZero)
               QStringLiteral("Draw number: 3 out of 4\r\n02 04 06 08 10 12 12/01/05 Wed"));
     EXPECT_TRUE(drawNumberText(0, 120, QString()).startsWith(QStringLiteral("Draw number: 0 out of 119\r\n")));
 }
+
+TEST(StatsDrawList, ADrawRemovedSinceTheListWasBuiltHasNoText)
+{
+    test::ModelOnDisk db(test::fiveDraws());
+    const StatsDrawList list = StatsDrawList::build(db.model, QStringLiteral("All Days"));
+    db.model.remove(5);
+    EXPECT_EQ(list.line(4), QString());
+    EXPECT_EQ(list.date(4), QString());
+    EXPECT_EQ(list.line(0), QStringLiteral("01 02 03 04 05 06 01/01/05 Sat"));
+    db.model.close();
+    EXPECT_EQ(list.line(0), QString());
+}

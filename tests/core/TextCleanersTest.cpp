@@ -86,6 +86,9 @@ TEST(DateText, ReadsInTheOrderOfTheFormat)
         {"12/05", "DD/MM/YY", QDate()},                 {"12/05/004", "DD/MM/YY", QDate()},
         {"12/05.04", "DD/MM/YY", QDate()},              {"1a/05/04", "DD/MM/YY", QDate()},
         {"", "DD/MM/YY", QDate()},                      {"123/05/04", "DD/MM/YY", QDate()},
+        {"1/2/3/4", "DD/MM/YY", QDate()},               {"12/05/04.", "DD/MM/YY", QDate()},
+        {"12/0a/04", "DD/MM/YY", QDate()},              {"12.05/04", "DD/MM/YY", QDate()},
+        {"19/11/1994", "DD/MM/YY", QDate(1994, 11, 19)}, {"\t1/2/2025\t", "MM/DD/YY", QDate(2025, 1, 2)},
     };
     for (const Case &c : cases) {
         const auto got = readDateText(q(c.text), dateOrderFromText(q(c.format)));
@@ -99,6 +102,9 @@ TEST(DateText, WritesEightCharactersOrLeavesTheText)
     EXPECT_EQ(formatDateText(QStringLiteral("1/2/2005"), DateOrder::MonthFirst), QStringLiteral("01/02/05"));
     EXPECT_EQ(formatDateText(QStringLiteral("2005/2/1"), DateOrder::MonthFirst), QStringLiteral("02/01/05"));
     EXPECT_EQ(formatDateText(QStringLiteral("05"), DateOrder::DayFirst), QStringLiteral("05"));
+    EXPECT_EQ(formatDate(QDate(1994, 11, 19), DateOrder::DayFirst), QStringLiteral("19/11/94"));
+    EXPECT_EQ(formatDate(QDate(1994, 11, 19), DateOrder::MonthFirst), QStringLiteral("11/19/94"));
+    EXPECT_EQ(formatDate(QDate(), DateOrder::DayFirst), QString());
     EXPECT_EQ(englishDayName(QDate(2004, 5, 12)), QStringLiteral("Wednesday"));
 }
 

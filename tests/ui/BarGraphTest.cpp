@@ -1,4 +1,5 @@
 #include "frequency/GraphView.h"
+#include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Colours.h"
@@ -48,6 +49,31 @@ private Q_SLOTS:
         QCOMPARE(graph.countLabel(7)->text(), QStringLiteral("80"));
         QCOMPARE(graph.numberLabel(7)->text(), QStringLiteral("7"));
         QVERIFY(graph.cell(12)->isHidden());
+    }
+
+    // A statistics graph shows its model's values, scales, visibility,
+    // pointer state, markers and painted colours; unpainted colours stay.
+    void aStatisticsGraphIsShownInOnePass()
+    {
+        BarGraph::Arrays arrays;
+        arrays.bars = QStringLiteral("ProgressBar9");
+        arrays.numberLabels.clear();
+        arrays.countLabels.clear();
+        BarGraph graph(arrays, nullptr);
+        graph.setBarColour(5, kBgrGreen);
+        StatsGraphView view;
+        const int g = StatsGraphView::kMainBall;
+        view.bar(g, 3) = {7.0f, 9.0f, true, false, true, kBgrRed, kBgrWhite};
+        view.bar(g, 4).visible = false;
+        graph.showModel(view, g);
+        QCOMPARE(graph.cell(3)->property("value").toFloat(), 7.0f);
+        QCOMPARE(graph.cell(3)->property("maximum").toFloat(), 9.0f);
+        QVERIFY(!graph.cell(3)->isEnabled());
+        QCOMPARE(graph.cell(3)->border(), 1);
+        QCOMPARE(graph.cell(3)->barColour(), colourFromBgr(kBgrRed));
+        QVERIFY(graph.cell(4)->isHidden());
+        QCOMPARE(graph.cell(5)->barColour(), colourFromBgr(kBgrGreen));
+        QCOMPARE(graph.cell(5)->border(), 0);
     }
 
     void aScreenReaderHearsTheNumberAndItsTip()

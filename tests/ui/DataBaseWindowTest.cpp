@@ -11,6 +11,7 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
+#include "ui/import/FrmImportWizard.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
@@ -262,7 +263,7 @@ private Q_SLOTS:
             QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
     }
 
-    void connectOpensTheServerListAndImportIsNotAvailableYet()
+    void connectOpensTheServerList()
     {
         DataBaseWindow *w = openOnA();
         w->Command3_Click();
@@ -275,8 +276,33 @@ private Q_SLOTS:
         QVERIFY(m_frame->childWindow<FrmGetDatabases>(false));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("No server is configured for the list of database files (the "
                                                            "setting DatabaseListServerHost is empty)."));
-        w->Command13_Click();
-        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The import wizard is not available in this version of Numerast."));
+    }
+
+    void importOpensTheWizardInTheFrame()
+    {
+        DataBaseWindow *w = openOnA();
+        QTest::mouseClick(w->Command13, Qt::LeftButton);
+        FrmImportWizard *wizard = m_frame->registry().find<FrmImportWizard>();
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(wizard->currentStep(), 0);
+        // The menu command and the frame's command bring the same wizard to the front.
+        w->mnuimport->trigger();
+        m_frame->MnuImportDraw->trigger();
+        int wizards = 0;
+        for (QWidget *open : m_frame->registry().openWindows())
+            wizards += qobject_cast<FrmImportWizard *>(open) != nullptr;
+        QCOMPARE(wizards, 1);
+        // The main window's Import button opens it again once closed.
+        QPointer<FrmImportWizard> closed(wizard);
+        m_frame->registry().close(wizard);
+        QTRY_VERIFY(closed.isNull());
+        auto *main = m_frame->registry().find<MainWindow>();
+        QVERIFY(main);
+        QTest::mouseClick(test::findNamed<ClickLabel>(main, QStringLiteral("LabImport")), Qt::LeftButton);
+        QVERIFY(m_frame->registry().find<FrmImportWizard>());
+        QCOMPARE(Prompts::shown().size(), 0);
+        QCOMPARE(drawModel().path(), ProgramFolder::databasePath(QStringLiteral("A.dat")));
     }
 
     void createNewOpensTheDialog()

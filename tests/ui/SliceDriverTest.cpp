@@ -1,4 +1,5 @@
 #include "ui/widgets/SliceDriver.h"
+#include "ui/widgets/Prompts.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -136,6 +137,25 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         driver.stop();
         QVERIFY(window.close());
+    }
+
+    void aRefusalWithAMessageSaysWhy()
+    {
+        Prompts::setTestMode(true);
+        Prompts::clearShown();
+        SliceDriver driver;
+        QWidget window;
+        window.show();
+        driver.refuseCloseWhileRunning(&window, QStringLiteral("Please wait for scan to complete"));
+        QVERIFY(window.close());
+        QVERIFY2(Prompts::shown().isEmpty(), "nothing runs: no refusal, no message");
+        window.show();
+        driver.start([](const QDeadlineTimer &) { return SliceDriver::Step::More; });
+        QVERIFY(!window.close());
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please wait for scan to complete"));
+        driver.stop();
+        Prompts::setTestMode(false);
     }
 };
 

@@ -308,6 +308,8 @@ private Q_SLOTS:
         test::UiFixture fx;
         frmMain frame;
         frame.show();
+        // A stand-in for a window of the program: its own kind goes first.
+        frame.registry().remove(QStringLiteral("StatisticWindow"));
         QVERIFY(!frame.MnuStatsWin->isVisible());
         QVERIFY(!frame.Label1->isEnabled());
         int made = 0;

@@ -39,6 +39,50 @@ int fieldValue(const Char *p, qsizetype n)
     return v;
 }
 
+// Appends one record. Texts that are not plain ASCII are converted to
+// Windows-1252; when one does not fit, a strict encoding appends nothing and
+// returns false, any other replaces what does not fit by "?".
+bool encodeInto(qint16 reserved, const std::array<QStringView, DrawRecord::kFieldCount> &fields, QByteArray &out,
+                bool strict)
+{
+    // The common case, every text plain ASCII, is written straight into place:
+    // its bytes are its characters.
+    qsizetype size = 2;
+    bool ascii = true;
+    for (const QStringView field : fields) {
+        size += 2 + field.size();
+        ascii = ascii && field.size() <= 0xffff;
+        for (const QChar c : field)
+            ascii = ascii && c.unicode() < 0x80;
+    }
+    if (!ascii) {
+        for (const QStringView field : fields)
+            if (strict && (field.size() > 0xffff || !fitsWin1252(field.toString())))
+                return false;
+        putU16(out, static_cast<quint16>(reserved));
+        for (const QStringView field : fields) {
+            const QByteArray text = toWin1252(field.toString());
+            putU16(out, static_cast<quint16>(text.size()));
+            out.append(text);
+        }
+        return true;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    auto *p = reinterpret_cast<unsigned char *>(out.data() + at);
+    const auto putAt = [&p](quint16 v) {
+        *p++ = static_cast<unsigned char>(v & 0xff);
+        *p++ = static_cast<unsigned char>(v >> 8);
+    };
+    putAt(static_cast<quint16>(reserved));
+    for (const QStringView field : fields) {
+        putAt(static_cast<quint16>(field.size()));
+        for (const QChar c : field)
+            *p++ = static_cast<unsigned char>(c.unicode());
+    }
+    return true;
+}
+
 } // namespace
 
 QString checkFileSize(const QString &fileName, qint64 size)
@@ -71,14 +115,17 @@ QString unreadableNumberText(const QString &field, const QString &range)
     return QStringLiteral("its number field \"%1\" is not a number").arg(field);
 }
 
+bool encodeFields(qint16 reserved, const std::array<QStringView, DrawRecord::kFieldCount> &fields, QByteArray &out)
+{
+    return encodeInto(reserved, fields, out, true);
+}
+
 void encodeRecord(const DrawRecord &record, QByteArray &out)
 {
-    putU16(out, static_cast<quint16>(record.Reserved));
-    for (int i = 0; i < DrawRecord::kFieldCount; ++i) {
-        const QByteArray text = toWin1252(record.field(i));
-        putU16(out, static_cast<quint16>(text.size()));
-        out.append(text);
-    }
+    encodeInto(record.Reserved,
+               {record.B1, record.B2, record.B3, record.B4, record.B5, record.B6, record.DrawDay, record.BB,
+                record.DrawDate},
+               out, false);
 }
 
 QByteArray encodeRecord(const DrawRecord &record)

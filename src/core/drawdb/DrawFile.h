@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVector>
+
+#include <array>
 
 namespace nm {
 
@@ -34,6 +37,10 @@ QString unreadableNumberText(const QString &field, const QString &range);
 
 // Appends the bytes of one record to out.
 void encodeRecord(const DrawRecord &record, QByteArray &out);
+// The same from the nine texts in file order (B1..B6, DrawDay, BB, DrawDate).
+// Returns false, appending nothing, when a text cannot be written (see
+// checkWritable).
+bool encodeFields(qint16 reserved, const std::array<QStringView, DrawRecord::kFieldCount> &fields, QByteArray &out);
 QByteArray encodeRecord(const DrawRecord &record);
 // The bytes of a whole file holding these records in order.
 QByteArray encodeAll(const QVector<DrawRecord> &records);

@@ -4,13 +4,15 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace nm {
 namespace {
 
 QString dayFirstText() { return QStringLiteral("DD/MM/YY"); }
 QString monthFirstText() { return QStringLiteral("MM/DD/YY"); }
 
-bool allDigits(const QString &s)
+bool allDigits(QStringView s)
 {
     if (s.isEmpty())
         return false;
@@ -20,12 +22,26 @@ bool allDigits(const QString &s)
     return true;
 }
 
-int fullYear(const QString &field)
+int digitsValue(QStringView s)
 {
-    const int y = field.toInt();
+    int v = 0;
+    for (const QChar c : s)
+        v = v * 10 + (c.unicode() - u'0');
+    return v;
+}
+
+int fullYear(QStringView field)
+{
+    const int y = digitsValue(field);
     if (field.size() == 4)
         return y;
     return y < 30 ? 2000 + y : 1900 + y;
+}
+
+void putTwoDigits(QChar *out, int value)
+{
+    out[0] = QChar(u'0' + value / 10);
+    out[1] = QChar(u'0' + value % 10);
 }
 
 } // namespace
@@ -40,33 +56,59 @@ QString dateOrderText(DateOrder order)
     return order == DateOrder::DayFirst ? dayFirstText() : monthFirstText();
 }
 
-std::optional<QDate> readDateText(const QString &text, DateOrder order)
+std::optional<QDate> readDateText(QStringView text, DateOrder order)
 {
-    const QString t = text.trimmed();
-    QChar sep;
-    for (const QChar c : {u'/', u'.', u'-'})
-        if (t.contains(c)) {
-            sep = c;
-            break;
+    // The eight characters this program writes ("12/05/04") read at once.
+    if (text.size() == 8 && text[2] == u'/' && text[5] == u'/') {
+        const QStringView a = text.first(2), b = text.sliced(3, 2), y = text.sliced(6, 2);
+        if (allDigits(a) && allDigits(b) && allDigits(y)) {
+            const bool dayFirst = order == DateOrder::DayFirst;
+            const QDate date(fullYear(y), digitsValue(dayFirst ? b : a), digitsValue(dayFirst ? a : b));
+            return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
         }
-    if (sep.isNull())
+    }
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from].isSpace())
+        ++from;
+    while (to > from && text[to - 1].isSpace())
+        --to;
+    const QStringView t = text.sliced(from, to - from);
+    // The separator is "/" when there is one, else ".", else "-"; it must
+    // occur exactly twice.
+    std::array<int, 3> count{};
+    std::array<std::array<qsizetype, 2>, 3> cut{};
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        const int k = c == u'/' ? 0 : c == u'.' ? 1 : c == u'-' ? 2 : -1;
+        if (k < 0)
+            continue;
+        const auto s = static_cast<size_t>(k);
+        if (count[s] < 2)
+            cut[s][static_cast<size_t>(count[s])] = i;
+        ++count[s];
+    }
+    const size_t k = count[0] ? 0 : count[1] ? 1 : 2;
+    if (count[k] != 2)
         return std::nullopt;
-    const QStringList f = t.split(sep);
-    if (f.size() != 3 || !allDigits(f[0]) || !allDigits(f[1]) || !allDigits(f[2]))
+    const qsizetype first = cut[k][0];
+    const qsizetype second = cut[k][1];
+    const std::array<QStringView, 3> f = {t.first(first), t.sliced(first + 1, second - first - 1), t.sliced(second + 1)};
+    if (!allDigits(f[0]) || !allDigits(f[1]) || !allDigits(f[2]))
         return std::nullopt;
     int y = 0, m = 0, d = 0;
     if (f[0].size() == 4) {
         if (f[1].size() > 2 || f[2].size() > 2)
             return std::nullopt;
-        y = f[0].toInt();
-        m = f[1].toInt();
-        d = f[2].toInt();
+        y = digitsValue(f[0]);
+        m = digitsValue(f[1]);
+        d = digitsValue(f[2]);
     } else {
         if (f[0].size() > 2 || f[1].size() > 2 || (f[2].size() != 2 && f[2].size() != 4))
             return std::nullopt;
         const bool dayFirst = order == DateOrder::DayFirst;
-        d = (dayFirst ? f[0] : f[1]).toInt();
-        m = (dayFirst ? f[1] : f[0]).toInt();
+        d = digitsValue(dayFirst ? f[0] : f[1]);
+        m = digitsValue(dayFirst ? f[1] : f[0]);
         y = fullYear(f[2]);
     }
     const QDate date(y, m, d);
@@ -75,9 +117,23 @@ std::optional<QDate> readDateText(const QString &text, DateOrder order)
     return date;
 }
 
+std::optional<QDate> readDateText(const QString &text, DateOrder order)
+{
+    return readDateText(QStringView(text), order);
+}
+
 QString formatDate(const QDate &date, DateOrder order)
 {
-    return date.toString(order == DateOrder::DayFirst ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/dd/yy"));
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (!date.isValid() || y < 0 || y > 9999)
+        return date.toString(order == DateOrder::DayFirst ? QStringLiteral("dd/MM/yy") : QStringLiteral("MM/dd/yy"));
+    const bool dayFirst = order == DateOrder::DayFirst;
+    QString out(8, u'/');
+    putTwoDigits(out.data(), dayFirst ? d : m);
+    putTwoDigits(out.data() + 3, dayFirst ? m : d);
+    putTwoDigits(out.data() + 6, y % 100);
+    return out;
 }
 
 QString formatDateText(const QString &text, DateOrder order)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -21,6 +22,7 @@ QString dateOrderText(DateOrder order);
 // "/", "." or "-", read in the given order; a first field of four digits reads as
 // year/month/day. Two-digit years 30..99 are 1930..1999 and 00..29 are
 // 2000..2029. Leading and trailing blanks are ignored.
+std::optional<QDate> readDateText(QStringView text, DateOrder order);
 std::optional<QDate> readDateText(const QString &text, DateOrder order);
 
 // The date written in the given order as eight characters ("12/05/04"), or

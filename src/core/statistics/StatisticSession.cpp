@@ -1,6 +1,8 @@
 #include "statistics/StatisticSession.h"
 
+#include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
+#include "wheelgen/WheelHandOff.h"
 
 namespace nm {
 
@@ -26,7 +28,18 @@ PositionSummary PositionSummary::of(const PositionStats &stats)
     return s;
 }
 
-StatisticSession::StatisticSession(const DrawModel &model) : m_model(model), m_scanner(model) {}
+StatisticSession::StatisticSession(const DrawModel &model, GraphAppearance *appearance)
+    : m_model(model), m_appearance(appearance), m_scanner(model)
+{
+}
+
+void StatisticSession::installScheme(const GraphColours &scheme)
+{
+    if (m_appearance)
+        m_appearance->setScheme(scheme);
+    else
+        SetGraphColours(scheme);
+}
 
 void StatisticSession::load()
 {
@@ -53,7 +66,7 @@ bool StatisticSession::startScan()
         return false;
     m_view.enableProgBars(true);
     if (!m_bandColours)
-        SetGraphColours(kBlueScheme);
+        installScheme(kBlueScheme);
     m_stats = PositionStats{};
     m_view.clearCounts();
     if (m_onlyCurrent)
@@ -94,16 +107,31 @@ void StatisticSession::finishScan()
     // one every line number of its figures refers to.
     m_list = m_stats.draws();
     m_view.showScan(m_stats);
-    m_summary = PositionSummary::of(m_stats);
+    // Without a 1st-position list there are no High/Low figures: the labels
+    // keep what they showed; so does the 6th Low when that list is empty.
+    // The grid always shows the new scan.
+    PositionSummary summary = PositionSummary::of(m_stats);
+    if (m_stats.insufficient()) {
+        summary.high = m_summary.high;
+        summary.low = m_summary.low;
+    } else if (m_stats.rows(PositionStats::kPositions - 1).empty()) {
+        summary.low.back() = m_summary.low.back();
+    }
+    m_summary = summary;
     selectLine(m_list.size() - 1);
 }
 
 void StatisticSession::activate()
 {
     m_view.enableProgBars(false);
-    SetGraphColours(kThreeColourScheme);
+    installScheme(kThreeColourScheme);
     m_view.paintBackgrounds(graphColours().BarBackColour);
     m_view.enableProgBars(true);
+}
+
+void StatisticSession::tablesShown()
+{
+    m_view.enablePositionBars(true);
 }
 
 void StatisticSession::selectLine(std::optional<int> line)
@@ -121,7 +149,7 @@ QString StatisticSession::selectedLineText() const
 void StatisticSession::setBandColours(bool ticked)
 {
     m_bandColours = ticked;
-    SetGraphColours(ticked ? kThreeColourScheme : kBlueScheme);
+    installScheme(ticked ? kThreeColourScheme : kBlueScheme);
     m_view.paintBands(m_stats, graphColours());
 }
 
@@ -227,6 +255,20 @@ GridColours StatisticSession::gridColours() const
 {
     const SixNumbers none{-1, -1, -1, -1, -1, -1};
     return gridHighlightColours(m_summary.grid, m_selected ? m_list.numbers(*m_selected) : none);
+}
+
+PositionWheelHandOff StatisticSession::wheelHandOff() const
+{
+    PositionWheelHandOff h;
+    h.modes = numberSetModes();
+    h.frequencyRows = strongestPositionRows(m_stats);
+    h.labelTags = topNumberTags(h.frequencyRows);
+    h.mainBallRows = mainBallRows(m_stats);
+    const int take[] = {6, 6, 3};
+    for (size_t p = 0; p < 3; ++p)
+        for (size_t i = 0; i < static_cast<size_t>(take[p]); ++i)
+            h.numberBoxes << m_summary.grid[p][i];
+    return h;
 }
 
 } // namespace nm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphColours.h"
 #include "statistics/PositionDetails.h"
 #include "statistics/PositionScanner.h"
 #include "statistics/PositionStats.h"
@@ -9,11 +10,14 @@
 
 #include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
 
 namespace nm {
+
+class GraphAppearance;
 
 // What the High/Low labels and the number grid show: the figures of the
 // last scan that reached its end. A change of day filter leaves them.
@@ -28,6 +32,22 @@ struct PositionSummary {
     bool operator==(const PositionSummary &) const = default;
 };
 
+// What the "Perm" button hands the wheel window from the last scan.
+struct PositionWheelHandOff {
+    static constexpr int kFewestNumbers = 18;
+    QStringList modes;         // the ten number-set modes, mode 1 first
+    QStringList frequencyRows; // each number's count in its strongest position ("012 07"), least first
+    QStringList labelTags;     // the numbers of the fifteen highest of those rows, highest first
+    QStringList mainBallRows;  // every drawn number's main-ball count ("003 05"), least first
+    QStringList numberBoxes;   // the grid's six 1st, six 2nd and three 3rd numbers, as shown
+    // Too few numbers for the wheel to choose from: the user is warned.
+    bool tooFewNumbers() const { return frequencyRows.size() < kFewestNumbers; }
+};
+
+inline const QString kTooFewForWheelMessage = QStringLiteral(
+    "The perm wizard may not function correctly with this amount of numbers, You need at least 18 diffrent "
+    "numbers, Numerast will still open the perm wizard but you will have to choose your own numbers.");
+
 // Everything the statistics window shows, without the widgets: the draw list
 // and its day filter, the scan and its figures, the seven graphs, the
 // selected draw, the detail pane and the number last pointed at, and the
@@ -35,7 +55,9 @@ struct PositionSummary {
 // its handlers and shows what they leave.
 class StatisticSession {
 public:
-    explicit StatisticSession(const DrawModel &model = drawModel());
+    // The colour schemes it installs go through the appearance the graphs
+    // share; without one (a session on its own) into the process-wide scheme.
+    explicit StatisticSession(const DrawModel &model = drawModel(), GraphAppearance *appearance = nullptr);
     StatisticSession(const StatisticSession &) = delete;
     StatisticSession &operator=(const StatisticSession &) = delete;
 
@@ -64,8 +86,11 @@ public:
     const PositionStats &stats() const { return m_stats; }
     const PositionSummary &summary() const { return m_summary; }
     const StatsGraphView &view() const { return m_view; }
-    // The Form_Activate repaint: white bar backgrounds, bars 1 to 98 answer the pointer.
+    // The Form_Activate repaint: the three-colour scheme, white bar
+    // backgrounds, bars 1 to 98 answer the pointer.
     void activate();
+    // The text tables were (re)built: bars 1 to 99 of the position graphs answer the pointer.
+    void tablesShown();
 
     // The selected draw line.
     std::optional<int> selectedLine() const { return m_selected; }
@@ -111,12 +136,17 @@ public:
     // The grid's colours while the pointer shows the selected draw.
     GridColours gridColours() const;
 
+    // The wheel window's input from the last scan and the grid as shown.
+    PositionWheelHandOff wheelHandOff() const;
+
 private:
+    void installScheme(const GraphColours &scheme);
     void finishScan();
     void leaveShownDraw();
     void showDraw(int line);
 
     const DrawModel &m_model;
+    GraphAppearance *m_appearance;
     PositionScanner m_scanner;
     QString m_filter = QStringLiteral("All Days");
     StatsDrawList m_list;

@@ -53,14 +53,20 @@ StatsDrawList StatsDrawList::build(const DrawModel &model, const QString &filter
     return list;
 }
 
+bool StatsDrawList::readable(int line) const
+{
+    // A draw removed from the model since the list was built has no text.
+    return m_model && line >= 0 && line < size() && record(line) <= m_model->count();
+}
+
 QString StatsDrawList::line(int i) const
 {
-    return m_model ? StatsDrawLine(m_model->draw(record(i))) : QString();
+    return readable(i) ? StatsDrawLine(m_model->draw(record(i))) : QString();
 }
 
 QString StatsDrawList::date(int i) const
 {
-    return m_model ? m_model->draw(record(i)).DrawDate : QString();
+    return readable(i) ? m_model->draw(record(i)).DrawDate : QString();
 }
 
 QStringList StatsDrawList::lines() const

@@ -66,6 +66,8 @@ public:
     bool operator==(const StatsDrawList &other) const;
 
 private:
+    bool readable(int line) const;
+
     const DrawModel *m_model = nullptr;
     QString m_filter = QStringLiteral("All Days");
     QVector<int> m_records;

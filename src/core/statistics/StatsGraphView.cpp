@@ -28,6 +28,13 @@ void StatsGraphView::enableProgBars(bool enabled)
             graph[static_cast<size_t>(n)].enabled = enabled;
 }
 
+void StatsGraphView::enablePositionBars(bool enabled)
+{
+    for (int p = 0; p < kPositions; ++p)
+        for (int n = 1; n < kBars; ++n)
+            bar(p, n).enabled = enabled;
+}
+
 void StatsGraphView::clearCounts()
 {
     for (int g = 0; g < kGraphs; ++g) {

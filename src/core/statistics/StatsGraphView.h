@@ -51,6 +51,8 @@ public:
 
     // Bars 1 to 98 of all seven graphs answer the pointer or not.
     void enableProgBars(bool enabled);
+    // Bars 1 to 99 of the six position graphs answer the pointer or not.
+    void enablePositionBars(bool enabled);
     // Every bar to 0 and shown; the position graphs' bars answer no pointer
     // (a new draw list, or the start of a scan).
     void clearCounts();

@@ -3,8 +3,10 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/import/FrmImportWizard.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/reporting/SortedWindow.h"
+#include "ui/statistics/StatisticWindow.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace nm {
@@ -16,6 +18,8 @@ void registerChildWindows(WindowRegistry &registry)
     registry.add(SortedWindow::kind());
     registry.add(DataBaseWindow::kind());
     registry.add(FrmNewDB::kind());
+    registry.add(StatisticWindow::kind());
+    registry.add(FrmImportWizard::kind());
 }
 
 } // namespace nm

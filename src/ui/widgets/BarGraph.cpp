@@ -1,6 +1,7 @@
 #include "ui/widgets/BarGraph.h"
 
 #include "frequency/GraphView.h"
+#include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/Colours.h"
 
@@ -119,6 +120,25 @@ void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
         setCountText(n, QString::number(b.count));
         if (QLabel *l = numberLabel(n))
             l->setText(QString::number(b.number));
+    }
+    setUpdatesEnabled(true);
+}
+
+void BarGraph::showModel(const StatsGraphView &model, int graph)
+{
+    setUpdatesEnabled(false);
+    for (int n = m_first; n <= std::min(m_last, StatsGraphView::kBars - 1); ++n) {
+        const StatsBar &b = model.bar(graph, n);
+        BarCell *c = cell(n);
+        c->setMaximum(b.maximum);
+        c->setValue(b.value);
+        c->setVisible(b.visible);
+        c->setEnabled(b.enabled);
+        c->setBorder(b.marked ? 1 : 0);
+        if (b.colour)
+            c->setBarColour(colourFromBgr(*b.colour));
+        if (b.backColour)
+            c->setBackColour(colourFromBgr(*b.backColour));
     }
     setUpdatesEnabled(true);
 }

@@ -13,6 +13,7 @@ namespace nm {
 
 class BarCell;
 class GraphView;
+class StatsGraphView;
 
 // A row of bar cells first..last (cell n shows number n), named as an array:
 // "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
@@ -65,6 +66,11 @@ public:
     // and visibility, its colour when the model gives it a band (in the
     // scheme's colours), and the captions of its number and count labels.
     void showModel(const GraphView &model, const GraphColours &scheme);
+    // Shows one of the statistics window's graphs in one repaint: every
+    // cell's value, scale, visibility, whether it answers the pointer, its
+    // marker, and the colours the model painted (cells it never painted keep
+    // theirs).
+    void showModel(const StatsGraphView &model, int graph);
 
 
     // Cell width in pixels; neighbouring cells overlap by one pixel and each

@@ -59,6 +59,24 @@ void warning(QWidget *parent, const QString &text, const QString &title)
     QMessageBox::warning(parent, titleOr(title), text);
 }
 
+void critical(QWidget *parent, const QString &text, const QString &title)
+{
+    if (state().testMode) {
+        record(title, text, Answer::Ok);
+        return;
+    }
+    QMessageBox::critical(parent, titleOr(title), text);
+}
+
+bool retryCancel(QWidget *parent, const QString &text, const QString &title)
+{
+    if (state().testMode)
+        return record(title, text, Answer::Cancel) == Answer::Retry;
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Retry | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Retry);
+    return box.exec() == QMessageBox::Retry;
+}
+
 bool ask(QWidget *parent, const QString &text, const QString &title)
 {
     if (state().testMode)

@@ -11,15 +11,19 @@ namespace nm {
 // next question without a real dialog blocking.
 namespace Prompts {
 
-enum class Answer { Ok, Yes, No, Cancel };
+enum class Answer { Ok, Yes, No, Cancel, Retry };
 
 // An OK box; the title defaults to the application title.
 void info(QWidget *parent, const QString &text, const QString &title = {});
 void warning(QWidget *parent, const QString &text, const QString &title = {});
+// An OK box with the critical icon.
+void critical(QWidget *parent, const QString &text, const QString &title = {});
 // A Yes/No question; true on Yes.
 bool ask(QWidget *parent, const QString &text, const QString &title = {});
 // An OK/Cancel box with Cancel as the default button; true on OK.
 bool okCancel(QWidget *parent, const QString &text, const QString &title = {});
+// A Retry/Cancel box; true on Retry.
+bool retryCancel(QWidget *parent, const QString &text, const QString &title = {});
 // An input box; cancelled gives ok = false and the empty text.
 QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
               bool *ok = nullptr);
@@ -29,7 +33,7 @@ QString defaultTitle();
 
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
 // the next queued answer (questions with none queued answer No, OK/Cancel
-// boxes Cancel, input boxes cancel).
+// and Retry/Cancel boxes Cancel, input boxes cancel).
 struct Shown {
     QString title;
     QString text;

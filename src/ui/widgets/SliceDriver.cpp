@@ -1,5 +1,7 @@
 #include "ui/widgets/SliceDriver.h"
 
+#include "ui/widgets/Prompts.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QWidget>
@@ -97,8 +99,9 @@ void SliceDriver::showState()
         m_button->setText(m_running ? m_runningCaption : m_idleCaption);
 }
 
-void SliceDriver::refuseCloseWhileRunning(QWidget *window)
+void SliceDriver::refuseCloseWhileRunning(QWidget *window, const QString &message)
 {
+    m_refusalMessage = message;
     window->installEventFilter(this);
 }
 
@@ -106,6 +109,8 @@ bool SliceDriver::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close && m_running) {
         event->ignore();
+        if (!m_refusalMessage.isEmpty())
+            Prompts::info(qobject_cast<QWidget *>(watched), m_refusalMessage);
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -70,8 +70,9 @@ public:
     // Shows the state on a button: the idle caption while nothing runs, the
     // running caption while the work runs.
     void showStateOn(QLabel *button, const QString &idleCaption, const QString &runningCaption);
-    // The window refuses to close while the work runs.
-    void refuseCloseWhileRunning(QWidget *window);
+    // The window refuses to close while the work runs; with a message, the
+    // refusal says so in an OK box ("Please wait for scan to complete").
+    void refuseCloseWhileRunning(QWidget *window, const QString &message = {});
 
 Q_SIGNALS:
     void started();
@@ -99,6 +100,7 @@ private:
     QPointer<QLabel> m_button;
     QString m_idleCaption;
     QString m_runningCaption;
+    QString m_refusalMessage;
 };
 
 } // namespace nm

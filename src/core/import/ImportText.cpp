@@ -1,0 +1,300 @@
+#include "import/ImportText.h"
+
+#include "shell/TextCleaners.h"
+#include "shell/Win1252.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace nm {
+
+const QString kCannotSplitMessage =
+    QStringLiteral("Can not split data from in this file for importing in to Numerast\r\n"
+                   "Please alter the file contents to contain only dates and numbers seperated by spaces");
+const QString kCannotDecipherMessage =
+    QStringLiteral("Sorry Numerast can not decipher the contents of this file, please ensure that in each line of "
+                   "the file you are importing has a date on the left followed by the numbers");
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Replaces the first `limit` occurrences of `find` by `by`, counting from the left.
+QString replaceFirst(QString text, QChar find, QStringView by, int limit)
+{
+    qsizetype from = 0;
+    for (int done = 0; done < limit; ++done) {
+        const qsizetype at = text.indexOf(find, from);
+        if (at < 0)
+            break;
+        text.replace(at, 1, by.toString());
+        from = at + by.size();
+    }
+    return text;
+}
+
+// The name hint from the text between the first and the second separator.
+QString nameHintFrom(QString hint)
+{
+    hint = replaceFirst(hint, u']', u"", 30);
+    return replaceFirst(hint, u' ', u"- ", 30);
+}
+
+bool isLineEndCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 8 || u == 10 || u == 11 || u == 12 || u == 13;
+}
+
+// One cleaned line as its entry: each field followed by one blank, a single
+// digit 1..9 zero-filled. Returns false when the line holds no field.
+bool appendEntry(QStringView line, QStringList &lines)
+{
+    QString entry;
+    entry.reserve(line.size() + 8);
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == u' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < n && line[i] != u' ')
+            ++i;
+        if (i == start)
+            continue;
+        if (i - start == 1 && line[start] >= u'1' && line[start] <= u'9')
+            entry.append(u'0');
+        entry.append(line.mid(start, i - start));
+        entry.append(u' ');
+    }
+    const bool any = !entry.isEmpty();
+    lines.append(std::move(entry));
+    return any;
+}
+
+bool allAscii(const QByteArray &bytes)
+{
+    // Eight bytes at a time: any of them at 0x80 or above sets a high bit.
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    std::uint64_t any = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        any |= word;
+    }
+    for (; i < n; ++i)
+        any |= static_cast<unsigned char>(p[i]);
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
+// Ends the field that starts at `field`: a single digit 1..9 gets a "0" in
+// front, and the field a blank after it. Returns the new end of the entry.
+char *endAsciiField(char *field, char *end)
+{
+    if (end - field == 1 && *field >= '1' && *field <= '9') {
+        end[0] = field[0];
+        field[0] = '0';
+        ++end;
+    }
+    *end++ = ' ';
+    return end;
+}
+
+struct AsciiOutcome {
+    bool anyField = false;   // a character that is not a blank
+    bool anyLineEnd = false; // at least one line end
+};
+
+// Cleans an ASCII text in one pass and adds one entry per line to `lines`,
+// each field followed by one blank, a single digit 1..9 zero-filled (as
+// appendEntry does). The lines and fields are those the three cleaners give:
+// letters dropped; commas, the characters 2 and 3, tabs, the delimiter and the
+// symbols of CleanSymbols made blanks; backspace, vertical tab, form feed and
+// LF made line ends (a CR right before a LF belongs to its line end, any other
+// CR stays in its field). Only the lengths of blank runs differ, and they
+// separate fields all the same. The text after the last line end becomes a
+// line when it holds a field.
+AsciiOutcome cleanAscii(const QByteArray &bytes, QChar delimiter, QStringList &lines)
+{
+    constexpr int kDrop = -1;
+    constexpr int kBreak = -2; // a line end of its own
+    constexpr int kLf = -3;    // a line end, with the CR before it when there is one
+    std::array<int, 128> map{};
+    for (int c = 0; c < 128; ++c)
+        map[static_cast<size_t>(c)] = c;
+    for (int c = 'a'; c <= 'z'; ++c) {
+        map[static_cast<size_t>(c)] = kDrop;
+        map[static_cast<size_t>(c - 'a' + 'A')] = kDrop;
+    }
+    for (const char c : {',', '\x02', '\x03', '\t', '[', ']', '{', '}', '$', '!', '%', '^', '&', '*', '(', ')', '+',
+                         '-', '='})
+        map[static_cast<size_t>(c)] = ' ';
+    for (const char c : {'\x08', '\x0b', '\x0c'})
+        map[static_cast<size_t>(c)] = kBreak;
+    map['\n'] = kLf;
+    if (!delimiter.isNull() && delimiter.unicode() < 128 && delimiter != u' ' && !isLineEndCharacter(delimiter))
+        map[delimiter.unicode()] = ' ';
+
+    // No entry is longer than twice the text plus two characters. The state
+    // lives in locals, so that the compiler keeps it in registers.
+    const std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(2 * bytes.size() + 2)]);
+    char *const begin = buffer.get();
+    char *end = begin;      // end of the entry so far
+    char *field = nullptr;  // start of the field being read
+    bool pendingCr = false; // a CR whose meaning the next kept character decides
+    AsciiOutcome outcome;
+
+    for (const char ch : bytes) {
+        const int m = map[static_cast<unsigned char>(ch)];
+        if (m > ' ' && !pendingCr) {
+            // The usual character: part of a field.
+            if (!field)
+                field = end;
+            *end++ = static_cast<char>(m);
+            continue;
+        }
+        if (m == kDrop)
+            continue;
+        if (pendingCr && m != kLf) {
+            if (!field)
+                field = end;
+            *end++ = '\r';
+        }
+        pendingCr = false;
+        if (m == '\r') {
+            pendingCr = true;
+            continue;
+        }
+        if (m >= 0 && m != ' ') {
+            if (!field)
+                field = end;
+            *end++ = static_cast<char>(m);
+            continue;
+        }
+        if (field) {
+            end = endAsciiField(field, end);
+            field = nullptr;
+        }
+        if (m == kBreak || m == kLf) {
+            lines.append(QString::fromLatin1(begin, end - begin));
+            end = begin;
+            outcome.anyLineEnd = true;
+        }
+    }
+    if (pendingCr) {
+        if (!field)
+            field = end;
+        *end++ = '\r';
+    }
+    if (field)
+        end = endAsciiField(field, end);
+    if (end != begin) {
+        // The text after the last line end.
+        outcome.anyField = true;
+        if (outcome.anyLineEnd)
+            lines.append(QString::fromLatin1(begin, end - begin));
+    }
+    return outcome;
+}
+
+} // namespace
+
+ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter)
+{
+    if (!allAscii(bytes))
+        return ImportTextFile(fromWin1252(bytes), delimiter);
+
+    ImportTextResult result;
+    static const char *const probes[] = {"=", "\r\n", "\r", "\n", "\x0b", "\x0c"};
+    qsizetype first = -1;
+    for (const char *probe : probes) {
+        first = bytes.indexOf(probe);
+        if (first >= 0) {
+            const qsizetype start = first + qstrlen(probe);
+            const qsizetype second = bytes.indexOf(probe, start);
+            const QByteArray between = second < 0 ? bytes.mid(start) : bytes.mid(start, second - start);
+            result.nameHint = nameHintFrom(QString::fromLatin1(between));
+            break;
+        }
+    }
+    if (first < 0) {
+        result.outcome = ImportTextResult::Outcome::CannotSplit;
+        return result;
+    }
+
+    const AsciiOutcome outcome = cleanAscii(bytes, delimiter, result.lines);
+    if (!outcome.anyLineEnd) {
+        // One piece only: no line to show, and a text with fields cannot be read.
+        result.lines.clear();
+        if (outcome.anyField)
+            result.outcome = ImportTextResult::Outcome::CannotDecipher;
+    }
+    return result;
+}
+
+ImportTextResult ImportTextFile(const QString &source, QChar delimiter)
+{
+    ImportTextResult result;
+    static const QString probes[] = {QStringLiteral("="), kCrLf,          QStringLiteral("\r"),
+                                     QStringLiteral("\n"), QStringLiteral("\x0b"), QStringLiteral("\x0c")};
+    qsizetype first = -1;
+    for (const QString &probe : probes) {
+        first = source.indexOf(probe);
+        if (first >= 0) {
+            const qsizetype start = first + probe.size();
+            const qsizetype second = source.indexOf(probe, start);
+            result.nameHint = nameHintFrom(second < 0 ? source.mid(start) : source.mid(start, second - start));
+            break;
+        }
+    }
+    if (first < 0) {
+        result.outcome = ImportTextResult::Outcome::CannotSplit;
+        return result;
+    }
+
+    QString text = source;
+    // The delimiter the user named separates fields like a blank does.
+    if (!delimiter.isNull() && delimiter != u' ' && !isLineEndCharacter(delimiter))
+        text.replace(delimiter, QChar(u' '));
+    const QString cleaned = NormaliseBreaks(CleanSymbols(CleanLetters(text)));
+    if (!cleaned.isEmpty() && !cleaned.contains(kCrLf)) {
+        result.outcome = ImportTextResult::Outcome::CannotDecipher;
+        return result;
+    }
+
+    const QStringView all(cleaned);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const qsizetype end = all.indexOf(kCrLf, start);
+        if (end < 0) {
+            // Text after the last line end: a line of its own when it holds a field.
+            if (!appendEntry(all.mid(start), result.lines))
+                result.lines.removeLast();
+            break;
+        }
+        appendEntry(all.mid(start, end - start), result.lines);
+        start = end + kCrLf.size();
+    }
+    return result;
+}
+
+QString importTextMessage(ImportTextResult::Outcome outcome)
+{
+    switch (outcome) {
+    case ImportTextResult::Outcome::CannotSplit:
+        return kCannotSplitMessage;
+    case ImportTextResult::Outcome::CannotDecipher:
+        return kCannotDecipherMessage;
+    case ImportTextResult::Outcome::Read:
+        break;
+    }
+    return {};
+}
+
+} // namespace nm

@@ -1,0 +1,549 @@
+#include "ui/import/FrmImportWizard.h"
+
+#include "drawdb/DrawModel.h"
+#include "import/ImportDatabase.h"
+#include "import/ImportSession.h"
+#include "import/ImportText.h"
+#include "import/ResultsFile.h"
+#include "shell/DateText.h"
+#include "shell/TextFiles.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/import/DirectorySort1.h"
+#include "ui/import/ImportRowsModel.h"
+#include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QStringListModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nm {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QString kDelimiterPrompt =
+    QStringLiteral("Please enter a single charactor delimiter to split this file up with") + kCrLf
+    + QStringLiteral("For example if the files content is separated with pipes | then enter a pipe if it has no "
+                     "delimiter charactors then enter a single space");
+const QString kNoDelimiter = QStringLiteral("You need to select a delimiter in order to continue") + kCrLf
+                             + QStringLiteral("or you may also select cancel to quit");
+const QString kSingleDelimiter =
+    QStringLiteral("Numerast only supports single delimiters, select retry and enter a single character delimiter")
+    + kCrLf + QStringLiteral("or you may also select cancel to quit");
+const QString kCouldNotFilter = QStringLiteral("Numerast could not filter the results from your file, please ensure "
+                                               "the file is prepared before import and preferably in txt format");
+
+// The characters the name box takes (either case), besides Backspace.
+const QString kNameKeys = QStringLiteral("qwertyuiopasdfghjklzxcvbnm1234567890-");
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, bool wrap = true)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, bool enabled = true)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setEnabled(enabled);
+    return b;
+}
+
+// The lower-cased last three characters of a path.
+QString extensionOf(const QString &path)
+{
+    return path.right(3).toLower();
+}
+
+} // namespace
+
+FrmImportWizard::FrmImportWizard(WindowRegistry *registry, QWidget *parent)
+    : FrmImportWizard(importSession(), registry, parent)
+{
+}
+
+FrmImportWizard::FrmImportWizard(ImportSession &session, WindowRegistry *registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmImportWizard"));
+    setWindowTitle(QStringLiteral("Import Wizard"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_pages = new QStackedLayout(this);
+    for (int i = 0; i < 4; ++i) {
+        PicWiz[static_cast<size_t>(i)] = new QFrame(this);
+        PicWiz[static_cast<size_t>(i)]->setObjectName(QStringLiteral("PicWiz(%1)").arg(i));
+        Label2[static_cast<size_t>(i)] =
+            label(PicWiz[static_cast<size_t>(i)], QStringLiteral("Label2"), QStringLiteral("Step: %1").arg(i + 1), false);
+        QFont bold = Label2[static_cast<size_t>(i)]->font();
+        bold.setBold(true);
+        Label2[static_cast<size_t>(i)]->setFont(bold);
+        m_pages->addWidget(PicWiz[static_cast<size_t>(i)]);
+    }
+    buildStep1();
+    buildStep2();
+    buildStep3();
+    buildStep4();
+    resize(twipsToPixels(this, 9600), twipsToPixels(this, 6600));
+    Form_Load();
+}
+
+FrmImportWizard::~FrmImportWizard() = default;
+
+WindowRegistry::Kind FrmImportWizard::kind()
+{
+    return {QStringLiteral("FrmImportWizard"), [](WindowRegistry &r) { return new FrmImportWizard(&r); }, {}, {}};
+}
+
+void FrmImportWizard::buildStep1()
+{
+    QFrame *page = PicWiz[0];
+    static const char *const kCaptions[7] = {
+        "Use this wizard to Import draw results in to Numerast",
+        "Numerast has support for",
+        "delimited file types such as ",
+        "Comma (*.csv), TAB , Space, Pipe",
+        "To improve draw import accuracy files should be prepared before importing into Numerast, keep draw dates to "
+        "the far left of your file followed by the numbers.",
+        "Remove characters such as { } : ; @ ~ # [ ] and alphabetical characters",
+        "Numerast will also attempt to filter such characters by it self durring the wizard"};
+    Image1 = label(page, QStringLiteral("Image1"), QString(), false);
+    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setMinimumWidth(twipsToPixels(this, 2000));
+    auto *text = new QVBoxLayout;
+    text->addWidget(Label2[0]);
+    for (int i = 0; i < 7; ++i) {
+        lblCaption[static_cast<size_t>(i)] =
+            label(page, QStringLiteral("lblCaption(%1)").arg(i), QString::fromLatin1(kCaptions[i]));
+        text->addWidget(lblCaption[static_cast<size_t>(i)]);
+    }
+    QFont heading = lblCaption[0]->font();
+    heading.setBold(true);
+    lblCaption[0]->setFont(heading);
+    text->addStretch();
+    cmdpbd = button(page, QStringLiteral("cmdpbd"), QStringLiteral("Open Database"));
+    Command5 = button(page, QStringLiteral("Command5"), QStringLiteral("Cancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdpbd);
+    buttons->addWidget(Command5);
+    text->addLayout(buttons);
+    auto *grid = new QHBoxLayout(page);
+    grid->addWidget(Image1);
+    grid->addLayout(text, 1);
+    connect(cmdpbd, &QPushButton::clicked, this, &FrmImportWizard::cmdpbd_Click);
+    connect(Command5, &QPushButton::clicked, this, &FrmImportWizard::Command5_Click);
+}
+
+void FrmImportWizard::buildStep2()
+{
+    QFrame *page = PicWiz[1];
+    lblCaption[7] = label(page, QStringLiteral("lblCaption(7)"),
+                          QStringLiteral("Use this window to validate the data import, Numerast removes data that is "
+                                         "not needed but some times data will get though, please remove any lines that "
+                                         "are not part of the draw data. You should only have date and the draw numbers "
+                                         "in the list."));
+    static const char *const kExamples[4] = {"Listed below are three correct examples of how the list might look",
+                                             "00/00/04, 01, 02, 03, 04, 05, 06", "00/00/2004, 01, 02, 03, 04, 05, 06",
+                                             "00/00/2004 01 02 03 04 05 06"};
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Label2[1]);
+    layout->addWidget(lblCaption[7]);
+    for (int i = 0; i < 4; ++i) {
+        Label1[static_cast<size_t>(i)] =
+            label(page, QStringLiteral("Label1(%1)").arg(i), QString::fromLatin1(kExamples[i]), false);
+        layout->addWidget(Label1[static_cast<size_t>(i)]);
+    }
+    m_lines = new QStringListModel(this);
+    List2 = new QListView(page);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setModel(m_lines);
+    List2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    List2->setUniformItemSizes(true);
+    List2->installEventFilter(this);
+    layout->addWidget(List2, 1);
+    CmdDelete = button(page, QStringLiteral("CmdDelete"), QStringLiteral("Remove Selected Line"), false);
+    Command8 = button(page, QStringLiteral("Command8"), QStringLiteral("Back"));
+    Command1 = button(page, QStringLiteral("Command1"), QStringLiteral("Next"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(Command8);
+    buttons->addWidget(Command1);
+    layout->addLayout(buttons);
+    connect(List2, &QListView::clicked, this, [this] { CmdDelete->setEnabled(true); });
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmImportWizard::CmdDelete_Click);
+    connect(Command8, &QPushButton::clicked, this, &FrmImportWizard::Command8_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmImportWizard::Command1_Click);
+}
+
+void FrmImportWizard::buildStep3()
+{
+    QFrame *page = PicWiz[2];
+    Label1[4] = label(page, QStringLiteral("Label1(4)"),
+                      QStringLiteral("If this draw has a Power / bonus ball please select it here"), false);
+    Label1[6] = label(page, QStringLiteral("Label1(6)"), QStringLiteral("Select a check box to continue"), false);
+    m_rows = new ImportRowsModel(this);
+    ListViewpdb = new QTableView(page);
+    ListViewpdb->setObjectName(QStringLiteral("ListViewpdb"));
+    ListViewpdb->setModel(m_rows);
+    ListViewpdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewpdb->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewpdb->verticalHeader()->hide();
+    ListViewpdb->verticalHeader()->setDefaultSectionSize(ListViewpdb->fontMetrics().height() + 4);
+    ListViewpdb->horizontalHeader()->setDefaultSectionSize(twipsToPixels(this, 500));
+    ListViewpdb->setColumnWidth(ImportColumn::Date, twipsToPixels(this, 1000));
+    ListViewpdb->setColumnWidth(ImportColumn::Day, twipsToPixels(this, 600));
+    ListViewpdb->hide();
+
+    // The option buttons stand in one row over the columns "1".."6" and "BB".
+    m_optionRow = new QWidget(page);
+    m_optionRow->setObjectName(QStringLiteral("OptionRow"));
+    m_optionRow->setMinimumHeight(twipsToPixels(this, 300));
+    for (int i = 0; i < 7; ++i) {
+        auto *option = new QRadioButton(m_optionRow);
+        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        Option1[static_cast<size_t>(i)] = option;
+    }
+    Label1[5] = label(m_optionRow, QStringLiteral("Label1(5)"), QStringLiteral("No Bonus or BB is already correct"), false);
+    connect(ListViewpdb->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &FrmImportWizard::placeOptionButtons);
+    connect(ListViewpdb->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FrmImportWizard::placeOptionButtons);
+    ListViewpdb->horizontalHeader()->installEventFilter(this);
+
+    Command4 = button(page, QStringLiteral("Command4"), QStringLiteral("Validate Results"), false);
+    Command7 = button(page, QStringLiteral("Command7"), QStringLiteral("Back"), false);
+    Command6 = button(page, QStringLiteral("Command6"), QStringLiteral("Next"), false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Label1[6]);
+    buttons->addStretch();
+    buttons->addWidget(Command4);
+    buttons->addWidget(Command7);
+    buttons->addWidget(Command6);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Label2[2]);
+    layout->addWidget(Label1[4]);
+    layout->addWidget(m_optionRow);
+    layout->addWidget(ListViewpdb, 1);
+    layout->addLayout(buttons);
+    connect(Command4, &QPushButton::clicked, this, &FrmImportWizard::Command4_Click);
+    connect(Command7, &QPushButton::clicked, this, &FrmImportWizard::Command7_Click);
+    connect(Command6, &QPushButton::clicked, this, &FrmImportWizard::Command6_Click);
+}
+
+void FrmImportWizard::buildStep4()
+{
+    QFrame *page = PicWiz[3];
+    static const char *const kGuidance[3] = {
+        "Please name your database file",
+        "We have provided a list of draw names below to help name your new database",
+        "Simply click on a name in the drop down list and it will pre-populate the name field"};
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(Label2[3]);
+    for (int i = 0; i < 3; ++i) {
+        Label1[static_cast<size_t>(7 + i)] =
+            label(page, QStringLiteral("Label1(%1)").arg(7 + i), QString::fromLatin1(kGuidance[i]));
+        layout->addWidget(Label1[static_cast<size_t>(7 + i)]);
+    }
+    Combo14 = new QComboBox(page);
+    Combo14->setObjectName(QStringLiteral("Combo14"));
+    Combo14->addItems(importNameSuggestions());
+    Combo14->setCurrentIndex(-1);
+    Text1 = new QLineEdit(page);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    EntryFieldFilter::installAllowed(Text1, kNameKeys, true);
+    Command2 = button(page, QStringLiteral("Command2"), QStringLiteral("Make Database"));
+    layout->addWidget(Combo14);
+    layout->addWidget(Text1);
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons);
+    connect(Combo14, &QComboBox::activated, this, &FrmImportWizard::Combo14_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmImportWizard::Command2_Click);
+}
+
+void FrmImportWizard::placeOptionButtons()
+{
+    // Each button over the middle of its column, as the table shows it now.
+    const QHeaderView *header = ListViewpdb->horizontalHeader();
+    const int offset = ListViewpdb->frameWidth() - m_optionRow->x() + ListViewpdb->x();
+    for (int i = 0; i < 7; ++i) {
+        const int column = i < 6 ? ImportColumn::FirstBall + i : ImportColumn::Bonus;
+        QRadioButton *option = Option1[static_cast<size_t>(i)];
+        const QSize size = option->sizeHint();
+        const int middle = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        option->setGeometry(offset + middle - size.width() / 2, 0, size.width(), size.height());
+    }
+    const QRect bonus = Option1[6]->geometry();
+    Label1[5]->adjustSize();
+    Label1[5]->move(bonus.right() + twipsToPixels(this, 60), bonus.center().y() - Label1[5]->height() / 2);
+}
+
+bool FrmImportWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            CmdDelete_Click();
+            return true;
+        }
+    }
+    if (watched == ListViewpdb->horizontalHeader() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeOptionButtons();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmImportWizard::Form_Load()
+{
+    showStep(0);
+    Command6->setEnabled(false);
+}
+
+int FrmImportWizard::currentStep() const
+{
+    return m_pages->currentIndex();
+}
+
+QStringList FrmImportWizard::loadedLines() const
+{
+    return m_lines->stringList();
+}
+
+const QVector<ImportRow> &FrmImportWizard::rows() const
+{
+    return m_rows->rows();
+}
+
+void FrmImportWizard::showStep(int step)
+{
+    m_pages->setCurrentIndex(step);
+    if (step == 2)
+        placeOptionButtons();
+}
+
+void FrmImportWizard::closeWizard()
+{
+    if (m_chooser)
+        m_chooser->close();
+    m_registry->close(this);
+}
+
+void FrmImportWizard::cmdpbd_Click()
+{
+    if (!m_chooser) {
+        m_chooser = new DirectorySort1(this);
+        connect(m_chooser, &DirectorySort1::fileChosen, this, &FrmImportWizard::openFile);
+    }
+    m_chooser->show();
+    m_chooser->raise();
+    m_chooser->activateWindow();
+}
+
+void FrmImportWizard::Command5_Click()
+{
+    closeWizard();
+}
+
+void FrmImportWizard::openFile(const QString &path, const QString &fileName)
+{
+    m_importFilePath = path;
+    if (!StartWizard())
+        return;
+    showStep(1);
+    setWindowTitle(QStringLiteral("Import Wizard [") + fileName + u']');
+}
+
+bool FrmImportWizard::StartWizard()
+{
+    m_rows->setRows({});
+    ListViewpdb->hide();
+    if (m_importFilePath.size() < 4)
+        return true;
+    if (!readFile(m_importFilePath)) {
+        closeWizard();
+        return false;
+    }
+    if (m_lines->rowCount() == 0) {
+        Prompts::info(this, kCouldNotFilter);
+        closeWizard();
+        return false;
+    }
+    ListViewpdb->show();
+    return true;
+}
+
+bool FrmImportWizard::readFile(const QString &path)
+{
+    const QString extension = extensionOf(path);
+    QChar delimiter(u',');
+    if (extension != QLatin1String("csv") && extension != QLatin1String("pdb")) {
+        for (;;) {
+            const QString answer = Prompts::input(this, kDelimiterPrompt, QStringLiteral("Select delimiter"), QString());
+            if (answer.size() == 1) {
+                delimiter = answer[0];
+                break;
+            }
+            if (!Prompts::retryCancel(this, answer.isEmpty() ? kNoDelimiter : kSingleDelimiter))
+                return false;
+        }
+    }
+    // A path that names no file reads nothing; one that cannot be read says why.
+    if (!FileExists(path))
+        return true;
+    QByteArray bytes;
+    if (const QString error = ReadFileBytes(path, &bytes); !error.isEmpty()) {
+        Prompts::warning(this, error);
+        return true;
+    }
+    if (extension == QLatin1String("pdb")) {
+        const ResultsFileResult read = Loadlistb(bytes, m_session.PdbName);
+        applyResultsFile(read, m_session);
+        m_lines->setStringList(m_lines->stringList() + read.entries);
+        return true;
+    }
+    const ImportTextResult read = ImportTextFile(bytes, delimiter);
+    if (read.nameHint)
+        m_session.ImportDbNameHint = *read.nameHint;
+    if (read.outcome == ImportTextResult::Outcome::Read)
+        m_lines->setStringList(read.lines);
+    else
+        Prompts::info(this, importTextMessage(read.outcome));
+    return true;
+}
+
+void FrmImportWizard::Command8_Click()
+{
+    showStep(0);
+}
+
+void FrmImportWizard::Command1_Click()
+{
+    ListViewpdb->hide();
+    showStep(2);
+    SplitThemUp();
+}
+
+void FrmImportWizard::CmdDelete_Click()
+{
+    const QModelIndexList selected = List2->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    m_lines->removeRow(selected.first().row());
+    List2->selectionModel()->clearSelection();
+}
+
+void FrmImportWizard::SplitThemUp()
+{
+    m_rows->setRows(nm::SplitThemUp(m_lines->stringList(), currentDateOrder()));
+    ListViewpdb->show();
+    placeOptionButtons();
+}
+
+void FrmImportWizard::Option1_Click(int index)
+{
+    Command4->setEnabled(true);
+    if (index == 6)
+        return;
+    moveBonusColumn(m_rows->rows(), index);
+    m_rows->rowsChanged();
+}
+
+void FrmImportWizard::Command4_Click()
+{
+    const ImportCheckResult result = checkImportRows(m_rows->rows(), currentDateOrder());
+    if (result.unitedKingdom)
+        m_session.ImportRegion = QStringLiteral("UK");
+    m_rows->rowsChanged();
+    const QString message = importCheckMessage(result.code);
+    switch (result.code) {
+    case ImportCheck::Verified:
+        Prompts::info(this, message);
+        Command6->setEnabled(true);
+        return;
+    case ImportCheck::Descending:
+        if (Prompts::ask(this, message))
+            Command3_Click();
+        return;
+    case ImportCheck::NoDate:
+    case ImportCheck::NoDay:
+    case ImportCheck::BadNumber:
+    case ImportCheck::NoRows:
+    case ImportCheck::TooManyRows:
+        Prompts::critical(this, message);
+        Command7->setEnabled(true);
+        return;
+    }
+}
+
+void FrmImportWizard::Command3_Click()
+{
+    invertImportRows(m_rows->rows());
+    m_rows->rowsChanged();
+    Command4_Click();
+}
+
+void FrmImportWizard::Command7_Click()
+{
+    showStep(1);
+}
+
+void FrmImportWizard::Command6_Click()
+{
+    showStep(3);
+    if (const QString name = m_session.suggestName(); !name.isEmpty())
+        Text1->setText(name);
+}
+
+void FrmImportWizard::Combo14_Click(int index)
+{
+    Text1->setText(Combo14->itemText(index));
+}
+
+void FrmImportWizard::Command2_Click()
+{
+    const ImportDatabase::Target target = ImportDatabase::target(Text1->text());
+    if (!target.error.isEmpty()) {
+        Prompts::info(this, target.error);
+        return;
+    }
+    Text1->setText(target.name);
+    if (target.exists && !Prompts::ask(this, target.question()))
+        return;
+    if (const QString error = ImportDatabase::write(target.path, m_rows->rows()); !error.isEmpty()) {
+        Prompts::warning(this, error);
+        return;
+    }
+    // The database in use was replaced: what is open follows the file, so
+    // that nothing older is written back over it.
+    if (target.inUse && drawModel().isOpen())
+        if (const QString error = drawModel().open(drawModel().path()); !error.isEmpty())
+            Prompts::warning(this, error);
+    if (auto *databases = m_registry->find<DataBaseWindow>())
+        databases->RefreshFileList();
+    Prompts::info(this, ImportDatabase::kImportCompleteMessage);
+    closeWizard();
+}
+
+} // namespace nm
