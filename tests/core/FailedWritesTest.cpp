@@ -10,14 +10,21 @@
 #include "drawdb/DrawModel.h"
 #include "drawdb/WebLinks.h"
 #include "frequency/FrequencyReports.h"
+#include "import/ImportDatabase.h"
+#include "import/ImportRows.h"
+#include "import/ImportText.h"
+#include "reporting/MonthlyDailyReport.h"
 #include "reporting/ReportFiles.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/TextFiles.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
+#include <climits>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -63,6 +70,29 @@ QString openDatabase(test::TempProgramFolder &)
     return error.isEmpty() ? databasePath() : QString();
 }
 
+// The checked rows of an import of 30 weekly draws.
+QVector<ImportRow> importedRows()
+{
+    QByteArray text;
+    QDate date(2004, 1, 3);
+    for (int i = 0; i < 30; ++i, date = date.addDays(7))
+        text += QStringLiteral("%1 %2, %3, %4, 23, 34, 41, 45, 7\r\n")
+                    .arg(QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat), date.toString(u"dd/MM/yy"))
+                    .arg(i % 20 + 1)
+                    .arg(i % 2 + 21)
+                    .toLatin1();
+    QVector<ImportRow> rows = SplitThemUp(ImportTextFile(text, QChar(u',')).lines, DateOrder::DayFirst);
+    if (checkImportRows(rows, DateOrder::DayFirst).code != ImportCheck::Verified)
+        return {};
+    return rows;
+}
+
+// The report the report window saves by itself when a run ends.
+QString monthlyReportPath()
+{
+    return reportFilesDir() + u'/' + reportAutoSaveName(kDatabase) + QStringLiteral(".rpt");
+}
+
 const WriteCase kCases[] = {
     {"DatabaseRewrite", openDatabase,
      [](test::TempProgramFolder &) {
@@ -97,6 +127,27 @@ const WriteCase kCases[] = {
          return path;
      },
      [](test::TempProgramFolder &) { return saveReportFile(QStringLiteral("Weekly"), QStringLiteral("a new, longer report")); }},
+    {"ImportOverADatabase", openDatabase,
+     [](test::TempProgramFolder &) {
+         const QVector<ImportRow> rows = importedRows();
+         return rows.isEmpty() ? QStringLiteral("no rows") : ImportDatabase::write(databasePath(), rows);
+     }},
+    {"MonthlyDailyReport",
+     [](test::TempProgramFolder &folder) {
+         if (openDatabase(folder).isEmpty())
+             return QString();
+         writeText(monthlyReportPath(), "old report\r\n");
+         return monthlyReportPath();
+     },
+     [](test::TempProgramFolder &) {
+         MonthlyDailyReport report(drawModel());
+         MonthlyDailyRequest request;
+         request.databaseName = kDatabase;
+         report.start(request);
+         if (report.step(INT_MAX) != MonthlyDailyReport::Status::Finished)
+             return QStringLiteral("no report");
+         return report.saveError();
+     }},
     {"ResultsFile",
      [](test::TempProgramFolder &) {
          const QString path = resultsFilePath(kDatabase, ResultsView::ByFrequency);
@@ -145,6 +196,9 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheFileAsItWas)
     files.removeOne(info.fileName() + QStringLiteral(".bak"));
     expectedFiles.removeOne(info.fileName() + QStringLiteral(".bak"));
     EXPECT_EQ(files, expectedFiles);
+    // It was the disk: with room, the same write goes through.
+    EXPECT_EQ(GetParam().write(folder), QString());
+    EXPECT_NE(test::fileBytes(path), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUserFile, FailedWrite, ::testing::ValuesIn(kCases),
