@@ -198,6 +198,23 @@ TEST(SortedAnalysis, CountsBonusTwiceAndSkipsAbsentNumbers)
                                               qs("003 12")}));
 }
 
+TEST(SortedAnalysis, NumberFieldsAreDigitsFrom0To99AsInEveryReader)
+{
+    // "4294967301" once read as 5 through a 32-bit conversion; "7.6" as 8.
+    DrawRecord odd = test::makeDraw({12, 20, 30, 31, 32, 33}, 12, QStringLiteral("Sat"), QStringLiteral("01/01/05"));
+    odd.B1 = qs("4294967301");
+    odd.B2 = qs("7.6");
+    odd.BB = qs(" 9 ");
+    test::ModelOnDisk db({odd});
+    const SortedAnalysis a = analyse(db.model);
+    EXPECT_EQ(a.count(5), 0);
+    EXPECT_EQ(a.count(8), 0);
+    EXPECT_EQ(a.count(7), 0);
+    EXPECT_EQ(a.countText(9), qs("001"));
+    EXPECT_EQ(a.frequencyRows(),
+              QStringList({qs("001 09"), qs("001 30"), qs("001 31"), qs("001 32"), qs("001 33")}));
+}
+
 TEST(SortedAnalysis, EqualCountsRankHigherNumbersFirst)
 {
     QVector<DrawRecord> draws;

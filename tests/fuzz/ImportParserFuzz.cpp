@@ -2,26 +2,19 @@
 // draw results and as a results file, then cut into rows, checked, inverted
 // and laid out as database records. Nothing may crash, and the one-pass
 // reading of plain ASCII must give what the three cleaners give.
+#include "FuzzCheck.h"
+
 #include "drawdb/DrawFile.h"
 #include "import/ImportDatabase.h"
 #include "import/ImportRows.h"
 #include "import/ImportText.h"
 #include "import/ResultsFile.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool plainAscii(const QByteArray &bytes)
 {
@@ -50,8 +43,8 @@ void checkRows(const QStringList &lines, nm::DateOrder order)
             ++written;
     }
     const nm::DrawFile::Index index = nm::DrawFile::index(bytes);
-    require(index.trailingBytes == 0);
-    require(index.positions.size() == std::min<qsizetype>(written, nm::DrawFile::kMaxRecords));
+    NM_FUZZ_CHECK(index.trailingBytes == 0);
+    NM_FUZZ_CHECK(index.positions.size() == std::min<qsizetype>(written, nm::DrawFile::kMaxRecords));
 }
 
 } // namespace
@@ -63,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The first byte picks the delimiter the user typed and the date order.
     const QChar delimiter = QChar(static_cast<char16_t>(data[0] & 0x7f));
     const nm::DateOrder order = data[0] & 0x80 ? nm::DateOrder::DayFirst : nm::DateOrder::MonthFirst;
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray bytes = nm::fuzz::bytesOf(data + 1, size - 1);
 
     const nm::ImportTextResult read = nm::ImportTextFile(bytes, delimiter);
     if (plainAscii(bytes)) {
         const nm::ImportTextResult full = nm::ImportTextFile(QString::fromLatin1(bytes), delimiter);
-        require(read.outcome == full.outcome);
-        require(read.lines == full.lines);
-        require(read.nameHint == full.nameHint);
+        NM_FUZZ_CHECK(read.outcome == full.outcome);
+        NM_FUZZ_CHECK(read.lines == full.lines);
+        NM_FUZZ_CHECK(read.nameHint == full.nameHint);
     }
     checkRows(read.lines, order);
 

@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 #include "FtpTestServer.h"
 #include "TempProgramFolder.h"
 
@@ -14,6 +15,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace nm;
 
@@ -239,6 +242,43 @@ TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
     RemoteEntry entry;
     EXPECT_TRUE(client.lookUp(QStringLiteral("Files/UK.dat"), &entry, noCancel).ok());
 }
+
+// A disk that fills part-way through an update: with room for the smaller of
+// the two files only, either the download itself or the backup of the file it
+// replaces is cut short. Either way the update says so and the file is as it was.
+struct FullDiskCase {
+    const char *name;
+    int localDraws;
+    int remoteDraws;
+};
+
+class FtpFullDiskTest : public FtpTransferTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FtpFullDiskTest, TheUpdateFailsAndTheFileStaysAsItWas)
+{
+    const QByteArray remote = DrawFile::encodeAll(test::syntheticDraws(GetParam().remoteDraws));
+    const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(GetParam().localDraws));
+    server.putFile(QStringLiteral("UK.dat"), remote);
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    ASSERT_TRUE(writeAll(local, before));
+    const DownloadJob j = job(QStringLiteral("UK.dat"), local, CheckDrawFile);
+    DownloadOutcome out;
+    {
+        test::FileSizeLimit limit(std::min(before.size(), remote.size()) + 2);
+        ASSERT_TRUE(limit.active());
+        out = DownloadAndInstall(client, j, {}, noCancel);
+    }
+    EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
+    EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
+    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateOnAFullDisk, FtpFullDiskTest,
+                         ::testing::Values(FullDiskCase{"DownloadCutShort", 20, 40},
+                                           FullDiskCase{"BackupCutShort", 40, 20}),
+                         [](const ::testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
 TEST(MachineListing, ReadsTypeSizeAndTime)
 {

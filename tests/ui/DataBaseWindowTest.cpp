@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 
 #include "drawdb/DrawModel.h"
 #include "platform/ShellOpen.h"
@@ -365,6 +366,39 @@ private Q_SLOTS:
             QVERIFY(Prompts::shown().isEmpty());
             QCOMPARE(readSetting(keys::LotteryInternetLink), text);
         }
+    }
+
+    void aLinkNoBrowserOpensIsReportedAndNotStored()
+    {
+        DataBaseWindow *w = openOnA();
+        writeSetting(keys::LotteryInternetLink, QStringLiteral("Old(http://old)"));
+        setShellOpenHandler([](const QString &target) {
+            return QStringLiteral("No program could be found to open \"%1\".").arg(target);
+        });
+        w->Combo14->setEditText(QStringLiteral("New(http://new.example)"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("No program could be found to open \"http://new.example\".")});
+        QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Old(http://old)"));
+    }
+
+    void aDefaultLinkTheSettingsCannotTakeIsReported()
+    {
+        const QString file = m_fx->folder().path(QStringLiteral("WebSites.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Only(http://only.example/a/long/address)\r\n");
+        f.close();
+        DataBaseWindow *w = openOnA();
+        const QString settings = m_fx->folder().settings().filePath();
+        const QByteArray before = readAll(settings);
+        w->Combo14->setCurrentIndex(0);
+        {
+            test::FileSizeLimit limit(before.size());
+            QVERIFY(limit.active());
+            w->Combo14_Click();
+        }
+        QCOMPARE(shownTexts(), QStringList{kDefaultLinkNotStored});
+        QCOMPARE(readAll(settings), before);
     }
 
     void testLinkRefusesLocalFiles()

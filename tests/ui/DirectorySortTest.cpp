@@ -71,6 +71,8 @@ private Q_SLOTS:
         QTest::newRow("slash") << "a/b";
         QTest::newRow("backslash") << "a\\b";
         QTest::newRow("control") << "a\tb";
+        QTest::newRow("blanks") << "  ";
+        QTest::newRow("hidden") << ".hidden";
     }
     void unsafeNamesAreRefused()
     {
@@ -84,7 +86,8 @@ private Q_SLOTS:
         d->Txtsave->setText(name);
         d->cmdOpenSave_Click();
         QCOMPARE(Prompts::lastShown().text,
-                 QStringLiteral("Please type a name for the report: a plain name without \"/\", \"\\\" or \"..\"."));
+                 QStringLiteral("Please type a name for the report: a plain name that does not begin with \".\", "
+                                "without \"/\", \"\\\" or \"..\"."));
         QCOMPARE(d->Txtsave->text(), name);
         QCOMPARE(QDir(ProgramFolder::databasesDir()).entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(fx.folder().root()).entryList({QStringLiteral("*.rpt")}, QDir::Files), QStringList());

@@ -3,6 +3,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "shell/SettingsKeys.h"
@@ -512,6 +513,70 @@ private Q_SLOTS:
         QTest::mouseClick(test::ui(e.w).CmdReset, Qt::LeftButton); // back on draw 1
         QVERIFY(on(test::ui(e.w).TxtBall06));
         QVERIFY(on(label(7)));
+    }
+
+    void readOnlyDatabaseListsItsDrawsAndRefusesChanges()
+    {
+        test::DrawDatabase db(threeDraws());
+        const QByteArray before = fileBytes(db.path);
+        QVERIFY(QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        MainWindow w;
+        w.show();
+        w.Form_Activate();
+        const test::MainWidgets ui = test::ui(w);
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
+        QCOMPARE(ui.ballBox(0)->text(), QStringLiteral("5"));
+
+        const QString refusal = QStringLiteral(
+            "The database UK-National-Lottery.dat is read-only. Its draws can be looked at, but not changed.");
+        QTest::mouseClick(ui.cmdAdd, Qt::LeftButton);
+        for (int i = 0; i < 6; ++i)
+            ui.ballBox(i)->setText(QString::number(i + 1));
+        ui.bonusBox()->setText(QStringLiteral("7"));
+        ui.dayBox()->setText(QStringLiteral("Sat"));
+        ui.dateBox()->setText(QStringLiteral("12/05/04"));
+        QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, refusal);
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
+
+        QTest::mouseClick(ui.CmdReset, Qt::LeftButton);
+        QTest::mouseClick(w.entry()->Command18, Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, refusal);
+        QCOMPARE(ui.ListView1->model()->rowCount(), 3);
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(db.path), before);
+        QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void anEditThatFindsNoRoomKeepsTheDatabaseAndItsBackup()
+    {
+        // 4,096 draws; the one edited holds a one-digit number that the edit
+        // zero-fills, so the database grows by one byte.
+        QVector<DrawRecord> draws = test::syntheticDraws(4096);
+        for (DrawRecord &d : draws)
+            d.DrawDay = d.DrawDay.left(2);
+        draws[4095].B1 = QString::number(draws[4095].B1.toInt());
+        QVERIFY(draws[4095].B1.size() == 1);
+        Entry e(draws);
+        const QByteArray before = fileBytes(e.path);
+        QTest::mouseClick(test::ui(e.w).cmdLast, Qt::LeftButton);
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        {
+            test::FileSizeLimit limit(before.size()); // the backup fits, the edited database does not
+            QVERIFY(limit.active());
+            QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        }
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("); it was not changed.")),
+                 qPrintable(Prompts::lastShown().text));
+        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QVERIFY(drawModel().isChanged());
+        // With room again the closing save writes the change.
+        QVERIFY(e.w->close());
+        QCOMPARE(fileBytes(e.path).size(), before.size() + 1);
     }
 
     void aDatabaseThatCannotBeOpenedGoesToTheReporter()

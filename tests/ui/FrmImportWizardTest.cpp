@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
@@ -368,6 +369,32 @@ private Q_SLOTS:
         wizard()->Command2_Click();
         QCOMPARE(DrawFile::parse(readAll(old)).records.size(), 3);
         QCOMPARE(readAll(old + QStringLiteral(".bak")), QByteArray("old bytes"));
+    }
+
+    void aDiskThatFillsKeepsTheOldFileAndTheWizard()
+    {
+        const QString old = ProgramFolder::databasePath(QStringLiteral("UK-Kept.dat"));
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old bytes");
+        f.close();
+        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
+        validateNewestFirst();
+        named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-Kept"));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        {
+            test::FileSizeLimit limit(20); // room for the backup, not for three draws
+            QVERIFY(limit.active());
+            wizard()->Command2_Click();
+        }
+        const QStringList shown = shownTexts();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[1].startsWith(QStringLiteral("The file %1 could not be written (").arg(QDir::toNativeSeparators(old))),
+                 qPrintable(shown[1]));
+        QCOMPARE(readAll(old), QByteArray("old bytes"));
+        QVERIFY(!m_wizard.isNull());
+        QCOMPARE(wizard()->currentStep(), 3);
     }
 
     void replacingTheDatabaseInUseReloadsIt()

@@ -1,5 +1,7 @@
 #include "support/UiFixture.h"
 
+#include "FileSizeLimit.h"
+
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/shell/FrmOptions.h"
@@ -7,6 +9,7 @@
 #include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPointer>
 #include <QRadioButton>
 #include <QtTest>
@@ -76,6 +79,31 @@ private Q_SLOTS:
             shown << s.text;
         QCOMPARE(shown, messages);
         QTRY_VERIFY(d.isNull());
+    }
+
+    void settingsThatCannotBeWrittenAreNotCalledSaved()
+    {
+        test::UiFixture fx;
+        writeSetting(keys::SplashScreen, QStringLiteral("1"));
+        QPointer<FrmOptions> d = new FrmOptions;
+        d->show();
+        QFile f(fx.folder().settings().filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        d->OptDateFormat[0]->setChecked(true);
+        {
+            test::FileSizeLimit limit(before.size());
+            QVERIFY(limit.active());
+            QTest::mouseClick(d->Label3, Qt::LeftButton);
+        }
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text, settingsNotSavedMessage());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(!d.isNull());
+        QVERIFY(d->isVisible());
+        delete d;
     }
 
     void tipsAreStoredAtOnceButTakeEffectOnApply()

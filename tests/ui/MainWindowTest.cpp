@@ -252,6 +252,8 @@ private Q_SLOTS:
         if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
             QSKIP(qPrintable(missing));
         const QVector<DrawRecord> history = test::ukLottoHistory();
+        if (history.isEmpty())
+            QSKIP("the real draw histories of ../shared/data are not here");
         QCOMPARE(history.size(), 3038);
         World world(history);
         MainWindow w;

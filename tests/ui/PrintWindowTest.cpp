@@ -1,6 +1,7 @@
 #include "support/DrawDatabase.h"
 
 #include "DrawFileBuilder.h"
+#include "FileSizeLimit.h"
 #include "drawdb/DrawModel.h"
 #include "platform/Printer.h"
 #include "reporting/MonthlyDailyReport.h"
@@ -253,6 +254,38 @@ private Q_SLOTS:
         QFile saved(ProgramFolder::databasesDir() + QStringLiteral("/Reports UK-National-Lottery.dat.rpt"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), report.toLatin1() + "\r\n");
+    }
+
+    // A disk with room for the old report only: the new one is still shown,
+    // the user is told it was not saved, and the old file is as it was.
+    void aReportTheDiskCannotTakeIsShownAndTheOldFileStays()
+    {
+        test::DrawDatabase db(threeDraws());
+        QCOMPARE(drawModel().open(db.path), QString());
+        const QString path = ProgramFolder::databasesDir() + QStringLiteral("/Reports UK-National-Lottery.dat.rpt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old report\r\n");
+        }
+        frmMain frame;
+        frame.show();
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        frame.showChild(w);
+        {
+            test::FileSizeLimit limit(14);
+            QVERIFY(limit.active());
+            QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 10000);
+        }
+        QVERIFY(w->reportText().startsWith(QStringLiteral("Reports UK-National-Lottery.dat\r\n")));
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::shown().at(0).text.startsWith(
+                     QStringLiteral("The file %1 could not be written: ").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(Prompts::shown().at(0).text));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("old report\r\n"));
     }
 
     // The weekday chosen in the report window applies to every step and is

@@ -2,6 +2,8 @@
 
 #include "shell/Win1252.h"
 
+#include <algorithm>
+
 namespace nm::DrawFile {
 namespace {
 
@@ -14,6 +16,27 @@ void putU16(QByteArray &out, quint16 v)
 quint16 getU16(const char *p)
 {
     return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+}
+
+template<typename Char>
+int fieldValue(const Char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t'))
+        ++i;
+    while (n > i && (p[n - 1] == ' ' || p[n - 1] == '\t'))
+        --n;
+    if (i == n)
+        return 0;
+    int v = 0;
+    for (; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return kNotANumber;
+        v = v * 10 + (p[i] - '0');
+        if (v > kHighestFieldNumber)
+            return kNotANumber;
+    }
+    return v;
 }
 
 // Appends one record. Texts that are not plain ASCII are converted to
@@ -62,6 +85,36 @@ bool encodeInto(qint16 reserved, const std::array<QStringView, DrawRecord::kFiel
 
 } // namespace
 
+QString checkFileSize(const QString &fileName, qint64 size)
+{
+    if (size <= kMaxFileSize)
+        return {};
+    return QStringLiteral("%1 is %2 bytes long; a database file can be at most %3 bytes, so it was not read.")
+        .arg(fileName)
+        .arg(size)
+        .arg(kMaxFileSize);
+}
+
+int numberFieldValue(QByteArrayView bytes)
+{
+    return fieldValue(bytes.data(), bytes.size());
+}
+
+int numberFieldValue(QStringView text)
+{
+    return fieldValue(text.utf16(), text.size());
+}
+
+QString unreadableNumberText(const QString &field, const QString &range)
+{
+    const QString digits = field.trimmed();
+    const bool allDigits = !digits.isEmpty()
+                           && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (allDigits)
+        return QStringLiteral("its number %1 is outside %2").arg(digits, range);
+    return QStringLiteral("its number field \"%1\" is not a number").arg(field);
+}
+
 bool encodeFields(qint16 reserved, const std::array<QStringView, DrawRecord::kFieldCount> &fields, QByteArray &out)
 {
     return encodeInto(reserved, fields, out, true);
@@ -106,7 +159,8 @@ QString checkWritable(const DrawRecord &record)
 Index index(const QByteArray &bytes)
 {
     Index result;
-    const qint64 n = bytes.size();
+    // Positions past the largest the format addresses are never indexed.
+    const qint64 n = std::min<qint64>(bytes.size(), kMaxFileSize);
     const char *data = bytes.constData();
     result.positions.reserve(static_cast<qsizetype>(n / 44 + 1));
     qint64 pos = 0;
@@ -131,7 +185,7 @@ Index index(const QByteArray &bytes)
         pos = p;
     }
     result.wholeLength = pos;
-    result.trailingBytes = n - pos;
+    result.trailingBytes = bytes.size() - pos;
     return result;
 }
 

@@ -18,6 +18,22 @@ namespace nm {
 namespace DrawFile {
 
 constexpr int kMaxRecords = 32767;
+// Record positions are 32-bit: a longer file cannot be addressed.
+constexpr qint64 kMaxFileSize = 0x7fffffff;
+// Why a file of this size cannot be read as a database: empty when it can.
+QString checkFileSize(const QString &fileName, qint64 size);
+
+// The value of a number field (B1..B6, BB): 0 for an empty field (no number),
+// the value of a text of digits from 0 to 99 (blanks around allowed), and
+// kNotANumber for anything else.
+constexpr int kNotANumber = -1;
+constexpr int kHighestFieldNumber = 99;
+int numberFieldValue(QByteArrayView bytes);
+int numberFieldValue(QStringView text);
+// How a scan names a number field it cannot count: "its number 123 is
+// outside <range>" when the field is digits, else "its number field "x" is
+// not a number".
+QString unreadableNumberText(const QString &field, const QString &range);
 
 // Appends the bytes of one record to out.
 void encodeRecord(const DrawRecord &record, QByteArray &out);

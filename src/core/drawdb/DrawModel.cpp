@@ -2,7 +2,6 @@
 
 #include "drawdb/DrawFile.h"
 #include "shell/TextFiles.h"
-#include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
 #include <QFile>
@@ -16,28 +15,6 @@ namespace {
 quint16 u16At(const char *p)
 {
     return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
-}
-
-// The leading-number value of a field, with a quick path for plain digits.
-int fieldNumber(const char *p, quint16 len)
-{
-    if (len == 0)
-        return 0;
-    if (len <= 2) {
-        int v = 0;
-        bool digits = true;
-        for (quint16 i = 0; i < len; ++i) {
-            const char c = p[i];
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + (c - '0');
-        }
-        if (digits)
-            return v;
-    }
-    return leadingInt(fromWin1252(QByteArray(p, len)));
 }
 
 QString limitError()
@@ -63,12 +40,27 @@ QString DrawModel::fileName() const
 QString DrawModel::open(const QString &path)
 {
     close();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("The database %1 could not be found.").arg(path);
+    if (const QString tooLong = DrawFile::checkFileSize(path, info.size()); !tooLong.isEmpty())
+        return tooLong;
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) // creates a missing file empty
+    if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("The database %1 could not be opened: %2").arg(path, f.errorString());
+    // Checked again on the open file: it may have grown since.
+    if (const QString tooLong = DrawFile::checkFileSize(path, f.size()); !tooLong.isEmpty())
+        return tooLong;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
+    f.close();
+    // Read-only when it is marked so (even for a user who could write it
+    // anyway) or cannot be opened for writing.
+    QFile probe(path);
+    m_readOnly = !(info.permissions() & QFileDevice::WriteOwner)
+                 || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    probe.close();
     DrawFile::Index idx = DrawFile::index(bytes);
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
@@ -83,10 +75,31 @@ QString DrawModel::open(const QString &path)
     return {};
 }
 
+QString DrawModel::createEmpty(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+        return QStringLiteral("The database %1 could not be created: %2").arg(path, f.errorString());
+    return {};
+}
+
+QString DrawModel::refusal() const
+{
+    if (!m_open)
+        return QStringLiteral("No database is open.");
+    if (m_readOnly)
+        return QStringLiteral("The database %1 is read-only. Its draws can be looked at, but not changed.")
+            .arg(fileName());
+    if (m_truncated)
+        return limitError();
+    return {};
+}
+
 void DrawModel::close()
 {
     const bool wasOpen = m_open;
     m_open = false;
+    m_readOnly = false;
     m_path.clear();
     m_image.clear();
     m_positions.clear();
@@ -117,9 +130,9 @@ DrawModel::Numbers DrawModel::numbers(int k) const
         const quint16 len = u16At(p);
         p += 2;
         if (i < 6)
-            out.main[static_cast<size_t>(i)] = fieldNumber(p, len);
+            out.main[static_cast<size_t>(i)] = DrawFile::numberFieldValue(QByteArrayView(p, len));
         else if (i == 7)
-            out.bonus = fieldNumber(p, len);
+            out.bonus = DrawFile::numberFieldValue(QByteArrayView(p, len));
         p += len;
     }
     return out;
@@ -150,10 +163,8 @@ QString DrawModel::dayPrefix(int k) const
 
 QString DrawModel::append(const DrawRecord &record)
 {
-    if (!m_open)
-        return QStringLiteral("No database is open.");
-    if (m_truncated)
-        return limitError();
+    if (const QString why = refusal(); !why.isEmpty())
+        return why;
     if (count() >= DrawFile::kMaxRecords)
         return QStringLiteral("The database already holds %1 draws, the most it can hold.").arg(DrawFile::kMaxRecords);
     if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
@@ -177,8 +188,10 @@ QString DrawModel::append(const DrawRecord &record)
     if (m_trailingBytes > 0 || m_changed)
         return appendByRewrite();
 
+    // Unbuffered: a short write shows in what write() returns, and nothing is
+    // left in a buffer to be written after the part written is taken back.
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite))
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return QStringLiteral("The database %1 could not be opened: %2").arg(m_path, f.errorString());
     const qint64 end = m_fileLength;
     if (f.size() != end) {
@@ -187,10 +200,16 @@ QString DrawModel::append(const DrawRecord &record)
         f.close();
         return appendByRewrite();
     }
-    const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.flush();
+    // Written whole or taken back: a short write (a full disk, a file-size
+    // limit) must not leave part of a draw at the end of the file.
+    const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
     if (!ok) {
-        const QString error = f.errorString();
-        f.resize(end);
+        const QString error = f.error() == QFileDevice::NoError ? QStringLiteral("the disk took only part of it")
+                                                                : f.errorString();
+        if (!f.resize(end))
+            return QStringLiteral("The draw could not be written to %1 (%2), and the part written could not be "
+                                  "taken back; the next save keeps it in %1.bak.")
+                .arg(m_path, error);
         return QStringLiteral("The draw could not be written to %1: %2").arg(m_path, error);
     }
     f.close();
@@ -205,8 +224,8 @@ QString DrawModel::replace(int k, const DrawRecord &record)
 {
     if (k < 1 || k > count())
         return QStringLiteral("There is no draw %1.").arg(k);
-    if (m_truncated)
-        return limitError();
+    if (const QString why = refusal(); !why.isEmpty())
+        return why;
     if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
         return QStringLiteral("The draw could not be saved: %1.").arg(why);
     const QByteArray bytes = DrawFile::encodeRecord(record);
@@ -220,10 +239,12 @@ QString DrawModel::replace(int k, const DrawRecord &record)
     return {};
 }
 
-void DrawModel::remove(int k)
+QString DrawModel::remove(int k)
 {
-    if (k < 1 || k > count() || m_truncated)
-        return;
+    if (k < 1 || k > count())
+        return QStringLiteral("There is no draw %1.").arg(k);
+    if (const QString why = refusal(); !why.isEmpty())
+        return why;
     const qint64 length = recordLength(k);
     m_image.remove(m_positions[k - 1] - 1, length);
     m_positions.removeAt(k - 1);
@@ -231,6 +252,7 @@ void DrawModel::remove(int k)
         m_positions[i] -= static_cast<qint32>(length);
     setChanged(true);
     Q_EMIT drawRemoved(k);
+    return {};
 }
 
 QString DrawModel::save()
@@ -240,10 +262,10 @@ QString DrawModel::save()
 
 QString DrawModel::rewrite()
 {
-    if (!m_open)
-        return QStringLiteral("No database is open.");
-    if (m_truncated)
-        return limitError();
+    if (const QString why = refusal(); !why.isEmpty())
+        return why;
+    if (const QString tooLong = DrawFile::checkFileSize(fileName(), m_image.size()); !tooLong.isEmpty())
+        return QStringLiteral("The database would become too long: %1").arg(tooLong);
     if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
         return error;
     m_fileLength = m_image.size();

@@ -22,20 +22,26 @@ class DrawModel final : public QObject {
 public:
     explicit DrawModel(QObject *parent = nullptr);
 
-    // Opens (creating an empty file when none exists) and reads every whole
-    // record. Returns an error text, empty on success; on failure the model
-    // stays closed.
+    // Opens an existing database for reading and reads every whole record.
+    // A file the program may not write is opened read-only: its draws can be
+    // read, every change is refused. Returns an error text, empty on success;
+    // on failure (no such file, too long for the format, unreadable) the
+    // model stays closed.
     QString open(const QString &path);
     void close();
     bool isOpen() const { return m_open; }
+    bool isReadOnly() const { return m_readOnly; }
+    // Creates an empty database file where none exists. Returns an error text.
+    static QString createEmpty(const QString &path);
 
     QString path() const { return m_path; }         // DataBasePath
     QString fileName() const;                       // the file name of the open database
     int count() const { return static_cast<int>(m_positions.size()); }
     // Draw k, decoded.
     DrawRecord draw(int k) const;
-    // The numeric values of draw k's main numbers and bonus (0 = absent),
-    // read straight from the bytes.
+    // The values of draw k's main numbers and bonus, read straight from the
+    // bytes: 0 = absent, DrawFile::kNotANumber for a field that is not a
+    // number from 0 to 99.
     struct Numbers {
         std::array<int, 6> main{};
         int bonus = 0;
@@ -67,17 +73,20 @@ public:
     QString append(const DrawRecord &record);
 
     // Changes in memory only; the file follows at save() or rewrite().
-    // replace returns an error text when the draw cannot be written.
+    // Both return an error text when the change is refused (a read-only
+    // database, a draw that cannot be written).
     QString replace(int k, const DrawRecord &record);
-    void remove(int k);
+    QString remove(int k);
     // Draws changed in memory since the last successful write (DataChanged).
     bool isChanged() const { return m_changed; }
 
     // Rewrites the whole file from the model when it changed. Returns an error text.
     QString save();
     // Rewrites the whole file from the model (every draw in it was checked
-    // when it came in): writes a temporary file and renames it over the database, keeping the
-    // previous file as "<name>.bak". On failure the file is left as it was.
+    // when it came in). The file as it stands is first kept as "<name>.bak",
+    // then the new content is written to a temporary file and renamed over
+    // the database. Each of the two is written whole or not at all, so there
+    // is a backup at every moment; on failure the database is left as it was.
     QString rewrite();
 
 Q_SIGNALS:
@@ -91,7 +100,10 @@ private:
     void setChanged(bool changed);
     qint64 recordLength(int k) const;
 
+    QString refusal() const; // why the file may not be changed now, empty when it may
+
     bool m_open = false;
+    bool m_readOnly = false;
     bool m_changed = false;
     bool m_truncated = false;
     QString m_path;

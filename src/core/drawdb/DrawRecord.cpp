@@ -1,6 +1,6 @@
 #include "drawdb/DrawRecord.h"
 
-#include "shell/TextValue.h"
+#include "drawdb/DrawFile.h"
 
 namespace nm {
 
@@ -28,13 +28,13 @@ std::array<int, 6> DrawRecord::mainNumbers() const
 {
     std::array<int, 6> out{};
     for (int i = 0; i < 6; ++i)
-        out[static_cast<size_t>(i)] = leadingInt(field(i));
+        out[static_cast<size_t>(i)] = DrawFile::numberFieldValue(field(i));
     return out;
 }
 
 int DrawRecord::bonusNumber() const
 {
-    return leadingInt(BB);
+    return DrawFile::numberFieldValue(BB);
 }
 
 } // namespace nm

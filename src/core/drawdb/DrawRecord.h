@@ -22,7 +22,8 @@ struct DrawRecord {
     // Main number text i (0..5).
     QString &ball(int i) { return field(i); }
     const QString &ball(int i) const { return field(i); }
-    // The numeric values of the main numbers and the bonus (leading-number parse, 0 = absent).
+    // The values of the main numbers and the bonus: 0 = absent, -1 = not a
+    // number from 0 to 99 (DrawFile::numberFieldValue).
     std::array<int, 6> mainNumbers() const;
     int bonusNumber() const;
 

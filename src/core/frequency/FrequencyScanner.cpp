@@ -1,5 +1,6 @@
 #include "frequency/FrequencyScanner.h"
 
+#include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "shell/StartupValues.h"
 
@@ -134,14 +135,16 @@ bool FrequencyScanner::readOne()
     std::array<int, 7> all{};
     std::copy(numbers.main.begin(), numbers.main.end(), all.begin());
     all[6] = numbers.bonus;
-    for (int n : all) {
-        if (n < 0 || n > ScanResult::kHighestNumber) {
-            m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number %2 is outside 1 to 99.")
-                          .arg(k)
-                          .arg(n);
-            m_status = Status::Failed;
-            return false;
-        }
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] >= 0 && all[i] <= ScanResult::kHighestNumber)
+            continue;
+        // The field as stored: a number too high for the graph, or no number at all.
+        const QString field = m_model.draw(k).field(i < 6 ? static_cast<int>(i) : 7);
+        m_error = QStringLiteral("The scan stopped: draw %1 could not be read, %2.")
+                      .arg(k)
+                      .arg(DrawFile::unreadableNumberText(field, QStringLiteral("1 to 99")));
+        m_status = Status::Failed;
+        return false;
     }
 
     // A number above those of the first draws: the game's rules may have

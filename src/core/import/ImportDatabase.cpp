@@ -6,7 +6,6 @@
 #include "shell/TextFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -137,14 +136,10 @@ QString write(const QString &path, const QVector<ImportRow> &rows)
             return QStringLiteral("%1 was not written: %2.").arg(name, DrawFile::checkWritable(recordOf(row)));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    if (QFileInfo::exists(path)) {
-        const QString bak = path + QStringLiteral(".bak");
-        QFile::remove(bak);
-        if (!QFile::copy(path, bak))
-            return QStringLiteral("The previous database could not be kept as %1; %2 was not replaced.")
-                .arg(QDir::toNativeSeparators(bak), name);
-    }
-    return WriteFileBytes(path, bytes);
+    // A file it replaces is kept as "<name>.bak", the former backup going
+    // only once the new one is whole; a write the disk cuts short replaces
+    // nothing.
+    return WriteFileKeepingBackup(path, bytes);
 }
 
 } // namespace nm::ImportDatabase

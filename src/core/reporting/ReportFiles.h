@@ -9,8 +9,9 @@ namespace nm {
 // report text followed by CR LF (Windows-1252). Operations return an error
 // text, empty on success.
 
-// A name the user may give a report: not empty, without "/", "\", ".." or
-// control characters.
+// A name the user may give a report: at least one visible character, not
+// beginning with "." (a hidden file), without "/", "\", ".." or control
+// characters.
 bool isSafeReportName(const QString &name);
 // The folder of the report files.
 QString reportFilesDir();
@@ -24,6 +25,7 @@ QString openReportFile(const QString &fileName, QString *text);
 QString deleteReportFile(const QString &fileName);
 
 inline const QString kBadReportNameMessage = QStringLiteral(
-    "Please type a name for the report: a plain name without \"/\", \"\\\" or \"..\".");
+    "Please type a name for the report: a plain name that does not begin with \".\", without \"/\", \"\\\" "
+    "or \"..\".");
 
 } // namespace nm

@@ -86,7 +86,10 @@ NumberField readNumber(const char *p, quint16 len)
             return f;
         }
     }
-    f.value = leadingInt(fromWin1252(QByteArray(p, len)));
+    // Digits from 0 to 99 as in every reader of the draw file; anything else
+    // is no number and counts for none.
+    const int v = DrawFile::numberFieldValue(QByteArrayView(p, len));
+    f.value = v == DrawFile::kNotANumber ? 0 : v;
     return f;
 }
 

@@ -49,13 +49,14 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return out;
-    const QByteArray bytes = file.readAll();
-    const double n = leadingNumber(ReadIniBytes(QStringLiteral("plugins"), QStringLiteral("count"), bytes));
+    // Read and decoded once, however many entries it lists.
+    const IniDocument list(file.readAll());
+    const double n = leadingNumber(list.value(QStringLiteral("plugins"), QStringLiteral("count")));
     const int count = n >= 1 ? static_cast<int>(std::min(n, 32767.0)) : 0;
     for (int i = 1; i <= count; ++i) {
         const QString section = QString::number(i);
-        const QString location = ReadIniBytes(section, QStringLiteral("location"), bytes);
-        const QString name = ReadIniBytes(section, QStringLiteral("Name"), bytes);
+        const QString location = list.value(section, QStringLiteral("location"));
+        const QString name = list.value(section, QStringLiteral("Name"));
         out << PluginEntry{name, expandAppPath(location, programFolder)};
     }
     return out;

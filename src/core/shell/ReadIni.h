@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace nm {
@@ -16,5 +17,18 @@ QString ReadIni(int section, const QString &key, const QString &filePath);
 QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes);
 
 inline constexpr int kIniValueLimit = 254;
+
+// An INI file read once, for a reader that looks up many keys (the plug-in
+// list): the same answers as ReadIniBytes without reading the text again.
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(const QByteArray &bytes);
+    QString value(const QString &section, const QString &key) const;
+
+private:
+    // Case-folded section name -> case-folded key -> value, first ones only.
+    QHash<QString, QHash<QString, QString>> m_sections;
+};
 
 } // namespace nm

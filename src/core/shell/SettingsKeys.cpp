@@ -3,6 +3,8 @@
 #include "shell/SettingsStore.h"
 #include "shell/TextValue.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace nm {
@@ -114,9 +116,21 @@ double readNumber(const SettingKey &key)
     return leadingNumber(readSetting(key));
 }
 
+double readNumberInRange(const SettingKey &key, double min, double max)
+{
+    const double v = readNumber(key);
+    return v >= min && v <= max ? v : leadingNumber(key.defaultValue);
+}
+
 bool writeSetting(const SettingKey &key, const QString &value)
 {
     return settingsStore().set(key.app, sectionOf(key), key.key, value);
+}
+
+QString settingsNotSavedMessage()
+{
+    return QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
+        .arg(QDir::toNativeSeparators(settingsStore().filePath()));
 }
 
 bool writeBool(const SettingKey &key, bool value)

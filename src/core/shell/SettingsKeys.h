@@ -86,7 +86,14 @@ QString readSetting(const SettingKey &key);
 QString readSetting(const SettingKey &key, const QString &defaultValue);
 bool readBool(const SettingKey &key);
 double readNumber(const SettingKey &key);
+// readNumber for a value that must lie in [min, max]: a value outside it is
+// taken as absent, so the key's default applies.
+double readNumberInRange(const SettingKey &key, double min, double max);
+// Window positions and sizes, in twips, that any screen can show.
+inline constexpr double kMaxWindowTwips = 1000000;
 bool writeSetting(const SettingKey &key, const QString &value);
+// What to tell the user when a write of the settings failed.
+QString settingsNotSavedMessage();
 bool writeBool(const SettingKey &key, bool value);
 
 } // namespace nm

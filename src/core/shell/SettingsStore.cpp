@@ -41,6 +41,55 @@ QString unescapeValue(const QString &v)
     return out;
 }
 
+// Names (application, section, key) may hold any character: the ones that
+// would end a name or a line ("\\" between application and section, "=",
+// "[" and "]", line breaks) are written as "%" and two hex digits, and "%"
+// itself as "%25".
+QString escapeName(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case u'%': case u'\\': case u'=': case u'[': case u']': case u'\n': case u'\r':
+            out += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
+QString unescapeName(QStringView name)
+{
+    QString out;
+    out.reserve(name.size());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int hi = name[i] == u'%' && i + 2 < n ? hexDigit(name[i + 1]) : -1;
+        const int lo = hi >= 0 ? hexDigit(name[i + 2]) : -1;
+        if (lo >= 0) {
+            out += QChar(static_cast<char16_t>(hi * 16 + lo));
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
@@ -52,7 +101,8 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 
 QString SettingsStore::fold(const QString &app, const QString &section, const QString &key)
 {
-    return app.toLower() + QChar(u'\x1f') + section.toLower() + QChar(u'\x1f') + key.toLower();
+    // Escaped names hold no "\\" and no "=": the three cannot run into each other.
+    return escapeName(app).toLower() + u'\\' + escapeName(section).toLower() + u'=' + escapeName(key).toLower();
 }
 
 QString SettingsStore::get(const QString &app, const QString &section, const QString &key,
@@ -76,7 +126,8 @@ bool SettingsStore::set(const QString &app, const QString &section, const QStrin
         m_entries.insert(folded, Entry{app, section, key, value});
         m_order << folded;
     } else {
-        if (it->value == value)
+        // The same value again is written again while the file lags behind memory.
+        if (it->value == value && !m_unsaved)
             return true;
         it->value = value;
     }
@@ -87,7 +138,8 @@ bool SettingsStore::save() const
 {
     if (m_filePath.isEmpty())
         return true;
-    return WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
+    m_unsaved = !WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
+    return !m_unsaved;
 }
 
 QByteArray SettingsStore::serialize(const SettingsStore &store)
@@ -98,12 +150,12 @@ QByteArray SettingsStore::serialize(const SettingsStore &store)
     QHash<QString, QString> headers;
     for (const QString &folded : store.m_order) {
         const Entry &e = store.m_entries[folded];
-        const QString group = e.app.toLower() + u'\\' + e.section.toLower();
+        const QString group = escapeName(e.app).toLower() + u'\\' + escapeName(e.section).toLower();
         if (!headers.contains(group)) {
-            headers.insert(group, e.app + u'\\' + e.section);
+            headers.insert(group, escapeName(e.app) + u'\\' + escapeName(e.section));
             groups << group;
         }
-        lines[group] << e.key + u'=' + escapeValue(e.value);
+        lines[group] << escapeName(e.key) + u'=' + escapeValue(e.value);
     }
     QString out;
     for (const QString &g : groups) {
@@ -123,16 +175,16 @@ void SettingsStore::parse(const QByteArray &bytes)
         if (row.endsWith(u'\r'))
             row.chop(1);
         if (row.startsWith(u'[') && row.endsWith(u']')) {
-            const QString head = row.mid(1, row.size() - 2);
+            const QStringView head = QStringView(row).mid(1, row.size() - 2);
             const qsizetype slash = head.indexOf(u'\\');
-            app = slash < 0 ? head : head.left(slash);
-            section = slash < 0 ? QString() : head.mid(slash + 1);
+            app = unescapeName(slash < 0 ? head : head.left(slash));
+            section = slash < 0 ? QString() : unescapeName(head.mid(slash + 1));
             continue;
         }
         const qsizetype eq = row.indexOf(u'=');
         if (eq <= 0 || app.isEmpty())
             continue;
-        const QString key = row.left(eq);
+        const QString key = unescapeName(QStringView(row).left(eq));
         const QString folded = fold(app, section, key);
         if (!m_entries.contains(folded))
             m_order << folded;

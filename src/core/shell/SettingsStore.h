@@ -16,14 +16,16 @@ public:
 
     QString get(const QString &app, const QString &section, const QString &key,
                 const QString &defaultValue = {}) const;
-    // False when the backing file could not be written (the value is kept in memory).
+    // False when the backing file could not be written (the value is kept in
+    // memory, and storing it again tries the file again).
     bool set(const QString &app, const QString &section, const QString &key, const QString &value);
     bool contains(const QString &app, const QString &section, const QString &key) const;
 
     QString filePath() const { return m_filePath; }
 
     // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
-    // with "\\", "\n" and "\r" escaped in values.
+    // with "\\", "\n" and "\r" escaped in values, and "%", "\\", "=", "[",
+    // "]" and line breaks written as "%" and two hex digits in names.
     static QByteArray serialize(const SettingsStore &store);
     void parse(const QByteArray &bytes);
 
@@ -37,6 +39,7 @@ private:
     QString m_filePath;
     QHash<QString, Entry> m_entries;
     QStringList m_order; // folded names in first-written order, for a stable file
+    mutable bool m_unsaved = false; // the last write of the file failed
 };
 
 // The store the program uses. main() and test fixtures install one.

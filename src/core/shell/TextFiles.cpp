@@ -8,28 +8,66 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace nm {
 
-QString WriteFileBytes(const QString &path, const QByteArray &bytes)
+namespace {
+
+// Writes the file whole through a temporary file renamed over it; the reason
+// when it could not, empty on success.
+QString writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return file.errorString();
+    // A short write (a full disk, a file-size limit) is a failure like any
+    // other: the temporary file is dropped and the file stays as it was. The
+    // buffer is flushed and the size checked here, because commit() does not
+    // report a write that fails while it flushes.
+    const qint64 written = file.write(bytes);
+    QString why;
+    if (written < 0 || !file.flush())
+        why = file.errorString();
+    else if (written != bytes.size() || file.size() != bytes.size())
+        why = QStringLiteral("only %1 of %2 bytes could be written").arg(std::min(written, file.size())).arg(bytes.size());
+    if (!why.isEmpty()) {
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+QString WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    if (const QString why = writeWhole(path, bytes); !why.isEmpty())
+        return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
     return {};
 }
 
 QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
 {
+    // The file as it stands becomes the backup first, itself written whole
+    // under a temporary name, so the former backup goes only once the new one
+    // is there: at every moment there is a backup.
+    const QString shown = QDir::toNativeSeparators(path);
     const QString bak = path + QStringLiteral(".bak");
     if (QFile::exists(path)) {
-        QFile::remove(bak);
-        if (!QFile::copy(path, bak))
-            return QStringLiteral("The previous file could not be kept as %1; %2 was not changed.")
-                .arg(QDir::toNativeSeparators(bak), QDir::toNativeSeparators(path));
+        QByteArray previous;
+        QString why = ReadFileBytes(path, &previous);
+        if (why.isEmpty())
+            why = writeWhole(bak, previous);
+        if (!why.isEmpty())
+            return QStringLiteral("The previous file could not be kept as %1 (%2); %3 was not changed.")
+                .arg(QDir::toNativeSeparators(bak), why, shown);
     }
-    return WriteFileBytes(path, bytes);
+    if (const QString why = writeWhole(path, bytes); !why.isEmpty())
+        return QStringLiteral("The file %1 could not be written (%2); it was not changed.").arg(shown, why);
+    return {};
 }
 
 QString ReadFileBytes(const QString &path, QByteArray *bytes)

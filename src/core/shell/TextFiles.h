@@ -15,7 +15,8 @@ namespace nm {
 QString WriteFileBytes(const QString &path, const QByteArray &bytes);
 QString ReadFileBytes(const QString &path, QByteArray *bytes);
 // The same, first keeping the file it replaces as "<path>.bak" (a former
-// .bak goes). When the copy cannot be made nothing is written.
+// .bak is replaced only by a whole new one). When the copy cannot be made
+// nothing is written.
 QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
 
 // One item per line, item 0 first.

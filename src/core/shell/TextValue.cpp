@@ -1,6 +1,8 @@
 #include "shell/TextValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nm {
 
@@ -33,12 +35,42 @@ double leadingNumber(const QString &text)
 
 long long roundHalfEven(double value)
 {
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exactly representable; anything from there on does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit)
+        return std::numeric_limits<long long>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<long long>::min();
     return static_cast<long long>(std::nearbyint(value)); // default rounding mode is to-nearest-even
 }
 
 int leadingInt(const QString &text)
 {
-    return static_cast<int>(roundHalfEven(leadingNumber(text)));
+    const long long v = roundHalfEven(leadingNumber(text));
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool digitsValue(QStringView text, qint64 min, qint64 max, qint64 *value)
+{
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty())
+        return false;
+    qint64 v = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+        const int d = c.unicode() - u'0';
+        // Stop before the value passes max: no overflow, however long the text.
+        if (v > (max - d) / 10)
+            return false;
+        v = v * 10 + d;
+    }
+    if (v < min || v > max)
+        return false;
+    *value = v;
+    return true;
 }
 
 bool textToBool(const QString &text, bool fallback)

@@ -7,10 +7,16 @@ namespace nm {
 // The value of a text's leading number, 0 when it has none: "07" is 7, "" is 0,
 // "12.5abc" is 12.5, " -3" is -3.
 double leadingNumber(const QString &text);
-// The leading number rounded to an integer with halves to the even neighbour.
+// The leading number rounded to an integer with halves to the even neighbour;
+// a number beyond the range of int gives the nearest end of that range.
 int leadingInt(const QString &text);
-// Rounds halves to the even neighbour (24.5 gives 24, 29.5 gives 30).
+// Rounds halves to the even neighbour (24.5 gives 24, 29.5 gives 30). Values
+// beyond the range of long long give its nearest end; NaN gives 0.
 long long roundHalfEven(double value);
+// The value of a text made only of the digits 0 to 9 (blanks around them
+// allowed), when it lies in [min, max]; false for anything else, an empty
+// text included.
+bool digitsValue(QStringView text, qint64 min, qint64 max, qint64 *value);
 // "True"/"False" in any case, or a number (0 is False). Anything else gives fallback.
 bool textToBool(const QString &text, bool fallback);
 inline QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -1,5 +1,7 @@
 #include "statistics/PositionScanner.h"
 
+#include "drawdb/DrawFile.h"
+
 #include <utility>
 
 namespace nm {
@@ -38,11 +40,13 @@ PositionScanner::Status PositionScanner::step(int maxDraws)
         if (!m_allDays && !dayFilterPasses(m_filter, m_model.dayPrefix(k)))
             continue;
         const SixNumbers numbers = m_model.numbers(k).main;
-        for (int n : numbers) {
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const int n = numbers[i];
             if (n < 0 || n >= PositionStats::kNumbers) {
-                m_error = QStringLiteral("The scan stopped: draw %1 could not be read, its number %2 is outside 0 to 99.")
+                const QString field = m_model.draw(k).ball(static_cast<int>(i));
+                m_error = QStringLiteral("The scan stopped: draw %1 could not be read, %2.")
                               .arg(k)
-                              .arg(n);
+                              .arg(DrawFile::unreadableNumberText(field, QStringLiteral("0 to 99")));
                 m_counting = PositionStats{};
                 m_status = Status::Failed;
                 return m_status;

@@ -7,14 +7,10 @@
 namespace nm {
 namespace {
 
-// A number field as the program reads it: its leading number, rounded.
+// A number field as the program reads it: empty, or digits from 0 to 99.
 bool numberInRange(const QString &field)
 {
-    const double v = leadingNumber(field);
-    if (v < -1 || v > 100)
-        return false;
-    const long long n = roundHalfEven(v);
-    return n >= 0 && n <= 99;
+    return DrawFile::numberFieldValue(field) != DrawFile::kNotANumber;
 }
 
 } // namespace
@@ -42,7 +38,9 @@ QString CheckDrawFile(const QByteArray &bytes)
 
 QString CheckWheelDefinitions(const QByteArray &bytes)
 {
-    const QString countText = ReadIniBytes(QStringLiteral("Wheels"), QStringLiteral("wheelcount"), bytes);
+    // Read once: a count of thousands of wheels looks up as many sections.
+    const IniDocument ini(bytes);
+    const QString countText = ini.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount"));
     const double count = leadingNumber(countText);
     if (count < 1)
         return QStringLiteral("it defines no wheel (section \"Wheels\", key \"wheelcount\")");
@@ -50,7 +48,7 @@ QString CheckWheelDefinitions(const QByteArray &bytes)
         return QStringLiteral("its wheel count %1 is above 32767").arg(countText);
     const int wheels = static_cast<int>(count);
     for (int i = 1; i <= wheels; ++i) {
-        const QString poolText = ReadIniBytes(QString::number(i), QStringLiteral("pool"), bytes);
+        const QString poolText = ini.value(QString::number(i), QStringLiteral("pool"));
         const double pool = leadingNumber(poolText);
         if (pool < 1 || pool > kMaxWheelPool || pool != static_cast<int>(pool))
             return QStringLiteral("wheel %1 has a pool of \"%2\"; a wheel covers 1 to %3 numbers")

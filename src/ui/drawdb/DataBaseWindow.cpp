@@ -554,22 +554,34 @@ bool DataBaseWindow::openWebAddress(const QString &address)
                                        .arg(address));
         return false;
     }
-    ShellOpen(url);
+    if (const QString error = ShellOpen(url); !error.isEmpty()) {
+        Prompts::warning(this, error);
+        return false;
+    }
     return true;
+}
+
+bool DataBaseWindow::storeDefaultLink(const QString &entry)
+{
+    if (writeSetting(keys::LotteryInternetLink, entry))
+        return true;
+    Prompts::warning(this, kDefaultLinkNotStored);
+    return false;
 }
 
 void DataBaseWindow::Combo14_Click()
 {
-    writeSetting(keys::LotteryInternetLink, Combo14->currentText());
-    Prompts::info(this, QStringLiteral("The link was made the default link"));
+    if (storeDefaultLink(Combo14->currentText()))
+        Prompts::info(this, QStringLiteral("The link was made the default link"));
 }
 
 void DataBaseWindow::Command7_Click()
 {
     Picture2->hide();
     const QString text = Combo14->currentText();
+    // Only a link that opened becomes the default.
     if (openWebAddress(WebLinks::addressOf(text)))
-        writeSetting(keys::LotteryInternetLink, text);
+        storeDefaultLink(text);
 }
 
 void DataBaseWindow::MnuAdd_Click()

@@ -2,6 +2,7 @@
 
 #include "ui/shell/WindowRegistry.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,9 @@ class QPlainTextEdit;
 namespace nm {
 
 class ClickLabel;
+
+inline const QString kDefaultLinkNotStored =
+    QStringLiteral("The link could not be made the default link: the settings could not be written.");
 
 // The database window: the database files of the DataBases folder (load,
 // delete, create), and the list of lottery web sites.
@@ -109,6 +113,7 @@ private:
     QStringList webLinkEntries() const;
     bool saveWebLinks();
     bool openWebAddress(const QString &address);
+    bool storeDefaultLink(const QString &entry);
     void showHelp(const QString &heading, const QString &text);
     void File1_MouseDown();
     void File1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);

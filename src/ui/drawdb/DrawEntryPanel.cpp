@@ -395,8 +395,17 @@ bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
     const QString error = drawModel().append(record);
     if (error.isEmpty())
         return true;
-    NumerastFunctions::ReportError(&m_w, failure(QStringLiteral("SaveNewRecord"), error));
+    reportFailure(QStringLiteral("SaveNewRecord"), error);
     return false;
+}
+
+void DrawEntryPanel::reportFailure(const QString &procedure, const QString &error)
+{
+    // A read-only database is no fault of the program: a plain message says so.
+    if (drawModel().isReadOnly())
+        Prompts::warning(&m_w, error);
+    else
+        NumerastFunctions::ReportError(&m_w, failure(procedure, error));
 }
 
 // ---------------------------------------------------------------------------
@@ -470,7 +479,10 @@ void DrawEntryPanel::SaveItToTemp()
     const int row = m_w.selectedRow();
     if (row < 0 || row >= drawModel().count())
         return;
-    drawModel().remove(row + 1);
+    if (const QString error = drawModel().remove(row + 1); !error.isEmpty()) {
+        Prompts::warning(&m_w, error);
+        return;
+    }
     const int rows = m_w.drawTable()->rowCount();
     if (rows == 0)
         return;
@@ -523,7 +535,7 @@ void DrawEntryPanel::Label18_Click()
         return;
     }
     if (const QString error = drawModel().replace(k, check.record); !error.isEmpty())
-        NumerastFunctions::ReportError(&m_w, failure(QStringLiteral("Label18_Click"), error));
+        reportFailure(QStringLiteral("Label18_Click"), error);
 }
 
 void DrawEntryPanel::CmdCancelSave_Click()

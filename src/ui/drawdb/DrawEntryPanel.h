@@ -91,6 +91,7 @@ private:
     void showNumberBoxes(const EntryFields &fields); // B1..B6 and the bonus
     void showCheckMessage(const EntryCheck &check, const std::array<QLineEdit *, 9> &boxes);
     int shownDraw() const;
+    void reportFailure(const QString &procedure, const QString &error);
 
     void TxtBall01_MouseUp();
     void TxtBall07_GotFocus();

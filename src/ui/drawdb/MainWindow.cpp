@@ -76,6 +76,18 @@ void MainWindow::StandardDeviation()
     m_scan->StandardDeviation();
 }
 
+MainWindow::~MainWindow()
+{
+    // The entry panel and the scan's panels filter events of this window's
+    // boxes and read its members. They go first, so that the focus and key
+    // events sent while the boxes are torn down never reach a filter that
+    // looks into a window no longer whole.
+    delete m_scan;
+    m_scan = nullptr;
+    delete m_entry;
+    m_entry = nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Widgets
 
@@ -292,7 +304,10 @@ void MainWindow::LoadFirstDatabase()
         m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
-    const QString error = drawModel().open(path);
+    // The one place that makes a missing database: empty, under the configured name.
+    QString error = QFile::exists(path) ? QString() : DrawModel::createEmpty(path);
+    if (error.isEmpty())
+        error = drawModel().open(path);
     if (!error.isEmpty()) {
         NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error));
         return;
@@ -436,9 +451,11 @@ void MainWindow::FillFromListView()
         ListView1->setFocus();
 
     const DrawRecord draw = drawModel().draw(row + 1);
+    const DrawModel::Numbers numbers = drawModel().numbers(row + 1);
+    // A field that is not a number counts as no number; its box shows the text as stored.
     for (int i = 0; i < 6; ++i)
-        m_current.CurrentBalls[static_cast<size_t>(i)] = leadingInt(draw.ball(i));
-    m_current.CurrentBalls[6] = leadingInt(draw.BB);
+        m_current.CurrentBalls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
+    m_current.CurrentBalls[6] = std::max(0, numbers.bonus);
 
     if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
@@ -454,8 +471,10 @@ void MainWindow::FillFromListView()
     m_current.CurrentRecordNo = static_cast<float>(row + 1);
 
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
+        m_ballBoxes[static_cast<size_t>(i)]->setText(numbers.main[static_cast<size_t>(i)] < 0
+                                                         ? draw.ball(i)
+                                                         : ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(m_current.CurrentBalls[6]));
     txtDate->setText(m_current.CurrentDate);
     TxtBall07->setText(m_current.CurrentDay);
     txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));

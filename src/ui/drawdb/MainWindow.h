@@ -37,6 +37,7 @@ class MainWindow final : public QWidget, public ScanWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
     explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Its window-bar button "Main" (Command17) and the command "Main Window".
     static WindowRegistry::Kind kind();

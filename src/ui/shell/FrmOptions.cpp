@@ -115,16 +115,24 @@ void FrmOptions::ChkMsgBox_Click()
 
 void FrmOptions::Label3_Click()
 {
-    writeSetting(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    bool stored = writeSetting(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     if (OptDateFormat[0]->isChecked()) {
-        writeSetting(keys::Region, dateOrderText(DateOrder::DayFirst));
+        stored = writeSetting(keys::Region, dateOrderText(DateOrder::DayFirst)) && stored;
         startupValues().RegionDateFormat = DateOrder::DayFirst;
     }
     if (OptDateFormat[1]->isChecked()) {
-        writeSetting(keys::Region, dateOrderText(DateOrder::MonthFirst));
+        stored = writeSetting(keys::Region, dateOrderText(DateOrder::MonthFirst)) && stored;
         startupValues().RegionDateFormat = DateOrder::MonthFirst;
     }
-    writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked());
+    stored = writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked()) && stored;
+    stored = writeBool(keys::Tips, ChkMsgBox->isChecked()) && stored;
+    startupValues().ShowTips = ChkMsgBox->isChecked();
+    // Nothing is called saved that did not reach the settings file; the
+    // dialog stays open for another try.
+    if (!stored) {
+        Prompts::warning(this, settingsNotSavedMessage());
+        return;
+    }
     if (SplashChanged) {
         if (CheckSplash->isChecked())
             Prompts::info(this, QStringLiteral("Splash will now show on start up"), QStringLiteral("Splash screen enabled"));
@@ -133,8 +141,6 @@ void FrmOptions::Label3_Click()
                           QStringLiteral("Splash screen disabled"));
         SplashChanged = false;
     }
-    writeBool(keys::Tips, ChkMsgBox->isChecked());
-    startupValues().ShowTips = ChkMsgBox->isChecked();
     Prompts::info(this, QStringLiteral("Your settings have been saved"));
     close();
 }

@@ -518,9 +518,15 @@ void frmMain::MnuSepPlugs1_Click(int index)
 void frmMain::MDIForm_Load()
 {
     MainWindow *main = nullptr;
-    if (readNumber(keys::MainLeft) > 0) {
-        move(twipsToPixels(this, readNumber(keys::MainLeft)), twipsToPixels(this, readNumber(keys::MainTop)));
-        resize(twipsToPixels(this, readNumber(keys::MainWidth)), twipsToPixels(this, readNumber(keys::MainHeight)));
+    // A stored figure no screen could hold counts as absent.
+    const auto twipsSetting = [](const SettingKey &key, double min) {
+        return readNumberInRange(key, min, kMaxWindowTwips);
+    };
+    if (twipsSetting(keys::MainLeft, -kMaxWindowTwips) > 0) {
+        move(twipsToPixels(this, twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
+             twipsToPixels(this, twipsSetting(keys::MainTop, -kMaxWindowTwips)));
+        resize(twipsToPixels(this, twipsSetting(keys::MainWidth, 0)),
+               twipsToPixels(this, twipsSetting(keys::MainHeight, 0)));
         main = mainWindow();
         showChild(main);
         if (main->parentWidget())

@@ -1,0 +1,27 @@
+// The plug-in list as the frame reads it at start-up.
+
+#include "FuzzCheck.h"
+
+#include "shell/PluginList.h"
+#include "shell/ReadIni.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace nm;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Plugins.txt"));
+    {
+        QFile f(path);
+        NM_FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        NM_FUZZ_CHECK(f.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) == qint64(size));
+    }
+    const QList<PluginEntry> entries = readPluginList(path, QStringLiteral("/opt/numerast"));
+    NM_FUZZ_CHECK(entries.size() <= 32767);
+    for (const PluginEntry &e : entries)
+        NM_FUZZ_CHECK(e.name.size() <= kIniValueLimit);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/resource.h>
+
+namespace nm::test {
+
+// While it lives, no file this process writes may grow past the given number
+// of bytes: a write that would is cut short (or fails) as on a full disk. The
+// signal such a write raises is ignored meanwhile, so the write returns
+// instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+// The bytes of a file, empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
+} // namespace nm::test
