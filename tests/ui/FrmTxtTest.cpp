@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -469,6 +470,51 @@ private Q_SLOTS:
         QCOMPARE(Prompts::lastShown().text, kWinCheckTooManyMessage);
         QVERIFY(ws.w->lastReport().path.isEmpty());
         QVERIFY(clock.opened.isEmpty());
+    }
+
+    void aColumnSortOrdersTheLinesTheWinCheckReports()
+    {
+        test::UiFixture fx;
+        FixedClock clock;
+        writeWheels(kDemoSections);
+        Wheels ws;
+        ws.generateDemo();
+        auto *lines = ws.find<QTreeWidget>(QStringLiteral("LstWheel"));
+        QHeaderView *header = lines->header();
+        // The first click on column "1" turns the ascending order round.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+        QCOMPARE(ws.wheelRows().first(), QStringLiteral("07 11 15 19 28 33"));
+        // The sort stays on for the next Generate.
+        ws.click(QStringLiteral("cmdwizard(1)"));
+        QCOMPARE(ws.wheelRows().first(), QStringLiteral("07 11 15 19 28 33"));
+        Prompts::setNextInput(QStringLiteral("7 11 40"));
+        ws.click(QStringLiteral("cmdwizard(3)"));
+        const QStringList report = fileLines(ws.w->lastReport().path);
+        QCOMPARE(report.value(22), QStringLiteral("<td width=\"150\" nowrap>07  11  15  19  28  33 </td>"));
+        QCOMPARE(report.value(23), QStringLiteral("<td width=\"120\">1 1 0 0 0 0</td>"));
+    }
+
+    void typedNumbersAndCountsOfAThousand()
+    {
+        test::UiFixture fx;
+        writeWheels(section(1, QStringLiteral("Four ] 4 pool"), QStringLiteral("4"), {"1,2,3,4"}));
+        Wheels ws;
+        // A count of 1000 is above 999, whatever its text.
+        ws.w->takeGraphHandOff({"1000 05", "001 10", "002 20", "999 07"});
+        QCOMPARE(ws.tableRows(), (QStringList{"001 10 Cold", "002 20 Warm", "999 07 Hot", "1000 05 Hot"}));
+        ws.chooseWheel(0);
+        QCOMPARE(ws.boxes(2), (QStringList{"05", "07"}));
+        // Two digits typed stay; a single digit is zero-filled when the box is left;
+        // a letter is dropped.
+        ws.setBoxes({"", "", "", ""});
+        QTest::keyClicks(ws.box(0), QStringLiteral("12"));
+        QTest::keyClicks(ws.box(1), QStringLiteral("x7"));
+        QCOMPARE(ws.box(0)->text(), QStringLiteral("12"));
+        QCOMPARE(ws.box(1)->text(), QStringLiteral("7"));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(ws.box(1), &out);
+        QCOMPARE(ws.box(1)->text(), QStringLiteral("07"));
     }
 
     void theGuideWalksItsSteps()

@@ -142,19 +142,28 @@ void FrmTxt::buildWheelChoice()
     Frma = named(new QGroupBox(QStringLiteral("Wheeling Wizard , select your options from the drop down boxes below"), this),
                  QStringLiteral("Frma"));
     placeTwips(Frma, 60, 60, 5280, 900);
+    // The long caption takes a smaller font; the sentence inside keeps the window's.
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.75);
+    Frma->setFont(small);
+    QFont normal = font();
+    normal.setPointSizeF(font().pointSizeF()); // set, so not taken from the frame
     Label6 = caption(Frma, QStringLiteral("Label6"), QStringLiteral("Guarantee"));
-    placeTwips(Label6, 120, 420, 900, 255);
+    placeTwips(Label6, 90, 420, 1000, 255);
     CboMatch = choiceBox(Frma, QStringLiteral("CboMatch"), {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
                          QStringLiteral("3"), QStringLiteral("Guarantee winning numbers list"));
-    placeTwips(CboMatch, 1020, 360, 660, 315);
+    placeTwips(CboMatch, 1110, 360, 600, 315);
     Label7 = caption(Frma, QStringLiteral("Label7"), QStringLiteral("numbers in any"));
-    placeTwips(Label7, 1800, 420, 1300, 255);
+    placeTwips(Label7, 1770, 420, 1400, 255);
     CmbWheelPick = choiceBox(Frma, QStringLiteral("CmbWheelPick"),
                              {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}, QStringLiteral("6"),
                              QStringLiteral("Select the number of balls drawn in your lottery"));
-    placeTwips(CmbWheelPick, 3120, 360, 660, 315);
+    placeTwips(CmbWheelPick, 3180, 360, 600, 315);
     Label5 = caption(Frma, QStringLiteral("Label5"), QStringLiteral("Number Lottery"));
-    placeTwips(Label5, 3900, 420, 1300, 255);
+    placeTwips(Label5, 3840, 420, 1400, 255);
+    for (QWidget *w : {static_cast<QWidget *>(Label6), static_cast<QWidget *>(CboMatch), static_cast<QWidget *>(Label7),
+                       static_cast<QWidget *>(CmbWheelPick), static_cast<QWidget *>(Label5)})
+        w->setFont(normal);
     connect(CboMatch, &QComboBox::activated, this, &FrmTxt::CboMatch_Click);
     connect(CmbWheelPick, &QComboBox::activated, this, &FrmTxt::CmbWheelPick_Click);
 
@@ -199,7 +208,7 @@ void FrmTxt::buildLists()
 {
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->setToolTip(QStringLiteral("Number Sets"));
-    placeTwips(List1, 5460, 60, 5520, 2520);
+    placeTwips(List1, 5700, 60, 4980, 2520);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fillingModes)
@@ -274,7 +283,7 @@ void FrmTxt::buildGuide()
     cmdwizardp[1]->setEnabled(false);
 
     // Beside the drop-down boxes, the wheel list, the number sets and the boxes.
-    const QRect places[] = {{5100, 120, 300, 255}, {5100, 1020, 300, 255}, {10680, 60, 300, 255}, {4080, 3300, 300, 255}};
+    const QRect places[] = {{5385, 120, 270, 255}, {5385, 1020, 270, 255}, {10710, 60, 300, 255}, {4080, 3300, 300, 255}};
     for (int i = 0; i < 4; ++i) {
         auto *m = new ClickLabel(QStringLiteral("%1.").arg(i + 1), this);
         m->setObjectName(indexed("Label11", i));
