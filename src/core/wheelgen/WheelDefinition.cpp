@@ -5,16 +5,6 @@
 namespace nm {
 namespace {
 
-bool isWholeNumber(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString refused(const QString &name, const QString &reason)
 {
     return QStringLiteral("The wheel \"%1\" cannot be used: %2.").arg(name, reason);

@@ -1,50 +1,12 @@
 #include "wheelgen/WinCheck.h"
 
 #include "shell/SettingsKeys.h"
+#include "shell/TextValue.h"
 
 #include <array>
 #include <optional>
 
 namespace nm {
-namespace {
-
-// Replaces the first `limit` occurrences of `what`, from the left, without
-// regard to case.
-void replaceFirst(QString &text, const QString &what, const QString &with, int limit = 30)
-{
-    qsizetype from = 0;
-    for (int n = 0; n < limit; ++n) {
-        const qsizetype at = text.indexOf(what, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return;
-        text.replace(at, what.size(), with);
-        from = at + with.size();
-    }
-}
-
-// Trims blanks (only blanks) from both ends.
-QString trimBlanks(const QString &text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text[b] == u' ')
-        ++b;
-    while (e > b && text[e - 1] == u' ')
-        --e;
-    return text.mid(b, e - b);
-}
-
-bool isWholeNumber(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-} // namespace
 
 QString winCheckPrompt(const QString &pickText)
 {

@@ -10,6 +10,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -29,12 +30,6 @@
 
 namespace nm {
 namespace {
-
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QString indexed(const char *name, int i)
 {
