@@ -609,7 +609,7 @@ private Q_SLOTS:
         QCOMPARE(ws.bar("ProgressBar8", 0)->value(), 2.0f);
     }
 
-    void thePermButtonHasNoWheelWindowYetButTheHandOffIsThere()
+    void withoutAWheelWindowThePermButtonSaysSoButTheHandOffIsThere()
     {
         World world(fiveDraws());
         Windows ws;

@@ -14,6 +14,8 @@
 #include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/wheelgen/FrmTxt.h"
+#include "wheelgen/WheelHandOff.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -137,6 +139,8 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
         else
             m_scan->MostCommonMainWindow();
         PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
+    } else if (auto *wheels = w->registry().open<FrmTxt>()) {
+        wheels->takeGraphHandOff(wheelFrequencyRows(m_scan->result()));
     } else {
         Prompts::info(w->asWidget(), QStringLiteral("Making a wheel is not available in this version."));
     }

@@ -8,6 +8,7 @@
 #include "ui/reporting/SortedWindow.h"
 #include "ui/statistics/StatisticWindow.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/wheelgen/FrmTxt.h"
 
 namespace nm {
 
@@ -20,6 +21,7 @@ void registerChildWindows(WindowRegistry &registry)
     registry.add(FrmNewDB::kind());
     registry.add(StatisticWindow::kind());
     registry.add(FrmImportWizard::kind());
+    registry.add(FrmTxt::kind());
 }
 
 } // namespace nm

@@ -10,13 +10,16 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "wheelgen/WheelHandOff.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/import/LiveUpdateWindows.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
 #include "ui/shell/frmAbout.h"
+#include "ui/wheelgen/FrmTxt.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
@@ -212,6 +215,7 @@ void frmMain::registerFrameCommands()
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
     r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
+    r.addCommand(QStringLiteral("MnuWheel"), [this] { MnuWheel_Click(); });
 }
 
 void frmMain::showDataBaseWindow()
@@ -484,6 +488,15 @@ void frmMain::MnuStdDev_Click()
 {
     if (MainWindow *main = mainWindow(false))
         main->StandardDeviation();
+}
+
+void frmMain::MnuWheel_Click()
+{
+    QStringList rows;
+    if (MainWindow *main = mainWindow(false))
+        rows = wheelFrequencyRows(main->scanController()->result());
+    if (auto *wheels = m_registry->open<FrmTxt>())
+        wheels->takeGraphHandOff(rows);
 }
 
 // --- Plug-ins -----------------------------------------------------------------------

@@ -90,6 +90,9 @@ public:
     // DoMenus does at start).
     void restoreGraphMenus();
     void MnuStdDev_Click();
+    // "Make Wheel using graph data": the main graph's counts to the wheel
+    // window (an empty list when nothing was scanned).
+    void MnuWheel_Click();
 
     // Plug-ins: builds the "Plugins" menu from the plug-in list.
     void LoadPlugins();

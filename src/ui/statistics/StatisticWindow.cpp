@@ -15,6 +15,7 @@
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/wheelgen/FrmTxt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -465,6 +466,7 @@ void StatisticWindow::buildReportPanel()
     lblbuttons0->setToolTip(QStringLiteral("Send the information on the left to the perm window"));
     placeTwips(lblbuttons0, 9120, 330, 960, 375);
     connect(lblbuttons0, &ClickLabel::mouseDown, this, [this] { lblbuttons_MouseDown(0); });
+    connect(lblbuttons0, &ClickLabel::mouseUp, this, [this] { lblbuttons_MouseUp(0); });
 }
 
 // ---------------------------------------------------------------------------
@@ -817,8 +819,19 @@ void StatisticWindow::HighLightLabels()
 
 void StatisticWindow::lblbuttons_MouseDown(int)
 {
-    // The wheel window takes wheelHandOff() once it is part of the program.
-    Prompts::info(this, QStringLiteral("Making a wheel is not available in this version."));
+    auto *wheels = m_registry->open<FrmTxt>();
+    if (!wheels) {
+        Prompts::info(this, QStringLiteral("Making a wheel is not available in this version."));
+        return;
+    }
+    wheels->takePositionHandOff(wheelHandOff());
+}
+
+void StatisticWindow::lblbuttons_MouseUp(int)
+{
+    // The grid's top numbers go into the boxes of the wheel window handed to.
+    if (auto *wheels = m_registry->find<FrmTxt>())
+        wheels->takeTopNumbers(wheelHandOff().numberBoxes);
 }
 
 // ---------------------------------------------------------------------------

@@ -120,6 +120,7 @@ private:
 
     // The wheel hand-off button.
     void lblbuttons_MouseDown(int index);
+    void lblbuttons_MouseUp(int index);
 
     // Showing the session.
     void showGraph(int graph);

@@ -17,6 +17,8 @@ inline constexpr quint32 kBgrLightCyan = 0xFFFFC0; // &HFFFFC0
 inline constexpr quint32 kBgrPaleBlue = 0xFFC0C0;  // &HFFC0C0
 inline constexpr quint32 kBgrOffWhite = 0xF3F3F3;  // &HF3F3F3
 inline constexpr quint32 kBgrBlack = 0x000000;
+inline constexpr quint32 kBgrYellow = 0x00FFFF;    // &HFFFF
+inline constexpr quint32 kBgrDarkBlue = 0xC00000;  // &HC00000
 
 // What the colours are used for.
 inline constexpr quint32 kLabelButtonBack = kBgrLightGrey; // a label used as a button
@@ -30,6 +32,9 @@ inline constexpr quint32 kWindowBarMainOff = kBgrSilver;   // the main window's 
 inline constexpr quint32 kFocusBack = kBgrLightCyan;       // an entry box while it has the focus
 inline constexpr quint32 kNoFocusBack = kBgrWhite;         // an entry box after
 inline constexpr quint32 kHighlightBack = kBgrLightGrey;   // the bars of the current draw, highlighted
+inline constexpr quint32 kGuideMarkerFore = kBgrWhite;     // a marker of the wheel window's guide
+inline constexpr quint32 kGuideMarkerLit = kBgrYellow;     // the marker of the guide's current section
+inline constexpr quint32 kGuideButtonFore = kBgrDarkBlue;  // "Next >" and "< Previous"
 
 // Screen colours from and to &H00BBGGRR.
 QColor colourFromBgr(quint32 bgr);
