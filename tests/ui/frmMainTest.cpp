@@ -280,7 +280,7 @@ private Q_SLOTS:
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
     }
 
-    void helpOpensTheDocumentOrSaysThereIsNone()
+    void helpKeysOpenTheShippedDocument()
     {
         test::UiFixture fx;
         QStringList opened;
@@ -288,6 +288,39 @@ private Q_SLOTS:
             opened << target;
             return QString();
         });
+        frmMain frame;
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        const QString page = fx.folder().path(QStringLiteral("Numerast.html"));
+        QVERIFY(QFile::exists(page)); // copied in at the first start
+        QTest::keyClick(&frame, Qt::Key_F1);
+        QCOMPARE(opened, QStringList{page});
+        QTest::keyClick(&frame, Qt::Key_F2, Qt::ControlModifier);
+        QCOMPARE(opened, (QStringList{page, page}));
+        QVERIFY(Prompts::shown().isEmpty());
+
+        // The options dialog's Help button opens it too.
+        frame.MnuOptions->trigger();
+        auto *options = frame.findChild<QWidget *>(QStringLiteral("FrmOptions"));
+        QVERIFY(options);
+        auto *help = test::findNamed<ClickLabel>(options, QStringLiteral("Command10"));
+        QVERIFY(help);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened.last(), page);
+        frame.close();
+    }
+
+    void helpSaysSoWhenTheDocumentIsGone()
+    {
+        test::UiFixture fx;
+        QStringList opened;
+        setShellOpenHandler([&opened](const QString &target) {
+            opened << target;
+            return QString();
+        });
+        QVERIFY(QFile::remove(fx.folder().path(QStringLiteral("Numerast.html"))));
         frmMain frame;
         frame.setDatabaseCaption(QStringLiteral("UK-National-Lottery.dat"));
         frame.mnuHelpContents->trigger();

@@ -7,36 +7,51 @@
 
 namespace nm {
 
-QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes)
+IniFile::IniFile(const QByteArray &bytes)
 {
-    const QString wantedSection = section.trimmed();
-    const QString wantedKey = key.trimmed();
-    bool inSection = false;
+    QHash<QString, QString> *current = nullptr;
     for (const QString &raw : splitLines(fromWin1252(bytes))) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
-            if (inSection)
-                return {}; // the first matching section ended without the key
             const qsizetype close = line.indexOf(u']');
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
-            inSection = name.compare(wantedSection, Qt::CaseInsensitive) == 0;
+            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toLower();
+            // A later section of the same name is never read.
+            current = m_sections.contains(name) ? nullptr : &m_sections[name];
             continue;
         }
-        if (!inSection)
+        if (!current)
             continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             continue;
-        if (line.left(eq).trimmed().compare(wantedKey, Qt::CaseInsensitive) != 0)
+        const QString key = line.left(eq).trimmed().toLower();
+        if (current->contains(key))
             continue;
         QString value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
             value = value.mid(1, value.size() - 2);
-        return value.left(kIniValueLimit);
+        current->insert(key, value.left(kIniValueLimit));
     }
-    return {};
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return m_sections.contains(section.trimmed().toLower());
+}
+
+QString IniFile::value(const QString &section, const QString &key) const
+{
+    const auto s = m_sections.constFind(section.trimmed().toLower());
+    if (s == m_sections.constEnd())
+        return {};
+    return s->value(key.trimmed().toLower());
+}
+
+QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes)
+{
+    return IniFile(bytes).value(section, key);
 }
 
 QString ReadIni(const QString &section, const QString &key, const QString &filePath)

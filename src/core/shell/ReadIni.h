@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace nm {
@@ -16,5 +17,18 @@ QString ReadIni(int section, const QString &key, const QString &filePath);
 QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes);
 
 inline constexpr int kIniValueLimit = 254;
+
+// An INI file read once, for many look-ups: value() answers as ReadIniBytes
+// does over the same bytes.
+class IniFile {
+public:
+    explicit IniFile(const QByteArray &bytes);
+    bool hasSection(const QString &section) const;
+    QString value(const QString &section, const QString &key) const;
+
+private:
+    // Section and key names folded to lower case; the first of each counts.
+    QHash<QString, QHash<QString, QString>> m_sections;
+};
 
 } // namespace nm

@@ -60,8 +60,7 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
     m_scan = new MainScanController(this);
     // The scan's panels answer the lower panel's tab and list.
     connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
-    connect(List7, &QListView::clicked, m_scan->scanFilter(),
-            [this](const QModelIndex &index) { m_scan->scanFilter()->List7_Click(index.row()); });
+    connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
     EnableTheButtons();
 }
 
@@ -555,6 +554,11 @@ bool MainWindow::hasDraws() const
 void MainWindow::selectDrawLine(int row)
 {
     List7->setCurrentIndex(m_lines->index(row, 0));
+}
+
+void MainWindow::List7_Click(int row)
+{
+    m_scan->scanFilter()->List7_Click(row);
 }
 
 void MainWindow::scanPressed()

@@ -49,6 +49,13 @@ void WindowRegistry::remove(const QString &name)
     Q_EMIT commandsChanged();
 }
 
+QStringList WindowRegistry::kindNames() const
+{
+    QStringList names = m_kinds.keys();
+    names.sort();
+    return names;
+}
+
 std::optional<WindowRegistry::Kind> WindowRegistry::kindOfButton(const QString &barButton) const
 {
     if (barButton.isEmpty())

@@ -54,6 +54,8 @@ public:
     void add(Kind kind);
     void remove(const QString &name);
     bool knows(const QString &name) const { return m_kinds.contains(name); }
+    // The names of every registered kind, sorted.
+    QStringList kindNames() const;
     // The kind whose window-bar button has this object name.
     std::optional<Kind> kindOfButton(const QString &barButton) const;
 

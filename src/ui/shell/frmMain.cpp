@@ -20,6 +20,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -27,7 +28,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
-#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QMenuBar>
@@ -131,11 +131,8 @@ void frmMain::buildWindowBar()
                                         kWindowBarOff);
         label->setToolTip(QStringLiteral("Run a complete scan of the database"));
         label->setGeometry(twipsToPixels(this, d.left), twipsToPixels(this, 60), twipsToPixels(this, 1005), twipsToPixels(this, 255));
-        // The buttons keep their designed size: a long caption takes a smaller font.
-        QFont font = label->font();
-        while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4 && font.pointSizeF() > 6.0)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
+        // The buttons keep their designed size; the narrow font fits "Database Window".
+        label->setFont(narrowProgramFont());
         connect(label, &ClickLabel::clicked, this, [this, label] { windowBarClick(label); });
         *d.member = label;
         m_barButtons << label;
