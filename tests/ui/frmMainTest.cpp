@@ -1,13 +1,18 @@
+#include "support/DrawDatabase.h"
 #include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
 
 #include "frequency/GraphAppearance.h"
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -278,6 +284,44 @@ private Q_SLOTS:
         items[3]->trigger();
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("The program or document \"%1\" could not be found.")
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
+    }
+
+    // At the first start's size (12000 x 8200 twips) the main window is
+    // taller than the frame's client area: scroll bars reach all of it.
+    void everyControlOfTheMainWindowCanBeScrolledTo()
+    {
+        test::DrawDatabase db(test::syntheticDraws(30));
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.size(), QSize(twipsToPixels(&frame, 12000), twipsToPixels(&frame, 8200)));
+        frame.MDIForm_Load();
+        MainWindow *main = frame.mainWindow(false);
+        QVERIFY(main);
+        QMdiArea *area = frame.mdiArea();
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QScrollBar *vbar = area->verticalScrollBar();
+        QScrollBar *hbar = area->horizontalScrollBar();
+        for (const char *name : {"lblbuttons(0)", "lblbuttons(2)", "TxtResultsBox", "TxtResultsBox2", "Label10(5)",
+                                 "Combo11", "cmdFirst", "List7"}) {
+            auto *w = test::findNamed<QWidget>(main, QString::fromLatin1(name));
+            QVERIFY2(w, name);
+            // Scrolled to the end, the control lies inside the client area.
+            vbar->setValue(vbar->maximum());
+            hbar->setValue(hbar->maximum());
+            QCoreApplication::sendPostedEvents();
+            const QRect inArea(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(area->viewport()->rect().contains(inArea.bottomRight()), name);
+            vbar->setValue(0);
+            hbar->setValue(0);
+            QCoreApplication::sendPostedEvents();
+            const QRect atTop(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(atTop.top() >= 0 || area->viewport()->rect().contains(inArea.topLeft()), name);
+        }
+        // The window keeps its designed size.
+        QCOMPARE(main->width(), twipsToPixels(main, 10850));
+        frame.close();
     }
 
     void helpKeysOpenTheShippedDocument()

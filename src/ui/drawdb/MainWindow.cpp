@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nm {
@@ -288,7 +289,14 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
+        // The database window comes up once this window has been shown (so
+        // in front of it, and active), listing the empty database the open
+        // below creates.
+        WindowRegistry *registry = m_registry;
+        QTimer::singleShot(0, registry, [registry] {
+            if (auto *db = registry->show<DataBaseWindow>())
+                db->RefreshFileList();
+        });
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     const QString error = drawModel().open(path);

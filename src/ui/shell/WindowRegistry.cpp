@@ -227,6 +227,27 @@ bool WindowRegistry::close(QWidget *window)
     return window->close();
 }
 
+void WindowRegistry::setFrameMenus(QWidget *window, const QList<QMenu *> &menus)
+{
+    if (!window)
+        return;
+    if (!m_frameMenus.contains(window))
+        connect(window, &QObject::destroyed, this, [this, window] { m_frameMenus.remove(window); });
+    QList<QPointer<QMenu>> kept;
+    for (QMenu *m : menus)
+        kept << m;
+    m_frameMenus.insert(window, kept);
+}
+
+QList<QMenu *> WindowRegistry::frameMenus(QWidget *window) const
+{
+    QList<QMenu *> out;
+    for (const QPointer<QMenu> &m : m_frameMenus.value(window))
+        if (m)
+            out << m.data();
+    return out;
+}
+
 void WindowRegistry::announceDatabase(const QString &name)
 {
     Q_EMIT databaseAnnounced(name);

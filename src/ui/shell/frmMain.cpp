@@ -87,6 +87,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
     connect(m_registry, &WindowRegistry::kindsChanged, this, &frmMain::followKinds);
     connect(m_registry, &WindowRegistry::commandsChanged, this, &frmMain::followCommands);
     connect(m_registry, &WindowRegistry::databaseAnnounced, this, &frmMain::setDatabaseCaption);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *sub) { showWindowMenus(sub ? sub->widget() : nullptr); });
     GraphAppearance &look = m_registry->appearance();
     connect(&look, &GraphAppearance::marksChanged, this, &frmMain::showGraphMarks);
     registerFrameCommands();
@@ -209,6 +211,22 @@ void frmMain::registerFrameCommands()
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
     r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
+}
+
+void frmMain::showWindowMenus(QWidget *window)
+{
+    QMenuBar *bar = menuBar();
+    for (const QPointer<QAction> &a : std::as_const(m_windowMenus))
+        if (a)
+            bar->removeAction(a);
+    m_windowMenus.clear();
+    if (!window)
+        return;
+    QAction *before = bar->actions().value(0);
+    for (QMenu *menu : m_registry->frameMenus(window)) {
+        bar->insertAction(before, menu->menuAction());
+        m_windowMenus << menu->menuAction();
+    }
 }
 
 void frmMain::showDataBaseWindow()
