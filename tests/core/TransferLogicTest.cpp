@@ -194,6 +194,7 @@ TEST(TextFiles, WriteKeepingBackupKeepsTheFormerFile)
 {
     test::TempProgramFolder folder;
     const QString path = folder.path(QStringLiteral("wheels/wheels.ini"));
+    QFile::remove(path); // the library shipped at first start
     ASSERT_EQ(WriteFileKeepingBackup(path, "first"), QString());
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
     ASSERT_EQ(WriteFileKeepingBackup(path, "second"), QString());

@@ -1,6 +1,7 @@
 #include "import/ImportText.h"
 
 #include "shell/TextCleaners.h"
+#include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
 #include <QStringView>
@@ -23,25 +24,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Replaces the first `limit` occurrences of `find` by `by`, counting from the left.
-QString replaceFirst(QString text, QChar find, QStringView by, int limit)
-{
-    qsizetype from = 0;
-    for (int done = 0; done < limit; ++done) {
-        const qsizetype at = text.indexOf(find, from);
-        if (at < 0)
-            break;
-        text.replace(at, 1, by.toString());
-        from = at + by.size();
-    }
-    return text;
-}
-
 // The name hint from the text between the first and the second separator.
 QString nameHintFrom(QString hint)
 {
-    hint = replaceFirst(hint, u']', u"", 30);
-    return replaceFirst(hint, u' ', u"- ", 30);
+    replaceFirst(hint, u"]", u"");
+    replaceFirst(hint, u" ", u"- ");
+    return hint;
 }
 
 bool isLineEndCharacter(QChar c)

@@ -2,34 +2,11 @@
 
 #include "import/ImportSession.h"
 #include "shell/TextFiles.h"
+#include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
 namespace nm {
 namespace {
-
-// Replaces up to `limit` occurrences of `find`, counting from the left.
-void replaceUpTo(QString &text, QStringView find, QStringView by, int limit)
-{
-    qsizetype from = 0;
-    for (int done = 0; done < limit; ++done) {
-        const qsizetype at = text.indexOf(find, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return;
-        text.replace(at, find.size(), by.toString());
-        from = at + by.size();
-    }
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 void tidyName(QString &name)
 {
@@ -37,9 +14,9 @@ void tidyName(QString &name)
     if (bracket >= 0)
         name.remove(bracket, 1);
     name = trimBlanks(name);
-    replaceUpTo(name, u"_", u"-", 30);
-    replaceUpTo(name, u"--", u"-", 30);
-    replaceUpTo(name, u" ", u"", 30);
+    replaceFirst(name, u"_", u"-", 30);
+    replaceFirst(name, u"--", u"-", 30);
+    replaceFirst(name, u" ", u"", 30);
 }
 
 QString cleanItem(const QString &item)

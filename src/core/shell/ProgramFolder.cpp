@@ -19,6 +19,7 @@ struct Shipped {
 };
 constexpr Shipped kShipped[] = {
     {":/shipped/Plugins.txt", "Plugins", "Plugins.txt"},
+    {":/shipped/wheels.ini", "wheels", "wheels.ini"},
     {":/shipped/Numerast.html", "", "Numerast.html"},
 };
 

@@ -37,6 +37,7 @@ const SettingKey DateFormatChec{kAppTitle, NM_Q("ChecDataBase"), NM_Q("DateForma
 const SettingKey SupportAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("SupportAddress"), {}};
 const SettingKey MakerWebPage{kAppQuorvale, NM_Q("Setting"), NM_Q("MakerWebPage"), {}};
 const SettingKey ForumAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("ForumAddress"), {}};
+const SettingKey HomePageAddress{kAppQuorvale, NM_Q("Setting"), NM_Q("HomePageAddress"), {}};
 const SettingKey LiveUpdateServerHost{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerHost"), {}};
 const SettingKey LiveUpdateServerPort{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerPort"), NM_Q("21")};
 const SettingKey LiveUpdateServerAccount{kAppQuorvale, NM_Q("Setting"), NM_Q("LiveUpdateServerAccount"), {}};
@@ -71,7 +72,8 @@ const std::vector<const SettingKey *> &allSettingKeys()
         &Dri, &Dir, &File, &DateFormatChec, &SupportAddress, &MakerWebPage, &ForumAddress,
         &LiveUpdateServerHost, &LiveUpdateServerPort, &LiveUpdateServerAccount, &LiveUpdateServerPassword,
         &DatabaseListServerHost, &DatabaseListServerPort, &DatabaseListServerAccount, &DatabaseListServerPassword,
-        &DatabaseRequestAddress};
+        &DatabaseRequestAddress,
+        &HomePageAddress};
     return all;
 }
 

@@ -53,6 +53,7 @@ extern const SettingKey DateFormatChec;
 extern const SettingKey SupportAddress;
 extern const SettingKey MakerWebPage;
 extern const SettingKey ForumAddress;
+extern const SettingKey HomePageAddress;
 // The two FTP servers of the online update and the database list: host, port
 // (21 when not set), account and password. Empty until configured.
 extern const SettingKey LiveUpdateServerHost;

@@ -1,4 +1,5 @@
 #include "shell/TextCleaners.h"
+#include "shell/TextValue.h"
 
 
 
@@ -15,13 +16,7 @@ QString squeezeAndTrim(QString text)
     text.replace(QStringLiteral("    "), QStringLiteral(" "));
     text.replace(QStringLiteral("   "), QStringLiteral(" "));
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
+    return trimBlanks(text);
 }
 
 } // namespace

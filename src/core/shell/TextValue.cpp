@@ -76,4 +76,37 @@ QString padTwo(QString text)
     return PadTwo(text);
 }
 
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+void replaceFirst(QString &text, QStringView find, QStringView by, int limit)
+{
+    qsizetype from = 0;
+    for (int done = 0; done < limit; ++done) {
+        const qsizetype at = text.indexOf(find, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return;
+        text.replace(at, find.size(), by.toString());
+        from = at + by.size();
+    }
+}
+
+bool isWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 } // namespace nm

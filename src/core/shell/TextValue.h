@@ -20,6 +20,14 @@ QString PadTwo(QString &text);
 // The same for a text the caller does not keep.
 QString padTwo(QString text);
 
+// The text without the blanks (only blanks, not tabs) at both ends.
+QString trimBlanks(const QString &text);
+// Replaces the first `limit` occurrences of `find` by `by`, from the left and
+// without regard to case; a replacement is never searched again.
+void replaceFirst(QString &text, QStringView find, QStringView by, int limit = 30);
+// One to nine plain digits ("0" to "999999999"), nothing else.
+bool isWholeNumber(const QString &text);
+
 // The shortest decimal form of a number (no separators, no trailing zeros).
 QString shortestNumber(double value);
 

@@ -1,4 +1,5 @@
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DatabaseFiles.h"
 #include "drawdb/DatabaseSettings.h"
@@ -55,8 +56,7 @@ ClickLabel *labelButton(const QString &name, const QString &caption, const QStri
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto *l = named(new QLabel(text, parent), name);
     l->setWordWrap(true);
     return l;
 }

@@ -1,4 +1,5 @@
 #include "ui/drawdb/FrmNewDB.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DatabaseSettings.h"
 #include "drawdb/NewDatabase.h"
@@ -21,17 +22,14 @@ const QString kLettersAndDigits = QStringLiteral("0123456789") + kLetters;
 
 QLineEdit *lineEdit(const QString &name, QWidget *parent, int maxLength = 32767)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
+    auto *e = named(new QLineEdit(parent), name);
     e->setMaxLength(maxLength);
     return e;
 }
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
+    return named(new QLabel(text, parent), name);
 }
 
 // Label7 elements over the caption boxes, in column order.

@@ -1,4 +1,5 @@
 #include "ui/import/FrmGetDatabases.h"
+#include "ui/widgets/Named.h"
 
 #include "platform/BusyCursor.h"
 #include "platform/CurlFtpClient.h"
@@ -24,8 +25,7 @@ namespace {
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto *l = named(new QLabel(text, parent), name);
     l->setWordWrap(true);
     return l;
 }

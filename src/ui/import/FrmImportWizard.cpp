@@ -1,4 +1,5 @@
 #include "ui/import/FrmImportWizard.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DrawModel.h"
 #include "import/ImportDatabase.h"
@@ -53,16 +54,14 @@ const QString kNameKeys = QStringLiteral("qwertyuiopasdfghjklzxcvbnm1234567890-"
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, bool wrap = true)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto *l = named(new QLabel(text, parent), name);
     l->setWordWrap(wrap);
     return l;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, bool enabled = true)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto *b = named(new QPushButton(caption, parent), name);
     b->setEnabled(enabled);
     return b;
 }

@@ -1,4 +1,5 @@
 #include "ui/import/frmLiveUpdate.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DrawModel.h"
 #include "platform/BusyCursor.h"
@@ -31,17 +32,14 @@ namespace {
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
+    auto *l = named(new QLabel(text, parent), name);
     l->setWordWrap(true);
     return l;
 }
 
 QPushButton *namedButton(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
+    return named(new QPushButton(text, parent), name);
 }
 
 bool samePath(const QString &a, const QString &b)

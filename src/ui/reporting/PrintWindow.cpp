@@ -1,4 +1,5 @@
 #include "ui/reporting/PrintWindow.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
@@ -35,14 +36,6 @@ const QString PrintWindow::kInitialText = QStringLiteral(
     "Click generate report to produce a detailed list of draw information. You can also choose the year for the "
     "report and even the day.\r\nBy choosing a day or year Numerast will filter out all but the selected and then "
     "run the calculations based upon the filtered selections.\r\n");
-
-namespace {
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-} // namespace
 
 PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))

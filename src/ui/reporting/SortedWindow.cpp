@@ -1,4 +1,5 @@
 #include "ui/reporting/SortedWindow.h"
+#include "ui/widgets/Named.h"
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
@@ -24,12 +25,6 @@
 
 namespace nm {
 namespace {
-
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 {

@@ -1,4 +1,5 @@
 #include "ui/statistics/StatisticWindow.h"
+#include "ui/widgets/Named.h"
 
 #include "reporting/Report.h"
 #include "shell/LineBreaks.h"
@@ -80,23 +81,17 @@ void setBack(QWidget *w, quint32 bgr)
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
+    return named(new QLabel(caption, parent), name);
 }
 
 QFrame *panel(QWidget *parent, const QString &name)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    return f;
+    return named(new QFrame(parent), name);
 }
 
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
+    return named(new QCheckBox(caption, parent), name);
 }
 
 QStringList rowsOf(const QListWidget *list)

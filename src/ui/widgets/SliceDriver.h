@@ -14,7 +14,7 @@ class QWidget;
 namespace nm {
 
 // Runs long work one slice at a time from the event loop, so the window stays
-// responsive and repaints once per slice; no processEvents(). The work is a
+// responsive and repaints once per slice; nothing spins the event loop by hand. The work is a
 // function that does what fits before the deadline and says whether more is
 // left; the core object behind it keeps its own cursor.
 //

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace nm {
+
+// Gives a new widget (or action) the object name by which tests and tools find
+// it, and hands it back: `auto *b = named(new QPushButton(text, this), "Command1");`
+template <class W> W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace nm

@@ -1,0 +1,480 @@
+// Builds the shipped wheel library: one covering design per pick (4, 5, 6),
+// guarantee (3, 4, 5, below the pick) and pool (pick + 1 to 20) that fits in
+// 255 lines, written as a wheels.ini, with a table of each wheel's size beside
+// the best known size and the Schönheim bound.
+//
+//   wheel-library --out wheels.ini --table sizes.md --csv sizes.csv
+//                 [--best-known best-known.md] [--keep old-wheels.ini]... [--merge] [--fresh]
+//                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
+//                 [--skip PICK,MATCH,POOL]... [--orbits]
+//
+// --keep (any number of times) takes the smallest wheel of earlier libraries:
+// each search starts from it (from the greedy covering with --fresh) and the
+// result is never larger, so a longer run can only make the library smaller.
+// --merge writes the kept wheels without searching. --only searches the named
+// wheels and keeps the others, --skip searches all but the named ones.
+// --orbits first looks for coverings made of whole orbits under a shift of
+// the pool numbers. --minutes caps each wheel's search. The outputs are rewritten whenever a
+// wheel gets smaller.
+
+#include "CoveringSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+using namespace wheels;
+
+namespace {
+
+constexpr int kMaxLines = 255;
+constexpr int kMaxPool = 20;
+
+struct Kind {
+    int pick;
+    int match;
+    bool operator<(const Kind &o) const { return std::tie(pick, match) < std::tie(o.pick, o.match); }
+};
+
+// Pick 6 first (the usual lottery), then 5 and 4; guarantee ascending.
+const Kind kKinds[] = {{6, 3}, {6, 4}, {6, 5}, {5, 3}, {5, 4}, {4, 3}};
+
+struct Job {
+    int pick, match, pool;
+    std::optional<long long> bestKnown;
+    long long bound = 0;
+    std::vector<Line> start;
+    std::vector<Line> result;
+    double seconds = 0;
+};
+
+using Key = std::tuple<int, int, int>; // pick, match, pool
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string trim(const std::string &s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// The best-known table: a markdown table whose header names columns
+// "C(v,K,T) best known"; its first column is v.
+std::map<Key, long long> readBestKnown(const std::string &path)
+{
+    std::map<Key, long long> out;
+    std::istringstream in(readFile(path));
+    std::string line;
+    std::vector<std::pair<int, Kind>> columns;
+    const std::regex header(R"(C\(v,(\d+),(\d+)\) best known)");
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty() || line[0] != '|')
+            continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream cs(line.substr(1));
+        while (std::getline(cs, cell, '|'))
+            cells.push_back(trim(cell));
+        if (columns.empty()) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                std::smatch m;
+                if (std::regex_search(cells[i], m, header))
+                    columns.push_back({static_cast<int>(i), Kind{std::stoi(m[1]), std::stoi(m[2])}});
+            }
+            continue;
+        }
+        if (cells.empty() || cells[0].empty() || !std::isdigit(static_cast<unsigned char>(cells[0][0])))
+            continue;
+        const int v = std::stoi(cells[0]);
+        for (const auto &[col, kind] : columns)
+            if (col < static_cast<int>(cells.size()) && !cells[col].empty()
+                && std::isdigit(static_cast<unsigned char>(cells[col][0])))
+                out[{kind.pick, kind.match, v}] = std::stoll(cells[col]);
+    }
+    return out;
+}
+
+// The wheels of an earlier library, by pick, match and pool.
+std::map<Key, std::vector<Line>> readLibrary(const std::string &path)
+{
+    std::map<Key, std::vector<Line>> out;
+    std::istringstream in(readFile(path));
+    std::string line;
+    std::map<std::string, std::string> values;
+    std::vector<Line> lines;
+    auto flush = [&]() {
+        if (values.count("pick") && values.count("match") && values.count("pool") && !lines.empty()) {
+            const Key key{std::atoi(values["pick"].c_str()), std::atoi(values["match"].c_str()),
+                          std::atoi(values["pool"].c_str())};
+            out[key] = lines;
+        }
+        values.clear();
+        lines.clear();
+    };
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty())
+            continue;
+        if (line[0] == '[') {
+            flush();
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = trim(line.substr(0, eq));
+        const std::string value = trim(line.substr(eq + 1));
+        if (!key.empty() && std::isdigit(static_cast<unsigned char>(key[0]))) {
+            Line l = 0;
+            std::istringstream ps(value);
+            std::string p;
+            while (std::getline(ps, p, ','))
+                l |= 1u << (std::atoi(p.c_str()) - 1);
+            lines.push_back(l);
+        } else {
+            values[key] = value;
+        }
+    }
+    flush();
+    return out;
+}
+
+long long choose(int n, int r)
+{
+    long long c = 1;
+    for (int i = 1; i <= r; ++i)
+        c = c * (n - r + i) / i;
+    return c;
+}
+
+// Schedule settings given on the command line, for trying schedules out.
+struct Overrides {
+    double hottest = 0, factor = 0, coldest = 0;
+    long long steps = 0, moves = 0;
+    int runs = 0;
+    unsigned long long seed = 0;
+};
+Overrides g_overrides;
+
+// How hard to search: harder for larger wheels, and for the sizes the
+// best-known table says a fast cooling does not reach.
+SearchOptions optionsFor(const Job &job, int effort)
+{
+    SearchOptions o;
+    o.seed = 1000003ull * static_cast<unsigned>(job.pick) + 1009ull * static_cast<unsigned>(job.match)
+             + static_cast<unsigned>(job.pool);
+    const long long size = job.bestKnown ? *job.bestKnown : job.bound;
+    o.movesPerRun = static_cast<std::uint64_t>(effort) * 40'000ull * static_cast<std::uint64_t>(std::max(10ll, size));
+    o.runsPerSize = 3;
+    o.target = job.bestKnown ? static_cast<int>(*job.bestKnown) : 0;
+    // A cool schedule: most moves that uncover anything are refused, and
+    // the search walks the plateaus of equal cost.
+    o.hottest = 0.4;
+    o.factor = 0.999;
+    o.coldest = 0.1;
+    o.stepsPerTemperature = 2000;
+    if (g_overrides.hottest > 0) o.hottest = g_overrides.hottest;
+    if (g_overrides.factor > 0) o.factor = g_overrides.factor;
+    if (g_overrides.coldest > 0) o.coldest = g_overrides.coldest;
+    if (g_overrides.steps > 0) o.stepsPerTemperature = static_cast<int>(g_overrides.steps);
+    if (g_overrides.moves > 0) o.movesPerRun = static_cast<std::uint64_t>(g_overrides.moves);
+    if (g_overrides.runs > 0) o.runsPerSize = g_overrides.runs;
+    o.seed += g_overrides.seed;
+    return o;
+}
+
+std::string wheelName(int pick, int match, int pool, std::size_t lines)
+{
+    return "Pick " + std::to_string(pick) + ", " + std::to_string(match) + " if " + std::to_string(match) + " ] "
+           + std::to_string(pool) + " pool " + std::to_string(lines) + " lines";
+}
+
+std::string libraryText(const std::vector<const Job *> &jobs)
+{
+    std::ostringstream o;
+    o << "[Wheels]\r\nwheelcount=" << jobs.size() << "\r\n";
+    int section = 0;
+    for (const Job *j : jobs) {
+        std::vector<Line> lines = j->result;
+        std::sort(lines.begin(), lines.end(), lexicographicLess);
+        o << "\r\n[" << ++section << "]\r\n";
+        o << "Wheelname=" << wheelName(j->pick, j->match, j->pool, lines.size()) << "\r\n";
+        o << "pick=" << j->pick << "\r\nmatch=" << j->match << "\r\npool=" << j->pool << "\r\n";
+        // The number of match-sized combinations of the pool the wheel covers.
+        o << "combos=" << choose(j->pool, j->match) << "\r\n";
+        o << "tickets=" << lines.size() << "\r\n";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            o << (i + 1) << '=';
+            const std::vector<int> p = positions(lines[i]);
+            for (std::size_t n = 0; n < p.size(); ++n)
+                o << (n ? "," : "") << p[n];
+            o << "\r\n";
+        }
+    }
+    return o.str();
+}
+
+std::string tableText(const std::vector<Job> &jobs)
+{
+    std::ostringstream o;
+    o << "# Sizes of the shipped wheels\n\n"
+         "Written by tools/wheel-library (see tools/wheel-library/README.md). Each wheel is a\n"
+         "covering: every `match` numbers of the pool stand together on at least one line.\n"
+         "\"best known\" is the smallest size published for that covering (blank where the\n"
+         "reference table has none); the Schönheim bound is the proven floor. Wheels over 255\n"
+         "lines are not shipped.\n\n"
+         "| pick | match | pool | lines | best known | over best | Schönheim bound | shipped |\n"
+         "|---|---|---|---|---|---|---|---|\n";
+    for (const Job &j : jobs) {
+        const long long n = static_cast<long long>(j.result.size());
+        std::string over;
+        if (j.bestKnown) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%+.1f %%", 100.0 * static_cast<double>(n - *j.bestKnown)
+                                                          / static_cast<double>(*j.bestKnown));
+            over = buf;
+        }
+        o << "| " << j.pick << " | " << j.match << " | " << j.pool << " | " << n << " | "
+          << (j.bestKnown ? std::to_string(*j.bestKnown) : "") << " | " << over << " | " << j.bound << " | "
+          << (n <= kMaxLines ? "yes" : "no") << " |\n";
+    }
+    return o.str();
+}
+
+std::string csvText(const std::vector<const Job *> &jobs)
+{
+    std::ostringstream o;
+    o << "pick,match,pool,lines,best_known,schoenheim\n";
+    for (const Job *j : jobs)
+        o << j->pick << ',' << j->match << ',' << j->pool << ',' << j->result.size() << ','
+          << (j->bestKnown ? std::to_string(*j->bestKnown) : "") << ',' << j->bound << '\n';
+    return o.str();
+}
+
+bool writeFile(const std::string &path, const std::string &text)
+{
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out)
+            return false;
+    }
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+int usage()
+{
+    std::cerr << "usage: wheel-library --out wheels.ini --table sizes.md --csv sizes.csv\n"
+                 "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
+                 "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
+                 "       [--seed N] [--minutes M] [--orbits]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string out, table, csv, bestKnownPath;
+    std::vector<std::string> keep;
+    bool merge = false;
+    std::vector<std::string> only, skip;
+    double minutes = 0;
+    bool fresh = false;
+    bool orbits = false;
+    int effort = 10;
+    int threads = 2;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (a == "--out") out = next();
+        else if (a == "--table") table = next();
+        else if (a == "--csv") csv = next();
+        else if (a == "--best-known") bestKnownPath = next();
+        else if (a == "--keep") keep.push_back(next());
+        else if (a == "--merge") merge = true;
+        else if (a == "--effort") effort = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--threads") threads = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--only") only.push_back(next());
+        else if (a == "--skip") skip.push_back(next());
+        else if (a == "--minutes") minutes = std::atof(next().c_str());
+        else if (a == "--fresh") fresh = true;
+        else if (a == "--orbits") orbits = true;
+        else if (a == "--hot") g_overrides.hottest = std::atof(next().c_str());
+        else if (a == "--factor") g_overrides.factor = std::atof(next().c_str());
+        else if (a == "--cold") g_overrides.coldest = std::atof(next().c_str());
+        else if (a == "--steps") g_overrides.steps = std::atoll(next().c_str());
+        else if (a == "--moves") g_overrides.moves = std::atoll(next().c_str());
+        else if (a == "--runs") g_overrides.runs = std::atoi(next().c_str());
+        else if (a == "--seed") g_overrides.seed = std::strtoull(next().c_str(), nullptr, 10);
+        else return usage();
+    }
+    if (out.empty() && only.empty())
+        return usage();
+    if (merge && keep.empty())
+        return usage();
+
+    const std::map<Key, long long> bestKnown = bestKnownPath.empty() ? std::map<Key, long long>{} : readBestKnown(bestKnownPath);
+    // The smallest covering of each wheel among the earlier libraries.
+    std::map<Key, std::vector<Line>> kept;
+    for (const std::string &path : keep)
+        for (auto &[key, lines] : readLibrary(path)) {
+            const auto &[p, m, v] = key;
+            if (uncoveredCount(v, p, m, lines) != 0) {
+                std::cerr << path << ": pick " << p << " match " << m << " pool " << v << " is not a covering\n";
+                continue;
+            }
+            auto it = kept.find(key);
+            if (it == kept.end() || lines.size() < it->second.size())
+                kept[key] = lines;
+        }
+
+    std::vector<Job> jobs;
+    for (const Kind &kind : kKinds)
+        for (int pool = kind.pick + 1; pool <= kMaxPool; ++pool) {
+            Job j{kind.pick, kind.match, pool, std::nullopt, schoenheimBound(pool, kind.pick, kind.match), {}, {}, 0};
+            if (j.bound > kMaxLines)
+                continue;
+            if (auto it = bestKnown.find({j.pick, j.match, j.pool}); it != bestKnown.end())
+                j.bestKnown = it->second;
+            if (auto it = kept.find({j.pick, j.match, j.pool}); it != kept.end())
+                j.start = it->second;
+            jobs.push_back(std::move(j));
+        }
+    // With --only, the named wheels are searched; the others keep their wheel
+    // of the earlier library (and are left out when it has none).
+    std::vector<Key> chosenKeys, skippedKeys;
+    for (auto [names, keys] : {std::pair{&only, &chosenKeys}, std::pair{&skip, &skippedKeys}})
+        for (const std::string &o : *names) {
+            int p = 0, m = 0, v = 0;
+            if (std::sscanf(o.c_str(), "%d,%d,%d", &p, &m, &v) != 3)
+                return usage();
+            keys->push_back({p, m, v});
+        }
+    auto listed = [](const std::vector<Key> &keys, const Job &j) {
+        return std::find(keys.begin(), keys.end(), Key{j.pick, j.match, j.pool}) != keys.end();
+    };
+    auto chosen = [&](const Job &j) {
+        if (merge || listed(skippedKeys, j))
+            return false;
+        return chosenKeys.empty() || listed(chosenKeys, j);
+    };
+    for (Job &j : jobs)
+        j.result = j.start;
+    std::erase_if(jobs, [&](const Job &j) { return j.result.empty() && !chosen(j); });
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (chosen(jobs[i]))
+            order.push_back(i);
+
+    // Largest first, so the long searches start early.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return jobs[a].bound > jobs[b].bound; });
+
+    // The outputs are rewritten whenever a wheel gets smaller, so a long run
+    // can be stopped without losing what it found.
+    std::mutex guard;
+    auto writeOutputs = [&]() {
+        std::vector<const Job *> shipped;
+        std::vector<Job> listed;
+        for (const Job &j : jobs)
+            if (!j.result.empty()) {
+                listed.push_back(j);
+                if (static_cast<long long>(j.result.size()) <= kMaxLines)
+                    shipped.push_back(&j);
+            }
+        bool ok = true;
+        if (!out.empty())
+            ok = writeFile(out, libraryText(shipped)) && ok;
+        if (!table.empty())
+            ok = writeFile(table, tableText(listed)) && ok;
+        if (!csv.empty())
+            ok = writeFile(csv, csvText(shipped)) && ok;
+        if (!ok)
+            std::cerr << "could not write the outputs" << std::endl;
+        return ok;
+    };
+
+    std::atomic<std::size_t> nextJob{0};
+    const auto deadlineFor = [&]() {
+        return minutes > 0 ? std::chrono::steady_clock::now()
+                                 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(minutes * 60.0))
+                           : std::chrono::steady_clock::time_point::max();
+    };
+    auto worker = [&]() {
+        for (std::size_t n; (n = nextJob++) < order.size();) {
+            Job &j = jobs[order[n]];
+            const auto began = std::chrono::steady_clock::now();
+            SearchOptions options = optionsFor(j, effort);
+            options.deadline = deadlineFor();
+            options.improved = [&](const std::vector<Line> &lines) {
+                std::lock_guard lock(guard);
+                if (j.result.empty() || lines.size() < j.result.size()) {
+                    j.result = lines;
+                    writeOutputs();
+                }
+            };
+            std::vector<Line> start = fresh || j.start.empty() ? greedyCovering(j.pool, j.pick, j.match) : j.start;
+            if (orbits) {
+                // Whole orbits under a shift of all numbers, or of all but one.
+                for (int m : {j.pool, j.pool - 1}) {
+                    std::vector<Line> cyclic = searchOrbitCovering(j.pool, j.pick, j.match, m, start.size(), options);
+                    if (!cyclic.empty() && cyclic.size() < start.size())
+                        start = std::move(cyclic);
+                }
+            }
+            std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, start);
+            j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            const long long missing = uncoveredCount(j.pool, j.pick, j.match, found);
+            std::lock_guard lock(guard);
+            if (missing) {
+                std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": NOT A COVERING\n";
+                std::abort();
+            }
+            if (j.result.empty() || found.size() <= j.result.size())
+                j.result = std::move(found);
+            std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": " << j.result.size()
+                      << " lines (best known " << (j.bestKnown ? std::to_string(*j.bestKnown) : "-") << ", bound "
+                      << j.bound << ", kept " << (j.start.empty() ? "-" : std::to_string(j.start.size())) << ") in "
+                      << j.seconds << " s" << std::endl;
+            writeOutputs();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back(worker);
+    for (std::thread &t : pool)
+        t.join();
+
+    std::cout << tableText(jobs);
+    if (!writeOutputs())
+        return 1;
+    return 0;
+}
