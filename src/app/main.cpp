@@ -2,6 +2,7 @@
 #include "shell/SettingsStore.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/shell/frmSplash.h"
+#include "ui/widgets/ProgramFont.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerast"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));
+    nm::applyProgramFont();
 
     nm::ProgramFolder::initFromEnvironment();
     const QString layoutError = nm::ProgramFolder::ensureLayout();

@@ -114,3 +114,13 @@ TEST(ProgramFolder, FirstStartShipsAnEmptyPluginList)
     EXPECT_EQ(f.readAll(), QByteArray("[plugins]\r\ncount=0\r\n"));
     EXPECT_TRUE(f.permissions() & QFile::WriteOwner);
 }
+
+TEST(ProgramFolder, FirstStartShipsTheHelpDocument)
+{
+    test::TempProgramFolder folder;
+    QFile f(folder.path(QStringLiteral("Numerast.html")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray page = f.readAll();
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("Database window"));
+}

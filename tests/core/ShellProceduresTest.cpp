@@ -125,12 +125,25 @@ TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
     writeAll(list, "[plugins]\r\ncount=3\r\n[1]\r\nName=First\r\nlocation=$APP.PATH$/tools/first\r\n"
                    "[2]\r\nName=Second\r\nlocation=$app.path$/a $app.path$/b $app.path$/c\r\n");
     const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"));
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 2); // count above the sections: only the entries the file holds
     EXPECT_EQ(entries[0].name, QStringLiteral("First"));
     EXPECT_EQ(entries[0].location, QStringLiteral("/opt/n/tools/first"));
     EXPECT_EQ(entries[1].location, QStringLiteral("/opt/n/a /opt/n/b $app.path$/c"));
-    EXPECT_EQ(entries[2].name, QString()); // count above the sections: empty captions
     EXPECT_TRUE(readPluginList(folder.path(QStringLiteral("none.txt")), folder.root()).isEmpty());
+}
+
+TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
+{
+    test::TempProgramFolder folder;
+    const QString list = pluginListPath();
+    QDir().mkpath(folder.path(QStringLiteral("Plugins")));
+    writeAll(list, "[plugins]\r\ncount=99999\r\n[1]\r\nName=One\r\nlocation=/bin/one\r\n"
+                   "[3]\r\nName=Three\r\nlocation=/bin/three\r\n[40000]\r\nName=Far\r\nlocation=/bin/far\r\n");
+    const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"));
+    ASSERT_EQ(entries.size(), 2); // the count is at most 32767; section 2 is missing
+    EXPECT_EQ(entries[0].name, QStringLiteral("One"));
+    EXPECT_EQ(entries[1].name, QStringLiteral("Three"));
+    EXPECT_EQ(entries[1].location, QStringLiteral("/bin/three"));
 }
 
 TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)

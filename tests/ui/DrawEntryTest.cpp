@@ -146,6 +146,10 @@ private Q_SLOTS:
         QCOMPARE(e.w->selectedRow(), 3);
         QCOMPARE(test::ui(e.w).txtRecNum->text(), QStringLiteral("4"));
         QCOMPARE(test::ui(e.w).List7->currentIndex().row(), 3);
+        // The line list's click handling ran: the new draw is the scan's start draw.
+        QCOMPARE(test::findNamed<QLineEdit>(e.w.get(), QStringLiteral("TxtStartDrawAt(0)"))->text(),
+                 QStringLiteral("4"));
+        QCOMPARE(e.w->current().CurrentRecordNo, 4.0f);
         QVERIFY(!e.panel().Shape4->isVisible());
         QVERIFY(!test::ui(e.w).tbar3->isEnabled());
         QVERIFY(!test::ui(e.w).cmdSave->isEnabled());
@@ -227,6 +231,24 @@ private Q_SLOTS:
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
         QVERIFY(test::ui(e.w).cmdSave->isEnabled());
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
+    }
+
+    void aFullDatabaseSaysSoAndAddsNothing()
+    {
+        Entry e(test::syntheticDraws(DrawFile::kMaxRecords));
+        const QByteArray before = fileBytes(e.path);
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The database UK-National-Lottery.dat is full: it holds 32767 draws, the most a "
+                                "database can hold. The draw was not added."));
+        QCOMPARE(drawModel().count(), DrawFile::kMaxRecords);
+        QCOMPARE(e.rows(), DrawFile::kMaxRecords);
+        QCOMPARE(fileBytes(e.path), before);
+        // The typed draw is still there.
         QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
     }
 

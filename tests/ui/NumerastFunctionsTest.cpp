@@ -202,6 +202,20 @@ private Q_SLOTS:
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("RUVe3.9"));
     }
 
+    void reportErrorWithoutSupportAddressOpensNoMail()
+    {
+        test::UiFixture fx;
+        QStringList opened;
+        setShellOpenHandler([&opened](const QString &t) { opened << t; return QString(); });
+        ErrorReport r{QStringLiteral("MainWindow"), QStringLiteral("SaveNewRecord"), QStringLiteral("Disk full"),
+                      QStringLiteral("DrawModel"), QStringLiteral("61"), 28};
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        NumerastFunctions::ReportError(nullptr, r);
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(Prompts::shown().size(), 2);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("No support address has been set up."));
+    }
+
     void reportErrorYesHandsTheMailToTheMailProgram()
     {
         test::UiFixture fx;

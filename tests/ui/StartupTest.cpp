@@ -2,6 +2,7 @@
 
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/MainWindow.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/widgets/ClickLabel.h"
@@ -12,6 +13,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QtTest>
 
@@ -56,7 +61,40 @@ private Q_SLOTS:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first().text,
                  QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        QVERIFY(theFrame()->childWindow<DataBaseWindow>(false));
+        frmMain *frame = theFrame();
+        // The database window is in front and active, and lists the database just created.
+        QTRY_VERIFY(frame->childWindow<DataBaseWindow>(false));
+        auto *dbWindow = frame->childWindow<DataBaseWindow>(false);
+        QTRY_VERIFY(frame->mdiArea()->activeSubWindow());
+        QTRY_COMPARE(frame->mdiArea()->activeSubWindow()->widget(), static_cast<QWidget *>(dbWindow));
+        QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last()->widget(),
+                 static_cast<QWidget *>(dbWindow));
+        auto *files = test::findNamed<QListWidget>(dbWindow, QStringLiteral("File1"));
+        QVERIFY(files);
+        const auto listed = files->findItems(QStringLiteral("UK-National-Lottery.dat"), Qt::MatchExactly);
+        QCOMPARE(listed.size(), 1);
+        files->setCurrentItem(listed.first());
+        Prompts::clearShown();
+        QTest::mouseClick(test::findNamed<ClickLabel>(dbWindow, QStringLiteral("Command4")), Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the active database, you must change to another "
+                                                           "before you can delete UK-National-Lottery.dat"));
+
+        // Its menus are on the frame's menu bar while it is active, and only then.
+        const auto menuTitles = [frame] {
+            QStringList titles;
+            for (QAction *a : frame->menuBar()->actions())
+                titles << a->text();
+            return titles;
+        };
+        QVERIFY(menuTitles().contains(QStringLiteral("Files")));
+        QVERIFY(menuTitles().contains(QStringLiteral("Web Links")));
+        frame->registry().bringToFront(frame->mainWindow(false));
+        QTRY_VERIFY(!menuTitles().contains(QStringLiteral("Files")));
+        QVERIFY(!menuTitles().contains(QStringLiteral("Web Links")));
+        QVERIFY(menuTitles().contains(QStringLiteral("&Tool Windows")));
+        frame->registry().bringToFront(dbWindow);
+        QTRY_VERIFY(menuTitles().contains(QStringLiteral("Files")));
+
         const QString db = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
         QVERIFY(QFile::exists(db));
         QCOMPARE(QFile(db).size(), 0);

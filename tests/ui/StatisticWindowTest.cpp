@@ -481,7 +481,7 @@ private Q_SLOTS:
         QCOMPARE(ws.bar("ProgressBar8", 1)->border(), 1);
 
         // "Keep all markers": they stay until "Clear all markers".
-        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("Check2")), Qt::LeftButton);
+        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("Check2")), Qt::LeftButton, {}, QPoint(6, 6)); // on the box itself
         QVERIFY(!ws.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
         ws.click(QStringLiteral("CommandNext"));
         QCOMPARE(ws.bar("ProgressBar8", 1)->border(), 1);
@@ -490,7 +490,7 @@ private Q_SLOTS:
         QCOMPARE(ws.bar("ProgressBar8", 1)->border(), 0);
         QCOMPARE(ws.bar("ProgressBar8", 2)->border(), 0);
         // Unticking one option ticks the other.
-        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("Check2")), Qt::LeftButton);
+        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("Check2")), Qt::LeftButton, {}, QPoint(6, 6)); // on the box itself
         QVERIFY(ws.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
 
         // A click on a bar sets and clears its marker.
@@ -521,7 +521,7 @@ private Q_SLOTS:
         Windows ws;
         ws.scan();
         ws.click(QStringLiteral("LabGraph"));
-        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkShowbydraw")), Qt::LeftButton);
+        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkShowbydraw")), Qt::LeftButton, {}, QPoint(6, 6)); // on the box itself
         QVERIFY(ws.bar("ProgressBar8", 1)->isHidden());
         QVERIFY(ws.bar("ProgressBar8", 3)->isHidden());
         ws.click(QStringLiteral("CommandBack"));
@@ -541,12 +541,12 @@ private Q_SLOTS:
         Windows ws;
         ws.scan();
         ws.click(QStringLiteral("LabGraph"));
-        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkDoGraphColors")), Qt::LeftButton);
+        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkDoGraphColors")), Qt::LeftButton, {}, QPoint(6, 6)); // on the box itself
         // Three 1st-position rows: 2 cold, 3 and 1 hot.
         QCOMPARE(ws.bar("ProgressBar8", 2)->barColour(), colourFromBgr(kBgrBlue));
         QCOMPARE(ws.bar("ProgressBar8", 1)->barColour(), colourFromBgr(kBgrRed));
         QCOMPARE(graphColours(), kThreeColourScheme);
-        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkDoGraphColors")), Qt::LeftButton);
+        QTest::mouseClick(ws.find<QCheckBox>(QStringLiteral("ChkDoGraphColors")), Qt::LeftButton, {}, QPoint(6, 6)); // on the box itself
         QCOMPARE(ws.bar("ProgressBar8", 1)->barColour(), colourFromBgr(kBgrBlue));
         QCOMPARE(graphColours(), kBlueScheme);
     }

@@ -1,13 +1,18 @@
+#include "support/DrawDatabase.h"
 #include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
 
 #include "frequency/GraphAppearance.h"
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/MainWindow.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/Twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -280,7 +286,45 @@ private Q_SLOTS:
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
     }
 
-    void helpOpensTheDocumentOrSaysThereIsNone()
+    // At the first start's size (12000 x 8200 twips) the main window is
+    // taller than the frame's client area: scroll bars reach all of it.
+    void everyControlOfTheMainWindowCanBeScrolledTo()
+    {
+        test::DrawDatabase db(test::syntheticDraws(30));
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.size(), QSize(twipsToPixels(&frame, 12000), twipsToPixels(&frame, 8200)));
+        frame.MDIForm_Load();
+        MainWindow *main = frame.mainWindow(false);
+        QVERIFY(main);
+        QMdiArea *area = frame.mdiArea();
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QScrollBar *vbar = area->verticalScrollBar();
+        QScrollBar *hbar = area->horizontalScrollBar();
+        for (const char *name : {"lblbuttons(0)", "lblbuttons(2)", "TxtResultsBox", "TxtResultsBox2", "Label10(5)",
+                                 "Combo11", "cmdFirst", "List7"}) {
+            auto *w = test::findNamed<QWidget>(main, QString::fromLatin1(name));
+            QVERIFY2(w, name);
+            // Scrolled to the end, the control lies inside the client area.
+            vbar->setValue(vbar->maximum());
+            hbar->setValue(hbar->maximum());
+            QCoreApplication::sendPostedEvents();
+            const QRect inArea(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(area->viewport()->rect().contains(inArea.bottomRight()), name);
+            vbar->setValue(0);
+            hbar->setValue(0);
+            QCoreApplication::sendPostedEvents();
+            const QRect atTop(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(atTop.top() >= 0 || area->viewport()->rect().contains(inArea.topLeft()), name);
+        }
+        // The window keeps its designed size.
+        QCOMPARE(main->width(), twipsToPixels(main, 10850));
+        frame.close();
+    }
+
+    void helpKeysOpenTheShippedDocument()
     {
         test::UiFixture fx;
         QStringList opened;
@@ -288,6 +332,39 @@ private Q_SLOTS:
             opened << target;
             return QString();
         });
+        frmMain frame;
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        const QString page = fx.folder().path(QStringLiteral("Numerast.html"));
+        QVERIFY(QFile::exists(page)); // copied in at the first start
+        QTest::keyClick(&frame, Qt::Key_F1);
+        QCOMPARE(opened, QStringList{page});
+        QTest::keyClick(&frame, Qt::Key_F2, Qt::ControlModifier);
+        QCOMPARE(opened, (QStringList{page, page}));
+        QVERIFY(Prompts::shown().isEmpty());
+
+        // The options dialog's Help button opens it too.
+        frame.MnuOptions->trigger();
+        auto *options = frame.findChild<QWidget *>(QStringLiteral("FrmOptions"));
+        QVERIFY(options);
+        auto *help = test::findNamed<ClickLabel>(options, QStringLiteral("Command10"));
+        QVERIFY(help);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened.last(), page);
+        frame.close();
+    }
+
+    void helpSaysSoWhenTheDocumentIsGone()
+    {
+        test::UiFixture fx;
+        QStringList opened;
+        setShellOpenHandler([&opened](const QString &target) {
+            opened << target;
+            return QString();
+        });
+        QVERIFY(QFile::remove(fx.folder().path(QStringLiteral("Numerast.html"))));
         frmMain frame;
         frame.setDatabaseCaption(QStringLiteral("UK-National-Lottery.dat"));
         frame.mnuHelpContents->trigger();

@@ -161,6 +161,11 @@ QString DrawModel::dayPrefix(int k) const
     return ascii ? QString::fromLatin1(p, n) : fromWin1252(QByteArray(p, len)).left(2);
 }
 
+bool DrawModel::isFull() const
+{
+    return m_truncated || count() >= DrawFile::kMaxRecords;
+}
+
 QString DrawModel::append(const DrawRecord &record)
 {
     if (const QString why = refusal(); !why.isEmpty())

@@ -67,6 +67,9 @@ public:
     qint64 trailingBytes() const { return m_trailingBytes; }
     // True when the file holds more whole records than the program reads.
     bool truncatedAtLimit() const { return m_truncated; }
+    // True when no draw can be added: the database holds the most draws the
+    // program can index (or more).
+    bool isFull() const;
 
     // Writes one new last record to the file, then adds it here. When the
     // write fails nothing is added anywhere. Returns an error text.

@@ -35,6 +35,10 @@ QString mailToLink(const QString &address);
 // recipient.
 QString errorReportMailLink(const QString &address, const QString &subject, const QString &body);
 
+// What the splash's mail link and the error reporter say when no support
+// address is set up (no mail is opened then).
+inline const QString kNoSupportAddress = QStringLiteral("No support address has been set up.");
+
 // The usage tips 5, 6 and 7 as the tip box shows them (two lines joined by
 // CR LF); empty for any other number.
 QString TipText(int tip);

@@ -50,13 +50,17 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
     if (!file.open(QIODevice::ReadOnly))
         return out;
     // Read and decoded once, however many entries it lists.
-    const IniDocument list(file.readAll());
-    const double n = leadingNumber(list.value(QStringLiteral("plugins"), QStringLiteral("count")));
+    const IniDocument ini(file.readAll());
+    const double n = leadingNumber(ini.value(QStringLiteral("plugins"), QStringLiteral("count")));
     const int count = n >= 1 ? static_cast<int>(std::min(n, 32767.0)) : 0;
+    // Only the entries the file holds: a count larger than the list adds no
+    // empty items (a stray "count=99999" would build thousands of them).
     for (int i = 1; i <= count; ++i) {
         const QString section = QString::number(i);
-        const QString location = list.value(section, QStringLiteral("location"));
-        const QString name = list.value(section, QStringLiteral("Name"));
+        if (!ini.hasSection(section))
+            continue;
+        const QString location = ini.value(section, QStringLiteral("location"));
+        const QString name = ini.value(section, QStringLiteral("Name"));
         out << PluginEntry{name, expandAppPath(location, programFolder)};
     }
     return out;

@@ -17,8 +17,9 @@ struct PluginEntry {
 // in "plugin_path" when they are empty, then returns "plugin_path".
 QString pluginListPath();
 
-// The entries of the list: "[plugins] count" entries read from the sections
-// "1" to count (a count that is not a number reads as 0).
+// The entries of the list: the sections "1" to "[plugins] count" that the file
+// holds, in that order (a count that is not a number reads as 0; a section
+// that is missing gives no entry).
 QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder);
 
 // Replaces the first two "$app.path$" (any case) by the program folder.

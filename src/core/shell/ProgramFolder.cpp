@@ -20,6 +20,7 @@ struct Shipped {
 constexpr Shipped kShipped[] = {
     {":/shipped/Plugins.txt", "Plugins", "Plugins.txt"},
     {":/shipped/wheels.ini", "wheels", "wheels.ini"},
+    {":/shipped/Numerast.html", "", "Numerast.html"},
 };
 
 } // namespace

@@ -36,6 +36,11 @@ IniDocument::IniDocument(const QByteArray &bytes)
     }
 }
 
+bool IniDocument::hasSection(const QString &section) const
+{
+    return m_sections.contains(section.trimmed().toCaseFolded());
+}
+
 QString IniDocument::value(const QString &section, const QString &key) const
 {
     const auto s = m_sections.constFind(section.trimmed().toCaseFolded());

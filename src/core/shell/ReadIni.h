@@ -24,6 +24,7 @@ class IniDocument {
 public:
     IniDocument() = default;
     explicit IniDocument(const QByteArray &bytes);
+    bool hasSection(const QString &section) const;
     QString value(const QString &section, const QString &key) const;
 
 private:

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -119,7 +118,6 @@ DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
     buildMenus();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
     auto *top = new QHBoxLayout;
     layout->addLayout(top);
     buildFilePanel();
@@ -212,9 +210,7 @@ DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
 
 void DataBaseWindow::buildMenus()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    MnuFiles = menuBar->addMenu(QStringLiteral("Files"));
+    MnuFiles = new QMenu(QStringLiteral("Files"), this);
     MnuFiles->setObjectName(QStringLiteral("MnuFiles"));
     auto action = [this](QMenu *menu, const QString &name, const QString &text, void (DataBaseWindow::*slot)()) {
         QAction *a = menu->addAction(text);
@@ -237,13 +233,15 @@ void DataBaseWindow::buildMenus()
     mnudownloaddbfiles = action(MnuFiles, QStringLiteral("mnudownloaddbfiles"),
                                 QStringLiteral("Download latest database files"), &DataBaseWindow::Command3_Click);
 
-    MnuCombo = menuBar->addMenu(QStringLiteral("Web Links"));
+    MnuCombo = new QMenu(QStringLiteral("Web Links"), this);
     MnuCombo->setObjectName(QStringLiteral("MnuCombo"));
     MnuAdd = action(MnuCombo, QStringLiteral("MnuAdd"), QStringLiteral("Add Web Link"), &DataBaseWindow::MnuAdd_Click);
     MnuRemove = action(MnuCombo, QStringLiteral("MnuRemove"), QStringLiteral("Remove Web Link"),
                        &DataBaseWindow::MnuRemove_Click);
     // A link becomes the default by picking or launching it.
     MnuMakeDefault = action(MnuCombo, QStringLiteral("MnuMakeDefault"), QStringLiteral("Make Default Web Link"), nullptr);
+    // The two menus belong on the frame's menu bar while this window is active.
+    m_registry->setFrameMenus(this, {MnuFiles, MnuCombo});
 }
 
 void DataBaseWindow::buildFilePanel()

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 
 namespace nm {
@@ -65,7 +64,7 @@ public:
     void MnuAdd_Click();
     void MnuRemove_Click();
 
-    QMenuBar *menuBar = nullptr;
+    // Shown on the frame's menu bar while this window is the active one.
     QMenu *MnuFiles = nullptr;
     QAction *MnuLoad = nullptr;
     QAction *MnuDelete = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/frequency/MainScanController.h"
 
+#include "drawdb/DrawFile.h"
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphView.h"
@@ -379,14 +380,26 @@ void DrawEntryPanel::cmdSave_Click()
         showCheckMessage(check, entryBoxes());
         return;
     }
+    if (drawModel().isFull()) {
+        // Not a fault of the program: the database holds all it can.
+        Prompts::warning(&m_w, QStringLiteral("The database %1 is full: it holds %2 draws, the most a database can "
+                                              "hold. The draw was not added.")
+                                   .arg(drawModel().fileName())
+                                   .arg(DrawFile::kMaxRecords));
+        return;
+    }
     if (!SaveNewRecord(check.record))
         return;
 
     m_mode = Mode::Browse;
     m_w.cmdLast_Click(); // the new draw is the last row: it becomes the current draw
     const int lines = m_w.drawLines()->rowCount();
-    if (lines > 0)
+    if (lines > 0) {
+        // Selecting the new last line runs the line list's click handling: the
+        // new draw becomes the current draw and the scan's start draw.
         m_w.List7->setCurrentIndex(m_w.drawLines()->index(lines - 1, 0));
+        m_w.List7_Click(lines - 1);
+    }
     applyGreying();
 }
 

@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nm {
@@ -60,8 +61,7 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
     m_scan = new MainScanController(this);
     // The scan's panels answer the lower panel's tab and list.
     connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
-    connect(List7, &QListView::clicked, m_scan->scanFilter(),
-            [this](const QModelIndex &index) { m_scan->scanFilter()->List7_Click(index.row()); });
+    connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
     EnableTheButtons();
 }
 
@@ -301,7 +301,14 @@ void MainWindow::LoadFirstDatabase()
     const QString path = ProgramFolder::databasePath(db.name);
     if (!QFile::exists(path)) {
         Prompts::info(this, QStringLiteral("Database could not be found\nPlease load a database from the database window"));
-        m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
+        // The database window comes up once this window has been shown (so
+        // in front of it, and active), listing the empty database the open
+        // below creates.
+        WindowRegistry *registry = m_registry;
+        QTimer::singleShot(0, registry, [registry] {
+            if (auto *db = registry->show<DataBaseWindow>())
+                db->RefreshFileList();
+        });
     }
     setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
     // The one place that makes a missing database: empty, under the configured name.
@@ -574,6 +581,11 @@ bool MainWindow::hasDraws() const
 void MainWindow::selectDrawLine(int row)
 {
     List7->setCurrentIndex(m_lines->index(row, 0));
+}
+
+void MainWindow::List7_Click(int row)
+{
+    m_scan->scanFilter()->List7_Click(row);
 }
 
 void MainWindow::scanPressed()

@@ -108,6 +108,9 @@ public:
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
+    // A click on a line of the draw list: that draw becomes the current draw
+    // and the scan's start draw.
+    void List7_Click(int row);
 
     // ScanWindow.
     QWidget *asWidget() override { return this; }

@@ -8,6 +8,7 @@
 #include "ui/shell/WindowRegistry.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
+#include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Twips.h"
 
 #include <QFrame>
@@ -74,9 +75,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     for (int n = 1; n < BarGraph::kBars; ++n) {
         auto *l = new QLabel(QStringLiteral("0"), graph);
         l->setObjectName(QStringLiteral("Label11(%1)").arg(n));
-        QFont f = l->font();
-        f.setPointSize(6);
-        l->setFont(f);
+        l->setFont(narrowProgramFont());
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label11[static_cast<size_t>(n)] = l;

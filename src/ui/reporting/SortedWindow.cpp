@@ -8,6 +8,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/SortedLinesModel.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Twips.h"
 
 #include <QButtonGroup>
@@ -135,6 +136,7 @@ void SortedWindow::buildWidgets()
     placeTwips(List1, 9930, 240, 855, 4125);
     Label3[0] = caption(pic, QStringLiteral("Label3(0)"), QStringLiteral("+"));
     placeTwips(Label3[0], 10260, 30, 90, 195);
+    Label3[0]->setFont(narrowProgramFont()); // a box as wide as the "+"
     Text3 = textBox(pic, QStringLiteral("Text3"));
     placeTwips(Text3, 60, 4500, 7365, 1140);
     Text9 = named(new QLineEdit(pic), QStringLiteral("Text9"));

@@ -49,6 +49,13 @@ void WindowRegistry::remove(const QString &name)
     Q_EMIT commandsChanged();
 }
 
+QStringList WindowRegistry::kindNames() const
+{
+    QStringList names = m_kinds.keys();
+    names.sort();
+    return names;
+}
+
 std::optional<WindowRegistry::Kind> WindowRegistry::kindOfButton(const QString &barButton) const
 {
     if (barButton.isEmpty())
@@ -218,6 +225,27 @@ bool WindowRegistry::close(QWidget *window)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         return sub->close();
     return window->close();
+}
+
+void WindowRegistry::setFrameMenus(QWidget *window, const QList<QMenu *> &menus)
+{
+    if (!window)
+        return;
+    if (!m_frameMenus.contains(window))
+        connect(window, &QObject::destroyed, this, [this, window] { m_frameMenus.remove(window); });
+    QList<QPointer<QMenu>> kept;
+    for (QMenu *m : menus)
+        kept << m;
+    m_frameMenus.insert(window, kept);
+}
+
+QList<QMenu *> WindowRegistry::frameMenus(QWidget *window) const
+{
+    QList<QMenu *> out;
+    for (const QPointer<QMenu> &m : m_frameMenus.value(window))
+        if (m)
+            out << m.data();
+    return out;
 }
 
 void WindowRegistry::announceDatabase(const QString &name)

@@ -54,6 +54,8 @@ public:
     void add(Kind kind);
     void remove(const QString &name);
     bool knows(const QString &name) const { return m_kinds.contains(name); }
+    // The names of every registered kind, sorted.
+    QStringList kindNames() const;
     // The kind whose window-bar button has this object name.
     std::optional<Kind> kindOfButton(const QString &barButton) const;
 
@@ -108,6 +110,11 @@ public:
     // The frame shows the open database's name in its caption.
     void announceDatabase(const QString &name);
 
+    // Menus a window shows on the frame's menu bar while it is the active
+    // window (they go with the window).
+    void setFrameMenus(QWidget *window, const QList<QMenu *> &menus);
+    QList<QMenu *> frameMenus(QWidget *window) const;
+
 Q_SIGNALS:
     void kindsChanged();
     void commandsChanged();
@@ -127,6 +134,7 @@ private:
     QList<QPointer<QWidget>> m_windows; // without an area
     QPointer<QMdiArea> m_area;
     QPointer<QMenu> m_graphMenu;
+    QHash<const QWidget *, QList<QPointer<QMenu>>> m_frameMenus;
     GraphAppearance *m_appearance;
 };
 

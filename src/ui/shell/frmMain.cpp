@@ -23,6 +23,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -30,7 +31,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
-#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QMenuBar>
@@ -90,6 +90,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
     connect(m_registry, &WindowRegistry::kindsChanged, this, &frmMain::followKinds);
     connect(m_registry, &WindowRegistry::commandsChanged, this, &frmMain::followCommands);
     connect(m_registry, &WindowRegistry::databaseAnnounced, this, &frmMain::setDatabaseCaption);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *sub) { showWindowMenus(sub ? sub->widget() : nullptr); });
     GraphAppearance &look = m_registry->appearance();
     connect(&look, &GraphAppearance::marksChanged, this, &frmMain::showGraphMarks);
     registerFrameCommands();
@@ -134,11 +136,8 @@ void frmMain::buildWindowBar()
                                         kWindowBarOff);
         label->setToolTip(QStringLiteral("Run a complete scan of the database"));
         label->setGeometry(twipsToPixels(this, d.left), twipsToPixels(this, 60), twipsToPixels(this, 1005), twipsToPixels(this, 255));
-        // The buttons keep their designed size: a long caption takes a smaller font.
-        QFont font = label->font();
-        while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4 && font.pointSizeF() > 6.0)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
+        // The buttons keep their designed size; the narrow font fits "Database Window".
+        label->setFont(narrowProgramFont());
         connect(label, &ClickLabel::clicked, this, [this, label] { windowBarClick(label); });
         *d.member = label;
         m_barButtons << label;
@@ -216,6 +215,22 @@ void frmMain::registerFrameCommands()
     r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
     r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
     r.addCommand(QStringLiteral("MnuWheel"), [this] { MnuWheel_Click(); });
+}
+
+void frmMain::showWindowMenus(QWidget *window)
+{
+    QMenuBar *bar = menuBar();
+    for (const QPointer<QAction> &a : std::as_const(m_windowMenus))
+        if (a)
+            bar->removeAction(a);
+    m_windowMenus.clear();
+    if (!window)
+        return;
+    QAction *before = bar->actions().value(0);
+    for (QMenu *menu : m_registry->frameMenus(window)) {
+        bar->insertAction(before, menu->menuAction());
+        m_windowMenus << menu->menuAction();
+    }
 }
 
 void frmMain::showDataBaseWindow()

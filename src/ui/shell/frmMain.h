@@ -153,11 +153,14 @@ private:
     void followKinds();
     void followCommands();
     void registerFrameCommands();
+    // The active window's own menus on the menu bar, in front of the frame's.
+    void showWindowMenus(QWidget *window);
 
     WindowRegistry *m_registry = nullptr;
     QList<ClickLabel *> m_barButtons;
     QHash<ClickLabel *, bool> m_buttonHasWindow; // whether a registered window owns the button
     QList<QAction *> m_handledCommands; // shown only while a window gives them an action
+    QList<QPointer<QAction>> m_windowMenus; // the active window's menus on the menu bar
     QMdiArea *m_mdi = nullptr;
     QImage m_picTile;   // the background tile, 1278 by 2 pixels
     QPixmap m_picHidden; // the tiled background

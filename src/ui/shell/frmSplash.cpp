@@ -111,7 +111,7 @@ void frmSplash::Label4_Click()
 {
     const QString address = readSetting(keys::SupportAddress);
     if (address.isEmpty()) {
-        Prompts::info(this, QStringLiteral("No support address has been set up."));
+        Prompts::info(this, kNoSupportAddress);
         return;
     }
     ShellOpen(mailToLink(address));

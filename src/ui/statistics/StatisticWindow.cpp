@@ -172,9 +172,6 @@ bool StatisticWindow::event(QEvent *event)
 
 void StatisticWindow::buildWidgets()
 {
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
     resize(twipsToPixels(this, 10380), twipsToPixels(this, kPanelTop + kPanelHeight + 90));
     buildGraphPanel();
     buildHighLow();

@@ -4,6 +4,7 @@
 #include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/ProgramFont.h"
 
 #include <QLabel>
 
@@ -15,9 +16,8 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(n));
-    QFont f = label->font();
-    f.setPointSize(7);
-    label->setFont(f);
+    // The labels are as wide as a bar.
+    label->setFont(narrowProgramFont());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }

@@ -103,8 +103,14 @@ void ReportError(QWidget *parent, const ErrorReport &report)
 {
     if (!Prompts::ask(parent, errorReportPrompt(report)))
         return;
+    // Without an address there is no one to write to: say so, as the splash's link does.
+    const QString address = readSetting(keys::SupportAddress);
+    if (address.isEmpty()) {
+        Prompts::info(parent, kNoSupportAddress);
+        return;
+    }
     const QString database = readSetting(keys::DataBaseName, QStringLiteral("Not Found!"));
-    const QString link = errorReportMailLink(readSetting(keys::SupportAddress),
+    const QString link = errorReportMailLink(address,
                                              errorReportSubject(report, QDate::currentDate()),
                                              errorReportBody(report, versionKey(), database));
     const QString error = ShellOpen(link);

@@ -1,12 +1,14 @@
 #include "support/UiFixture.h"
 
 #include "platform/ShellOpen.h"
+#include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Prompts.h"
 
 namespace nm::test {
 
 UiFixture::UiFixture() : m_folder(std::make_unique<TempProgramFolder>())
 {
+    applyProgramFont(); // as the program does at start
     Prompts::setTestMode(true);
     setShellOpenHandler([](const QString &) { return QString(); });
 }
