@@ -1,5 +1,6 @@
 #include "reporting/MonthlyDailyReport.h"
 
+#include "frequency/FigureText.h"
 #include "reporting/ReportFiles.h"
 #include "shell/TextValue.h"
 
@@ -13,11 +14,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTabs = QStringLiteral("\t\t");
 
-QString two(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 QString rule()
 {
     return QString(107, u'_');
@@ -26,7 +22,7 @@ QString rule()
 // A slot of the period line: the two-digit number, or two blanks.
 QString slot(int number)
 {
-    return number > 0 ? two(number) : QStringLiteral("  ");
+    return number > 0 ? numberText2(number) : QStringLiteral("  ");
 }
 
 } // namespace

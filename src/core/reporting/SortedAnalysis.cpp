@@ -1,6 +1,7 @@
 #include "reporting/SortedAnalysis.h"
 
 #include "drawdb/DrawModel.h"
+#include "frequency/FigureText.h"
 #include "shell/TextValue.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace {
 
 const QString kAll = QStringLiteral("All");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString two(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // One filter made ready for comparing: off, or the two characters a draw's text must equal.
 class PairFilter {
@@ -100,7 +96,7 @@ QStringList sortedMonthItems()
 {
     QStringList items;
     for (int m = 1; m <= 12; ++m)
-        items << two(m);
+        items << numberText2(m);
     items << kAll;
     return items;
 }
@@ -109,7 +105,7 @@ QStringList sortedDayItems()
 {
     QStringList items;
     for (int d = 1; d <= 31; ++d)
-        items << two(d);
+        items << numberText2(d);
     items << kAll;
     return items;
 }
@@ -205,7 +201,7 @@ QStringList SortedAnalysis::frequencyRows() const
     QStringList rows;
     rows.reserve(m_ranking.size());
     for (const int number : m_ranking)
-        rows << countText(number) + u' ' + two(number);
+        rows << countText(number) + u' ' + numberText2(number);
     return rows;
 }
 
@@ -214,7 +210,7 @@ QStringList SortedAnalysis::mostToLeast() const
     QStringList out;
     out.reserve(m_ranking.size());
     for (auto it = m_ranking.crbegin(); it != m_ranking.crend(); ++it)
-        out << two(*it);
+        out << numberText2(*it);
     return out;
 }
 
@@ -232,13 +228,13 @@ int SortedAnalysis::leastCommonNumber(int rank) const
 QString SortedAnalysis::mostCommonEntry(int rank) const
 {
     const int number = mostCommonNumber(rank);
-    return number > 0 ? u' ' + two(number) : QString();
+    return number > 0 ? u' ' + numberText2(number) : QString();
 }
 
 QString SortedAnalysis::leastCommonEntry(int rank) const
 {
     const int number = leastCommonNumber(rank);
-    return number > 0 ? u' ' + two(number) : QString();
+    return number > 0 ? u' ' + numberText2(number) : QString();
 }
 
 QString SortedAnalysis::entries(bool most, int from, int to) const

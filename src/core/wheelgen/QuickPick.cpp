@@ -1,5 +1,7 @@
 #include "wheelgen/QuickPick.h"
 
+#include "frequency/FigureText.h"
+
 namespace nm {
 
 QString AddOto1Length(const QString &boxText)
@@ -15,7 +17,7 @@ void AddOto1LengthNumbers(QStringList &boxes)
 
 QString quickPickCaption(int index)
 {
-    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    return numberText2(index + 1);
 }
 
 GridCell quickPickCell(int index)

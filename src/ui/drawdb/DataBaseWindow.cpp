@@ -54,13 +54,6 @@ ClickLabel *labelButton(const QString &name, const QString &caption, const QStri
     return b;
 }
 
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = named(new QLabel(text, parent), name);
-    l->setWordWrap(true);
-    return l;
-}
-
 struct HelpText {
     const char *heading;
     QString text;

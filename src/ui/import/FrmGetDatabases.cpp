@@ -23,13 +23,6 @@
 namespace nm {
 namespace {
 
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = named(new QLabel(text, parent), name);
-    l->setWordWrap(true);
-    return l;
-}
-
 const QString kConnecting = QStringLiteral("Please wait! connecting");
 
 } // namespace

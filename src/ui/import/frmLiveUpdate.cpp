@@ -30,13 +30,6 @@
 namespace nm {
 namespace {
 
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = named(new QLabel(text, parent), name);
-    l->setWordWrap(true);
-    return l;
-}
-
 QPushButton *namedButton(const QString &name, const QString &text, QWidget *parent)
 {
     return named(new QPushButton(text, parent), name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 namespace nm {
@@ -10,6 +11,14 @@ template <class W> W *named(W *w, const QString &name)
 {
     w->setObjectName(name);
     return w;
+}
+
+// A named label whose text wraps at its width.
+inline QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->setWordWrap(true);
+    return l;
 }
 
 } // namespace nm
