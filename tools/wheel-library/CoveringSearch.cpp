@@ -651,12 +651,20 @@ std::vector<Line> searchOrbitCovering(int v, int k, int t, const std::vector<std
     // A move changes a whole orbit, so a run makes fewer moves than a
     // search of single lines.
     const std::uint64_t moves = std::max<std::uint64_t>(1'000'000, options.movesPerRun / m);
-    // One line fewer than `below` each time: as many whole orbits as fit,
-    // the rest free lines (short orbits can make the covering smaller still).
-    for (std::size_t size = below - 1; size >= 1 && !options.timeUp();) {
+    // Size by size as in the search of single lines: the first at
+    // `firstTry` (or one line below `below`), one line fewer after a
+    // success, halfway back up after a failure. Each try holds as many whole
+    // orbits as fit and free lines for the rest (short orbits can make the
+    // covering smaller still).
+    std::size_t ceiling = below;
+    std::size_t failed = static_cast<std::size_t>(std::max(0, options.target - 1));
+    std::size_t size = below - 1;
+    if (options.firstTry > 0 && options.freeLines)
+        size = std::min<std::size_t>(size, static_cast<std::size_t>(options.firstTry));
+    while (size > failed && size < ceiling && !options.timeUp()) {
         const std::size_t orbits = size / m;
         const std::size_t free = options.freeLines ? size - orbits * m : 0;
-        if (orbits == 0 || orbits * m + free >= below)
+        if (orbits == 0)
             break;
         bool found = false;
         for (int run = 0; run < options.runsPerSize && !found && !options.timeUp(); ++run) {
@@ -668,11 +676,15 @@ std::vector<Line> searchOrbitCovering(int v, int k, int t, const std::vector<std
             if (found && (best.empty() || a.lines().size() < best.size()))
                 best = a.lines();
         }
-        if (!found)
-            break;
+        if (!found) {
+            failed = size;
+            size += std::max<std::size_t>(1, (ceiling - size) / 2);
+            continue;
+        }
         if (options.improved)
             options.improved(best);
-        size = std::min(size, best.size()) - 1;
+        ceiling = best.size();
+        size = options.freeLines ? best.size() - 1 : ((best.size() - 1) / m) * m;
     }
     return best;
 }

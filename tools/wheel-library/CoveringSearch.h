@@ -66,8 +66,9 @@ std::vector<Line> searchCovering(int v, int k, int t, const SearchOptions &optio
 
 // A covering made of whole orbits under the group of permutations of the
 // pool numbers (0-based) that the given permutations generate, with fewer
-// than `below` lines. With `freeLines`, each try has one line fewer than the
-// last covering found: the most whole orbits that fit, and free lines for the
+// than `below` lines. With `freeLines`, sizes are tried as in searchCovering
+// (from `firstTry`, one line fewer after a success, halfway back after a
+// failure), each with the most whole orbits that fit and free lines for the
 // rest; without, it is made of whole orbits only, one orbit fewer each time.
 // Empty when none is found.
 std::vector<Line> searchOrbitCovering(int v, int k, int t, const std::vector<std::vector<int>> &generators,
