@@ -6,7 +6,8 @@
 //   wheel-library --out wheels.ini --table sizes.md --csv sizes.csv
 //                 [--best-known best-known.md] [--keep old-wheels.ini]... [--merge] [--fresh]
 //                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
-//                 [--skip PICK,MATCH,POOL]... [--orbits]
+//                 [--skip PICK,MATCH,POOL]... [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]
+//                 [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets]
 //
 // --keep (any number of times) takes the smallest wheel of earlier libraries:
 // each search starts from it (from the greedy covering with --fresh) and the
@@ -14,7 +15,16 @@
 // --merge writes the kept wheels without searching. --only searches the named
 // wheels and keeps the others, --skip searches all but the named ones.
 // --orbits first looks for coverings made of whole orbits under a shift of
-// the pool numbers. --minutes caps each wheel's search. The outputs are rewritten whenever a
+// the pool numbers (of all of them, and of all but the last); --cycles (any
+// number of times) adds a permutation of its own, given by its cycle lengths,
+// for the wheels whose pool holds them, and --affine the group of the maps
+// x -> MULTIPLIER^i x + b modulo MODULUS on the first MODULUS numbers.
+// --orbit-sets chooses whole orbits of lines by annealing and finishes them
+// with greedy single lines, in place of annealing the lines of the orbits. The orbit search tries one line fewer
+// each time, whole orbits and free lines for the rest; --whole-orbits keeps
+// to whole orbits. The search tries one size at a time with one slow cooling
+// per run, the first size at the best known (--aim: that many percent above
+// it); --reheat goes back to many short coolings one line at a time. --minutes caps each wheel's search. The outputs are rewritten whenever a
 // wheel gets smaller.
 
 #include "CoveringSearch.h"
@@ -28,6 +38,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -178,6 +189,9 @@ struct Overrides {
     long long steps = 0, moves = 0;
     int runs = 0;
     unsigned long long seed = 0;
+    bool wholeOrbits = false;
+    bool reheat = false;
+    int aim = 0;
 };
 Overrides g_overrides;
 
@@ -189,15 +203,29 @@ SearchOptions optionsFor(const Job &job, int effort)
     o.seed = 1000003ull * static_cast<unsigned>(job.pick) + 1009ull * static_cast<unsigned>(job.match)
              + static_cast<unsigned>(job.pool);
     const long long size = job.bestKnown ? *job.bestKnown : job.bound;
-    o.movesPerRun = static_cast<std::uint64_t>(effort) * 40'000ull * static_cast<std::uint64_t>(std::max(10ll, size));
-    o.runsPerSize = 3;
     o.target = job.bestKnown ? static_cast<int>(*job.bestKnown) : 0;
-    // A cool schedule: most moves that uncover anything are refused, and
-    // the search walks the plateaus of equal cost.
-    o.hottest = 0.4;
-    o.factor = 0.999;
-    o.coldest = 0.1;
-    o.stepsPerTemperature = 2000;
+    if (g_overrides.reheat) {
+        // Many short coolings, each from the best covering less one line.
+        o.movesPerRun = static_cast<std::uint64_t>(effort) * 40'000ull * static_cast<std::uint64_t>(std::max(10ll, size));
+        o.runsPerSize = 3;
+        o.hottest = 0.4;
+        o.factor = 0.999;
+        o.coldest = 0.1;
+        o.stepsPerTemperature = 2000;
+    } else {
+        // One slow cooling per run through the temperatures where coverings
+        // of about the best-known size turn up (around 0.3 for pick 6).
+        o.singleCooling = true;
+        o.movesPerRun = static_cast<std::uint64_t>(effort) * 100'000ull * static_cast<std::uint64_t>(std::max(10ll, size));
+        o.runsPerSize = 2;
+        o.hottest = 0.45;
+        o.coldest = 0.2;
+        o.stepsPerTemperature = 1000;
+        // The first size tried: the best known, or as much above it as
+        // --aim asks.
+        if (job.bestKnown)
+            o.firstTry = (*job.bestKnown * (100 + g_overrides.aim)) / 100;
+    }
     if (g_overrides.hottest > 0) o.hottest = g_overrides.hottest;
     if (g_overrides.factor > 0) o.factor = g_overrides.factor;
     if (g_overrides.coldest > 0) o.coldest = g_overrides.coldest;
@@ -205,6 +233,7 @@ SearchOptions optionsFor(const Job &job, int effort)
     if (g_overrides.moves > 0) o.movesPerRun = static_cast<std::uint64_t>(g_overrides.moves);
     if (g_overrides.runs > 0) o.runsPerSize = g_overrides.runs;
     o.seed += g_overrides.seed;
+    o.freeLines = !g_overrides.wholeOrbits;
     return o;
 }
 
@@ -294,7 +323,8 @@ int usage()
     std::cerr << "usage: wheel-library --out wheels.ini --table sizes.md --csv sizes.csv\n"
                  "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
                  "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
-                 "       [--seed N] [--minutes M] [--orbits]\n";
+                 "       [--seed N] [--minutes M] [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]\n"
+                 "       [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets]\n";
     return 2;
 }
 
@@ -309,6 +339,9 @@ int main(int argc, char **argv)
     double minutes = 0;
     bool fresh = false;
     bool orbits = false;
+    bool orbitsBySet = false;
+    std::vector<std::vector<int>> cycleTypes;
+    std::vector<std::pair<int, int>> affineGroups; // modulus, multiplier
     int effort = 10;
     int threads = 2;
     for (int i = 1; i < argc; ++i) {
@@ -327,6 +360,26 @@ int main(int argc, char **argv)
         else if (a == "--minutes") minutes = std::atof(next().c_str());
         else if (a == "--fresh") fresh = true;
         else if (a == "--orbits") orbits = true;
+        else if (a == "--whole-orbits") g_overrides.wholeOrbits = true;
+        else if (a == "--orbit-sets") orbitsBySet = true;
+        else if (a == "--reheat") g_overrides.reheat = true;
+        else if (a == "--aim") g_overrides.aim = std::max(0, std::atoi(next().c_str()));
+        else if (a == "--cycles") {
+            std::vector<int> lengths;
+            std::istringstream ls(next());
+            std::string n;
+            while (std::getline(ls, n, ','))
+                if (const int len = std::atoi(n.c_str()); len > 0)
+                    lengths.push_back(len);
+            if (lengths.empty())
+                return usage();
+            cycleTypes.push_back(lengths);
+        } else if (a == "--affine") {
+            int m = 0, mult = 0;
+            if (std::sscanf(next().c_str(), "%d,%d", &m, &mult) != 2 || m < 2)
+                return usage();
+            affineGroups.push_back({m, mult});
+        }
         else if (a == "--hot") g_overrides.hottest = std::atof(next().c_str());
         else if (a == "--factor") g_overrides.factor = std::atof(next().c_str());
         else if (a == "--cold") g_overrides.coldest = std::atof(next().c_str());
@@ -442,13 +495,24 @@ int main(int argc, char **argv)
                 }
             };
             std::vector<Line> start = fresh || j.start.empty() ? greedyCovering(j.pool, j.pick, j.match) : j.start;
-            if (orbits) {
-                // Whole orbits under a shift of all numbers, or of all but one.
-                for (int m : {j.pool, j.pool - 1}) {
-                    std::vector<Line> cyclic = searchOrbitCovering(j.pool, j.pick, j.match, m, start.size(), options);
-                    if (!cyclic.empty() && cyclic.size() < start.size())
-                        start = std::move(cyclic);
-                }
+            // Whole orbits under a shift of all numbers, or of all but one,
+            // and under the groups given on the command line.
+            std::vector<std::vector<std::vector<int>>> groups;
+            if (orbits)
+                for (int m : {j.pool, j.pool - 1})
+                    groups.push_back({cyclesPermutation(j.pool, {m})});
+            for (const std::vector<int> &c : cycleTypes)
+                if (std::accumulate(c.begin(), c.end(), 0) <= j.pool)
+                    groups.push_back({cyclesPermutation(j.pool, c)});
+            for (const auto &[m, mult] : affineGroups)
+                if (m <= j.pool)
+                    groups.push_back({affinePermutation(j.pool, m, 1, 1), affinePermutation(j.pool, m, mult, 0)});
+            for (const auto &generators : groups) {
+                std::vector<Line> cyclic = orbitsBySet
+                    ? searchOrbitCover(j.pool, j.pick, j.match, generators, start.size(), options)
+                    : searchOrbitCovering(j.pool, j.pick, j.match, generators, start.size(), options);
+                if (!cyclic.empty() && cyclic.size() < start.size())
+                    start = std::move(cyclic);
             }
             std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, start);
             j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
