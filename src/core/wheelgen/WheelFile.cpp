@@ -40,7 +40,7 @@ WheelFile WheelFile::fromBytes(const QByteArray &bytes)
             return;
         const QString folded = current.toLower();
         if (!file.m_sections.contains(folded))
-            file.m_sections.insert(folded, bytes.mid(sectionStart, end - sectionStart));
+            file.m_sections.insert(folded, IniDocument(bytes.mid(sectionStart, end - sectionStart)));
     };
     qsizetype i = 0;
     const qsizetype n = bytes.size();
@@ -81,7 +81,7 @@ QString WheelFile::value(const QString &section, const QString &key) const
     const auto it = m_sections.constFind(section.trimmed().toLower());
     if (it == m_sections.cend())
         return {};
-    return ReadIniBytes(section, key, *it);
+    return it->value(section, key);
 }
 
 QString WheelFile::value(int section, const QString &key) const

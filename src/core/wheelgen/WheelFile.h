@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ReadIni.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -36,8 +38,8 @@ public:
     bool isEmpty() const { return m_sections.isEmpty(); }
 
 private:
-    // Section name (lower case) -> the bytes of its first occurrence, header included.
-    QHash<QString, QByteArray> m_sections;
+    // Section name (lower case) -> its first occurrence, read once.
+    QHash<QString, IniDocument> m_sections;
 };
 
 // The path of the wheel definitions file: the setting "wheel_path" of section
