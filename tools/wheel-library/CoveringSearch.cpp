@@ -107,15 +107,14 @@ void forEachSetOfSize(int v, int size, F &&f)
     }
 }
 
-// The annealing state: lines and, per t-subset, how many lines hold it.
-class Annealer {
+// Per t-subset (by rank), how many lines hold it, and the list of those no
+// line holds, kept so that one of them is picked in constant time.
+class CoverCounts {
 public:
-    Annealer(int v, int k, int t, std::vector<Line> lines, std::mt19937_64 &rng)
-        : m_v(v), m_k(k), m_t(t), m_lines(std::move(lines)), m_rng(rng),
-          m_cover(static_cast<std::size_t>(choose(v, t)), 0),
-          m_where(static_cast<std::size_t>(choose(v, t)), -1)
+    CoverCounts(int v, int t, const std::vector<Line> &lines)
+        : m_cover(static_cast<std::size_t>(choose(v, t)), 0), m_where(static_cast<std::size_t>(choose(v, t)), -1)
     {
-        for (Line l : m_lines)
+        for (Line l : lines)
             forEachSubset(l, t, [&](std::uint32_t s) { ++m_cover[rankOf(s)]; });
         for (int r = 0; r < static_cast<int>(m_cover.size()); ++r)
             if (m_cover[r] == 0)
@@ -125,8 +124,64 @@ public:
         forEachSetOfSize(v, t, [&](std::uint32_t s) { m_sets[rankOf(s)] = s; });
     }
 
+    int operator[](int rank) const { return m_cover[rank]; }
     bool covered() const { return m_uncovered.empty(); }
     std::size_t uncovered() const { return m_uncovered.size(); }
+    std::uint32_t uncoveredSet(std::size_t i) const { return m_sets[m_uncovered[i]]; }
+
+    void add(int rank)
+    {
+        if (m_cover[rank]++ == 0)
+            removeUncovered(rank);
+    }
+
+    void remove(int rank)
+    {
+        if (--m_cover[rank] == 0)
+            addUncovered(rank);
+    }
+
+private:
+    void addUncovered(int r)
+    {
+        m_where[r] = static_cast<int>(m_uncovered.size());
+        m_uncovered.push_back(r);
+    }
+
+    void removeUncovered(int r)
+    {
+        const int at = m_where[r];
+        const int last = m_uncovered.back();
+        m_uncovered[at] = last;
+        m_where[last] = at;
+        m_uncovered.pop_back();
+        m_where[r] = -1;
+    }
+
+    std::vector<std::uint16_t> m_cover;
+    std::vector<int> m_where;
+    std::vector<int> m_uncovered;
+    std::vector<std::uint32_t> m_sets;
+};
+
+// The n-th (from 0) lowest set bit of a set, alone.
+std::uint32_t nthBit(std::uint32_t set, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        set &= set - 1;
+    return set & (~set + 1);
+}
+
+// The annealing state: lines and, per t-subset, how many lines hold it.
+class Annealer {
+public:
+    Annealer(int v, int k, int t, std::vector<Line> lines, std::mt19937_64 &rng)
+        : m_v(v), m_k(k), m_t(t), m_lines(std::move(lines)), m_rng(rng), m_counts(v, t, m_lines)
+    {
+    }
+
+    bool covered() const { return m_counts.covered(); }
+    std::size_t uncovered() const { return m_counts.uncovered(); }
     const std::vector<Line> &lines() const { return m_lines; }
 
     // Anneals until every t-subset is covered or the moves run out.
@@ -140,7 +195,7 @@ public:
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         const int lineCount = static_cast<int>(m_lines.size());
         for (std::uint64_t move = 0; move < o.movesPerRun; ++move) {
-            if (m_uncovered.empty())
+            if (m_counts.covered())
                 return true;
             if (move % (1u << 20) == 0 && o.timeUp())
                 return false;
@@ -153,7 +208,7 @@ public:
             // swapping one of the line's other numbers for the missing one
             // covers it. Such a line is drawn by trying lines at random,
             // which picks each of them equally often.
-            const std::uint32_t target = m_sets[m_uncovered[pick(m_uncovered.size())]];
+            const std::uint32_t target = m_counts.uncoveredSet(pick(m_counts.uncovered()));
             int li = -1;
             for (int tries = 0; tries < 4 * lineCount; ++tries) {
                 const int i = static_cast<int>(pick(m_lines.size()));
@@ -176,25 +231,18 @@ public:
             if (delta <= 0 || unit(m_rng) < std::exp(-delta / temperature))
                 replace(li, drop, add);
         }
-        return m_uncovered.empty();
+        return m_counts.covered();
     }
 
 private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
-
-    static std::uint32_t nthBit(std::uint32_t set, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            set &= set - 1;
-        return set & (~set + 1);
-    }
 
     // t-subsets of the line holding `bit` that only this line covers.
     int lossOf(Line line, std::uint32_t bit) const
     {
         int loss = 0;
         forEachSubset(line & ~bit, m_t - 1, [&](std::uint32_t s) {
-            if (m_cover[rankOf(s | bit)] == 1)
+            if (m_counts[rankOf(s | bit)] == 1)
                 ++loss;
         });
         return loss;
@@ -205,7 +253,7 @@ private:
     {
         int gain = 0;
         forEachSubset(line & ~bit, m_t - 1, [&](std::uint32_t s) {
-            if (m_cover[rankOf(s | bit)] == 0)
+            if (m_counts[rankOf(s | bit)] == 0)
                 ++gain;
         });
         return gain;
@@ -216,41 +264,20 @@ private:
         const Line old = m_lines[li];
         forEachSubset(old & ~drop, m_t - 1, [&](std::uint32_t s) {
             const int r = rankOf(s | drop);
-            if (--m_cover[r] == 0)
-                addUncovered(r);
+            m_counts.remove(r);
         });
         const Line now = (old & ~drop) | add;
         forEachSubset(now & ~add, m_t - 1, [&](std::uint32_t s) {
             const int r = rankOf(s | add);
-            if (m_cover[r]++ == 0)
-                removeUncovered(r);
+            m_counts.add(r);
         });
         m_lines[li] = now;
-    }
-
-    void addUncovered(int r)
-    {
-        m_where[r] = static_cast<int>(m_uncovered.size());
-        m_uncovered.push_back(r);
-    }
-
-    void removeUncovered(int r)
-    {
-        const int at = m_where[r];
-        const int last = m_uncovered.back();
-        m_uncovered[at] = last;
-        m_where[last] = at;
-        m_uncovered.pop_back();
-        m_where[r] = -1;
     }
 
     int m_v, m_k, m_t;
     std::vector<Line> m_lines;
     std::mt19937_64 &m_rng;
-    std::vector<std::uint16_t> m_cover;
-    std::vector<int> m_where;
-    std::vector<int> m_uncovered;
-    std::vector<std::uint32_t> m_sets;
+    CoverCounts m_counts;
 };
 
 // A group of permutations of the pool numbers, every element listed (the
@@ -318,8 +345,7 @@ public:
     OrbitAnnealer(int v, int k, int t, const PermutationGroup &perm, std::vector<Line> bases, std::size_t orbits,
                   std::mt19937_64 &rng)
         : m_k(k), m_t(t), m_m(perm.order()), m_perm(perm), m_bases(std::move(bases)), m_rng(rng),
-          m_cover(static_cast<std::size_t>(choose(v, t)), 0),
-          m_where(static_cast<std::size_t>(choose(v, t)), -1)
+          m_counts(v, t, {})
     {
         for (std::size_t i = 0; i < m_bases.size(); ++i) {
             m_first.push_back(static_cast<int>(m_lines.size()));
@@ -329,13 +355,7 @@ public:
                 m_lines.push_back(m_perm.apply(m_bases[i], g));
             }
         }
-        for (Line l : m_lines)
-            forEachSubset(l, t, [&](std::uint32_t s) { ++m_cover[rankOf(s)]; });
-        for (int r = 0; r < static_cast<int>(m_cover.size()); ++r)
-            if (m_cover[r] == 0)
-                addUncovered(r);
-        m_sets.resize(m_cover.size());
-        forEachSetOfSize(v, t, [&](std::uint32_t s) { m_sets[rankOf(s)] = s; });
+        m_counts = CoverCounts(v, t, m_lines);
     }
 
     // The distinct lines of every orbit.
@@ -355,7 +375,7 @@ public:
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         std::vector<int> candidates;
         for (std::uint64_t move = 0; move < moves; ++move) {
-            if (m_uncovered.empty())
+            if (m_counts.covered())
                 return true;
             if (move % (1u << 12) == 0 && o.timeUp())
                 return false;
@@ -364,7 +384,7 @@ public:
                 if (!o.singleCooling && temperature < o.coldest)
                     temperature = o.hottest;
             }
-            const std::uint32_t target = m_sets[m_uncovered[pick(m_uncovered.size())]];
+            const std::uint32_t target = m_counts.uncoveredSet(pick(m_counts.uncovered()));
             candidates.clear();
             for (int j = 0; j < static_cast<int>(m_lines.size()); ++j)
                 if (std::popcount(m_lines[j] & target) == m_t - 1)
@@ -382,27 +402,20 @@ public:
             const Line changed = (old & ~m_perm.apply(drop, m_perm.inverse(g))) | m_perm.apply(add, m_perm.inverse(g));
             if (std::popcount(changed) != m_k)
                 continue;
-            const std::size_t before = m_uncovered.size();
+            const std::size_t before = m_counts.uncovered();
             replaceOrbit(i, changed);
             // Counted in orbits of t-subsets, so the temperature means what it
             // means for single lines.
-            const double delta = (static_cast<double>(m_uncovered.size()) - static_cast<double>(before))
+            const double delta = (static_cast<double>(m_counts.uncovered()) - static_cast<double>(before))
                                  / m_size[static_cast<std::size_t>(i)];
             if (!(delta <= 0 || unit(m_rng) < std::exp(-delta / temperature)))
                 replaceOrbit(i, old);
         }
-        return m_uncovered.empty();
+        return m_counts.covered();
     }
 
 private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
-
-    static std::uint32_t nthBit(std::uint32_t set, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            set &= set - 1;
-        return set & (~set + 1);
-    }
 
     void replaceOrbit(int i, Line base)
     {
@@ -411,34 +424,16 @@ private:
         for (int g = 0; g < size; ++g)
             forEachSubset(m_lines[first + g], m_t, [&](std::uint32_t s) {
                 const int r = rankOf(s);
-                if (--m_cover[r] == 0)
-                    addUncovered(r);
+                m_counts.remove(r);
             });
         m_bases[i] = base;
         for (int g = 0; g < size; ++g) {
             m_lines[first + g] = m_perm.apply(base, g);
             forEachSubset(m_lines[first + g], m_t, [&](std::uint32_t s) {
                 const int r = rankOf(s);
-                if (m_cover[r]++ == 0)
-                    removeUncovered(r);
+                m_counts.add(r);
             });
         }
-    }
-
-    void addUncovered(int r)
-    {
-        m_where[r] = static_cast<int>(m_uncovered.size());
-        m_uncovered.push_back(r);
-    }
-
-    void removeUncovered(int r)
-    {
-        const int at = m_where[r];
-        const int last = m_uncovered.back();
-        m_uncovered[at] = last;
-        m_where[last] = at;
-        m_uncovered.pop_back();
-        m_where[r] = -1;
     }
 
     int m_k, m_t, m_m;
@@ -449,10 +444,7 @@ private:
     std::vector<int> m_first; // first line of each base line
     std::vector<int> m_size;  // lines of each base line
     std::mt19937_64 &m_rng;
-    std::vector<std::uint16_t> m_cover;
-    std::vector<int> m_where;
-    std::vector<int> m_uncovered;
-    std::vector<std::uint32_t> m_sets;
+    CoverCounts m_counts;
 };
 
 Line randomLine(int v, int k, std::mt19937_64 &rng)
