@@ -13,6 +13,7 @@
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,7 @@ FrmGetDatabases::FrmGetDatabases(QWidget *parent) : QWidget(parent)
 
     connect(lblbuttons[0], &ClickLabel::clicked, this, &FrmGetDatabases::lblbuttons_Click);
     connect(Label3, &ClickLabel::clicked, this, &FrmGetDatabases::Label3_Click);
+    cancelOnEscape(this);
     resize(twipsToPixels(this, 9000), twipsToPixels(this, 6000));
 }
 
