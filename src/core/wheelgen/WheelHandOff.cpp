@@ -1,6 +1,6 @@
 #include "wheelgen/WheelHandOff.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "frequency/Ranking.h"
 #include "shell/TextValue.h"
 
