@@ -141,7 +141,7 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
             m_scan->MostCommonMainWindow();
         PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
     } else if (auto *wheels = w->registry().open<FrmTxt>()) {
-        wheels->takeGraphHandOff(wheelFrequencyRows(m_scan->result()));
+        wheels->takeGraphHandOff(wheelFrequencyCounts(m_scan->result()));
     } else {
         Prompts::info(w->asWidget(), QStringLiteral("Making a wheel is not available in this version."));
     }

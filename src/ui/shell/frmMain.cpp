@@ -507,11 +507,11 @@ void frmMain::MnuStdDev_Click()
 
 void frmMain::MnuWheel_Click()
 {
-    QStringList rows;
+    QList<RankedNumber> counts;
     if (MainWindow *main = mainWindow(false))
-        rows = wheelFrequencyRows(main->scanController()->result());
+        counts = wheelFrequencyCounts(main->scanController()->result());
     if (auto *wheels = m_registry->open<FrmTxt>())
-        wheels->takeGraphHandOff(rows);
+        wheels->takeGraphHandOff(counts);
 }
 
 // --- Plug-ins -----------------------------------------------------------------------

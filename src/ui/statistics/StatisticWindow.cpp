@@ -808,7 +808,14 @@ void StatisticWindow::lblbuttons_MouseDown(int)
         Prompts::info(this, QStringLiteral("Making a wheel is not available in this version."));
         return;
     }
-    wheels->takePositionHandOff(wheelHandOff());
+    const PositionWheelHandOff handOff = wheelHandOff();
+    wheels->takePositionHandOff(handOff);
+    if (handOff.tooFewNumbers()) {
+        Prompts::info(this, kTooFewForWheelMessage);
+        // The message box takes the button's release, so the grid's numbers
+        // go over now, as the release would send them.
+        lblbuttons_MouseUp(0);
+    }
 }
 
 void StatisticWindow::lblbuttons_MouseUp(int)

@@ -44,7 +44,8 @@ QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &it
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->addItems(items);
+    for (const QString &item : items)
+        box->addItem(item, item.toInt());
     box->setCurrentIndex(box->findText(text));
     box->setToolTip(tip);
     return box;
@@ -88,6 +89,7 @@ void setSquareShape(QFrame *shape, bool rounded)
 }
 
 constexpr int kRowCellsRole = Qt::UserRole; // how many numbers a wheel-lines row holds
+constexpr int kValueRole = Qt::UserRole;    // a list item's mode or a drop-down item's number
 
 const QString kBoxTip = QStringLiteral("Double click this textbox to display the quick number input");
 
@@ -333,7 +335,8 @@ void FrmTxt::buildQuickPick()
 
 void FrmTxt::Form_Load()
 {
-    LoadWheels(pickFromText(CmbWheelPick->currentText()));
+    // The designed choice: six numbers drawn.
+    LoadWheels(CmbWheelPick->currentData(kValueRole).toInt());
     List1_Click();
 }
 
@@ -361,20 +364,23 @@ void FrmTxt::LoadWheels(int pick)
         List2->addItem(c.title);
 }
 
-void FrmTxt::CboMatch_Click()
+void FrmTxt::CboMatch_Click(int index)
 {
+    // The numbers drawn that the chosen guarantee leaves: from one above it up to 6.
+    const int guarantee = CboMatch->itemData(index, kValueRole).toInt();
     CmbWheelPick->clear();
-    CmbWheelPick->addItems(pickItemsForMatch(CboMatch->currentText()));
-    const int six = CmbWheelPick->findText(QStringLiteral("6"));
+    for (int p = guarantee + 1; guarantee > 0 && p <= 6; ++p)
+        CmbWheelPick->addItem(QString::number(p), p);
+    const int six = CmbWheelPick->findData(6, kValueRole);
     if (six >= 0)
         CmbWheelPick->setCurrentIndex(six);
     CmbWheelPick->setEditText(QStringLiteral("6"));
     LoadWheels(6);
 }
 
-void FrmTxt::CmbWheelPick_Click()
+void FrmTxt::CmbWheelPick_Click(int index)
 {
-    LoadWheels(pickFromText(CmbWheelPick->currentText()));
+    LoadWheels(CmbWheelPick->itemData(index, kValueRole).toInt());
 }
 
 void FrmTxt::List2_Click()
@@ -390,7 +396,7 @@ void FrmTxt::List2_Click()
         Prompts::warning(this, pool.message);
         return;
     }
-    m_boxCount = pool.boxes;
+    wheelRunState().numberBoxCount = pool.boxes;
     m_chosenSection = choice.section;
     showBoxes();
     List1_Click();
@@ -399,7 +405,7 @@ void FrmTxt::List2_Click()
 void FrmTxt::showBoxes()
 {
     for (int i = 0; i < kWheelBoxCount; ++i) {
-        const bool shown = i < m_boxCount;
+        const bool shown = i < NumberBoxCount();
         TXTActiveNumbers[static_cast<size_t>(i)]->setVisible(shown);
         Label4[static_cast<size_t>(i)]->setVisible(shown);
     }
@@ -413,7 +419,11 @@ void FrmTxt::fillModes()
     const QSignalBlocker block(List1);
     m_fillingModes = true;
     List1->clear();
-    List1->addItems(numberSetModes());
+    const QStringList modes = numberSetModes();
+    for (int m = 0; m < modes.size(); ++m) {
+        auto *item = new QListWidgetItem(modes[m], List1);
+        item->setData(kValueRole, m + 1);
+    }
     m_fillingModes = false;
 }
 
@@ -429,10 +439,10 @@ void FrmTxt::selectFirstMode()
 void FrmTxt::List1_Click()
 {
     const QListWidgetItem *item = List1->currentItem();
-    const int mode = item ? modeOfText(item->text()) : 0;
+    const int mode = item ? item->data(kValueRole).toInt() : 0;
     if (mode == 0)
         return;
-    const BoxFill fill = MostCommonLocal(mode, m_table, m_boxCount);
+    const BoxFill fill = MostCommonLocal(mode, m_table, NumberBoxCount());
     for (int b = 0; b < kWheelBoxCount; ++b) {
         setBoxText(b, fill.texts[static_cast<size_t>(b)]);
         setBoxShade(b, fill.shades[static_cast<size_t>(b)]);
@@ -468,7 +478,7 @@ void FrmTxt::setLabelTags(const QStringList &tags)
 // ---------------------------------------------------------------------------
 // Hand-offs
 
-void FrmTxt::takeGraphHandOff(const QStringList &frequencyRows)
+void FrmTxt::takeGraphHandOff(const QList<RankedNumber> &counts)
 {
     m_registry->bringToFront(this, true);
     // The number labels take the top numbers of the statistics window's
@@ -477,7 +487,7 @@ void FrmTxt::takeGraphHandOff(const QStringList &frequencyRows)
     fillModes();
     // The table is built from the new list before mode 1 fills the boxes,
     // so the boxes show the numbers handed over.
-    m_listPerms = frequencyRows;
+    m_listPerms = counts;
     DoColorTemp();
     selectFirstMode();
 }
@@ -494,15 +504,23 @@ void FrmTxt::takePositionHandOff(const PositionWheelHandOff &handOff)
         List2->setCurrentRow(0);
         List2_Click();
     }
-    m_listPerms = handOff.frequencyRows;
+    m_listPerms = handOff.strongestCounts;
     DoColorTemp();
-    setLabelTags(handOff.labelTags);
+    setLabelTags(topNumberTags(m_listPerms));
     ListClick();
-    if (handOff.tooFewNumbers())
-        Prompts::info(this, kTooFewForWheelMessage);
     // The main-ball list is replaced, not added to.
-    m_mainWindowSorted = handOff.mainBallRows;
+    m_mainWindowSorted = handOff.mainBallCounts;
     m_registry->bringToFront(this, true);
+}
+
+QStringList FrmTxt::frequencyRows() const
+{
+    return frequencyKeyRows(m_listPerms);
+}
+
+QStringList FrmTxt::mainBallRows() const
+{
+    return frequencyKeyRows(m_mainWindowSorted);
 }
 
 void FrmTxt::takeTopNumbers(const QStringList &numbers)
@@ -580,7 +598,10 @@ void FrmTxt::Label2_Click(int index)
 
 void FrmTxt::Label4_Click(int index)
 {
-    Prompts::info(this, m_labelTags[static_cast<size_t>(index)]);
+    // A label without a handed-over number has nothing to say.
+    const QString &tag = m_labelTags[static_cast<size_t>(index)];
+    if (!tag.isEmpty())
+        Prompts::info(this, tag);
 }
 
 bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
@@ -632,7 +653,7 @@ void FrmTxt::cmdwizard_Click(int index)
 void FrmTxt::sortNumbers()
 {
     QStringList texts = boxTexts();
-    SortNumberBoxes(texts, m_boxCount);
+    SortNumberBoxes(texts, NumberBoxCount());
     for (int i = 0; i < kWheelBoxCount; ++i)
         setBoxText(i, texts[i]);
 }
@@ -645,12 +666,15 @@ void FrmTxt::generate()
     if (path.isEmpty())
         return;
     const WheelFile file = WheelFile::load(resolveWheelFile(path));
-    const Generation g = GenerateFromFile(file, m_chosenSection, boxTexts(), m_boxCount, CboMatch->currentText(),
-                                          CmbWheelPick->currentText());
-    if (!g.ok())
+    const Generation g = GenerateFromFile(file, m_chosenSection, boxTexts(), NumberBoxCount(),
+                                          CboMatch->currentText(), CmbWheelPick->currentText());
+    if (!g.ok()) {
         Prompts::warning(this, g.message);
-    else
+    } else {
         m_wheel = g.wheel;
+        if (m_wheel.pool > 0)
+            wheelRunState().numberBoxCount = m_wheel.pool;
+    }
     showWheel();
     showWheelLines(true);
 }
