@@ -5,7 +5,7 @@
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
