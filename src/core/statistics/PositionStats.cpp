@@ -1,6 +1,6 @@
 #include "statistics/PositionStats.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "frequency/Ranking.h"
 
 #include <algorithm>

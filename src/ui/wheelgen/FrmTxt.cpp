@@ -31,11 +31,6 @@
 namespace nm {
 namespace {
 
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 {
     return named(new QLabel(text, parent), name);
@@ -177,13 +172,13 @@ void FrmTxt::buildNumberBoxes()
     for (int i = 0; i < kWheelBoxCount; ++i) {
         const int left = 60 + i * 540;
         auto *label = new ClickLabel(QString::number(i + 1), this);
-        label->setObjectName(indexed("Label4", i));
+        label->setObjectName(elementName("Label4", i));
         label->setAlignment(Qt::AlignCenter);
         placeTwips(label, left, 2640, 480, 255);
         connect(label, &ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
         Label4[static_cast<size_t>(i)] = label;
 
-        auto *box = named(new QLineEdit(this), indexed("TXTActiveNumbers", i));
+        auto *box = named(new QLineEdit(this), elementName("TXTActiveNumbers", i));
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(bold);
@@ -240,7 +235,7 @@ void FrmTxt::buildButtons()
     const QStringList captions{QStringLiteral("<- Sort Numbers"), QStringLiteral("Generate"), QStringLiteral("Print"),
                                QStringLiteral("Check for wins")};
     for (int i = 0; i < 4; ++i) {
-        ClickLabel *b = labelButton(this, indexed("cmdwizard", i), captions[i], kLabelButtonBack);
+        ClickLabel *b = labelButton(this, elementName("cmdwizard", i), captions[i], kLabelButtonBack);
         b->setToolTip(i == 0 ? QStringLiteral("Numarically Sort The Numbers above") : QStringLiteral("Generate Wheel"));
         b->setPressColours(colourFromBgr(kBgrWhite), colourFromBgr(kLabelButtonBack));
         placeTwips(b, 4320 + i * 1680, 3300, 1560, 315);
@@ -249,7 +244,7 @@ void FrmTxt::buildButtons()
     }
     const QStringList tabs{QStringLiteral("Wheel"), QStringLiteral("Numbers")};
     for (int i = 0; i < 2; ++i) {
-        ClickLabel *t = labelButton(this, indexed("cmdwizar", i), tabs[i], kLabelButtonBack);
+        ClickLabel *t = labelButton(this, elementName("cmdwizar", i), tabs[i], kLabelButtonBack);
         placeTwips(t, 60 + i * 1065, 3660, 1005, 255);
         connect(t, &ClickLabel::clicked, this, [this, i] { showWheelLines(i == 0); });
         cmdwizar[static_cast<size_t>(i)] = t;
@@ -271,7 +266,7 @@ void FrmTxt::buildGuide()
     const QStringList guideCaptions{QStringLiteral("Next >"), QStringLiteral("< Previous")};
     for (int i = 0; i < 2; ++i) {
         auto *b = new ClickLabel(guideCaptions[i], this);
-        b->setObjectName(indexed("cmdwizardp", i));
+        b->setObjectName(elementName("cmdwizardp", i));
         setFore(b, kGuideButtonFore);
         placeTwips(b, i == 0 ? 9780 : 7080, 6600, 1200, 255);
         connect(b, &ClickLabel::clicked, this, [this, i] { cmdwizardp_Click(i); });
@@ -283,7 +278,7 @@ void FrmTxt::buildGuide()
     const QRect places[] = {{5385, 120, 270, 255}, {5385, 1020, 270, 255}, {10710, 60, 300, 255}, {4080, 3300, 300, 255}};
     for (int i = 0; i < 4; ++i) {
         auto *m = new ClickLabel(QStringLiteral("%1.").arg(i + 1), this);
-        m->setObjectName(indexed("Label11", i));
+        m->setObjectName(elementName("Label11", i));
         m->setAutoFillBackground(true);
         QPalette mp = m->palette();
         mp.setColor(QPalette::Window, colourFromBgr(kBgrGrey));
@@ -308,12 +303,12 @@ void FrmTxt::buildQuickPick()
         const GridCell cell = quickPickCell(i);
         const int left = 120 + cell.column * 360;
         const int top = 420 + cell.row * 360;
-        auto *shape = named(new QFrame(PicNumbers), indexed("ShpBall", i));
+        auto *shape = named(new QFrame(PicNumbers), elementName("ShpBall", i));
         placeTwips(shape, left, top, 315, 315);
         setSquareShape(shape, false);
         ShpBall[static_cast<size_t>(i)] = shape;
         auto *number = new ClickLabel(quickPickCaption(i), PicNumbers);
-        number->setObjectName(indexed("Label2", i));
+        number->setObjectName(elementName("Label2", i));
         number->setAlignment(Qt::AlignCenter);
         placeTwips(number, left, top, 315, 315);
         connect(number, &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
