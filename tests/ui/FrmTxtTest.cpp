@@ -18,6 +18,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Prompts.h"
+#include "wheelgen/WheelFile.h"
 #include "wheelgen/WheelHandOff.h"
 #include "wheelgen/WinCheck.h"
 
@@ -319,6 +320,30 @@ private Q_SLOTS:
         again.setBoxes(kDemoBoxes);
         again.click(QStringLiteral("cmdwizard(1)"));
         QCOMPARE(again.wheelRows().size(), 4);
+    }
+
+    void aWheelFileBeyondItsSizeIsRefusedWithAMessage()
+    {
+        test::UiFixture fx;
+        writeWheels(kDemoSections);
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(WheelFile::kMaxBytes + 1));
+        }
+        Prompts::clearShown();
+        Wheels ws;
+        QVERIFY(ws.wheelTitles().isEmpty());
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("a wheel file may hold at most 4194304 bytes (4 MB)")),
+                 qPrintable(Prompts::lastShown().text));
+        // Back to its size: the next choice of the drop-downs reads it again.
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(0));
+        }
+        writeWheels(kDemoSections);
+        auto *pick = ws.find<QComboBox>(QStringLiteral("CmbWheelPick"));
+        Q_EMIT pick->activated(pick->currentIndex());
+        QCOMPARE(ws.wheelTitles(), (QStringList{"Demo ] 8 pool 4 lines", "Pick 06 ] 8 pool"}));
     }
 
     void aDownloadedFileThatCannotFitTheBoxesIsRefused_data()
