@@ -2,6 +2,7 @@
 
 #include "shell/SettingsKeys.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
@@ -14,6 +15,7 @@ struct State {
     bool testMode = false;
     QQueue<Answer> answers;
     QQueue<QString> inputs;
+    QQueue<QString> fileNames;
     QList<Shown> shown;
 };
 
@@ -110,6 +112,15 @@ QString input(QWidget *parent, const QString &prompt, const QString &title, cons
     return accepted ? text : QString();
 }
 
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath, const QString &filter)
+{
+    if (state().testMode) {
+        state().shown.append(Shown{titleOr(title), suggestedPath});
+        return state().fileNames.isEmpty() ? QString() : state().fileNames.dequeue();
+    }
+    return QFileDialog::getSaveFileName(parent, titleOr(title), suggestedPath, filter);
+}
+
 void setTestMode(bool on)
 {
     state() = State{};
@@ -119,6 +130,7 @@ void setTestMode(bool on)
 bool testMode() { return state().testMode; }
 void setNextAnswer(Answer answer) { state().answers.enqueue(answer); }
 void setNextInput(const QString &text) { state().inputs.enqueue(text); }
+void setNextFileName(const QString &path) { state().fileNames.enqueue(path); }
 QList<Shown> shown() { return state().shown; }
 Shown lastShown() { return state().shown.isEmpty() ? Shown{} : state().shown.last(); }
 void clearShown() { state().shown.clear(); }

@@ -28,12 +28,16 @@ bool retryCancel(QWidget *parent, const QString &text, const QString &title = {}
 QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
               bool *ok = nullptr);
 
+// A file chooser for a new file (it asks before replacing one); cancelled
+// gives the empty text.
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath, const QString &filter);
+
 // The title used when none is given.
 QString defaultTitle();
 
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
 // the next queued answer (questions with none queued answer No, OK/Cancel
-// and Retry/Cancel boxes Cancel, input boxes cancel).
+// and Retry/Cancel boxes Cancel, input boxes and file choosers cancel).
 struct Shown {
     QString title;
     QString text;
@@ -42,6 +46,7 @@ void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(Answer answer);
 void setNextInput(const QString &text);
+void setNextFileName(const QString &path);
 QList<Shown> shown();
 Shown lastShown();
 void clearShown();
