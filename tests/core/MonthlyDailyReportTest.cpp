@@ -345,6 +345,7 @@ TEST(ReportCaption, NamesTheDatabase)
 }
 
 struct YearListCase {
+    const char *name;
     const char *lastDrawDate;
     const char *lastYear; // the last item of the list
 };
@@ -362,13 +363,15 @@ TEST_P(ReportYears, RunFrom94ToTheLastDrawsYear)
 }
 
 INSTANTIATE_TEST_SUITE_P(LastDraws, ReportYears,
-                         ::testing::Values(YearListCase{"14/06/25", "25"}, YearListCase{"06/14/25", "25"},
-                                           YearListCase{"08/02/97", "10"}, YearListCase{"01/01/05", "10"},
-                                           YearListCase{"31/12/11", "11"}, YearListCase{"", "10"},
-                                           YearListCase{"1/1/5", "10"}, YearListCase{"01/01/2a", "10"}),
-                         [](const ::testing::TestParamInfo<YearListCase> &info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+                         ::testing::Values(YearListCase{"DayFirst2025", "14/06/25", "25"},
+                                           YearListCase{"MonthFirst2025", "06/14/25", "25"},
+                                           YearListCase{"In1997", "08/02/97", "10"},
+                                           YearListCase{"In2005", "01/01/05", "10"},
+                                           YearListCase{"In2011", "31/12/11", "11"},
+                                           YearListCase{"NoDate", "", "10"},
+                                           YearListCase{"ShortDate", "1/1/5", "10"},
+                                           YearListCase{"YearNotDigits", "01/01/2a", "10"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
 {
