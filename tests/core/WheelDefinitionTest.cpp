@@ -151,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"place 0", {"pick=6", "match=3", "pool=8", "tickets=1", "1=0,1,2,3,4,5"}},
                       RefusedCase{"place not a number", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,2,x,4"}},
                       RefusedCase{"seven numbers", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,2,3,4,5,6,7"}},
-                      RefusedCase{"too many lines", {"pick=6", "match=3", "pool=8", "tickets=256"}}),
+                      RefusedCase{"too many lines", {"pick=6", "match=3", "pool=8", "tickets=256"}},
+                      RefusedCase{"place twice", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,1,2,3,4,5"}},
+                      RefusedCase{"pool not a number", {"pick=6", "match=3", "pool=abc", "tickets=1", "1=1,2,3,4,5,6"}},
+                      RefusedCase{"pool 0", {"pick=6", "match=3", "pool=0", "tickets=0"}},
+                      RefusedCase{"tickets below 0", {"pick=6", "match=3", "pool=8", "tickets=-2"}}),
     [](const auto &info) {
         std::string name = info.param.what;
         for (char &c : name)
@@ -159,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+TEST(WheelDefinitions, NonsenseIsNamedForWhatItIs)
+{
+    const auto message = [](const QStringList &body) { return readWheel(oneWheel(body), 1).message; };
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=abc", "tickets=1", "1=1,2"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its pool \"abc\" is not a number from 1 to 20."));
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=-2"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its ticket count \"-2\" is not a number from 1 to 255."));
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=1", "1=1,1,2,3,4,5"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: line 1 names the place 1 twice."));
+    // No lines at all is a wheel that generates nothing.
+    EXPECT_TRUE(readWheel(oneWheel({"pick=6", "match=3", "pool=8", "tickets=0"}), 1).ok());
+    EXPECT_TRUE(readWheel(oneWheel({"pick=6", "match=3", "pool=8"}), 1).ok());
+}
 
 TEST(WheelDefinitions, MissingLineKeysAndShortLinesAreKept)
 {
@@ -217,10 +235,16 @@ TEST(WheelDefinitions, GenerateFromTheFile)
     Generation g = GenerateFromFile(file, 0, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
     ASSERT_TRUE(g.ok());
     EXPECT_EQ(g.wheel.name, QStringLiteral("Demo ] 8 pool 4 lines"));
-    // A chosen title: its own section, also the one whose pick reads "06".
+    // A chosen title whose pick reads "06" is not generated for "6": the
+    // first section that fits is; for the text "06" it is its own.
     g = GenerateFromFile(file, 3, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Demo ] 8 pool 4 lines"));
+    g = GenerateFromFile(file, 3, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("06"));
     EXPECT_EQ(g.wheel.name, QStringLiteral("Leading zero pick ] 8 pool 4 lines"));
     EXPECT_EQ(g.wheel.rows.size(), 4);
+    // Nor a chosen title of a guarantee other than the one typed.
+    g = GenerateFromFile(file, 1, test::demoBoxes(), 8, QStringLiteral("03"), QStringLiteral("6"));
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Leading zero match ] 8 pool 4 lines"));
     // Nothing fits: nothing generated, no message.
     g = GenerateFromFile(file, 0, test::demoBoxes(), 9, QStringLiteral("3"), QStringLiteral("6"));
     EXPECT_TRUE(g.ok());

@@ -11,7 +11,7 @@
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/FrmOptions.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"

@@ -78,22 +78,29 @@ WheelRead readWheel(const WheelFile &file, int section)
         read.wheel.section = section;
         return read;
     };
-    if (w.pool < 0 || w.pool > kWheelBoxCount)
-        return refuse(QStringLiteral("its pool of %1 numbers does not fit the %2 number boxes")
-                          .arg(poolText)
-                          .arg(kWheelBoxCount));
-    if (w.tickets < 0 || w.tickets > kWheelMaxTickets)
-        return refuse(QStringLiteral("it has %1 lines, and a wheel has at most %2").arg(w.tickets).arg(kWheelMaxTickets));
+    // A wheel covers 1 to 20 numbers in at most 255 lines; no lines at all
+    // is a wheel that generates nothing.
+    if (!isWholeNumber(poolText) || w.pool < 1 || w.pool > kWheelBoxCount)
+        return refuse(QStringLiteral("its pool \"%1\" is not a number from 1 to %2").arg(poolText).arg(kWheelBoxCount));
+    const QString ticketsText = file.value(section, QStringLiteral("tickets"));
+    if (!ticketsText.isEmpty() && (!isWholeNumber(ticketsText) || w.tickets > kWheelMaxTickets))
+        return refuse(
+            QStringLiteral("its ticket count \"%1\" is not a number from 1 to %2").arg(ticketsText).arg(kWheelMaxTickets));
 
     for (int k = 1; k <= w.tickets; ++k) {
         const QString line = file.value(section, QString::number(k));
         int numbers = 0;
+        quint32 places = 0;
         for (const QString &token : QString(line).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
             if (!isWholeNumber(token) || token.toInt() < 1 || token.toInt() > w.pool)
                 return refuse(QStringLiteral("line %1 names the place %2, which is not in its pool of %3 numbers")
                                   .arg(k)
                                   .arg(token)
                                   .arg(w.pool));
+            const quint32 bit = 1u << (token.toInt() - 1);
+            if (places & bit)
+                return refuse(QStringLiteral("line %1 names the place %2 twice").arg(k).arg(token.toInt()));
+            places |= bit;
             ++numbers;
         }
         if (numbers > kWheelLineMaxNumbers)
@@ -106,13 +113,18 @@ WheelRead readWheel(const WheelFile &file, int section)
     return read;
 }
 
+bool sectionFits(const WheelFile &file, int section, int pool, const QString &matchText, const QString &pickText)
+{
+    return leadingNumber(file.value(section, QStringLiteral("pool"))) == pool
+           && file.value(section, QStringLiteral("match")) == matchText
+           && file.value(section, QStringLiteral("pick")) == pickText;
+}
+
 int findWheelSection(const WheelFile &file, int pool, const QString &matchText, const QString &pickText)
 {
     const int count = file.wheelCount();
     for (int i = 1; i <= count; ++i)
-        if (leadingNumber(file.value(i, QStringLiteral("pool"))) == pool
-            && file.value(i, QStringLiteral("match")) == matchText
-            && file.value(i, QStringLiteral("pick")) == pickText)
+        if (sectionFits(file, i, pool, matchText, pickText))
             return i;
     return 0;
 }

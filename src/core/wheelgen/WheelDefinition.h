@@ -55,15 +55,21 @@ struct WheelDefinition {
 };
 
 // A section read and checked, since the file may come from a download: a
-// pool above 20, more than 255 tickets, a line position that is not a whole
-// number from 1 to the pool, or more than six numbers in a line is refused
-// with a message naming the wheel, and no wheel is given.
+// pool that is not a whole number from 1 to 20, a ticket count that is not
+// one from 0 (no lines) to 255, a line position that is not a whole number
+// from 1 to the pool or that stands twice in its line, or more than six
+// numbers in a line is refused with a message naming the wheel, and no wheel
+// is given.
 struct WheelRead {
     WheelDefinition wheel;
     QString message; // empty when the wheel may be generated
     bool ok() const { return message.isEmpty(); }
 };
 WheelRead readWheel(const WheelFile &file, int section);
+
+// Whether a section is one that Generate may take: its pool has the value
+// pool and its match and pick texts equal matchText and pickText exactly.
+bool sectionFits(const WheelFile &file, int section, int pool, const QString &matchText, const QString &pickText);
 
 // The section that Generate takes when no title is chosen: the first from 1
 // to wheelcount whose pool has the value pool and whose match and pick texts

@@ -60,13 +60,28 @@ Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes,
 Generation GenerateFromFile(const WheelFile &file, int chosenSection, const QStringList &boxes, int boxCount,
                             const QString &matchText, const QString &pickText)
 {
-    const int section = chosenSection > 0 ? chosenSection : findWheelSection(file, boxCount, matchText, pickText);
-    if (section <= 0)
+    // The clicked title's section while it still fits the boxes and the two
+    // drop-down texts (one of two alike); otherwise the first that fits.
+    const int section = chosenSection > 0 && sectionFits(file, chosenSection, boxCount, matchText, pickText)
+                            ? chosenSection
+                            : findWheelSection(file, boxCount, matchText, pickText);
+    if (section <= 0) {
+        // Nothing fits; a clicked title whose own section cannot be used says why.
+        if (chosenSection > 0)
+            if (const WheelRead chosen = readWheel(file, chosenSection); !chosen.ok())
+                return {{}, chosen.message};
         return {};
+    }
     const WheelRead read = readWheel(file, section);
     if (!read.ok())
         return {{}, read.message};
     return GenerateWheel(read.wheel, boxes, boxCount);
+}
+
+WheelRunState &wheelRunState()
+{
+    static WheelRunState state;
+    return state;
 }
 
 void SortNumberBoxes(QStringList &boxes, int count)

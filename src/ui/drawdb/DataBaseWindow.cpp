@@ -1,4 +1,5 @@
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/Named.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
-#include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QCloseEvent>
@@ -36,14 +36,6 @@ namespace nm {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-void setBack(QWidget *w, quint32 bgr)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourFromBgr(bgr));
-    w->setPalette(p);
-}
 
 ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
 {

@@ -15,9 +15,11 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/ErrorMail.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/UsageTips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,7 +117,7 @@ void DrawEntryPanel::buildWidgets()
     double left = 120;
     for (size_t i = 0; i < TxtChange.size(); ++i) {
         auto *e = new QLineEdit(Picture6);
-        e->setObjectName(QStringLiteral("TxtChange(%1)").arg(i));
+        e->setObjectName(elementName("TxtChange", i));
         e->setGeometry(twipsRect(&m_w, left, 1080, widths[i] - 50, 330));
         left += widths[i];
         TxtChange[i] = e;

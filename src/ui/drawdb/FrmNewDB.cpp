@@ -76,7 +76,7 @@ FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
     const auto boxes = captionBoxes();
     for (int i = 0; i < 7; ++i) {
         const int element = kCaptionLabel[i];
-        Label7[element] = label(QStringLiteral("Label7(%1)").arg(element), QString(), this);
+        Label7[element] = label(elementName("Label7", element), QString(), this);
         Label7[element]->setAlignment(Qt::AlignCenter);
         boxes[i]->setAlignment(Qt::AlignCenter);
         grid->addWidget(Label7[element], 2, i);

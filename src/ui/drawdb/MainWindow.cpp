@@ -17,7 +17,8 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/ErrorMail.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -170,7 +171,7 @@ void MainWindow::buildEntryPanel()
     };
     const auto caption = [this](int element, const QString &text, double left, double width) {
         auto *l = new QLabel(text, tbar3);
-        l->setObjectName(QStringLiteral("Label7(%1)").arg(element));
+        l->setObjectName(elementName("Label7", element));
         l->setGeometry(twipsRect(this, left, 0, width, 280));
         Label7[static_cast<size_t>(element)] = l;
     };

@@ -9,8 +9,9 @@
 #include "ui/frequency/ScanWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/LabelButton.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -33,13 +34,13 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
     QWidget *page = w->page(ScanWindow::Page::Combinations);
     for (int i = 0; i < 7; ++i) {
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
-        caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
+        caption->setObjectName(elementName("Label7", kCaptionElements[static_cast<size_t>(i)]));
         caption->setAlignment(Qt::AlignCenter);
         placeTwips(caption, 60 + i * 500, 40, 450, 250);
         boxCaptions[static_cast<size_t>(i)] = caption;
 
         auto *box = new QLineEdit(page);
-        box->setObjectName(QStringLiteral("Txtb1(%1)").arg(i));
+        box->setObjectName(elementName("Txtb1", i));
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         NumerastFunctions::SetFieldLook(box, kBgrOffWhite, 1);

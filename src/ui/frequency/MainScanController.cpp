@@ -6,21 +6,20 @@
 #include "frequency/GraphColours.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
-#include "ui/drawdb/DrawRowsModel.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/ResultsPanel.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/frequency/ScanWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/UsageTips.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>

@@ -6,6 +6,7 @@
 #include "ui/frequency/ScanWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/EntryFieldFilter.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Twips.h"
 
 #include <QComboBox>
@@ -84,7 +85,7 @@ void ScanFilterPanel::build()
     placeTwips(startCaption, 0, 60, 1900, 280);
     for (int i = 0; i < 2; ++i) {
         auto *box = new QLineEdit(QStringLiteral("0"), Frame4);
-        box->setObjectName(QStringLiteral("TxtStartDrawAt(%1)").arg(i));
+        box->setObjectName(elementName("TxtStartDrawAt", i));
         placeTwips(box, 2000 + i * 900, 40, 800, 315);
         EntryFieldFilter::install(box, EntryFieldFilter::Keys::DigitsOnly, false);
         box->installEventFilter(this);

@@ -64,7 +64,7 @@ FrmGetDatabases::FrmGetDatabases(QWidget *parent) : QWidget(parent)
     auto *left = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         lblbuttonsy[static_cast<size_t>(i)] =
-            namedLabel(QStringLiteral("lblbuttonsy(%1)").arg(i), QString::fromLatin1(kInstructions[i]), this);
+            namedLabel(elementName("lblbuttonsy", i), QString::fromLatin1(kInstructions[i]), this);
         left->addWidget(lblbuttonsy[static_cast<size_t>(i)], i, 0);
     }
     Label3 = new ClickLabel(QStringLiteral("Website - ") + readSetting(keys::MakerWebPage), this);

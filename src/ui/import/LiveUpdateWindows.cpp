@@ -6,7 +6,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/frmLiveUpdate.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 namespace nm {
 

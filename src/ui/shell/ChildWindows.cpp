@@ -7,7 +7,7 @@
 #include "ui/reporting/PrintWindow.h"
 #include "ui/reporting/SortedWindow.h"
 #include "ui/statistics/StatisticWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/wheelgen/FrmTxt.h"
 
 namespace nm {

@@ -5,6 +5,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QButtonGroup>
@@ -55,7 +56,7 @@ FrmOptions::FrmOptions(QWidget *parent) : QDialog(parent)
     const char *captions[] = {"DD/MM/YYYY (UK)", "MM/DD/YYYY (USA)"};
     for (int i = 0; i < 2; ++i) {
         OptDateFormat[i] = new QRadioButton(QString::fromLatin1(captions[i]), date);
-        OptDateFormat[i]->setObjectName(QStringLiteral("OptDateFormat(%1)").arg(i));
+        OptDateFormat[i]->setObjectName(elementName("OptDateFormat", i));
         group->addButton(OptDateFormat[i]);
         dateLayout->addWidget(OptDateFormat[i]);
     }

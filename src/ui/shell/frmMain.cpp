@@ -10,12 +10,12 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/widgets/Named.h"
 #include "wheelgen/WheelHandOff.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/import/LiveUpdateWindows.h"
-#include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
 #include "ui/shell/frmAbout.h"
@@ -507,11 +507,11 @@ void frmMain::MnuStdDev_Click()
 
 void frmMain::MnuWheel_Click()
 {
-    QStringList rows;
+    QList<RankedNumber> counts;
     if (MainWindow *main = mainWindow(false))
-        rows = wheelFrequencyRows(main->scanController()->result());
+        counts = wheelFrequencyCounts(main->scanController()->result());
     if (auto *wheels = m_registry->open<FrmTxt>())
-        wheels->takeGraphHandOff(rows);
+        wheels->takeGraphHandOff(counts);
 }
 
 // --- Plug-ins -----------------------------------------------------------------------
@@ -524,7 +524,7 @@ void frmMain::LoadPlugins()
     for (int i = 0; i < entries.size(); ++i) {
         const int index = i + 1;
         auto *a = new QAction(entries[i].name, this);
-        a->setObjectName(QStringLiteral("MnuSepPlugs1(%1)").arg(index));
+        a->setObjectName(elementName("MnuSepPlugs1", index));
         a->setData(entries[i].location);
         connect(a, &QAction::triggered, this, [this, index] { MnuSepPlugs1_Click(index); });
         MnuPlugins->addAction(a);

@@ -1,7 +1,7 @@
 #include "ui/statistics/StatisticWindow.h"
 #include "ui/widgets/Named.h"
 
-#include "reporting/Report.h"
+#include "shell/Report.h"
 #include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "statistics/PositionDetails.h"
@@ -66,19 +66,6 @@ const QColor kButtonFace = QColor(240, 240, 240);
 
 const char *const kGridArrays[kPositions] = {"LabBallOne", "LabBallTwo", "LabBallThree",
                                              "LabBallFour", "LabBallFive", "LabBallSix"};
-
-QString arrayName(const char *array, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
-}
-
-void setBack(QWidget *w, quint32 bgr)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourFromBgr(bgr));
-    w->setPalette(p);
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -227,15 +214,15 @@ void StatisticWindow::buildHighLow()
     for (int p = 0; p < kPositions; ++p) {
         const double top = 20 + p * kGraphPitch;
         const auto i = static_cast<size_t>(3 * p);
-        Label18[i + 2] = label(Picture2, arrayName("Label18", 3 * p + 2), QStringLiteral("Ball %1").arg(p + 1));
+        Label18[i + 2] = label(Picture2, elementName("Label18", 3 * p + 2), QStringLiteral("Ball %1").arg(p + 1));
         placeTwips(Label18[i + 2], 45, top, 900, 210);
-        Label8[static_cast<size_t>(2 * p)] = label(Picture2, arrayName("Label8", 2 * p), QStringLiteral("High = "));
+        Label8[static_cast<size_t>(2 * p)] = label(Picture2, elementName("Label8", 2 * p), QStringLiteral("High = "));
         placeTwips(Label8[static_cast<size_t>(2 * p)], 45, top + 220, 560, 210);
-        Label18[i] = label(Picture2, arrayName("Label18", 3 * p), QStringLiteral("0"));
+        Label18[i] = label(Picture2, elementName("Label18", 3 * p), QStringLiteral("0"));
         placeTwips(Label18[i], 605, top + 220, 360, 210);
-        Label8[static_cast<size_t>(2 * p + 1)] = label(Picture2, arrayName("Label8", 2 * p + 1), QStringLiteral("Low ="));
+        Label8[static_cast<size_t>(2 * p + 1)] = label(Picture2, elementName("Label8", 2 * p + 1), QStringLiteral("Low ="));
         placeTwips(Label8[static_cast<size_t>(2 * p + 1)], 45, top + 440, 560, 210);
-        Label18[i + 1] = label(Picture2, arrayName("Label18", 3 * p + 1), QStringLiteral("0"));
+        Label18[i + 1] = label(Picture2, elementName("Label18", 3 * p + 1), QStringLiteral("0"));
         placeTwips(Label18[i + 1], 605, top + 440, 360, 210);
     }
     for (QLabel *l : Label18)
@@ -419,7 +406,7 @@ void StatisticWindow::buildDataPanel()
     placeTwips(Frame1, 90, 30, 4200, 1000);
     const QString captions[3] = {QStringLiteral("Both"), QStringLiteral("Freqancys"), QStringLiteral("Apperances")};
     for (int i = 0; i < 3; ++i) {
-        ClickLabel *b = labelButton(Frame1, arrayName("lblbutto", i), captions[i]);
+        ClickLabel *b = labelButton(Frame1, elementName("lblbutto", i), captions[i]);
         placeTwips(b, 120 + i * 1350, 330, 1260, 375);
         connect(b, &ClickLabel::clicked, this, [this, i] { lblbutto_Click(i); });
         lblbutto[static_cast<size_t>(i)] = b;
@@ -438,7 +425,7 @@ void StatisticWindow::buildDataPanel()
     const QString views[2] = {QStringLiteral("View information as Graph"), QStringLiteral("View information as Text")};
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(views[i], PicData);
-        o->setObjectName(arrayName("Option4", i));
+        o->setObjectName(elementName("Option4", i));
         placeTwips(o, 6360, 180 + i * 390, 3600, 300);
         m_viewOptions->addButton(o, i);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
@@ -451,7 +438,7 @@ void StatisticWindow::buildReportPanel()
 {
     for (int p = 0; p < kPositions; ++p) {
         for (int i = 0; i < PositionStats::kGridCells; ++i) {
-            QLabel *cell = label(PicReport, arrayName(kGridArrays[p], i), QStringLiteral("00"));
+            QLabel *cell = label(PicReport, elementName(kGridArrays[p], i), QStringLiteral("00"));
             cell->setAlignment(Qt::AlignCenter);
             smallFont(cell);
             setBack(cell, gridDesignColour(i));
@@ -821,7 +808,14 @@ void StatisticWindow::lblbuttons_MouseDown(int)
         Prompts::info(this, QStringLiteral("Making a wheel is not available in this version."));
         return;
     }
-    wheels->takePositionHandOff(wheelHandOff());
+    const PositionWheelHandOff handOff = wheelHandOff();
+    wheels->takePositionHandOff(handOff);
+    if (handOff.tooFewNumbers()) {
+        Prompts::info(this, kTooFewForWheelMessage);
+        // The message box takes the button's release, so the grid's numbers
+        // go over now, as the release would send them.
+        lblbuttons_MouseUp(0);
+    }
 }
 
 void StatisticWindow::lblbuttons_MouseUp(int)

@@ -1,4 +1,4 @@
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include "frequency/GraphAppearance.h"
 
