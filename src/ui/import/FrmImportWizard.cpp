@@ -352,7 +352,7 @@ void FrmImportWizard::closeWizard()
 void FrmImportWizard::cmdpbd_Click()
 {
     if (!m_chooser) {
-        m_chooser = new DirectorySort1(this);
+        m_chooser = new DirectorySort1(this, m_registry->settings());
         connect(m_chooser, &DirectorySort1::fileChosen, this, &FrmImportWizard::openFile);
     }
     m_chooser->show();
@@ -536,8 +536,8 @@ void FrmImportWizard::Command2_Click()
     }
     // The database in use was replaced: what is open follows the file, so
     // that nothing older is written back over it.
-    if (target.inUse && drawModel().isOpen())
-        if (const QString error = drawModel().open(drawModel().path()); !error.isEmpty())
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString error = m_registry->model().open(m_registry->model().path()); !error.isEmpty())
             Prompts::warning(this, error);
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();
