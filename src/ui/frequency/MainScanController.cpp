@@ -200,8 +200,7 @@ void MainScanController::askRangeChange()
     m_session.scanner().resume(zero);
     if (zero) {
         ZeroItMainWindow();
-        for (int i = 0; i < BarGraph::kBars; ++i)
-            m_window->graph()->cell(i)->setToolTip(QStringLiteral("0"));
+        m_window->graph()->setTipSource([](int) { return QStringLiteral("0"); });
         m_filter->setRangeStart(draw);
     }
     showProgress();
@@ -228,8 +227,10 @@ void MainScanController::endSequence()
     showView();
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        w->graph()->cell(i)->setToolTip(QString::number(r.count(i)));
+    // Each bar's tip is its count at the end of this scan, made when shown.
+    w->graph()->setTipSource([counts = r.counts](int n) {
+        return QString::number(n >= 0 && n < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(n)] : 0);
+    });
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
