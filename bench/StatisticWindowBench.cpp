@@ -2,7 +2,7 @@
 #include "BenchWorld.h"
 
 #include "drawdb/DrawModel.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/statistics/StatisticWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"

@@ -64,6 +64,25 @@ TEST(DrawFile, PartialRecordAtTheEndIsNotADraw)
     }
 }
 
+TEST(DrawFile, RecordFieldsAreViewsThatStopWhereTheBytesEnd)
+{
+    const QByteArray bytes = "xy" + kExample;
+    const DrawFile::RecordFields whole = DrawFile::recordFields(bytes, 2);
+    EXPECT_EQ(whole.texts[6], QByteArrayView("Sat"));
+    EXPECT_EQ(whole.texts[8], QByteArrayView("05/03/05"));
+    EXPECT_EQ(whole.texts[0].data(), bytes.constData() + 6); // no copy
+    EXPECT_EQ(DrawFile::recordField(bytes, 2, 7), QByteArrayView("09"));
+    // Cut inside the date, then inside the day's count: what is there and no further.
+    const QByteArray cut = kExample.left(40);
+    EXPECT_EQ(DrawFile::recordFields(cut, 0).texts[8], QByteArrayView("05/"));
+    EXPECT_EQ(DrawFile::decodeRecord(cut, 0).DrawDate, QStringLiteral("05/"));
+    const DrawFile::RecordFields shorter = DrawFile::recordFields(kExample.left(27), 0);
+    EXPECT_EQ(shorter.texts[5], QByteArrayView("47"));
+    EXPECT_TRUE(shorter.texts[6].isEmpty());
+    EXPECT_TRUE(DrawFile::recordField(kExample.left(27), 0, 8).isEmpty());
+    EXPECT_EQ(DrawFile::recordFields(kExample.left(1), 0).reserved, 0);
+}
+
 TEST(DrawFile, ReservedAndWindows1252TextRoundTrip)
 {
     DrawRecord r = example();

@@ -103,6 +103,26 @@ TEST(WheelReport, LinksComeFromTheSettingsAndAreLeftOutWhenEmpty)
     EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("<p align=\"center\"><font size=\"1\">Created by Numerast</font></p>"));
 }
 
+class FooterLinkAddress : public ::testing::TestWithParam<std::pair<const char *, bool>> {};
+
+TEST_P(FooterLinkAddress, OnlyHttpAndHttpsAddressesAreLinked)
+{
+    const auto [address, linked] = GetParam();
+    const QStringList lines = reportFootLines({QString::fromUtf8(address), QString::fromUtf8(address)});
+    EXPECT_EQ(lines[0].contains(QStringLiteral("<a href=")), linked) << address;
+    EXPECT_EQ(lines[1].contains(QStringLiteral("<a href=")), linked) << address;
+    EXPECT_EQ(lines[1].endsWith(QStringLiteral("</p></font>")), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WheelReport, FooterLinkAddress,
+    ::testing::Values(std::pair{"http://numerast.example", true}, std::pair{"HTTPS://numerast.example/forum", true},
+                      std::pair{"javascript:alert(document.cookie)", false},
+                      std::pair{" JavaScript:alert(1)", false}, std::pair{"file:///etc/passwd", false},
+                      std::pair{"data:text/html,<script>alert(1)</script>", false},
+                      std::pair{"vbscript:msgbox", false}, std::pair{"http://", false},
+                      std::pair{"numerast.example", false}, std::pair{"", false}));
+
 TEST(WheelReport, DownloadedTitlesAndTypedNumbersAreEscaped)
 {
     GeneratedWheel w = demoGenerated({"<b", "&", "11", "15", "19", "22", "28", "33"});

@@ -1,6 +1,6 @@
 #include "FrequencyFixtures.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "frequency/NumberDetails.h"
 
 #include <gtest/gtest.h>

@@ -53,7 +53,7 @@ TEST(Temperatures, BandsByThirds)
     EXPECT_EQ(t49.items[31].temperature, T::Warm);
     EXPECT_EQ(t49.items[32].temperature, T::Hot);
     EXPECT_EQ(DoColorTemp(ascendingRows(50)).warmStart, 17);
-    EXPECT_EQ(DoColorTemp({}).warmStart, 0);
+    EXPECT_EQ(DoColorTemp(QStringList{}).warmStart, 0);
 }
 
 TEST(Temperatures, ItemsKeepCountAndTwoDigitNumber)
@@ -183,7 +183,7 @@ TEST(NumberSetModes, PicksOutsideTheTableLeaveTheBoxEmpty)
 
 TEST(NumberSetModes, EmptyTable)
 {
-    const TemperatureTable empty = DoColorTemp({});
+    const TemperatureTable empty = DoColorTemp(QStringList{});
     for (int mode = 1; mode <= 10; ++mode) {
         const BoxFill f = MostCommonLocal(mode, empty, 20);
         for (int b = 0; b < 20; ++b)

@@ -315,23 +315,20 @@ TEST_F(Session, WithoutSixthBallsTheSixthLowStays)
 TEST_F(Session, TheWheelHandOffTakesTheStrongestPositionsAndTheGridAsShown)
 {
     PositionWheelHandOff none = session.wheelHandOff();
-    EXPECT_EQ(none.modes.size(), 10);
-    EXPECT_TRUE(none.frequencyRows.isEmpty());
+    EXPECT_TRUE(none.strongestCounts.isEmpty());
     EXPECT_TRUE(none.tooFewNumbers());
     EXPECT_EQ(none.numberBoxes, QStringList(15, QStringLiteral("00")));
 
     scan();
     const PositionWheelHandOff h = session.wheelHandOff();
-    EXPECT_EQ(h.frequencyRows, strongestPositionRows(session.stats()));
-    EXPECT_EQ(h.mainBallRows, mainBallRows(session.stats()));
+    EXPECT_EQ(h.strongestCounts, strongestPositionCounts(session.stats()));
+    EXPECT_EQ(h.mainBallCounts, mainBallCounts(session.stats()));
     EXPECT_EQ(h.numberBoxes, gridTopNumbers(session.stats()));
-    EXPECT_EQ(h.labelTags.size(), std::min<qsizetype>(15, h.frequencyRows.size()));
-    EXPECT_EQ(h.modes.first(), QStringLiteral("1: Use numbers : Hot 100%"));
 
     // A day filter drops the figures but the grid still shows the last scan.
     session.chooseDayFilter(QStringLiteral("Wednesday"));
     EXPECT_EQ(session.wheelHandOff().numberBoxes, h.numberBoxes);
-    EXPECT_TRUE(session.wheelHandOff().frequencyRows.isEmpty());
+    EXPECT_TRUE(session.wheelHandOff().strongestCounts.isEmpty());
 }
 
 TEST_F(Session, RebuiltTablesLetEveryPositionBarAnswer)

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,91 @@ TEST(WheelDefinitions, ValuesAreReadAsReadIniReadsThem)
     EXPECT_EQ(file.value(1, QStringLiteral("Wheelname")), QStringLiteral("Quoted ] 9"));
 }
 
+TEST(WheelDefinitions, TheByteReaderAnswersAsTheIniReaderDoes)
+{
+    // Blanks and no-break spaces around names and values, quotes, comments,
+    // a header without "]", names that only look like numbers, a long value,
+    // repeated keys and sections, tabs, lone CR and LF line ends.
+    const QByteArray bytes = "\xA0[ wheels ]\r\n\tWheelCount\t= \xA0 3 \r\n; pool=9\r\n[1\r\nPOOL = '12'\rpool=13\n"
+                             "Wheelname = \"A ] 12\"x\" \r\n1= 1,2,3 \r\n01=9\r\n[01]\r\npick=5\r\n[2]\r\n"
+                             "pick=\xA0" "6\xA0\r\nmatch=\"\"\r\n255=" + QByteArray(300, '7') + "\r\n256=1\r\n[1]\r\npick=4\r\n"
+                             "[3]\r\n tickets =\v2\f\r\n=5\r\ncombos\r\n";
+    const WheelFile file = WheelFile::fromBytes(bytes);
+    for (const auto &[section, key] :
+         {std::pair{"Wheels", "wheelcount"}, {"WHEELS", "WHEELCOUNT"}, {"1", "pool"}, {"1", "Wheelname"}, {"1", "1"},
+          {"1", "pick"}, {"2", "pick"}, {"2", "match"}, {"2", "255"}, {"3", "tickets"}, {"3", "combos"},
+          {" 2 ", "Pick"}, {"4", "pick"}})
+        EXPECT_EQ(file.value(QString::fromLatin1(section), QString::fromLatin1(key)),
+                  ReadIniBytes(QString::fromLatin1(section), QString::fromLatin1(key), bytes))
+            << section << " " << key;
+    // Names the program never asks for are not kept: a line key beyond 255,
+    // numbers written with a leading zero.
+    EXPECT_EQ(file.value(QStringLiteral("2"), QStringLiteral("256")), QString());
+    EXPECT_EQ(file.value(QStringLiteral("1"), QStringLiteral("01")), QString());
+    EXPECT_EQ(file.value(QStringLiteral("01"), QStringLiteral("pick")), QString());
+    EXPECT_EQ(file.wheelCount(), 3);
+    EXPECT_EQ(file.value(1, WheelKey::Pool), QStringLiteral("12"));
+    EXPECT_EQ(file.value(2, QStringLiteral("255")).size(), 254);
+}
+
+TEST(WheelDefinitions, AFileBeyondFourMegabytesIsRefusedUnread)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("wheels/huge.ini"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Wheels]\r\nwheelcount=1000000\r\n");
+        ASSERT_TRUE(f.resize(WheelFile::kMaxBytes + 1));
+    }
+    const WheelFile file = WheelFile::load(path);
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_EQ(file.wheelCount(), 0);
+    EXPECT_EQ(file.errorString(), QStringLiteral("The wheel file %1 holds 4194305 bytes; a wheel file may hold at most "
+                                                 "4194304 bytes (4 MB), so it was not read.")
+                                      .arg(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(WheelFile::fromBytes(QByteArray(WheelFile::kMaxBytes + 1, ' ')).errorString().isEmpty());
+    // A missing file is no error: the list is just empty.
+    EXPECT_TRUE(WheelFile::load(folder.path(QStringLiteral("wheels/none.ini"))).errorString().isEmpty());
+}
+
+TEST(WheelDefinitions, AFileOfManySmallSectionsKeepsOnlyTheWheels)
+{
+    // 250,000 sections in under 4 MB: the wheels up to 32767 are kept, the rest skipped.
+    QByteArray bytes = "[Wheels]\r\nwheelcount=32767\r\n";
+    for (int s = 1; s <= 250000; ++s)
+        bytes += "[" + QByteArray::number(s) + "]\npool=8\n";
+    ASSERT_LT(bytes.size(), WheelFile::kMaxBytes);
+    const WheelFile file = WheelFile::fromBytes(bytes);
+    EXPECT_TRUE(file.errorString().isEmpty());
+    EXPECT_EQ(file.wheelCount(), 32767);
+    EXPECT_EQ(file.value(32767, WheelKey::Pool), QStringLiteral("8"));
+    EXPECT_EQ(file.value(QStringLiteral("40000"), QStringLiteral("pool")), QString());
+}
+
+TEST(WheelDefinitions, TheFileIsReadAgainOnlyWhenItChanges)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("wheels/wheels.ini"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write("[Wheels]\r\nwheelcount=1\r\n");
+    WheelFileCache cache;
+    const WheelFile *first = &cache.file(path);
+    EXPECT_EQ(first->wheelCount(), 1);
+    EXPECT_EQ(&cache.file(path), first);
+    EXPECT_EQ(cache.file(path).wheelCount(), 1);
+    write("[Wheels]\r\nwheelcount=12\r\n");
+    EXPECT_EQ(cache.file(path).wheelCount(), 12);
+    QFile::remove(path);
+    EXPECT_EQ(cache.file(path).wheelCount(), 0);
+}
+
 TEST(WheelDefinitions, PickItemsFollowTheGuarantee)
 {
     EXPECT_EQ(pickItemsForMatch(QStringLiteral("3")), (QStringList{"4", "5", "6"}));
@@ -126,7 +212,7 @@ TEST(WheelDefinitions, ReadsTheChosenSection)
     EXPECT_EQ(read.wheel.match, 3);
     EXPECT_EQ(read.wheel.combos, 56);
     EXPECT_EQ(read.wheel.tickets, 4);
-    EXPECT_EQ(read.wheel.lines, (QStringList{"1,2,3,4,5,6", "1,2,3,6,7,8", "1,4,5,6,7,8", "2,3,4,5,7,8"}));
+    EXPECT_EQ(test::lineTexts(read.wheel.lines), (QStringList{"1,2,3,4,5,6", "1,2,3,6,7,8", "1,4,5,6,7,8", "2,3,4,5,7,8"}));
 }
 
 struct RefusedCase {
@@ -151,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"place 0", {"pick=6", "match=3", "pool=8", "tickets=1", "1=0,1,2,3,4,5"}},
                       RefusedCase{"place not a number", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,2,x,4"}},
                       RefusedCase{"seven numbers", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,2,3,4,5,6,7"}},
-                      RefusedCase{"too many lines", {"pick=6", "match=3", "pool=8", "tickets=256"}}),
+                      RefusedCase{"too many lines", {"pick=6", "match=3", "pool=8", "tickets=256"}},
+                      RefusedCase{"place twice", {"pick=6", "match=3", "pool=8", "tickets=1", "1=1,1,2,3,4,5"}},
+                      RefusedCase{"pool not a number", {"pick=6", "match=3", "pool=abc", "tickets=1", "1=1,2,3,4,5,6"}},
+                      RefusedCase{"pool 0", {"pick=6", "match=3", "pool=0", "tickets=0"}},
+                      RefusedCase{"tickets below 0", {"pick=6", "match=3", "pool=8", "tickets=-2"}}),
     [](const auto &info) {
         std::string name = info.param.what;
         for (char &c : name)
@@ -160,11 +250,25 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(WheelDefinitions, NonsenseIsNamedForWhatItIs)
+{
+    const auto message = [](const QStringList &body) { return readWheel(oneWheel(body), 1).message; };
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=abc", "tickets=1", "1=1,2"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its pool \"abc\" is not a number from 1 to 20."));
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=-2"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its ticket count \"-2\" is not a number from 1 to 255."));
+    EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=1", "1=1,1,2,3,4,5"}),
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: line 1 names the place 1 twice."));
+    // No lines at all is a wheel that generates nothing.
+    EXPECT_TRUE(readWheel(oneWheel({"pick=6", "match=3", "pool=8", "tickets=0"}), 1).ok());
+    EXPECT_TRUE(readWheel(oneWheel({"pick=6", "match=3", "pool=8"}), 1).ok());
+}
+
 TEST(WheelDefinitions, MissingLineKeysAndShortLinesAreKept)
 {
     const WheelRead read = readWheel(oneWheel({"pick=6", "match=3", "pool=8", "tickets=3", "1=1, 2,3", "3=4"}), 1);
     ASSERT_TRUE(read.ok()) << read.message.toStdString();
-    EXPECT_EQ(read.wheel.lines, (QStringList{"1, 2,3", "", "4"}));
+    EXPECT_EQ(test::lineTexts(read.wheel.lines), (QStringList{"1,2,3", "", "4"}));
 }
 
 TEST(WheelDefinitions, WithoutAChosenTitleTheFirstFittingSectionIsFound)
@@ -217,10 +321,16 @@ TEST(WheelDefinitions, GenerateFromTheFile)
     Generation g = GenerateFromFile(file, 0, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
     ASSERT_TRUE(g.ok());
     EXPECT_EQ(g.wheel.name, QStringLiteral("Demo ] 8 pool 4 lines"));
-    // A chosen title: its own section, also the one whose pick reads "06".
+    // A chosen title whose pick reads "06" is not generated for "6": the
+    // first section that fits is; for the text "06" it is its own.
     g = GenerateFromFile(file, 3, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("6"));
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Demo ] 8 pool 4 lines"));
+    g = GenerateFromFile(file, 3, test::demoBoxes(), 8, QStringLiteral("3"), QStringLiteral("06"));
     EXPECT_EQ(g.wheel.name, QStringLiteral("Leading zero pick ] 8 pool 4 lines"));
     EXPECT_EQ(g.wheel.rows.size(), 4);
+    // Nor a chosen title of a guarantee other than the one typed.
+    g = GenerateFromFile(file, 1, test::demoBoxes(), 8, QStringLiteral("03"), QStringLiteral("6"));
+    EXPECT_EQ(g.wheel.name, QStringLiteral("Leading zero match ] 8 pool 4 lines"));
     // Nothing fits: nothing generated, no message.
     g = GenerateFromFile(file, 0, test::demoBoxes(), 9, QStringLiteral("3"), QStringLiteral("6"));
     EXPECT_TRUE(g.ok());

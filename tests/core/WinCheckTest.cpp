@@ -120,6 +120,7 @@ TEST(WinCheck, EmptySecondAnswerEndsWithoutAFileOrSetting)
 TEST(WinCheck, MoreThanTwentyNumbersAreRefused)
 {
     test::TempProgramFolder folder;
+    writeSetting(keys::LastWinCheck, QStringLiteral("1 2 3"));
     QStringList typed;
     for (int n = 1; n <= 21; ++n)
         typed << QString::number(n);
@@ -128,8 +129,8 @@ TEST(WinCheck, MoreThanTwentyNumbersAreRefused)
     EXPECT_TRUE(saved.path.isEmpty());
     EXPECT_EQ(p.messages, QStringList{kWinCheckTooManyMessage});
     EXPECT_TRUE(QDir(folder.path(QStringLiteral("Reports"))).isEmpty());
-    // The answer is kept to be corrected at the next check.
-    EXPECT_EQ(readSetting(keys::LastWinCheck), typed.join(u' '));
+    // A refused answer is not offered next time; the last accepted one is.
+    EXPECT_EQ(readSetting(keys::LastWinCheck), QStringLiteral("1 2 3"));
 }
 
 TEST(WinCheck, ANumberTypedTwiceCountsOnce)

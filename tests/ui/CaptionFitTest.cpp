@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "drawdb/DrawModel.h"
 #include "support/MainWindowProbe.h"
 
 #include "DrawFileBuilder.h"
@@ -11,7 +12,7 @@
 #include "ui/reporting/DirectorySort.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/shell/FrmOptions.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
         windows.push_back(std::make_unique<frmSplash>());
         windows.push_back(std::make_unique<FrmOptions>());
         windows.push_back(std::make_unique<frmAbout>());
-        windows.push_back(std::make_unique<frmLiveUpdate>());
+        windows.push_back(std::make_unique<frmLiveUpdate>(drawModel()));
         windows.push_back(std::make_unique<FrmGetDatabases>());
         windows.push_back(std::make_unique<DirectorySort1>());
         auto report = std::make_unique<PrintWindow>();

@@ -13,7 +13,6 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
-#include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>

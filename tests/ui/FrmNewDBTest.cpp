@@ -6,7 +6,7 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/shell/frmMain.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QDir>

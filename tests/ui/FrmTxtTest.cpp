@@ -18,6 +18,8 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Prompts.h"
+#include "wheelgen/WheelFile.h"
+#include "wheelgen/WheelHandOff.h"
 #include "wheelgen/WinCheck.h"
 
 #include <QComboBox>
@@ -63,10 +65,12 @@ void writeWheels(const QStringList &sections)
     f.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
 }
 
-QStringList section(int n, const QString &title, const QString &pool, const QStringList &lines)
+QStringList section(int n, const QString &title, const QString &pool, const QStringList &lines,
+                    const QString &tickets = {})
 {
     QStringList s{QStringLiteral("[%1]").arg(n), QStringLiteral("Wheelname=") + title, "pick=6", "match=3",
-                  QStringLiteral("pool=") + pool, "combos=10", QStringLiteral("tickets=%1").arg(lines.size())};
+                  QStringLiteral("pool=") + pool, "combos=10",
+                  QStringLiteral("tickets=") + (tickets.isEmpty() ? QString::number(lines.size()) : tickets)};
     for (int i = 0; i < lines.size(); ++i)
         s << QStringLiteral("%1=%2").arg(i + 1).arg(lines[i]);
     s << QString();
@@ -205,6 +209,9 @@ QVector<DrawRecord> fiveDraws()
 class FrmTxtTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The wheel window's count of boxes lasts for the program's run; each test is a run.
+    void init() { wheelRunState() = {}; }
+
     void theWheelListFollowsGuaranteeAndNumbersDrawn()
     {
         test::UiFixture fx;
@@ -260,27 +267,114 @@ private Q_SLOTS:
         QCOMPARE(ws.find<QTreeWidget>(QStringLiteral("LstWheel"))->topLevelItem(0)->text(5), QStringLiteral("22 "));
     }
 
+    void generationFollowsTheDropDownTexts()
+    {
+        test::UiFixture fx;
+        writeWheels(kDemoSections);
+        Wheels ws;
+        ws.generateDemo();
+        QCOMPARE(ws.wheelRows().size(), 4);
+        // Typed, not picked: "5" numbers drawn fits no section, so nothing is
+        // generated, although Demo's title stays chosen.
+        auto *pick = ws.find<QComboBox>(QStringLiteral("CmbWheelPick"));
+        auto *match = ws.find<QComboBox>(QStringLiteral("CboMatch"));
+        pick->setEditText(QStringLiteral("5"));
+        ws.click(QStringLiteral("cmdwizard(1)"));
+        QVERIFY(ws.wheelRows().isEmpty());
+        // The typed guarantee "03" is compared as it stands: the "Match 03" section.
+        pick->setEditText(QStringLiteral("6"));
+        match->setEditText(QStringLiteral("03"));
+        ws.click(QStringLiteral("cmdwizard(1)"));
+        QCOMPARE(ws.w->generatedWheel().name, QStringLiteral("Match 03 ] 8 pool"));
+        QCOMPARE(ws.wheelRows(), QStringList{QStringLiteral("03 07 11 15 19 22")});
+        // The title "Pick 06" is listed for six numbers drawn, but its pick
+        // "06" is not the text "6": the first section that fits is generated.
+        match->setEditText(QStringLiteral("3"));
+        ws.chooseWheel(1);
+        QCOMPARE(ws.wheelTitles().value(1), QStringLiteral("Pick 06 ] 8 pool"));
+        ws.setBoxes(kDemoBoxes);
+        ws.click(QStringLiteral("cmdwizard(1)"));
+        QCOMPARE(ws.w->generatedWheel().name, QStringLiteral("Demo ] 8 pool 4 lines"));
+        // Typed as "06", it is that section's text.
+        pick->setEditText(QStringLiteral("06"));
+        ws.click(QStringLiteral("cmdwizard(1)"));
+        QCOMPARE(ws.w->generatedWheel().name, QStringLiteral("Pick 06 ] 8 pool"));
+        QCOMPARE(ws.wheelRows(), QStringList{QStringLiteral("33 28 22 19 15 11")});
+    }
+
+    void theBoxCountOutlivesTheWindow()
+    {
+        test::UiFixture fx;
+        writeWheels(kDemoSections);
+        {
+            Wheels ws;
+            ws.chooseWheel(0);
+            QCOMPARE(ws.w->NumberBoxCount(), 8);
+        }
+        Wheels again;
+        // Reopened: twenty empty boxes on show, the count kept, so Generate
+        // takes the eight-number wheel.
+        QCOMPARE(again.w->NumberBoxCount(), 8);
+        for (int i = 0; i < kWheelBoxCount; ++i)
+            QVERIFY(again.box(i)->isVisible());
+        again.setBoxes(kDemoBoxes);
+        again.click(QStringLiteral("cmdwizard(1)"));
+        QCOMPARE(again.wheelRows().size(), 4);
+    }
+
+    void aWheelFileBeyondItsSizeIsRefusedWithAMessage()
+    {
+        test::UiFixture fx;
+        writeWheels(kDemoSections);
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(WheelFile::kMaxBytes + 1));
+        }
+        Prompts::clearShown();
+        Wheels ws;
+        QVERIFY(ws.wheelTitles().isEmpty());
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("a wheel file may hold at most 4194304 bytes (4 MB)")),
+                 qPrintable(Prompts::lastShown().text));
+        // Back to its size: the next choice of the drop-downs reads it again.
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(0));
+        }
+        writeWheels(kDemoSections);
+        auto *pick = ws.find<QComboBox>(QStringLiteral("CmbWheelPick"));
+        Q_EMIT pick->activated(pick->currentIndex());
+        QCOMPARE(ws.wheelTitles(), (QStringList{"Demo ] 8 pool 4 lines", "Pick 06 ] 8 pool"}));
+    }
+
     void aDownloadedFileThatCannotFitTheBoxesIsRefused_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pool");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tickets");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pool above 20") << "Big ] 25 pool" << "25" << "1,2,3,4,5,25"
+        QTest::newRow("pool above 20") << "Big ] 25 pool" << "25" << "1,2,3,4,5,25" << ""
                                        << "its pool of 25 numbers is more than the 20 number boxes";
-        QTest::newRow("place outside the pool") << "Out ] 8 pool" << "8" << "1,2,3,4,5,9"
+        QTest::newRow("place outside the pool") << "Out ] 8 pool" << "8" << "1,2,3,4,5,9" << ""
                                                 << "line 1 names the place 9";
-        QTest::newRow("seven numbers") << "Seven ] 8 pool" << "8" << "1,2,3,4,5,6,7"
+        QTest::newRow("seven numbers") << "Seven ] 8 pool" << "8" << "1,2,3,4,5,6,7" << ""
                                        << "line 1 holds 7 numbers, and a line has at most 6";
+        QTest::newRow("place twice") << "Twice ] 8 pool" << "8" << "1,1,2,3,4,5" << ""
+                                     << "The wheel \"Twice ] 8 pool\" cannot be used: line 1 names the place 1 twice.";
+        QTest::newRow("pool not a number") << "Letters ] 8 pool" << "abc" << "1,2,3,4,5,6" << ""
+                                           << "its pool \"abc\" is not a number from 1 to 20.";
+        QTest::newRow("tickets below 0") << "Minus ] 8 pool" << "8" << "1,2,3,4,5,6" << "-2"
+                                         << "its ticket count \"-2\" is not a number from 1 to 255.";
     }
     void aDownloadedFileThatCannotFitTheBoxesIsRefused()
     {
         QFETCH(QString, title);
         QFETCH(QString, pool);
         QFETCH(QString, line);
+        QFETCH(QString, tickets);
         QFETCH(QString, message);
         test::UiFixture fx;
-        writeWheels(section(1, title, pool, {line}));
+        writeWheels(section(1, title, pool, {line}, tickets));
         Wheels ws;
         Prompts::clearShown();
         ws.chooseWheel(0);
@@ -310,7 +404,7 @@ private Q_SLOTS:
         test::UiFixture fx;
         writeWheels(section(1, QStringLiteral("Four ] 4 pool"), QStringLiteral("4"), {"1,2,3,4"}));
         Wheels ws;
-        ws.w->takeGraphHandOff({"001 10", "002 20", "003 30", "004 40", "005 50", "006 60"});
+        ws.w->takeGraphHandOff({{10, 1}, {20, 2}, {30, 3}, {40, 4}, {50, 5}, {60, 6}});
         QCOMPARE(ws.tableRows(), (QStringList{"001 10 Cold", "002 20 Cold", "003 30 Warm", "004 40 Warm",
                                               "005 50 Hot", "006 60 Hot"}));
         ws.chooseWheel(0);
@@ -324,7 +418,7 @@ private Q_SLOTS:
         test::UiFixture fx;
         writeWheels(section(1, QStringLiteral("Four ] 4 pool"), QStringLiteral("4"), {"1,2,3,4"}));
         Wheels ws;
-        ws.w->takeGraphHandOff({"001 10", "002 20", "003 30", "004 40", "005 50", "006 60"});
+        ws.w->takeGraphHandOff({{10, 1}, {20, 2}, {30, 3}, {40, 4}, {50, 5}, {60, 6}});
         ws.chooseWheel(0);
         ws.chooseMode(0);
         QCOMPARE(boxBack(ws.box(0)), colourFromBgr(0xFF));   // 60 hot
@@ -501,7 +595,7 @@ private Q_SLOTS:
         writeWheels(section(1, QStringLiteral("Four ] 4 pool"), QStringLiteral("4"), {"1,2,3,4"}));
         Wheels ws;
         // A count of 1000 is above 999, whatever its text.
-        ws.w->takeGraphHandOff({"1000 05", "001 10", "002 20", "999 07"});
+        ws.w->takeGraphHandOff({{5, 1000}, {10, 1}, {20, 2}, {7, 999}});
         QCOMPARE(ws.tableRows(), (QStringList{"001 10 Cold", "002 20 Warm", "999 07 Hot", "1000 05 Hot"}));
         ws.chooseWheel(0);
         QCOMPARE(ws.boxes(2), (QStringList{"05", "07"}));
@@ -606,6 +700,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::findNamed<ClickLabel>(stats, QStringLiteral("LabReport")), Qt::LeftButton);
         auto *perm = test::findNamed<ClickLabel>(stats, QStringLiteral("lblbuttons(0)"));
         const PositionWheelHandOff handOff = stats->wheelHandOff();
+        const QStringList tags = topNumberTags(handOff.strongestCounts);
 
         for (int press = 0; press < 2; ++press) {
             Prompts::clearShown();
@@ -613,19 +708,27 @@ private Q_SLOTS:
             auto *wheels = registry.find<FrmTxt>();
             QVERIFY(wheels);
             QCOMPARE(Prompts::lastShown().text, kTooFewForWheelMessage);
-            QCOMPARE(wheels->frequencyRows(), handOff.frequencyRows);
+            QCOMPARE(wheels->frequencyRows(), frequencyKeyRows(handOff.strongestCounts));
             QCOMPARE(test::findNamed<QTreeWidget>(wheels, QStringLiteral("ListMain"))->topLevelItemCount(),
-                     handOff.frequencyRows.size());
+                     handOff.strongestCounts.size());
             // The main-ball list is replaced, never doubled; ten modes, mode 1 chosen.
-            QCOMPARE(wheels->mainBallRows(), handOff.mainBallRows);
+            QCOMPARE(wheels->mainBallRows(), frequencyKeyRows(handOff.mainBallCounts));
             QCOMPARE(test::findNamed<QListWidget>(wheels, QStringLiteral("List1"))->count(), 10);
             // The first wheel listed is chosen: eight boxes.
             QCOMPARE(wheels->NumberBoxCount(), 8);
-            // A label shows its tag; one beyond the handed-over rows an empty one.
-            const int k = static_cast<int>(std::min<qsizetype>(handOff.labelTags.size(), 7));
+            // The warning took the release: the grid's top numbers are in boxes
+            // 0 to 14 all the same.
+            QCOMPARE(wheels->boxTexts().mid(0, 3), (QStringList{"01", "03", "02"}));
+            // A label shows its tag ("0" and two digits below 10); one beyond
+            // the handed-over rows has nothing to show.
+            // Number 1 is the 1st ball three times, the highest count.
+            QCOMPARE(tags.value(0), QStringLiteral("001"));
             Prompts::clearShown();
-            QTest::mouseClick(test::findNamed<ClickLabel>(wheels, QStringLiteral("Label4(%1)").arg(k)), Qt::LeftButton);
-            QCOMPARE(Prompts::lastShown().text, handOff.labelTags.value(k));
+            QTest::mouseClick(test::findNamed<ClickLabel>(wheels, QStringLiteral("Label4(0)")), Qt::LeftButton);
+            QCOMPARE(Prompts::lastShown().text, QStringLiteral("001"));
+            Prompts::clearShown();
+            QTest::mouseClick(test::findNamed<ClickLabel>(wheels, QStringLiteral("Label4(14)")), Qt::LeftButton);
+            QVERIFY(Prompts::shown().isEmpty());
 
             // Released: the grid's top numbers go into boxes 0 to 14.
             QTest::mouseRelease(perm, Qt::LeftButton);

@@ -3,9 +3,12 @@
 #include "platform/ShellOpen.h"
 #include "shell/SettingsKeys.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/EntryFieldFilter.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/ErrorMail.h"
+#include "ui/widgets/ListBoxes.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/UsageTips.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -618,11 +618,10 @@ private Q_SLOTS:
         QTest::mousePress(ws.button(QStringLiteral("lblbuttons(0)")), Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Making a wheel is not available in this version."));
         const PositionWheelHandOff h = ws.w->wheelHandOff();
-        QCOMPARE(h.modes.size(), 10);
         QCOMPARE(h.numberBoxes.mid(0, 3), (QStringList{"1", "3", "2"}));
         QCOMPARE(h.numberBoxes.size(), 15);
         QVERIFY(h.tooFewNumbers());
-        QVERIFY(h.mainBallRows.contains(QStringLiteral("003 01")));
+        QVERIFY(h.mainBallCounts.contains(RankedNumber{1, 3}));
     }
 
     void theScrollBarSlidesThePanel()

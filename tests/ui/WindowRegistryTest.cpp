@@ -1,9 +1,9 @@
 #include "support/UiFixture.h"
 
 #include "frequency/GraphAppearance.h"
-#include "reporting/Report.h"
+#include "shell/Report.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -189,23 +189,58 @@ Index index(const QByteArray &bytes)
     return result;
 }
 
-DrawRecord decodeRecord(const QByteArray &bytes, qint64 offset)
+namespace {
+
+// Walks the record at offset up to and including text last; calls take(i,
+// view) for each text reached.
+template<typename Take>
+qint16 walkRecord(QByteArrayView bytes, qint64 offset, int last, Take take)
 {
-    DrawRecord rec;
-    const char *data = bytes.constData();
+    const char *data = bytes.data();
     const qint64 n = bytes.size();
     qint64 p = offset;
-    if (p + 2 > n)
-        return rec;
-    rec.Reserved = static_cast<qint16>(getU16(data + p));
+    if (p < 0 || p + 2 > n)
+        return 0;
+    const auto reserved = static_cast<qint16>(getU16(data + p));
     p += 2;
-    for (int i = 0; i < DrawRecord::kFieldCount && p + 2 <= n; ++i) {
+    for (int i = 0; i <= last && p + 2 <= n; ++i) {
         const quint16 len = getU16(data + p);
         p += 2;
-        const qint64 take = std::min<qint64>(len, n - p);
-        rec.field(i) = fromWin1252(QByteArray::fromRawData(data + p, static_cast<qsizetype>(take)));
-        p += take;
+        const qint64 length = std::min<qint64>(len, n - p);
+        take(i, QByteArrayView(data + p, static_cast<qsizetype>(length)));
+        p += length;
     }
+    return reserved;
+}
+
+} // namespace
+
+RecordFields recordFields(QByteArrayView bytes, qint64 offset)
+{
+    RecordFields out;
+    out.reserved = walkRecord(bytes, offset, DrawRecord::kFieldCount - 1,
+                              [&out](int i, QByteArrayView text) { out.texts[static_cast<size_t>(i)] = text; });
+    return out;
+}
+
+QByteArrayView recordField(QByteArrayView bytes, qint64 offset, int i)
+{
+    QByteArrayView found;
+    walkRecord(bytes, offset, i, [&found, i](int at, QByteArrayView text) {
+        if (at == i)
+            found = text;
+    });
+    return found;
+}
+
+DrawRecord decodeRecord(const QByteArray &bytes, qint64 offset)
+{
+    const RecordFields fields = recordFields(bytes, offset);
+    DrawRecord rec;
+    rec.Reserved = fields.reserved;
+    for (int i = 0; i < DrawRecord::kFieldCount; ++i)
+        rec.field(i) = fromWin1252(QByteArray::fromRawData(fields.texts[static_cast<size_t>(i)].data(),
+                                                           fields.texts[static_cast<size_t>(i)].size()));
     return rec;
 }
 

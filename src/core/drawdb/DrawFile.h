@@ -3,6 +3,7 @@
 #include "drawdb/DrawRecord.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -56,6 +57,18 @@ struct Index {
 };
 // Finds the whole records without decoding them.
 Index index(const QByteArray &bytes);
+
+// The fields of the record that starts at offset (0-based) as views into
+// bytes, without a copy: the one reader of a record's layout. A record cut
+// short by the end of the bytes gives its missing fields empty and its cut
+// field as far as it goes; the Reserved of a record shorter than two bytes is 0.
+struct RecordFields {
+    qint16 reserved = 0;
+    std::array<QByteArrayView, DrawRecord::kFieldCount> texts{}; // file order: B1..B6, DrawDay, BB, DrawDate
+};
+RecordFields recordFields(QByteArrayView bytes, qint64 offset);
+// Text i (file order) alone, reading no further than it.
+QByteArrayView recordField(QByteArrayView bytes, qint64 offset, int i);
 
 // Decodes the record that starts at data (0-based offset into bytes).
 DrawRecord decodeRecord(const QByteArray &bytes, qint64 offset);

@@ -12,10 +12,8 @@
 namespace nm {
 namespace {
 
-quint16 u16At(const char *p)
-{
-    return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
-}
+constexpr int kDayField = 6;
+constexpr int kBonusField = 7;
 
 QString limitError()
 {
@@ -124,41 +122,27 @@ DrawRecord DrawModel::draw(int k) const
 
 DrawModel::Numbers DrawModel::numbers(int k) const
 {
+    const DrawFile::RecordFields fields = DrawFile::recordFields(m_image, m_positions[k - 1] - 1);
     Numbers out;
-    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
-    for (int i = 0; i < DrawRecord::kFieldCount; ++i) {
-        const quint16 len = u16At(p);
-        p += 2;
-        if (i < 6)
-            out.main[static_cast<size_t>(i)] = DrawFile::numberFieldValue(QByteArrayView(p, len));
-        else if (i == 7)
-            out.bonus = DrawFile::numberFieldValue(QByteArrayView(p, len));
-        p += len;
-    }
+    for (size_t i = 0; i < out.main.size(); ++i)
+        out.main[i] = DrawFile::numberFieldValue(fields.texts[i]);
+    out.bonus = DrawFile::numberFieldValue(fields.texts[kBonusField]);
     return out;
 }
 
 QByteArrayView DrawModel::dayBytes(int k) const
 {
-    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
-    for (int i = 0; i < 6; ++i)
-        p += 2 + u16At(p);
-    const quint16 len = u16At(p);
-    return QByteArrayView(p + 2, len);
+    return DrawFile::recordField(m_image, m_positions[k - 1] - 1, kDayField);
 }
 
 QString DrawModel::dayPrefix(int k) const
 {
-    const char *p = m_image.constData() + (m_positions[k - 1] - 1) + 2;
-    for (int i = 0; i < 6; ++i)
-        p += 2 + u16At(p);
-    const quint16 len = u16At(p);
-    p += 2;
-    const int n = std::min<int>(len, 2);
+    const QByteArrayView day = dayBytes(k);
+    const qsizetype n = std::min<qsizetype>(day.size(), 2);
     bool ascii = true;
-    for (int i = 0; i < n; ++i)
-        ascii = ascii && static_cast<unsigned char>(p[i]) < 0x80;
-    return ascii ? QString::fromLatin1(p, n) : fromWin1252(QByteArray(p, len)).left(2);
+    for (qsizetype i = 0; i < n; ++i)
+        ascii = ascii && static_cast<unsigned char>(day[i]) < 0x80;
+    return ascii ? QString::fromLatin1(day.first(n)) : fromWin1252(day.toByteArray()).left(2);
 }
 
 bool DrawModel::isFull() const

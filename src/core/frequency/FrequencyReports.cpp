@@ -1,6 +1,6 @@
 #include "frequency/FrequencyReports.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "frequency/Ranking.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextFiles.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frequency/ScanResult.h"
-#include "reporting/Report.h"
+#include "shell/Report.h"
 
 #include <QDate>
 #include <QString>

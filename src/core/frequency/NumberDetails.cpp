@@ -1,6 +1,6 @@
 #include "frequency/NumberDetails.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "shell/TextValue.h"
 
 namespace nm {

@@ -1,6 +1,6 @@
 #include "reporting/MonthlyDailyReport.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "reporting/ReportFiles.h"
 #include "shell/TextValue.h"
 

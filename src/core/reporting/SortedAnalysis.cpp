@@ -1,7 +1,7 @@
 #include "reporting/SortedAnalysis.h"
 
 #include "drawdb/DrawModel.h"
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "shell/TextValue.h"
 
 #include <algorithm>

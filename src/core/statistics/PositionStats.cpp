@@ -1,6 +1,6 @@
 #include "statistics/PositionStats.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 #include "frequency/Ranking.h"
 
 #include <algorithm>
@@ -32,14 +32,23 @@ QString wheelKey(qint32 count, int number)
     return countText3(count) + u' ' + numberText2(number);
 }
 
-QStringList wheelKeys(std::vector<PositionRow> rows)
+QList<RankedNumber> leastCommonFirst(std::vector<PositionRow> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const PositionRow &a, const PositionRow &b) {
         return a.count != b.count ? a.count < b.count : a.number < b.number;
     });
-    QStringList out;
+    QList<RankedNumber> out;
     out.reserve(static_cast<qsizetype>(rows.size()));
     for (const PositionRow &r : rows)
+        out << RankedNumber{r.number, r.count};
+    return out;
+}
+
+QStringList wheelKeys(const QList<RankedNumber> &counts)
+{
+    QStringList out;
+    out.reserve(counts.size());
+    for (const RankedNumber &r : counts)
         out << wheelKey(r.count, r.number);
     return out;
 }
@@ -160,7 +169,7 @@ void PositionStats::finishCounting()
     m_scanned = true;
 }
 
-QStringList strongestPositionRows(const PositionStats &stats)
+QList<RankedNumber> strongestPositionCounts(const PositionStats &stats)
 {
     std::vector<PositionRow> rows;
     for (int n = 1; n < PositionStats::kNumbers; ++n) {
@@ -175,16 +184,26 @@ QStringList strongestPositionRows(const PositionStats &stats)
             }
         }
     }
-    return wheelKeys(std::move(rows));
+    return leastCommonFirst(std::move(rows));
 }
 
-QStringList mainBallRows(const PositionStats &stats)
+QList<RankedNumber> mainBallCounts(const PositionStats &stats)
 {
     std::vector<PositionRow> rows;
     for (int n = 0; n < PositionStats::kNumbers; ++n)
         if (const qint32 v = stats.mainCount(n); v >= 1)
             rows.push_back({n, v});
-    return wheelKeys(std::move(rows));
+    return leastCommonFirst(std::move(rows));
+}
+
+QStringList strongestPositionRows(const PositionStats &stats)
+{
+    return wheelKeys(strongestPositionCounts(stats));
+}
+
+QStringList mainBallRows(const PositionStats &stats)
+{
+    return wheelKeys(mainBallCounts(stats));
 }
 
 QStringList gridTopNumbers(const PositionStats &stats)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "frequency/Ranking.h"
 #include "statistics/StatsDrawList.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -90,6 +92,14 @@ inline const QString kInsufficientDataMessage =
     QStringLiteral("There is insufficient information to calculate data, please change your selection.");
 
 // The wheel window's input from a scan.
+// Each number's count in its strongest position, for numbers whose count in
+// one position is above their count in every other, lowest count first
+// (equal counts in number order).
+QList<RankedNumber> strongestPositionCounts(const PositionStats &stats);
+// Every number 0..99 drawn at least once with its main-ball count, lowest
+// count first.
+QList<RankedNumber> mainBallCounts(const PositionStats &stats);
+// The same two lists as FrequencyKey rows.
 // Each number's count in its strongest position, for numbers whose count in
 // one position is above their count in every other: FrequencyKey rows with
 // the number in two digits ("012 07"), lowest count first.

@@ -2,7 +2,6 @@
 
 #include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
-#include "wheelgen/WheelHandOff.h"
 
 namespace nm {
 
@@ -260,10 +259,8 @@ GridColours StatisticSession::gridColours() const
 PositionWheelHandOff StatisticSession::wheelHandOff() const
 {
     PositionWheelHandOff h;
-    h.modes = numberSetModes();
-    h.frequencyRows = strongestPositionRows(m_stats);
-    h.labelTags = topNumberTags(h.frequencyRows);
-    h.mainBallRows = mainBallRows(m_stats);
+    h.strongestCounts = strongestPositionCounts(m_stats);
+    h.mainBallCounts = mainBallCounts(m_stats);
     const int take[] = {6, 6, 3};
     for (size_t p = 0; p < 3; ++p)
         for (size_t i = 0; i < static_cast<size_t>(take[p]); ++i)

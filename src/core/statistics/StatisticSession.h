@@ -32,16 +32,15 @@ struct PositionSummary {
     bool operator==(const PositionSummary &) const = default;
 };
 
-// What the "Perm" button hands the wheel window from the last scan.
+// What the "Perm" button hands the wheel window from the last scan: numbers
+// with their counts, and the grid's captions.
 struct PositionWheelHandOff {
     static constexpr int kFewestNumbers = 18;
-    QStringList modes;         // the ten number-set modes, mode 1 first
-    QStringList frequencyRows; // each number's count in its strongest position ("012 07"), least first
-    QStringList labelTags;     // the numbers of the fifteen highest of those rows, highest first
-    QStringList mainBallRows;  // every drawn number's main-ball count ("003 05"), least first
-    QStringList numberBoxes;   // the grid's six 1st, six 2nd and three 3rd numbers, as shown
+    QList<RankedNumber> strongestCounts; // each number's count in its strongest position, least first
+    QList<RankedNumber> mainBallCounts;  // every drawn number's main-ball count, least first
+    QStringList numberBoxes;             // the grid's six 1st, six 2nd and three 3rd numbers, as shown
     // Too few numbers for the wheel to choose from: the user is warned.
-    bool tooFewNumbers() const { return frequencyRows.size() < kFewestNumbers; }
+    bool tooFewNumbers() const { return strongestCounts.size() < kFewestNumbers; }
 };
 
 inline const QString kTooFewForWheelMessage = QStringLiteral(

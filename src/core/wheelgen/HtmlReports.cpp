@@ -1,5 +1,6 @@
 #include "wheelgen/HtmlReports.h"
 
+#include "drawdb/WebLinks.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextFiles.h"
@@ -66,13 +67,21 @@ QByteArray reportBytes(const QStringList &lines)
     return toWin1252(joinLinesCrLf(lines));
 }
 
+bool isFooterLinkAddress(const QString &address)
+{
+    // The settings file is plain text anyone can edit: a "javascript:" or
+    // "file:" address in a report the user opens in a browser would run or
+    // open whatever it names.
+    return !WebLinks::openableWebAddress(address).isEmpty();
+}
+
 QStringList reportFootLines(const ReportLinks &links)
 {
     QString home = QStringLiteral("<font size=\"1\"><p align=\"center\">");
-    if (!links.homePage.isEmpty())
+    if (isFooterLinkAddress(links.homePage))
         home += QStringLiteral("<a href=\"") + htmlEscape(links.homePage) + QStringLiteral("\">Numerast Home Page</a>&nbsp;");
     QString forum;
-    if (!links.forum.isEmpty())
+    if (isFooterLinkAddress(links.forum))
         forum = QStringLiteral("<a href=\"") + htmlEscape(links.forum) + QStringLiteral("\">Numerast Forums</a>");
     forum += QStringLiteral("</p></font>");
     return {home,

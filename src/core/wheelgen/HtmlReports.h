@@ -18,8 +18,9 @@ namespace nm {
 // "&", "<", ">" and '"' as character references.
 QString htmlEscape(const QString &text);
 
-// The product's web addresses shown at the foot of a report. An empty
-// address leaves its link out.
+// The product's web addresses shown at the foot of a report. An address that
+// is not an http or https address with a host (an empty one included) leaves
+// its link out.
 struct ReportLinks {
     QString homePage;
     QString forum;
@@ -39,8 +40,10 @@ inline const QString kWinReportPrefix = QStringLiteral("Numerast-Win-Report-");
 QByteArray reportBytes(const QStringList &lines);
 // Writes the bytes to the device; an error text, empty when all were written.
 QString writeReportBytes(QIODevice &device, const QByteArray &bytes);
+// True when a footer may link to the address: http or https with a host.
+bool isFooterLinkAddress(const QString &address);
 // The last six lines of both reports: the two links (each left out when its
-// address is empty), "Created by Numerast", the end of the body and two
+// address may not be linked, see isFooterLinkAddress), "Created by Numerast", the end of the body and two
 // "</html>".
 QStringList reportFootLines(const ReportLinks &links);
 

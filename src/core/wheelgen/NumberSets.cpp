@@ -33,33 +33,19 @@ QString twoDigits(const QString &text)
     return text.size() == 1 ? u'0' + text : text;
 }
 
-} // namespace
-
-QString temperatureText(Temperature t)
+QString zeroFilled(int value, int width)
 {
-    switch (t) {
-    case Temperature::Cold: return QStringLiteral("Cold");
-    case Temperature::Warm: return QStringLiteral("Warm");
-    case Temperature::Hot: return QStringLiteral("Hot");
-    }
-    return {};
+    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
 }
 
-TemperatureTable DoColorTemp(const QStringList &frequencyRows)
+struct Row {
+    double count;
+    double number;
+    TemperatureItem item;
+};
+
+TemperatureTable banded(QList<Row> rows)
 {
-    struct Row {
-        double count;
-        double number;
-        TemperatureItem item;
-    };
-    QList<Row> rows;
-    for (const QString &raw : frequencyRows) {
-        const QString entry = raw.trimmed();
-        const qsizetype blank = entry.indexOf(u' ');
-        const QString count = blank < 0 ? entry : entry.left(blank);
-        const QString number = blank < 0 ? QString() : twoDigits(entry.mid(blank + 1).trimmed());
-        rows << Row{leadingNumber(count), leadingNumber(number), {count, number, Temperature::Cold}};
-    }
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         return a.count != b.count ? a.count < b.count : a.number < b.number;
     });
@@ -74,6 +60,40 @@ TemperatureTable DoColorTemp(const QStringList &frequencyRows)
         table.items << item;
     }
     return table;
+}
+
+} // namespace
+
+QString temperatureText(Temperature t)
+{
+    switch (t) {
+    case Temperature::Cold: return QStringLiteral("Cold");
+    case Temperature::Warm: return QStringLiteral("Warm");
+    case Temperature::Hot: return QStringLiteral("Hot");
+    }
+    return {};
+}
+
+TemperatureTable DoColorTemp(const QList<RankedNumber> &counts)
+{
+    QList<Row> rows;
+    rows.reserve(counts.size());
+    for (const RankedNumber &c : counts)
+        rows << Row{double(c.count), double(c.number), {zeroFilled(c.count, 3), zeroFilled(c.number, 2), Temperature::Cold}};
+    return banded(std::move(rows));
+}
+
+TemperatureTable DoColorTemp(const QStringList &frequencyRows)
+{
+    QList<Row> rows;
+    for (const QString &raw : frequencyRows) {
+        const QString entry = raw.trimmed();
+        const qsizetype blank = entry.indexOf(u' ');
+        const QString count = blank < 0 ? entry : entry.left(blank);
+        const QString number = blank < 0 ? QString() : twoDigits(entry.mid(blank + 1).trimmed());
+        rows << Row{leadingNumber(count), leadingNumber(number), {count, number, Temperature::Cold}};
+    }
+    return banded(std::move(rows));
 }
 
 int modeOfText(const QString &modeText)

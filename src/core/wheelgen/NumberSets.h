@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frequency/Ranking.h"
 #include "wheelgen/WheelFile.h"
 
 #include <QList>
@@ -33,9 +34,12 @@ struct TemperatureTable {
     int warmStart = 0;
 };
 
-// Builds the table from FrequencyKey rows ("012 07": count, a blank, number).
-// The rows are ordered by the value of their count, then of their number, so
-// a count of 1000 or more stands above 999.
+// Builds the table from handed-over numbers and their counts, ordered by
+// count, then by number, so a count of 1000 or more stands above 999. The
+// table shows each count zero-filled to three digits and each number in two.
+TemperatureTable DoColorTemp(const QList<RankedNumber> &counts);
+// The same from FrequencyKey rows ("012 07": count, a blank, number), each
+// count shown as written.
 TemperatureTable DoColorTemp(const QStringList &frequencyRows);
 
 // The mode a mode-list text chooses by its first two characters: "1:" to

@@ -1,6 +1,6 @@
 #include "wheelgen/QuickPick.h"
 
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 
 namespace nm {
 

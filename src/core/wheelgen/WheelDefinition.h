@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace nm {
 
 // One entry of the wheel list: a title and the section it came from, so that
@@ -40,6 +42,14 @@ struct PoolSize {
 };
 PoolSize poolSizeFromTitle(const QString &title);
 
+// One line of a wheel: the places in the pool of its numbers (1 to the pool),
+// in the order the line gives them.
+struct WheelLine {
+    int count = 0;
+    std::array<quint8, kWheelLineMaxNumbers> places{};
+    bool operator==(const WheelLine &) const = default;
+};
+
 // One wheel section of the file.
 struct WheelDefinition {
     int section = 0;
@@ -51,19 +61,25 @@ struct WheelDefinition {
     int pool = 0;
     int combos = 0;
     int tickets = 0;
-    QStringList lines; // the line keys 1 to tickets; a missing key is an empty text
+    QList<WheelLine> lines; // the line keys 1 to tickets; a missing key is an empty line
 };
 
 // A section read and checked, since the file may come from a download: a
-// pool above 20, more than 255 tickets, a line position that is not a whole
-// number from 1 to the pool, or more than six numbers in a line is refused
-// with a message naming the wheel, and no wheel is given.
+// pool that is not a whole number from 1 to 20, a ticket count that is not
+// one from 0 (no lines) to 255, a line position that is not a whole number
+// from 1 to the pool or that stands twice in its line, or more than six
+// numbers in a line is refused with a message naming the wheel, and no wheel
+// is given.
 struct WheelRead {
     WheelDefinition wheel;
     QString message; // empty when the wheel may be generated
     bool ok() const { return message.isEmpty(); }
 };
 WheelRead readWheel(const WheelFile &file, int section);
+
+// Whether a section is one that Generate may take: its pool has the value
+// pool and its match and pick texts equal matchText and pickText exactly.
+bool sectionFits(const WheelFile &file, int section, int pool, const QString &matchText, const QString &pickText);
 
 // The section that Generate takes when no title is chosen: the first from 1
 // to wheelcount whose pool has the value pool and whose match and pick texts

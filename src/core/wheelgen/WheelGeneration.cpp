@@ -37,11 +37,11 @@ Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes,
     for (int i = 0; i < wheel.pool; ++i)
         out.userNumbers << (i < boxes.size() ? boxes[i] : QString());
 
-    for (const QString &line : wheel.lines) {
-        // Places in the pool, separated by commas (readWheel has checked them).
+    for (const WheelLine &line : wheel.lines) {
+        // Places in the pool (readWheel has checked them).
         QStringList cells;
-        for (const QString &place : QString(line).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
-            const int i = place.toInt() - 1;
+        for (int p = 0; p < line.count; ++p) {
+            const int i = line.places[static_cast<size_t>(p)] - 1;
             if (i >= 0 && i < out.userNumbers.size())
                 cells << AddToLenght(out.userNumbers[i]);
         }
@@ -60,13 +60,28 @@ Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes,
 Generation GenerateFromFile(const WheelFile &file, int chosenSection, const QStringList &boxes, int boxCount,
                             const QString &matchText, const QString &pickText)
 {
-    const int section = chosenSection > 0 ? chosenSection : findWheelSection(file, boxCount, matchText, pickText);
-    if (section <= 0)
+    // The clicked title's section while it still fits the boxes and the two
+    // drop-down texts (one of two alike); otherwise the first that fits.
+    const int section = chosenSection > 0 && sectionFits(file, chosenSection, boxCount, matchText, pickText)
+                            ? chosenSection
+                            : findWheelSection(file, boxCount, matchText, pickText);
+    if (section <= 0) {
+        // Nothing fits; a clicked title whose own section cannot be used says why.
+        if (chosenSection > 0)
+            if (const WheelRead chosen = readWheel(file, chosenSection); !chosen.ok())
+                return {{}, chosen.message};
         return {};
+    }
     const WheelRead read = readWheel(file, section);
     if (!read.ok())
         return {{}, read.message};
     return GenerateWheel(read.wheel, boxes, boxCount);
+}
+
+WheelRunState &wheelRunState()
+{
+    static WheelRunState state;
+    return state;
 }
 
 void SortNumberBoxes(QStringList &boxes, int count)

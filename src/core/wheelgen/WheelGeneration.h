@@ -38,13 +38,20 @@ struct Generation {
 // whose pool differs from it is refused with a message.
 Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes, int boxCount);
 
-// "Generate" over the definitions file: the wheel of the chosen title's
-// section, or, with no title chosen (chosenSection 0), of the first section
-// whose pool is boxCount and whose match and pick texts equal the two
-// drop-down texts exactly. No such section gives an empty wheel and no
+// "Generate" over the definitions file: the first section whose pool is
+// boxCount and whose match and pick texts equal the two drop-down texts
+// exactly; the chosen title's section instead when it fits so too (of two
+// sections alike, the one clicked). No such section gives an empty wheel and no
 // message; a section that readWheel refuses gives its message.
 Generation GenerateFromFile(const WheelFile &file, int chosenSection, const QStringList &boxes, int boxCount,
                             const QString &matchText, const QString &pickText);
+
+// What the wheel window keeps for the program's run, also while it is
+// closed: the number of boxes of the last wheel chosen or generated.
+struct WheelRunState {
+    int numberBoxCount = 0; // NumberBoxCount
+};
+WheelRunState &wheelRunState();
 
 // A pool number as a cell of a wheel line: trimmed, zero-filled to two
 // characters, followed by a blank ("7" gives "07 ", "" gives " ").

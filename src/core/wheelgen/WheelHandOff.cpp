@@ -1,26 +1,44 @@
 #include "wheelgen/WheelHandOff.h"
 
-#include "frequency/FigureText.h"
-#include "frequency/Ranking.h"
-#include "shell/TextValue.h"
-
 #include <algorithm>
-#include <vector>
 
 namespace nm {
+namespace {
+
+QString zeroFilled(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+}
+
+bool lessCommon(const RankedNumber &a, const RankedNumber &b)
+{
+    return a.count != b.count ? a.count < b.count : a.number < b.number;
+}
+
+} // namespace
+
+QList<RankedNumber> wheelFrequencyCounts(const ScanResult &result)
+{
+    QList<RankedNumber> counted;
+    for (int n = 1; n <= ScanResult::kHighestNumber; ++n)
+        if (result.count(n) > 0)
+            counted << RankedNumber{n, result.count(n)};
+    std::stable_sort(counted.begin(), counted.end(), lessCommon);
+    return counted;
+}
+
+QStringList frequencyKeyRows(const QList<RankedNumber> &counts)
+{
+    QStringList rows;
+    rows.reserve(counts.size());
+    for (const RankedNumber &r : counts)
+        rows << zeroFilled(r.count, 3) + u' ' + zeroFilled(r.number, 2);
+    return rows;
+}
 
 QStringList wheelFrequencyRows(const ScanResult &result)
 {
-    std::vector<RankedNumber> counted;
-    for (int n = 1; n <= ScanResult::kHighestNumber; ++n)
-        if (result.count(n) > 0)
-            counted.push_back({n, result.count(n)});
-    std::stable_sort(counted.begin(), counted.end(),
-                     [](const RankedNumber &a, const RankedNumber &b) { return a.count < b.count; });
-    QStringList rows;
-    for (const RankedNumber &r : counted)
-        rows << countText3(r.count) + u' ' + numberText2(r.number);
-    return rows;
+    return frequencyKeyRows(wheelFrequencyCounts(result));
 }
 
 QStringList numberSetModes()
@@ -39,14 +57,14 @@ QStringList numberSetModes()
     };
 }
 
-QStringList topNumberTags(const QStringList &frequencyRows, int count)
+QStringList topNumberTags(const QList<RankedNumber> &counts, int count)
 {
+    QList<RankedNumber> sorted = counts;
+    std::stable_sort(sorted.begin(), sorted.end(), lessCommon);
     QStringList tags;
-    for (qsizetype i = frequencyRows.size() - 1; i >= 0 && tags.size() < count; --i) {
-        // The number is the field after the blank, whatever the count's width.
-        const QString &row = frequencyRows[i];
-        const qsizetype blank = row.indexOf(u' ');
-        tags << numberText2(leadingInt(blank < 0 ? QString() : row.mid(blank + 1)));
+    for (qsizetype i = sorted.size() - 1; i >= 0 && tags.size() < count; --i) {
+        const QString number = zeroFilled(sorted[i].number, 2);
+        tags << (sorted[i].number <= 9 ? u'0' + number : number);
     }
     return tags;
 }

@@ -163,12 +163,13 @@ SavedReport MakeReport(const QList<QStringList> &rows, const QString &pickText, 
     }
     if (text.isEmpty())
         return {};
-    writeSetting(keys::LastWinCheck, text);
     const WinNumbers winning = parseWinNumbers(text);
     if (!winning.ok()) {
         prompts.tell(winning.message);
         return {};
     }
+    // Only numbers that were accepted are offered next time.
+    writeSetting(keys::LastWinCheck, text);
     return saveReport(reportFileName(kWinReportPrefix, now),
                       reportBytes(winReportLines(text, winning.numbers, rows, links)));
 }

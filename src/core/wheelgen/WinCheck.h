@@ -81,9 +81,9 @@ struct WinCheckPrompts {
 
 // The whole check: asks for the numbers (offering the setting
 // "lastwincheck"), asks once more after an answer shorter than three
-// characters, stops without a file on an empty answer, stores the cleaned
-// answer in "lastwincheck", refuses parts that are not numbers and more than
-// 20 different numbers with a message, then writes the report as a new dated
+// characters, stops without a file on an empty answer, refuses parts that
+// are not numbers and more than 20 different numbers with a message, stores
+// an accepted answer, cleaned, in "lastwincheck", then writes the report as a new dated
 // file of the "Reports" folder. No rows: nothing is asked or written.
 // Returns the file written (empty path when none), or the write error.
 SavedReport MakeReport(const QList<QStringList> &rows, const QString &pickText, const ReportLinks &links,

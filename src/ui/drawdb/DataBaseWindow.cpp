@@ -1,4 +1,5 @@
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/Named.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
-#include "ui/widgets/NumerastFunctions.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QCloseEvent>
@@ -36,14 +36,6 @@ namespace nm {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-void setBack(QWidget *w, quint32 bgr)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourFromBgr(bgr));
-    w->setPalette(p);
-}
 
 ClickLabel *labelButton(const QString &name, const QString &caption, const QString &tip, QWidget *parent)
 {
@@ -319,7 +311,7 @@ void DataBaseWindow::Form_Activate()
     RefreshFileList();
     MnuLoad->setEnabled(false);
     MnuDelete->setEnabled(false);
-    setWindowTitle(QStringLiteral("Current database = ") + readSetting(keys::DataBaseName));
+    setWindowTitle(QStringLiteral("Current database = ") + m_registry->settings().read(keys::DataBaseName));
     LoadWebLinks();
 }
 
@@ -384,12 +376,12 @@ void DataBaseWindow::Command15_Click()
         return;
     }
     // Every reader is closed; anything still unwritten goes to the file first.
-    const QString saveError = drawModel().save();
+    const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
         Prompts::warning(this, saveError);
         return;
     }
-    drawModel().close();
+    m_registry->model().close();
     if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
                                 + QStringLiteral(", are you sure!."),
                       QStringLiteral("DataBase Change")))
@@ -511,7 +503,7 @@ void DataBaseWindow::LoadWebLinks()
         Prompts::warning(this, links.error);
     Combo14->addItems(links.entries);
     Combo14->setCurrentIndex(-1);
-    const QString defaultLink = readSetting(keys::LotteryInternetLink);
+    const QString defaultLink = m_registry->settings().read(keys::LotteryInternetLink);
     Combo14->setEditText(defaultLink);
 }
 
@@ -554,7 +546,7 @@ bool DataBaseWindow::openWebAddress(const QString &address)
 
 bool DataBaseWindow::storeDefaultLink(const QString &entry)
 {
-    if (writeSetting(keys::LotteryInternetLink, entry))
+    if (m_registry->settings().write(keys::LotteryInternetLink, entry))
         return true;
     Prompts::warning(this, kDefaultLinkNotStored);
     return false;

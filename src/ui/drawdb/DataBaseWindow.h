@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QString>
 #include <QWidget>

@@ -11,13 +11,16 @@
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/ErrorMail.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/UsageTips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,7 +118,7 @@ void DrawEntryPanel::buildWidgets()
     double left = 120;
     for (size_t i = 0; i < TxtChange.size(); ++i) {
         auto *e = new QLineEdit(Picture6);
-        e->setObjectName(QStringLiteral("TxtChange(%1)").arg(i));
+        e->setObjectName(elementName("TxtChange", i));
         e->setGeometry(twipsRect(&m_w, left, 1080, widths[i] - 50, 330));
         left += widths[i];
         TxtChange[i] = e;
@@ -170,7 +173,7 @@ void DrawEntryPanel::installBoxHandling()
 void DrawEntryPanel::connectModel()
 {
     // The row editor stays on its draw while other draws come and go.
-    connect(&drawModel(), &DrawModel::drawRemoved, this, [this](int k) {
+    connect(&m_w.registry().model(), &DrawModel::drawRemoved, this, [this](int k) {
         if (m_rowEditorDraw == k) {
             m_rowEditorDraw = 0;
             Picture6->hide();
@@ -178,7 +181,7 @@ void DrawEntryPanel::connectModel()
             --m_rowEditorDraw;
         }
     });
-    connect(&drawModel(), &DrawModel::modelReset, this, [this] {
+    connect(&m_w.registry().model(), &DrawModel::modelReset, this, [this] {
         m_rowEditorDraw = 0;
         Picture6->hide();
     });
@@ -312,7 +315,7 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.lblProductName1[4]->setText(QStringLiteral("The last entry was on ") + m_w.TxtBall07->text()
                                     + QStringLiteral(" the ") + m_w.txtDate->text());
     cmdClear_Click();
-    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count() + 1);
+    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count() + 1);
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
@@ -321,7 +324,7 @@ void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count());
+    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count());
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
@@ -380,11 +383,11 @@ void DrawEntryPanel::cmdSave_Click()
         showCheckMessage(check, entryBoxes());
         return;
     }
-    if (drawModel().isFull()) {
+    if (m_w.registry().model().isFull()) {
         // Not a fault of the program: the database holds all it can.
         Prompts::warning(&m_w, QStringLiteral("The database %1 is full: it holds %2 draws, the most a database can "
                                               "hold. The draw was not added.")
-                                   .arg(drawModel().fileName())
+                                   .arg(m_w.registry().model().fileName())
                                    .arg(DrawFile::kMaxRecords));
         return;
     }
@@ -405,7 +408,7 @@ void DrawEntryPanel::cmdSave_Click()
 
 bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
 {
-    const QString error = drawModel().append(record);
+    const QString error = m_w.registry().model().append(record);
     if (error.isEmpty())
         return true;
     reportFailure(QStringLiteral("SaveNewRecord"), error);
@@ -415,10 +418,10 @@ bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
 void DrawEntryPanel::reportFailure(const QString &procedure, const QString &error)
 {
     // A read-only database is no fault of the program: a plain message says so.
-    if (drawModel().isReadOnly())
+    if (m_w.registry().model().isReadOnly())
         Prompts::warning(&m_w, error);
     else
-        NumerastFunctions::ReportError(&m_w, failure(procedure, error));
+        NumerastFunctions::ReportError(&m_w, failure(procedure, error), m_w.registry().settings());
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +429,7 @@ void DrawEntryPanel::reportFailure(const QString &procedure, const QString &erro
 
 int DrawEntryPanel::shownDraw() const
 {
-    const int count = drawModel().count();
+    const int count = m_w.registry().model().count();
     const int row = m_w.selectedRow();
     if (row >= 0 && row < count)
         return row + 1;
@@ -452,13 +455,13 @@ void DrawEntryPanel::cmdedit_Click()
     const int k = shownDraw();
     if (k == 0)
         return;
-    const EntryCheck check = CheckEditedDraw(entryFields(), drawModel().draw(k).Reserved);
+    const EntryCheck check = CheckEditedDraw(entryFields(), m_w.registry().model().draw(k).Reserved);
     showNumberBoxes(check.boxes);
     if (!check.ok()) {
         showCheckMessage(check, entryBoxes());
         return;
     }
-    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
         Prompts::warning(&m_w, error);
         return;
     }
@@ -467,13 +470,13 @@ void DrawEntryPanel::cmdedit_Click()
 
 bool DrawEntryPanel::DoDataBase()
 {
-    if (const QString error = drawModel().rewrite(); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().rewrite(); !error.isEmpty()) {
         Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
         return false;
     }
     m_w.EnableTheButtons();
     m_w.cmdFirst_Click();
-    if (drawModel().count() > 0)
+    if (m_w.registry().model().count() > 0)
         m_w.cmdLast_Click();
     applyGreying();
     return true;
@@ -490,9 +493,9 @@ void DrawEntryPanel::Command18_Click()
 void DrawEntryPanel::SaveItToTemp()
 {
     const int row = m_w.selectedRow();
-    if (row < 0 || row >= drawModel().count())
+    if (row < 0 || row >= m_w.registry().model().count())
         return;
-    if (const QString error = drawModel().remove(row + 1); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().remove(row + 1); !error.isEmpty()) {
         Prompts::warning(&m_w, error);
         return;
     }
@@ -519,12 +522,12 @@ void DrawEntryPanel::ListView1_Click()
 void DrawEntryPanel::ListView1_DblClick()
 {
     const int row = m_w.selectedRow();
-    if (row < 0 || row >= drawModel().count())
+    if (row < 0 || row >= m_w.registry().model().count())
         return;
     m_rowEditorDraw = row + 1;
     Picture6->show();
     Picture6->raise();
-    const QStringList cells = drawRowCells(drawModel().draw(m_rowEditorDraw));
+    const QStringList cells = drawRowCells(m_w.registry().model().draw(m_rowEditorDraw));
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
 }
@@ -532,12 +535,12 @@ void DrawEntryPanel::ListView1_DblClick()
 void DrawEntryPanel::Label18_Click()
 {
     const int k = m_rowEditorDraw;
-    if (k < 1 || k > drawModel().count())
+    if (k < 1 || k > m_w.registry().model().count())
         return;
     EntryFields fields;
     for (size_t i = 0; i < TxtChange.size(); ++i)
         fields.at(kChangeField[i]) = TxtChange[i]->text();
-    const EntryCheck check = CheckEditedDraw(fields, drawModel().draw(k).Reserved);
+    const EntryCheck check = CheckEditedDraw(fields, m_w.registry().model().draw(k).Reserved);
     for (size_t i = 0; i <= static_cast<size_t>(EntryFields::kBonus); ++i)
         TxtChange[i]->setText(check.boxes.at(kChangeField[i]));
     if (!check.ok()) {
@@ -547,7 +550,7 @@ void DrawEntryPanel::Label18_Click()
         showCheckMessage(check, boxes);
         return;
     }
-    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty())
+    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty())
         reportFailure(QStringLiteral("Label18_Click"), error);
 }
 

@@ -76,7 +76,7 @@ FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
     const auto boxes = captionBoxes();
     for (int i = 0; i < 7; ++i) {
         const int element = kCaptionLabel[i];
-        Label7[element] = label(QStringLiteral("Label7(%1)").arg(element), QString(), this);
+        Label7[element] = label(elementName("Label7", element), QString(), this);
         Label7[element]->setAlignment(Qt::AlignCenter);
         boxes[i]->setAlignment(Qt::AlignCenter);
         grid->addWidget(Label7[element], 2, i);
@@ -131,7 +131,7 @@ std::array<QLabel *, 7> FrmNewDB::captionLabels() const
 
 void FrmNewDB::Form_Load()
 {
-    const QStringList captions = LoadColumnHeaders(readSetting(keys::DataBaseName));
+    const QStringList captions = LoadColumnHeaders(m_registry->settings().read(keys::DataBaseName));
     const auto labels = captionLabels();
     for (int i = 0; i < 7; ++i)
         labels[static_cast<size_t>(i)]->setText(captions.value(i));

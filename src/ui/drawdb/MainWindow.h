@@ -3,7 +3,7 @@
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
 #include "ui/frequency/ScanWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QWidget>
 

@@ -7,10 +7,12 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/frequency/ScanWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/LabelButton.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -33,13 +35,13 @@ CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QOb
     QWidget *page = w->page(ScanWindow::Page::Combinations);
     for (int i = 0; i < 7; ++i) {
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
-        caption->setObjectName(QStringLiteral("Label7(%1)").arg(kCaptionElements[static_cast<size_t>(i)]));
+        caption->setObjectName(elementName("Label7", kCaptionElements[static_cast<size_t>(i)]));
         caption->setAlignment(Qt::AlignCenter);
         placeTwips(caption, 60 + i * 500, 40, 450, 250);
         boxCaptions[static_cast<size_t>(i)] = caption;
 
         auto *box = new QLineEdit(page);
-        box->setObjectName(QStringLiteral("Txtb1(%1)").arg(i));
+        box->setObjectName(elementName("Txtb1", i));
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         NumerastFunctions::SetFieldLook(box, kBgrOffWhite, 1);
@@ -79,15 +81,15 @@ void CombinationCheckerPanel::Labscanwinners_Click()
         Txtb1[static_cast<size_t>(i)]->setText(boxes[i]);
 
     QLineEdit *startBox = m_scan->scanFilter()->TxtStartDrawAt[0];
-    if (leadingNumber(startBox->text()) >= drawModel().count() - 1)
+    if (leadingNumber(startBox->text()) >= m_scan->window()->registry().model().count() - 1)
         startBox->setText(QStringLiteral("0"));
-    if (drawModel().count() == 0) {
+    if (m_scan->window()->registry().model().count() == 0) {
         Prompts::info(w->asWidget(), QStringLiteral("There are no draws to check the numbers against."));
         return;
     }
     // Start box S: draws S + 1 to the last (S = 0: every draw).
     const int start = std::max(0, leadingInt(startBox->text())) + 1;
-    const CheckerTally tally = checkCombination(drawModel(), boxes, start);
+    const CheckerTally tally = checkCombination(m_scan->window()->registry().model(), boxes, start);
     txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())
         Prompts::info(w->asWidget(), kJackpotMessage);

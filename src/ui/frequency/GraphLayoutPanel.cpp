@@ -5,9 +5,10 @@
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Twips.h"
 
@@ -63,7 +64,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     for (int k = 0; k < 6; ++k) {
         const auto label = [&](const char *array, double top) {
             auto *l = new QLabel(QStringLiteral("0"), w->asWidget());
-            l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k));
+            l->setObjectName(elementName(array, k));
             placeTwips(l, 120 + k * 700, top, 680, 230);
             return l;
         };
@@ -74,7 +75,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     // A gap label for every number the graph shows.
     for (int n = 1; n < BarGraph::kBars; ++n) {
         auto *l = new QLabel(QStringLiteral("0"), graph);
-        l->setObjectName(QStringLiteral("Label11(%1)").arg(n));
+        l->setObjectName(elementName("Label11", n));
         l->setFont(narrowProgramFont());
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

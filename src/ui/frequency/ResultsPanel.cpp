@@ -7,14 +7,15 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/reporting/PrintWindow.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 #include "ui/wheelgen/FrmTxt.h"
+#include "ui/widgets/UsageTips.h"
 #include "wheelgen/WheelHandOff.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
         {2, QStringLiteral("Make Wheel"), QStringLiteral("Use findings from this window to create a wheel"), 9750, 950},
     };
     for (const auto &b : buttons) {
-        ClickLabel *label = labelButton(w->asWidget(), QStringLiteral("lblbuttons(%1)").arg(b.index), b.caption);
+        ClickLabel *label = labelButton(w->asWidget(), elementName("lblbuttons", b.index), b.caption);
         label->setToolTip(b.tip);
         placeTwips(label, b.left, 7150, b.width, 300);
         const int index = b.index;
@@ -117,7 +118,7 @@ void ResultsPanel::Combo11_Click()
         m_scan->MostCommonMainWindow();
         DueToAppearMainWindow();
     }
-    const QString error = saveResultsFile(readSetting(keys::DataBaseName), v, m_text);
+    const QString error = saveResultsFile(m_scan->window()->registry().settings().read(keys::DataBaseName), v, m_text);
     if (!error.isEmpty())
         Prompts::warning(m_scan->window()->asWidget(), error);
 }
@@ -138,9 +139,10 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
             BallFrequancysMainWindow();
         else
             m_scan->MostCommonMainWindow();
-        PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
+        const WindowRegistry &registry = w->registry();
+        PrintWindow::send(w->registry(), reportHandOff(v, m_text, registry.settings().read(keys::DataBaseName), registry.now().date()));
     } else if (auto *wheels = w->registry().open<FrmTxt>()) {
-        wheels->takeGraphHandOff(wheelFrequencyRows(m_scan->result()));
+        wheels->takeGraphHandOff(wheelFrequencyCounts(m_scan->result()));
     } else {
         Prompts::info(w->asWidget(), QStringLiteral("Making a wheel is not available in this version."));
     }

@@ -90,7 +90,7 @@ FrmImportWizard::FrmImportWizard(ImportSession &session, WindowRegistry *registr
     m_pages = new QStackedLayout(this);
     for (int i = 0; i < 4; ++i) {
         PicWiz[static_cast<size_t>(i)] = new QFrame(this);
-        PicWiz[static_cast<size_t>(i)]->setObjectName(QStringLiteral("PicWiz(%1)").arg(i));
+        PicWiz[static_cast<size_t>(i)]->setObjectName(elementName("PicWiz", i));
         Label2[static_cast<size_t>(i)] =
             label(PicWiz[static_cast<size_t>(i)], QStringLiteral("Label2"), QStringLiteral("Step: %1").arg(i + 1), false);
         QFont bold = Label2[static_cast<size_t>(i)]->font();
@@ -132,7 +132,7 @@ void FrmImportWizard::buildStep1()
     text->addWidget(Label2[0]);
     for (int i = 0; i < 7; ++i) {
         lblCaption[static_cast<size_t>(i)] =
-            label(page, QStringLiteral("lblCaption(%1)").arg(i), QString::fromLatin1(kCaptions[i]));
+            label(page, elementName("lblCaption", i), QString::fromLatin1(kCaptions[i]));
         text->addWidget(lblCaption[static_cast<size_t>(i)]);
     }
     QFont heading = lblCaption[0]->font();
@@ -169,7 +169,7 @@ void FrmImportWizard::buildStep2()
     layout->addWidget(lblCaption[7]);
     for (int i = 0; i < 4; ++i) {
         Label1[static_cast<size_t>(i)] =
-            label(page, QStringLiteral("Label1(%1)").arg(i), QString::fromLatin1(kExamples[i]), false);
+            label(page, elementName("Label1", i), QString::fromLatin1(kExamples[i]), false);
         layout->addWidget(Label1[static_cast<size_t>(i)]);
     }
     m_lines = new QStringListModel(this);
@@ -221,7 +221,7 @@ void FrmImportWizard::buildStep3()
     m_optionRow->setMinimumHeight(twipsToPixels(this, 300));
     for (int i = 0; i < 7; ++i) {
         auto *option = new QRadioButton(m_optionRow);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setObjectName(elementName("Option1", i));
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[static_cast<size_t>(i)] = option;
     }
@@ -263,7 +263,7 @@ void FrmImportWizard::buildStep4()
     layout->addWidget(Label2[3]);
     for (int i = 0; i < 3; ++i) {
         Label1[static_cast<size_t>(7 + i)] =
-            label(page, QStringLiteral("Label1(%1)").arg(7 + i), QString::fromLatin1(kGuidance[i]));
+            label(page, elementName("Label1", 7 + i), QString::fromLatin1(kGuidance[i]));
         layout->addWidget(Label1[static_cast<size_t>(7 + i)]);
     }
     Combo14 = new QComboBox(page);
@@ -354,7 +354,7 @@ void FrmImportWizard::closeWizard()
 void FrmImportWizard::cmdpbd_Click()
 {
     if (!m_chooser) {
-        m_chooser = new DirectorySort1(this);
+        m_chooser = new DirectorySort1(this, m_registry->settings());
         connect(m_chooser, &DirectorySort1::fileChosen, this, &FrmImportWizard::openFile);
     }
     m_chooser->show();
@@ -567,8 +567,8 @@ void FrmImportWizard::Command2_Click()
     }
     // The database in use was replaced: what is open follows the file, so
     // that nothing older is written back over it.
-    if (target.inUse && drawModel().isOpen())
-        if (const QString error = drawModel().open(drawModel().path()); !error.isEmpty())
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString error = m_registry->model().open(m_registry->model().path()); !error.isEmpty())
             Prompts::warning(this, error);
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "import/ImportRows.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "reporting/MonthlyDailyReport.h"
-#include "reporting/Report.h"
+#include "shell/Report.h"
 #include "shell/DateText.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/SliceDriver.h"
 
 #include <QPointer>

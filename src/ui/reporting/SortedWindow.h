@@ -3,7 +3,7 @@
 #include "reporting/SortedAnalysis.h"
 #include "reporting/SortedDraws.h"
 #include "shell/DateText.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QWidget>
 

@@ -2,6 +2,7 @@
 
 #include "platform/SystemInfo.h"
 #include "shell/SettingsKeys.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     const char *titles[] = {"Quorvale", "Numerast"};
     for (int i = 0; i < 2; ++i) {
         lblTitle[i] = new QLabel(QString::fromLatin1(titles[i]), this);
-        lblTitle[i]->setObjectName(QStringLiteral("lblTitle(%1)").arg(i));
+        lblTitle[i]->setObjectName(elementName("lblTitle", i));
         QFont f = lblTitle[i]->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * (i == 1 ? 2.0 : 1.3));

@@ -10,12 +10,12 @@
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/widgets/Named.h"
 #include "wheelgen/WheelHandOff.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/import/LiveUpdateWindows.h"
-#include "ui/reporting/PrintWindow.h"
 #include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
 #include "ui/shell/frmAbout.h"
@@ -56,7 +56,7 @@ QImage makeTile()
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(this))
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(programServices(), this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
@@ -389,7 +389,7 @@ void frmMain::MnuDatabasewindow_Click()
 void frmMain::MnuOptions_Click()
 {
     if (!m_options)
-        m_options = new FrmOptions(this);
+        m_options = new FrmOptions(this, m_registry->settings());
     m_options->show();
     m_options->raise();
 }
@@ -428,7 +428,7 @@ void frmMain::mnuHelpSearchForHelpOn_Click()
 
 void frmMain::MnuForum_Click()
 {
-    const QString address = readSetting(keys::ForumAddress);
+    const QString address = m_registry->settings().read(keys::ForumAddress);
     if (address.isEmpty()) {
         Prompts::info(this, QStringLiteral("No forum address has been set up."));
         return;
@@ -507,11 +507,11 @@ void frmMain::MnuStdDev_Click()
 
 void frmMain::MnuWheel_Click()
 {
-    QStringList rows;
+    QList<RankedNumber> counts;
     if (MainWindow *main = mainWindow(false))
-        rows = wheelFrequencyRows(main->scanController()->result());
+        counts = wheelFrequencyCounts(main->scanController()->result());
     if (auto *wheels = m_registry->open<FrmTxt>())
-        wheels->takeGraphHandOff(rows);
+        wheels->takeGraphHandOff(counts);
 }
 
 // --- Plug-ins -----------------------------------------------------------------------
@@ -524,7 +524,7 @@ void frmMain::LoadPlugins()
     for (int i = 0; i < entries.size(); ++i) {
         const int index = i + 1;
         auto *a = new QAction(entries[i].name, this);
-        a->setObjectName(QStringLiteral("MnuSepPlugs1(%1)").arg(index));
+        a->setObjectName(elementName("MnuSepPlugs1", index));
         a->setData(entries[i].location);
         connect(a, &QAction::triggered, this, [this, index] { MnuSepPlugs1_Click(index); });
         MnuPlugins->addAction(a);
@@ -547,8 +547,8 @@ void frmMain::MDIForm_Load()
 {
     MainWindow *main = nullptr;
     // A stored figure no screen could hold counts as absent.
-    const auto twipsSetting = [](const SettingKey &key, double min) {
-        return readNumberInRange(key, min, kMaxWindowTwips);
+    const auto twipsSetting = [this](const SettingKey &key, double min) {
+        return m_registry->settings().readNumberInRange(key, min, kMaxWindowTwips);
     };
     if (twipsSetting(keys::MainLeft, -kMaxWindowTwips) > 0) {
         move(twipsToPixels(this, twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
@@ -560,7 +560,7 @@ void frmMain::MDIForm_Load()
         if (main->parentWidget())
             main->parentWidget()->move(0, 0);
     }
-    const QString name = readSetting(keys::DataBaseName);
+    const QString name = m_registry->settings().read(keys::DataBaseName);
     if (!name.isEmpty())
         setDatabaseCaption(name);
     startupValues().RegionDateFormat = readRegionDateFormat();
@@ -575,10 +575,10 @@ void frmMain::MDIForm_Unload()
         return;
     const QRect g = geometry();
     const QPoint p = pos();
-    writeSetting(keys::MainLeft, QString::number(pixelsToTwips(this, p.x())));
-    writeSetting(keys::MainTop, QString::number(pixelsToTwips(this, p.y())));
-    writeSetting(keys::MainWidth, QString::number(pixelsToTwips(this, g.width())));
-    writeSetting(keys::MainHeight, QString::number(pixelsToTwips(this, g.height())));
+    m_registry->settings().write(keys::MainLeft, QString::number(pixelsToTwips(this, p.x())));
+    m_registry->settings().write(keys::MainTop, QString::number(pixelsToTwips(this, p.y())));
+    m_registry->settings().write(keys::MainWidth, QString::number(pixelsToTwips(this, g.width())));
+    m_registry->settings().write(keys::MainHeight, QString::number(pixelsToTwips(this, g.height())));
 }
 
 bool frmMain::UnloadAllForms()

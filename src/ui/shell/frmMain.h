@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/GraphMenuState.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 
 #include <QHash>
 #include <QList>

@@ -7,6 +7,7 @@
 #include "shell/StartupValues.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::Framele
     lblProductName1->setFont(big);
     for (int i = 0; i < 2; ++i) {
         lblCompanyProduct[i] = named(new ClickLabel(QStringLiteral("Quorvale")),
-                                     QStringLiteral("lblCompanyProduct(%1)").arg(i));
+                                     elementName("lblCompanyProduct", i));
         connect(lblCompanyProduct[i], &ClickLabel::clicked, this, [this, i] { lblCompanyProduct_Click(i); });
     }
     lblCompanyProduct[1]->hide();

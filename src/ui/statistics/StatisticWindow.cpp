@@ -1,7 +1,7 @@
 #include "ui/statistics/StatisticWindow.h"
 #include "ui/widgets/Named.h"
 
-#include "reporting/Report.h"
+#include "shell/Report.h"
 #include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "statistics/PositionDetails.h"
@@ -67,19 +67,6 @@ const QColor kButtonFace = QColor(240, 240, 240);
 const char *const kGridArrays[kPositions] = {"LabBallOne", "LabBallTwo", "LabBallThree",
                                              "LabBallFour", "LabBallFive", "LabBallSix"};
 
-QString arrayName(const char *array, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
-}
-
-void setBack(QWidget *w, quint32 bgr)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourFromBgr(bgr));
-    w->setPalette(p);
-}
-
 QLabel *label(QWidget *parent, const QString &name, const QString &caption)
 {
     return named(new QLabel(caption, parent), name);
@@ -116,7 +103,7 @@ void smallFont(QWidget *w)
 StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     : QWidget(parent),
       m_registry(registry ? registry : new WindowRegistry(this)),
-      m_session(drawModel(), &m_registry->appearance())
+      m_session(m_registry->model(), &m_registry->appearance())
 {
     setObjectName(QStringLiteral("StatisticWindow"));
     setWindowTitle(QStringLiteral("Statistics Window "));
@@ -130,8 +117,8 @@ StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     });
     // Draws taken out of the database, or another database: the listed
     // draws are no longer there, so the list is built again.
-    connect(&drawModel(), &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
-    connect(&drawModel(), &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
+    connect(&m_registry->model(), &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
+    connect(&m_registry->model(), &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
     Form_Load();
 }
 
@@ -227,15 +214,15 @@ void StatisticWindow::buildHighLow()
     for (int p = 0; p < kPositions; ++p) {
         const double top = 20 + p * kGraphPitch;
         const auto i = static_cast<size_t>(3 * p);
-        Label18[i + 2] = label(Picture2, arrayName("Label18", 3 * p + 2), QStringLiteral("Ball %1").arg(p + 1));
+        Label18[i + 2] = label(Picture2, elementName("Label18", 3 * p + 2), QStringLiteral("Ball %1").arg(p + 1));
         placeTwips(Label18[i + 2], 45, top, 900, 210);
-        Label8[static_cast<size_t>(2 * p)] = label(Picture2, arrayName("Label8", 2 * p), QStringLiteral("High = "));
+        Label8[static_cast<size_t>(2 * p)] = label(Picture2, elementName("Label8", 2 * p), QStringLiteral("High = "));
         placeTwips(Label8[static_cast<size_t>(2 * p)], 45, top + 220, 560, 210);
-        Label18[i] = label(Picture2, arrayName("Label18", 3 * p), QStringLiteral("0"));
+        Label18[i] = label(Picture2, elementName("Label18", 3 * p), QStringLiteral("0"));
         placeTwips(Label18[i], 605, top + 220, 360, 210);
-        Label8[static_cast<size_t>(2 * p + 1)] = label(Picture2, arrayName("Label8", 2 * p + 1), QStringLiteral("Low ="));
+        Label8[static_cast<size_t>(2 * p + 1)] = label(Picture2, elementName("Label8", 2 * p + 1), QStringLiteral("Low ="));
         placeTwips(Label8[static_cast<size_t>(2 * p + 1)], 45, top + 440, 560, 210);
-        Label18[i + 1] = label(Picture2, arrayName("Label18", 3 * p + 1), QStringLiteral("0"));
+        Label18[i + 1] = label(Picture2, elementName("Label18", 3 * p + 1), QStringLiteral("0"));
         placeTwips(Label18[i + 1], 605, top + 440, 360, 210);
     }
     for (QLabel *l : Label18)
@@ -419,7 +406,7 @@ void StatisticWindow::buildDataPanel()
     placeTwips(Frame1, 90, 30, 4200, 1000);
     const QString captions[3] = {QStringLiteral("Both"), QStringLiteral("Freqancys"), QStringLiteral("Apperances")};
     for (int i = 0; i < 3; ++i) {
-        ClickLabel *b = labelButton(Frame1, arrayName("lblbutto", i), captions[i]);
+        ClickLabel *b = labelButton(Frame1, elementName("lblbutto", i), captions[i]);
         placeTwips(b, 120 + i * 1350, 330, 1260, 375);
         connect(b, &ClickLabel::clicked, this, [this, i] { lblbutto_Click(i); });
         lblbutto[static_cast<size_t>(i)] = b;
@@ -438,7 +425,7 @@ void StatisticWindow::buildDataPanel()
     const QString views[2] = {QStringLiteral("View information as Graph"), QStringLiteral("View information as Text")};
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(views[i], PicData);
-        o->setObjectName(arrayName("Option4", i));
+        o->setObjectName(elementName("Option4", i));
         placeTwips(o, 6360, 180 + i * 390, 3600, 300);
         m_viewOptions->addButton(o, i);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
@@ -451,7 +438,7 @@ void StatisticWindow::buildReportPanel()
 {
     for (int p = 0; p < kPositions; ++p) {
         for (int i = 0; i < PositionStats::kGridCells; ++i) {
-            QLabel *cell = label(PicReport, arrayName(kGridArrays[p], i), QStringLiteral("00"));
+            QLabel *cell = label(PicReport, elementName(kGridArrays[p], i), QStringLiteral("00"));
             cell->setAlignment(Qt::AlignCenter);
             smallFont(cell);
             setBack(cell, gridDesignColour(i));
@@ -475,7 +462,7 @@ void StatisticWindow::Form_Load()
     List1->addItem(positionTableHeader());
     m_session.load();
     showDrawList();
-    txtRecNum->setText(QString::number(drawModel().count()));
+    txtRecNum->setText(QString::number(m_registry->model().count()));
     DoPic(PicScan);
     docolor(LabScan);
     showOptions();
@@ -488,7 +475,7 @@ void StatisticWindow::Form_Load()
 void StatisticWindow::Form_Activate()
 {
     m_session.activate();
-    setWindowTitle(QStringLiteral("Statistics Window ") + readSetting(keys::DataBaseName, QString()));
+    setWindowTitle(QStringLiteral("Statistics Window ") + m_registry->settings().read(keys::DataBaseName, QString()));
     showGraphs();
 }
 
@@ -644,7 +631,7 @@ void StatisticWindow::Combo10_Click(int index)
 {
     m_session.chooseDayFilter(Combo10->itemText(index));
     showDrawList();
-    txtRecNum->setText(QString::number(drawModel().count()));
+    txtRecNum->setText(QString::number(m_registry->model().count()));
     showGraphs();
 }
 
@@ -718,7 +705,7 @@ void StatisticWindow::CmdPrint_Click()
     if (List4->count() == 0)
         return;
     PrintWindow::send(*m_registry, {QStringLiteral("Ball Placement Report"),
-                                    ballPlacementReport(m_session.stats(), QDate::currentDate()), {}});
+                                    ballPlacementReport(m_session.stats(), m_registry->now().date()), {}});
 }
 
 void StatisticWindow::ProgressBar9_MouseMove(int number)
@@ -821,7 +808,14 @@ void StatisticWindow::lblbuttons_MouseDown(int)
         Prompts::info(this, QStringLiteral("Making a wheel is not available in this version."));
         return;
     }
-    wheels->takePositionHandOff(wheelHandOff());
+    const PositionWheelHandOff handOff = wheelHandOff();
+    wheels->takePositionHandOff(handOff);
+    if (handOff.tooFewNumbers()) {
+        Prompts::info(this, kTooFewForWheelMessage);
+        // The message box takes the button's release, so the grid's numbers
+        // go over now, as the release would send them.
+        lblbuttons_MouseUp(0);
+    }
 }
 
 void StatisticWindow::lblbuttons_MouseUp(int)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "statistics/StatisticSession.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/SliceDriver.h"
 
 #include <QWidget>

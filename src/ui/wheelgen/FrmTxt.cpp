@@ -31,11 +31,6 @@
 namespace nm {
 namespace {
 
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 {
     return named(new QLabel(text, parent), name);
@@ -49,7 +44,8 @@ QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &it
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->addItems(items);
+    for (const QString &item : items)
+        box->addItem(item, item.toInt());
     box->setCurrentIndex(box->findText(text));
     box->setToolTip(tip);
     return box;
@@ -93,6 +89,7 @@ void setSquareShape(QFrame *shape, bool rounded)
 }
 
 constexpr int kRowCellsRole = Qt::UserRole; // how many numbers a wheel-lines row holds
+constexpr int kValueRole = Qt::UserRole;    // a list item's mode or a drop-down item's number
 
 const QString kBoxTip = QStringLiteral("Double click this textbox to display the quick number input");
 
@@ -175,13 +172,13 @@ void FrmTxt::buildNumberBoxes()
     for (int i = 0; i < kWheelBoxCount; ++i) {
         const int left = 60 + i * 540;
         auto *label = new ClickLabel(QString::number(i + 1), this);
-        label->setObjectName(indexed("Label4", i));
+        label->setObjectName(elementName("Label4", i));
         label->setAlignment(Qt::AlignCenter);
         placeTwips(label, left, 2640, 480, 255);
         connect(label, &ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
         Label4[static_cast<size_t>(i)] = label;
 
-        auto *box = named(new QLineEdit(this), indexed("TXTActiveNumbers", i));
+        auto *box = named(new QLineEdit(this), elementName("TXTActiveNumbers", i));
         box->setMaxLength(2);
         box->setAlignment(Qt::AlignCenter);
         box->setFont(bold);
@@ -238,7 +235,7 @@ void FrmTxt::buildButtons()
     const QStringList captions{QStringLiteral("<- Sort Numbers"), QStringLiteral("Generate"), QStringLiteral("Print"),
                                QStringLiteral("Check for wins")};
     for (int i = 0; i < 4; ++i) {
-        ClickLabel *b = labelButton(this, indexed("cmdwizard", i), captions[i], kLabelButtonBack);
+        ClickLabel *b = labelButton(this, elementName("cmdwizard", i), captions[i], kLabelButtonBack);
         b->setToolTip(i == 0 ? QStringLiteral("Numarically Sort The Numbers above") : QStringLiteral("Generate Wheel"));
         b->setPressColours(colourFromBgr(kBgrWhite), colourFromBgr(kLabelButtonBack));
         placeTwips(b, 4320 + i * 1680, 3300, 1560, 315);
@@ -247,7 +244,7 @@ void FrmTxt::buildButtons()
     }
     const QStringList tabs{QStringLiteral("Wheel"), QStringLiteral("Numbers")};
     for (int i = 0; i < 2; ++i) {
-        ClickLabel *t = labelButton(this, indexed("cmdwizar", i), tabs[i], kLabelButtonBack);
+        ClickLabel *t = labelButton(this, elementName("cmdwizar", i), tabs[i], kLabelButtonBack);
         placeTwips(t, 60 + i * 1065, 3660, 1005, 255);
         connect(t, &ClickLabel::clicked, this, [this, i] { showWheelLines(i == 0); });
         cmdwizar[static_cast<size_t>(i)] = t;
@@ -269,7 +266,7 @@ void FrmTxt::buildGuide()
     const QStringList guideCaptions{QStringLiteral("Next >"), QStringLiteral("< Previous")};
     for (int i = 0; i < 2; ++i) {
         auto *b = new ClickLabel(guideCaptions[i], this);
-        b->setObjectName(indexed("cmdwizardp", i));
+        b->setObjectName(elementName("cmdwizardp", i));
         setFore(b, kGuideButtonFore);
         placeTwips(b, i == 0 ? 9780 : 7080, 6600, 1200, 255);
         connect(b, &ClickLabel::clicked, this, [this, i] { cmdwizardp_Click(i); });
@@ -281,7 +278,7 @@ void FrmTxt::buildGuide()
     const QRect places[] = {{5385, 120, 270, 255}, {5385, 1020, 270, 255}, {10710, 60, 300, 255}, {4080, 3300, 300, 255}};
     for (int i = 0; i < 4; ++i) {
         auto *m = new ClickLabel(QStringLiteral("%1.").arg(i + 1), this);
-        m->setObjectName(indexed("Label11", i));
+        m->setObjectName(elementName("Label11", i));
         m->setAutoFillBackground(true);
         QPalette mp = m->palette();
         mp.setColor(QPalette::Window, colourFromBgr(kBgrGrey));
@@ -306,12 +303,12 @@ void FrmTxt::buildQuickPick()
         const GridCell cell = quickPickCell(i);
         const int left = 120 + cell.column * 360;
         const int top = 420 + cell.row * 360;
-        auto *shape = named(new QFrame(PicNumbers), indexed("ShpBall", i));
+        auto *shape = named(new QFrame(PicNumbers), elementName("ShpBall", i));
         placeTwips(shape, left, top, 315, 315);
         setSquareShape(shape, false);
         ShpBall[static_cast<size_t>(i)] = shape;
         auto *number = new ClickLabel(quickPickCaption(i), PicNumbers);
-        number->setObjectName(indexed("Label2", i));
+        number->setObjectName(elementName("Label2", i));
         number->setAlignment(Qt::AlignCenter);
         placeTwips(number, left, top, 315, 315);
         connect(number, &ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
@@ -338,7 +335,8 @@ void FrmTxt::buildQuickPick()
 
 void FrmTxt::Form_Load()
 {
-    LoadWheels(pickFromText(CmbWheelPick->currentText()));
+    // The designed choice: six numbers drawn.
+    LoadWheels(CmbWheelPick->currentData(kValueRole).toInt());
     List1_Click();
 }
 
@@ -361,25 +359,33 @@ void FrmTxt::LoadWheels(int pick)
     const QString path = WheelPath();
     if (path.isEmpty())
         return;
-    m_choices = nm::LoadWheels(WheelFile::load(resolveWheelFile(path)), CboMatch->currentText(), pick);
+    const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
+    if (!file.errorString().isEmpty()) {
+        Prompts::warning(this, file.errorString());
+        return;
+    }
+    m_choices = nm::LoadWheels(file, CboMatch->currentText(), pick);
     for (const WheelChoice &c : std::as_const(m_choices))
         List2->addItem(c.title);
 }
 
-void FrmTxt::CboMatch_Click()
+void FrmTxt::CboMatch_Click(int index)
 {
+    // The numbers drawn that the chosen guarantee leaves: from one above it up to 6.
+    const int guarantee = CboMatch->itemData(index, kValueRole).toInt();
     CmbWheelPick->clear();
-    CmbWheelPick->addItems(pickItemsForMatch(CboMatch->currentText()));
-    const int six = CmbWheelPick->findText(QStringLiteral("6"));
+    for (int p = guarantee + 1; guarantee > 0 && p <= 6; ++p)
+        CmbWheelPick->addItem(QString::number(p), p);
+    const int six = CmbWheelPick->findData(6, kValueRole);
     if (six >= 0)
         CmbWheelPick->setCurrentIndex(six);
     CmbWheelPick->setEditText(QStringLiteral("6"));
     LoadWheels(6);
 }
 
-void FrmTxt::CmbWheelPick_Click()
+void FrmTxt::CmbWheelPick_Click(int index)
 {
-    LoadWheels(pickFromText(CmbWheelPick->currentText()));
+    LoadWheels(CmbWheelPick->itemData(index, kValueRole).toInt());
 }
 
 void FrmTxt::List2_Click()
@@ -395,7 +401,7 @@ void FrmTxt::List2_Click()
         Prompts::warning(this, pool.message);
         return;
     }
-    m_boxCount = pool.boxes;
+    wheelRunState().numberBoxCount = pool.boxes;
     m_chosenSection = choice.section;
     showBoxes();
     List1_Click();
@@ -404,7 +410,7 @@ void FrmTxt::List2_Click()
 void FrmTxt::showBoxes()
 {
     for (int i = 0; i < kWheelBoxCount; ++i) {
-        const bool shown = i < m_boxCount;
+        const bool shown = i < NumberBoxCount();
         TXTActiveNumbers[static_cast<size_t>(i)]->setVisible(shown);
         Label4[static_cast<size_t>(i)]->setVisible(shown);
     }
@@ -418,7 +424,11 @@ void FrmTxt::fillModes()
     const QSignalBlocker block(List1);
     m_fillingModes = true;
     List1->clear();
-    List1->addItems(numberSetModes());
+    const QStringList modes = numberSetModes();
+    for (int m = 0; m < modes.size(); ++m) {
+        auto *item = new QListWidgetItem(modes[m], List1);
+        item->setData(kValueRole, m + 1);
+    }
     m_fillingModes = false;
 }
 
@@ -434,10 +444,10 @@ void FrmTxt::selectFirstMode()
 void FrmTxt::List1_Click()
 {
     const QListWidgetItem *item = List1->currentItem();
-    const int mode = item ? modeOfText(item->text()) : 0;
+    const int mode = item ? item->data(kValueRole).toInt() : 0;
     if (mode == 0)
         return;
-    const BoxFill fill = MostCommonLocal(mode, m_table, m_boxCount);
+    const BoxFill fill = MostCommonLocal(mode, m_table, NumberBoxCount());
     for (int b = 0; b < kWheelBoxCount; ++b) {
         setBoxText(b, fill.texts[static_cast<size_t>(b)]);
         setBoxShade(b, fill.shades[static_cast<size_t>(b)]);
@@ -473,7 +483,7 @@ void FrmTxt::setLabelTags(const QStringList &tags)
 // ---------------------------------------------------------------------------
 // Hand-offs
 
-void FrmTxt::takeGraphHandOff(const QStringList &frequencyRows)
+void FrmTxt::takeGraphHandOff(const QList<RankedNumber> &counts)
 {
     m_registry->bringToFront(this, true);
     // The number labels take the top numbers of the statistics window's
@@ -482,7 +492,7 @@ void FrmTxt::takeGraphHandOff(const QStringList &frequencyRows)
     fillModes();
     // The table is built from the new list before mode 1 fills the boxes,
     // so the boxes show the numbers handed over.
-    m_listPerms = frequencyRows;
+    m_listPerms = counts;
     DoColorTemp();
     selectFirstMode();
 }
@@ -499,15 +509,23 @@ void FrmTxt::takePositionHandOff(const PositionWheelHandOff &handOff)
         List2->setCurrentRow(0);
         List2_Click();
     }
-    m_listPerms = handOff.frequencyRows;
+    m_listPerms = handOff.strongestCounts;
     DoColorTemp();
-    setLabelTags(handOff.labelTags);
+    setLabelTags(topNumberTags(m_listPerms));
     ListClick();
-    if (handOff.tooFewNumbers())
-        Prompts::info(this, kTooFewForWheelMessage);
     // The main-ball list is replaced, not added to.
-    m_mainWindowSorted = handOff.mainBallRows;
+    m_mainWindowSorted = handOff.mainBallCounts;
     m_registry->bringToFront(this, true);
+}
+
+QStringList FrmTxt::frequencyRows() const
+{
+    return frequencyKeyRows(m_listPerms);
+}
+
+QStringList FrmTxt::mainBallRows() const
+{
+    return frequencyKeyRows(m_mainWindowSorted);
 }
 
 void FrmTxt::takeTopNumbers(const QStringList &numbers)
@@ -585,7 +603,10 @@ void FrmTxt::Label2_Click(int index)
 
 void FrmTxt::Label4_Click(int index)
 {
-    Prompts::info(this, m_labelTags[static_cast<size_t>(index)]);
+    // A label without a handed-over number has nothing to say.
+    const QString &tag = m_labelTags[static_cast<size_t>(index)];
+    if (!tag.isEmpty())
+        Prompts::info(this, tag);
 }
 
 bool FrmTxt::eventFilter(QObject *watched, QEvent *event)
@@ -637,7 +658,7 @@ void FrmTxt::cmdwizard_Click(int index)
 void FrmTxt::sortNumbers()
 {
     QStringList texts = boxTexts();
-    SortNumberBoxes(texts, m_boxCount);
+    SortNumberBoxes(texts, NumberBoxCount());
     for (int i = 0; i < kWheelBoxCount; ++i)
         setBoxText(i, texts[i]);
 }
@@ -649,13 +670,21 @@ void FrmTxt::generate()
     const QString path = WheelPath();
     if (path.isEmpty())
         return;
-    const WheelFile file = WheelFile::load(resolveWheelFile(path));
-    const Generation g = GenerateFromFile(file, m_chosenSection, boxTexts(), m_boxCount, CboMatch->currentText(),
-                                          CmbWheelPick->currentText());
-    if (!g.ok())
+    const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
+    if (!file.errorString().isEmpty()) {
+        Prompts::warning(this, file.errorString());
+        showWheelLines(true);
+        return;
+    }
+    const Generation g = GenerateFromFile(file, m_chosenSection, boxTexts(), NumberBoxCount(),
+                                          CboMatch->currentText(), CmbWheelPick->currentText());
+    if (!g.ok()) {
         Prompts::warning(this, g.message);
-    else
+    } else {
         m_wheel = g.wheel;
+        if (m_wheel.pool > 0)
+            wheelRunState().numberBoxCount = m_wheel.pool;
+    }
     showWheel();
     showWheelLines(true);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "statistics/StatisticSession.h"
-#include "ui/shell/WindowRegistry.h"
+#include "ui/registry/WindowRegistry.h"
 #include "wheelgen/HtmlReports.h"
 #include "wheelgen/NumberSets.h"
 #include "wheelgen/QuickPick.h"
 #include "wheelgen/WheelDefinition.h"
+#include "wheelgen/WheelFile.h"
 #include "wheelgen/WheelGeneration.h"
 #include "wheelgen/WheelGuide.h"
 
@@ -44,13 +45,14 @@ public:
 
     // --- Hand-offs ---------------------------------------------------------
     // The main graph's counts ("Make Wheel", "Make Wheel using graph data"):
-    // FrequencyKey rows, least common first. The window comes to the front at
-    // the top left with the ten modes, mode 1 applied to the new table, and
-    // the number labels tagged from the statistics window's main-ball list.
-    void takeGraphHandOff(const QStringList &frequencyRows);
-    // The statistics window's "Perm" pressed: its strongest-position rows,
-    // label tags and main-ball rows; the first wheel listed is chosen and
-    // mode 1 applied. Warns when fewer than 18 numbers came.
+    // numbers with their counts, least common first. The window comes to the
+    // front at the top left with the ten modes, mode 1 applied to the new
+    // table, and the number labels tagged from the statistics window's
+    // main-ball list.
+    void takeGraphHandOff(const QList<RankedNumber> &counts);
+    // The statistics window's "Perm" pressed: its strongest-position and
+    // main-ball counts; the labels are tagged with the fifteen highest of the
+    // first, the first wheel listed is chosen and mode 1 applied.
     void takePositionHandOff(const PositionWheelHandOff &handOff);
     // "Perm" released: the grid's top numbers into boxes 0 to 14.
     void takeTopNumbers(const QStringList &numbers);
@@ -72,12 +74,13 @@ public:
     void Form_Activate();
 
     // --- What the window holds --------------------------------------------
-    int NumberBoxCount() const { return m_boxCount; }
+    int NumberBoxCount() const { return wheelRunState().numberBoxCount; }
     QStringList boxTexts() const;
     const QList<WheelChoice> &wheelChoices() const { return m_choices; }
     const TemperatureTable &temperatureTable() const { return m_table; }
-    const QStringList &frequencyRows() const { return m_listPerms; }
-    const QStringList &mainBallRows() const { return m_mainWindowSorted; }
+    // The handed-over lists as the window lists them ("023 07").
+    QStringList frequencyRows() const;
+    QStringList mainBallRows() const;
     // The wheel of the last Generate (empty before one).
     const GeneratedWheel &generatedWheel() const { return m_wheel; }
     // The report last written ("Print" or "Check for wins"), empty path when none.
@@ -97,8 +100,8 @@ private:
     void Form_Load();
 
     // Wheel choice.
-    void CboMatch_Click();
-    void CmbWheelPick_Click();
+    void CboMatch_Click(int index);
+    void CmbWheelPick_Click(int index);
     void List2_Click();
     void showBoxes();
 
@@ -134,11 +137,11 @@ private:
     void showGuide();
 
     WindowRegistry *m_registry;
-    int m_boxCount = 0;           // NumberBoxCount
     int m_chosenSection = 0;      // section of the clicked title, 0 after a rebuild
+    WheelFileCache m_wheelFile;   // wheels.ini, read again only when it changes
     QList<WheelChoice> m_choices; // the titles in List2
-    QStringList m_listPerms;        // the handed-over frequency list
-    QStringList m_mainWindowSorted; // the statistics window's main-ball list
+    QList<RankedNumber> m_listPerms;        // the handed-over frequency list
+    QList<RankedNumber> m_mainWindowSorted; // the statistics window's main-ball list
     TemperatureTable m_table;       // ListMain
     std::array<QString, kWheelBoxCount> m_labelTags;
     GeneratedWheel m_wheel;

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/Named.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace nm {
 BarCell::BarCell(const QString &arrayName, int number, QWidget *parent)
     : QWidget(parent), m_number(number), m_bar(colourFromBgr(kBgrBlue)), m_back(colourFromBgr(kBgrWhite))
 {
-    setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(number));
+    setObjectName(elementName(arrayName, number));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     describe();

@@ -4,6 +4,7 @@
 #include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/Named.h"
 #include "ui/widgets/ProgramFont.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ constexpr int kLabelHeight = 14;
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(n));
+    label->setObjectName(elementName(array, n));
     // The labels are as wide as a bar.
     label->setFont(narrowProgramFont());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

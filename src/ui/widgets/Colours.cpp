@@ -1,5 +1,8 @@
 #include "ui/widgets/Colours.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace nm {
 
 QColor colourFromBgr(quint32 bgr)
@@ -11,6 +14,14 @@ quint32 bgrFromColour(const QColor &colour)
 {
     return static_cast<quint32>(colour.red()) | (static_cast<quint32>(colour.green()) << 8)
            | (static_cast<quint32>(colour.blue()) << 16);
+}
+
+void setBack(QWidget *widget, quint32 bgr)
+{
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colourFromBgr(bgr));
+    widget->setPalette(p);
 }
 
 } // namespace nm

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace nm {
 
 // The colours of the windows, written as the program has always written them:
@@ -39,5 +41,8 @@ inline constexpr quint32 kGuideButtonFore = kBgrDarkBlue;  // "Next >" and "< Pr
 // Screen colours from and to &H00BBGGRR.
 QColor colourFromBgr(quint32 bgr);
 quint32 bgrFromColour(const QColor &colour);
+
+// Fills a widget's background with a colour (&H00BBGGRR).
+void setBack(QWidget *widget, quint32 bgr);
 
 } // namespace nm

@@ -2,7 +2,7 @@
 
 #include "shell/EntryRules.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/NumerastFunctions.h"
+#include "ui/widgets/EntryBoxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -13,6 +13,14 @@ template <class W> W *named(W *w, const QString &name)
     return w;
 }
 
+// The object name of element i of a widget array: elementName("Label7", 3)
+// is "Label7(3)".
+inline QString elementName(const QString &array, int i)
+{
+    return array + u'(' + QString::number(i) + u')';
+}
+inline QString elementName(const char *array, int i) { return elementName(QString::fromLatin1(array), i); }
+
 // A named label whose text wraps at its width.
 inline QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {

@@ -30,8 +30,8 @@ namespace nm {
 //     ... m_driver.stop();   // the Stop button
 //
 // A slice may ask the user something (a message box): no other slice starts
-// until it returns. Transfers that run on a worker thread report through the
-// same signals (started, progress, ended, runningChanged).
+// until it returns. Transfers do not run here: they run on a worker thread of
+// their own (FtpTransfers) and report through its signals.
 class SliceDriver final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SliceDriver)

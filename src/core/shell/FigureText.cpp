@@ -1,4 +1,4 @@
-#include "frequency/FigureText.h"
+#include "shell/FigureText.h"
 
 #include "shell/TextValue.h"
 
