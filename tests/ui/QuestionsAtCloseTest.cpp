@@ -19,7 +19,6 @@
 #include "ui/import/frmLiveUpdate.h"
 #include "ui/shell/frmMain.h"
 #include "ui/wheelgen/FrmTxt.h"
-#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QDir>
@@ -240,12 +239,15 @@ private Q_SLOTS:
             break;
         }
         case Scenario::WheelWindowMessage: {
+            // A wheel file beyond its size limit: the window says why.
             auto *w = registry.show<FrmTxt>();
             asking = w;
-            auto *label = child<ClickLabel>(w, "Label4(0)");
-            QVERIFY(label);
+            QFile ini(m_fx->folder().path(QStringLiteral("wheels/wheels.ini")));
+            QVERIFY(ini.open(QIODevice::ReadWrite));
+            QVERIFY(ini.resize(5 * 1024 * 1024));
+            ini.close();
             closeAllDuringNextQuestion();
-            Q_EMIT label->clicked(); // its number's tag
+            w->LoadWheels(6);
             break;
         }
         }
