@@ -68,6 +68,16 @@ DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QObject(&window), m_w(windo
     // Browse mode until Add or Edit; the window's buttons follow the mode.
 }
 
+DrawEntryPanel::Mode DrawEntryPanel::mode() const
+{
+    return m_w.session().entryMode();
+}
+
+void DrawEntryPanel::setMode(Mode mode)
+{
+    m_w.session().setEntryMode(mode);
+}
+
 // ---------------------------------------------------------------------------
 // Widgets
 
@@ -290,11 +300,11 @@ void DrawEntryPanel::greyBox(QLineEdit *box, QLabel *caption, int number)
 void DrawEntryPanel::applyGreying()
 {
     // Only while browsing: adding or editing keeps the boxes as Add left them.
-    if (m_mode != Mode::Browse)
+    if (mode() != Mode::Browse)
         return;
-    const CurrentDraw &c = m_w.current();
-    greyBox(m_w.TxtBall05, m_w.Label7[8], c.CurrentBalls[4]);
-    greyBox(m_w.TxtBall06, m_w.Label7[7], c.CurrentBalls[5]);
+    const MainSession &session = m_w.session();
+    greyBox(m_w.TxtBall05, m_w.Label7[8], session.currentBall(4));
+    greyBox(m_w.TxtBall06, m_w.Label7[7], session.currentBall(5));
     greyBox(m_w.TxtBallBB, m_w.Label7[5], leadingInt(m_w.TxtBallBB->text()));
 }
 
@@ -303,7 +313,7 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    m_mode = Mode::Adding;
+    setMode(Mode::Adding);
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
@@ -315,7 +325,7 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.lblProductName1[4]->setText(QStringLiteral("The last entry was on ") + m_w.TxtBall07->text()
                                     + QStringLiteral(" the ") + m_w.txtDate->text());
     cmdClear_Click();
-    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count() + 1);
+    m_w.session().setCurrentDraw(m_w.registry().model().count() + 1);
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
@@ -324,14 +334,14 @@ void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count());
+    m_w.session().setCurrentDraw(m_w.registry().model().count());
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
 
 void DrawEntryPanel::CmdReset_Click()
 {
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.EnableTheButtons();
     Shape4->hide();
     // The counts behind the bars go with them, so reports and rankings never
@@ -352,8 +362,7 @@ void DrawEntryPanel::zeroGraphAndCountShownDraw()
     GraphView &view = m_w.graphView();
     for (int n = 1; n < GraphView::kBars; ++n)
         view.setValue(n, 0.0f);
-    const CurrentDraw &c = m_w.current();
-    for (int n : c.CurrentBalls)
+    for (int n : m_w.session().currentBalls())
         if (n > 0 && n < GraphView::kBars)
             view.addNumber(n);
     m_w.showGraph();
@@ -394,7 +403,7 @@ void DrawEntryPanel::cmdSave_Click()
     if (!SaveNewRecord(check.record))
         return;
 
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.cmdLast_Click(); // the new draw is the last row: it becomes the current draw
     const int lines = m_w.drawLines()->rowCount();
     if (lines > 0) {
@@ -433,21 +442,21 @@ int DrawEntryPanel::shownDraw() const
     const int row = m_w.selectedRow();
     if (row >= 0 && row < count)
         return row + 1;
-    const int k = static_cast<int>(roundHalfEven(m_w.current().CurrentRecordNo));
+    const int k = m_w.session().currentDraw();
     return k >= 1 && k <= count ? k : 0;
 }
 
 void DrawEntryPanel::cmdedit_Click()
 {
-    if (m_mode != Mode::Editing) {
-        m_mode = Mode::Editing;
+    if (mode() != Mode::Editing) {
+        setMode(Mode::Editing);
         m_w.EnableTheButtons();
         m_w.TxtBall01->setFocus();
         Shape4->show();
         return;
     }
     Shape4->hide();
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.EnableTheButtons();
 
     // The draw the boxes show: the list row and the draw number are the same
@@ -504,7 +513,7 @@ void DrawEntryPanel::SaveItToTemp()
         return;
     // The draw is gone from the list and the lines at once: show its neighbour.
     m_w.selectRow(std::min(row, rows - 1));
-    if (m_mode != Mode::Adding)
+    if (mode() != Mode::Adding)
         m_w.FillFromListView();
 }
 
@@ -514,7 +523,7 @@ void DrawEntryPanel::SaveItToTemp()
 void DrawEntryPanel::ListView1_Click()
 {
     // While a new draw is being typed the boxes keep it.
-    if (m_mode == Mode::Adding || m_w.selectedRow() < 0)
+    if (mode() == Mode::Adding || m_w.selectedRow() < 0)
         return;
     m_w.FillFromListView();
 }

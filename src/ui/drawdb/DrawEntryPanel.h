@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawEntry.h"
 #include "drawdb/DrawRecord.h"
+#include "frequency/MainSession.h"
 
 #include <QObject>
 
@@ -26,11 +27,12 @@ class DrawEntryPanel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawEntryPanel)
 public:
-    enum class Mode { Browse, Adding, Editing };
+    // Whether a draw is being added or edited: the session's entry mode.
+    using Mode = MainSession::EntryMode;
 
     explicit DrawEntryPanel(MainWindow &window);
 
-    Mode mode() const { return m_mode; }
+    Mode mode() const;
 
     // New draws.
     void cmdAdd_Click();
@@ -81,6 +83,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setMode(Mode mode);
     void buildWidgets();
     void installBoxHandling();
     void connectModel();
@@ -101,7 +104,6 @@ private:
     void zeroGraphAndCountShownDraw();
 
     MainWindow &m_w;
-    Mode m_mode = Mode::Browse;
     int m_rowEditorDraw = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/drawdb/MainWindow.h"
 
+#include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
@@ -53,7 +54,8 @@ QString ballText(int n)
 } // namespace
 
 MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
-    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)),
+      m_session(m_registry->model(), &m_registry->appearance())
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
@@ -344,8 +346,7 @@ void MainWindow::Form_Activate()
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
-    m_current.DrawsCounted = 1;
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
     txtRecNum->setText(QStringLiteral("1"));
 
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
@@ -432,7 +433,7 @@ void MainWindow::clearHighlight()
 {
     m_graph->clearBorders();
     m_graph->setAllBackColours(kBgrWhite);
-    const int first = m_current.CurrentBalls[0];
+    const int first = m_session.currentBall(0);
     if (first >= 0 && first < BarGraph::kBars)
         m_graph->setLabelColours(first, Qt::black);
 }
@@ -462,31 +463,31 @@ void MainWindow::FillFromListView()
     const DrawRecord draw = m_registry->model().draw(row + 1);
     const DrawModel::Numbers numbers = m_registry->model().numbers(row + 1);
     // A field that is not a number counts as no number; its box shows the text as stored.
+    std::array<int, 7> balls{};
     for (int i = 0; i < 6; ++i)
-        m_current.CurrentBalls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
-    m_current.CurrentBalls[6] = std::max(0, numbers.bonus);
+        balls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
+    balls[6] = std::max(0, numbers.bonus);
+    m_session.showNumbers(balls, draw.DrawDay, draw.DrawDate);
 
     if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
-            const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
+            const int n = balls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
                 m_graph->setBorder(n, 1);
                 m_graph->setBackColour(n, kHighlightBack);
             }
         }
     }
-    m_current.CurrentDay = draw.DrawDay;
-    m_current.CurrentDate = draw.DrawDate;
-    m_current.CurrentRecordNo = static_cast<float>(row + 1);
+    m_session.setCurrentDraw(row + 1);
 
     for (int i = 0; i < 6; ++i)
         m_ballBoxes[static_cast<size_t>(i)]->setText(numbers.main[static_cast<size_t>(i)] < 0
                                                          ? draw.ball(i)
-                                                         : ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(m_current.CurrentBalls[6]));
-    txtDate->setText(m_current.CurrentDate);
-    TxtBall07->setText(m_current.CurrentDay);
-    txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));
+                                                         : ballText(balls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(balls[6]));
+    txtDate->setText(m_session.currentDate());
+    TxtBall07->setText(m_session.currentDay());
+    txtRecNum->setText(QString::number(m_session.currentDraw()));
 }
 
 DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
@@ -502,19 +503,17 @@ DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
 
 bool MainWindow::FillTextMainWindow(const DrawRecord &record)
 {
+    std::array<int, 7> balls{};
     for (int i = 0; i < 7; ++i) {
-        int n = 0;
-        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &n))
+        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &balls[static_cast<size_t>(i)]))
             return false;
-        m_current.CurrentBalls[static_cast<size_t>(i)] = n;
     }
-    m_current.CurrentDay = record.DrawDay;
-    m_current.CurrentDate = record.DrawDate;
+    m_session.showNumbers(balls, record.DrawDay, record.DrawDate);
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
-    TxtBall07->setText(m_current.CurrentDay);
-    txtDate->setText(m_current.CurrentDate);
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(balls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(balls[6]));
+    TxtBall07->setText(m_session.currentDay());
+    txtDate->setText(m_session.currentDate());
     return true;
 }
 
@@ -533,8 +532,8 @@ void MainWindow::showGraph()
 
 void MainWindow::EnableTheButtons()
 {
-    using Mode = DrawEntryPanel::Mode;
-    const Mode mode = m_entry ? m_entry->mode() : Mode::Browse;
+    using Mode = MainSession::EntryMode;
+    const Mode mode = m_session.entryMode();
     const bool scanning = m_scan && m_scan->scanning();
     const bool adding = mode == Mode::Adding;
     const bool editing = mode == Mode::Editing;
@@ -607,8 +606,7 @@ void MainWindow::cmdFirst_Click()
         m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveFirst();
-    m_current.DrawsCounted = 1;
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
 }
 
 void MainWindow::cmdLast_Click()
@@ -623,7 +621,7 @@ void MainWindow::cmdLast_Click()
 
 void MainWindow::cmdNext_Click()
 {
-    if (m_current.CurrentRecordNo + 1 > static_cast<float>(m_registry->model().count())) {
+    if (m_session.currentDraw() + 1 > m_registry->model().count()) {
         Prompts::info(this, QStringLiteral("This is the last record"), QStringLiteral("End of File"));
         return;
     }
@@ -676,7 +674,7 @@ void MainWindow::MoveLast()
 
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
     graphView().zeroBars();
     showGraph();
     if (m_registry->model().count() > 0)
