@@ -266,7 +266,7 @@ void frmLiveUpdate::OptUS_Click()
     if (m_working)
         return;
     if (m_transfers)
-        m_transfers->disconnect();
+        m_transfers->closeConnection();
     m_step = 1;
     ShowStep(1);
     setFinish(false);
@@ -285,7 +285,7 @@ void frmLiveUpdate::cmdCancel_Click()
         closeWizard();
         return;
     }
-    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate")) && m_TransferStarted) {
+    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true) && m_TransferStarted) {
         m_transfers->cancel();
         frmTransfert->hide();
     }
@@ -302,7 +302,7 @@ void frmLiveUpdate::closeWizard()
 void frmLiveUpdate::closeEvent(QCloseEvent *event)
 {
     if (m_TransferStarted) {
-        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"))) {
+        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true)) {
             event->ignore();
             return;
         }
@@ -442,9 +442,13 @@ void frmLiveUpdate::onLookedUp(const FtpResult &result, const RemoteEntry &entry
     case UpdateDecision::Ask:
         lblEnd->setText(NoUpdateForFileText(target.remotePath));
         if (Prompts::ask(this, ForcedDownloadQuestion())) {
+            if (Prompts::closedDuringQuestion(this))
+                return; // the wizard is going: nothing more is fetched
             startDownload(entry.size);
             return;
         }
+        if (Prompts::closedDuringQuestion(this))
+            return;
         break;
     case UpdateDecision::Skip:
         break;
@@ -485,9 +489,15 @@ void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
                 m_failures << error;
         }
     } else {
-        if (outcome.status == DownloadOutcome::Status::Cancelled)
-            ResetTransferLabels();
         m_failures << outcome.message;
+        if (outcome.status == DownloadOutcome::Status::Cancelled) {
+            // The user stopped it: a server that stalled is not asked anything more.
+            ResetTransferLabels();
+            if (m_transfers)
+                m_transfers->closeConnection();
+            endUpdate();
+            return;
+        }
     }
     ++m_index;
     nextFile();

@@ -344,6 +344,8 @@ void PrintWindow::Command2_Click()
         }
         pdf = Prompts::saveFileName(this, QStringLiteral("Print to PDF file"), suggestedPdfPath(),
                                     QStringLiteral("PDF files (*.pdf)"));
+        if (Prompts::closedDuringQuestion(this))
+            return;
         if (pdf.isEmpty()) {
             Prompts::info(this, QStringLiteral("Print cancelled"));
             return;
