@@ -344,6 +344,35 @@ TEST(ReportCaption, NamesTheDatabase)
     EXPECT_EQ(reportCaption(qs("UK-National-Lottery.dat")), qs("Reports UK-National-Lottery.dat"));
 }
 
+struct YearListCase {
+    const char *name;
+    const char *lastDrawDate;
+    const char *lastYear; // the last item of the list
+};
+
+class ReportYears : public ::testing::TestWithParam<YearListCase> {};
+
+TEST_P(ReportYears, RunFrom94ToTheLastDrawsYear)
+{
+    const QStringList years = reportYearItems(qs(GetParam().lastDrawDate));
+    ASSERT_GE(years.size(), 18);
+    EXPECT_EQ(years.mid(0, 8), (QStringList{"All", "94", "95", "96", "97", "98", "99", "00"}));
+    EXPECT_EQ(years.last(), qs(GetParam().lastYear));
+    for (int i = 7; i < years.size(); ++i)
+        EXPECT_EQ(years.at(i), QStringLiteral("%1").arg(i - 7, 2, 10, QLatin1Char('0')));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastDraws, ReportYears,
+                         ::testing::Values(YearListCase{"DayFirst2025", "14/06/25", "25"},
+                                           YearListCase{"MonthFirst2025", "06/14/25", "25"},
+                                           YearListCase{"In1997", "08/02/97", "10"},
+                                           YearListCase{"In2005", "01/01/05", "10"},
+                                           YearListCase{"In2011", "31/12/11", "11"},
+                                           YearListCase{"NoDate", "", "10"},
+                                           YearListCase{"ShortDate", "1/1/5", "10"},
+                                           YearListCase{"YearNotDigits", "01/01/2a", "10"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
 {
     if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
@@ -361,4 +390,57 @@ TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
     EXPECT_TRUE(
         report.reportText().contains(QStringLiteral("Number of draws used to calculate report = %1\r\n").arg(in2005)));
     EXPECT_TRUE(report.reportText().contains(qs("Start date = 19/11/94  End date = ")));
+    EXPECT_EQ(reportYearItems(history.last().DrawDate).last(), qs("25"));
 }
+
+// The one pass that counts every month and day gives each period line the
+// ranking the sorted-draws analysis of that month or day gives.
+struct PeriodCase {
+    const char *year;
+    const char *weekday;
+    DateOrder order;
+};
+
+class MonthlyDailyPeriods : public MonthlyDailyReportTest, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(MonthlyDailyPeriods, EveryLineAsTheSortedAnalysisOfItsPeriod)
+{
+    const PeriodCase c = GetParam();
+    QVector<DrawRecord> draws = test::syntheticDraws(2000);
+    // Texts the filters meet in real files: one-digit and missing numbers, a
+    // short date, a weekday written out.
+    draws << test::makeDraw({7, 12, 0, 33, 41, 49}, 0, qs("Saturday"), qs("03/07/05"));
+    draws[5].B3 = qs("7");
+    draws[9].DrawDate = qs("1/2/05");
+    test::ModelOnDisk db(draws);
+    MonthlyDailyRequest r = request(qs(c.year), qs(c.weekday));
+    r.dateOrder = c.order;
+    MonthlyDailyReport report(db.model);
+    report.start(r);
+    report.step(INT_MAX);
+
+    const SortedDraws sorted(db.model, c.order);
+    SortedFilter filter;
+    filter.year = r.year;
+    filter.weekday = r.weekday;
+    QStringList expected;
+    for (const QString &month : sortedMonthItems()) {
+        filter.month = month;
+        expected << PeriodLine(true, month, analyseSorted(sorted, filter));
+    }
+    filter.month = qs("All");
+    for (const QString &day : sortedDayItems()) {
+        filter.day = day;
+        expected << PeriodLine(false, day, analyseSorted(sorted, filter));
+    }
+    EXPECT_EQ(report.periodLines(), expected);
+    EXPECT_EQ(report.drawCount(), analyseSorted(sorted, filter).drawCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(YearsAndWeekdays, MonthlyDailyPeriods,
+                         ::testing::Values(PeriodCase{"All", "All Days", DateOrder::DayFirst},
+                                           PeriodCase{"05", "All Days", DateOrder::DayFirst},
+                                           PeriodCase{"All", "Saturday", DateOrder::DayFirst},
+                                           PeriodCase{"05", "Wednesday", DateOrder::MonthFirst},
+                                           PeriodCase{"All", "All Days", DateOrder::MonthFirst},
+                                           PeriodCase{"2005", "All Days", DateOrder::DayFirst}));

@@ -80,14 +80,13 @@ void GraphOptionsPanel::LstMainWinSettings_DblClick()
 void GraphOptionsPanel::GraphDisplaySettings()
 {
     ScanWindow *w = m_scan->window();
-    const QListWidgetItem *item = LstMainWinSettings->currentItem();
-    const DisplayChoice choice = displayChoiceFromText(item ? item->text() : QString());
+    const DisplayChoice choice = displayChoiceAt(LstMainWinSettings->currentRow());
     DisplayContext context;
     context.result = &m_scan->result();
     context.ranking = &m_scan->ranking();
     context.twoBands = m_scan->twoBands();
     context.model = &m_scan->window()->registry().model();
-    context.shownDraw = static_cast<int>(w->current().CurrentRecordNo);
+    context.shownDraw = m_scan->session().currentDraw();
     const DisplayOutcome outcome = applyDisplayOption(m_scan->view(), choice, context);
     if (!outcome.message.isEmpty()) {
         // Nothing was changed beyond bringing the bars back.
@@ -108,10 +107,8 @@ void GraphOptionsPanel::LstGraphStyles_Click()
 {
     if (m_applying)
         return;
-    const QStringList styles = graphStyleItems();
-    const qsizetype row = styles.indexOf(selectedStyle());
-    if (row >= 0) {
-        applyStyle(static_cast<int>(row));
+    if (const int row = LstGraphStyles->currentRow(); row >= 0) {
+        applyStyle(row);
         return;
     }
     m_scan->appearance().setStyle(std::nullopt);

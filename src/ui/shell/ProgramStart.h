@@ -1,0 +1,10 @@
+#pragma once
+
+namespace nm {
+
+// Everything the program does at start once the application object exists:
+// names, font, program folder and settings store, then the splash window and
+// the event loop. Returns the loop's exit code.
+int runProgram();
+
+} // namespace nm
