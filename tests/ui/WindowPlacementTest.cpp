@@ -174,6 +174,44 @@ private Q_SLOTS:
         QVERIFY2(viewport.adjusted(0, 0, 1, 1).contains(sub->geometry().bottomRight()), qPrintable(where));
         frame.close();
     }
+
+    // With no server configured, Connect and Live Update say so and open
+    // nothing; the main window stays.
+    void noServerOpensNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("message");
+        const QList<RouteCase> all = routes();
+        for (int i = 0; i < all.size(); ++i) {
+            const QString route = QString::fromLatin1(all[i].route);
+            if (route == QStringLiteral("database Connect"))
+                QTest::newRow(all[i].route) << i
+                                            << "No server is configured for the list of database files (the "
+                                               "setting DatabaseListServerHost is empty).";
+            if (route == QStringLiteral("menu Live Update"))
+                QTest::newRow(all[i].route)
+                    << i << "No live update server is configured (the setting LiveUpdateServerHost is empty).";
+        }
+    }
+    void noServerOpensNothing()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, message);
+        const RouteCase route = routes().at(index);
+        test::DrawDatabase db(test::syntheticDraws(30));
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.MDIForm_Load();
+        Prompts::clearShown();
+        route.open(frame);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Prompts::lastShown().text, message);
+        QVERIFY(!frame.registry().find(QString::fromLatin1(route.window)));
+        QVERIFY(!frame.findChild<QWidget *>(QString::fromLatin1(route.window)));
+        QVERIFY(frame.mainWindow(false));
+        frame.close();
+    }
 };
 
 QTEST_MAIN(WindowPlacementTest)
