@@ -8,7 +8,9 @@
 #include "ui/registry/WindowRegistry.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/widgets/Twips.h"
 
 #include <QAction>
@@ -210,6 +212,29 @@ private Q_SLOTS:
         QVERIFY(!frame.registry().find(QString::fromLatin1(route.window)));
         QVERIFY(!frame.findChild<QWidget *>(QString::fromLatin1(route.window)));
         QVERIFY(frame.mainWindow(false));
+        frame.close();
+    }
+
+    // One icon of the program's own on the frame, every window in it and the about box.
+    void everyWindowShowsTheProgramIcon()
+    {
+        test::DrawDatabase db(test::syntheticDraws(30));
+        const QImage icon = programIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        auto same = [&icon](const QIcon &i) { return !i.isNull() && i.pixmap(32, 32).toImage() == icon; };
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(same(frame.windowIcon()));
+        for (const QString &name : frame.registry().kindNames()) {
+            QWidget *w = frame.registry().show(name);
+            QVERIFY2(w, qPrintable(name));
+            QVERIFY2(same(w->windowIcon()), qPrintable(name));
+            QVERIFY2(same(frameOf(w)->windowIcon()), qPrintable(name));
+        }
+        frmAbout about(&frame);
+        QVERIFY(same(about.windowIcon()));
+        QCOMPARE(about.picIcon->pixmap().toImage(), programIcon().pixmap(48, 48).toImage());
         frame.close();
     }
 };
