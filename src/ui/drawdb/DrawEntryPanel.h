@@ -11,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTableView;
 
 namespace nm {
 
@@ -30,7 +31,27 @@ public:
     // Whether a draw is being added or edited: the session's entry mode.
     using Mode = MainSession::EntryMode;
 
+    // The main window's widgets the entry works with, handed by the window.
+    struct WindowWidgets {
+        std::array<QLineEdit *, 6> balls{}; // TxtBall01..06
+        QLineEdit *TxtBallBB = nullptr;
+        QLineEdit *TxtBall07 = nullptr; // day
+        QLineEdit *txtDate = nullptr;
+        std::array<QLabel *, 15> Label7{}; // the boxes' captions
+        QLabel *status = nullptr;          // lblProductName1(4)
+        QFrame *tbar3 = nullptr;           // the frame of the entry boxes
+        ClickLabel *cmdAdd = nullptr;
+        ClickLabel *cmdClear = nullptr;
+        ClickLabel *CmdReset = nullptr;
+        ClickLabel *cmdSave = nullptr;
+        ClickLabel *cmdedit = nullptr;
+        QTableView *ListView1 = nullptr;
+    };
+
+    // Made before the window's widgets (so it goes before them), then
+    // handed them by attach(), which builds its own.
     explicit DrawEntryPanel(MainWindow &window);
+    void attach(const WindowWidgets &widgets);
 
     Mode mode() const;
 
@@ -104,6 +125,7 @@ private:
     void zeroGraphAndCountShownDraw();
 
     MainWindow &m_w;
+    WindowWidgets m_ui;
     int m_rowEditorDraw = 0;
 };
 

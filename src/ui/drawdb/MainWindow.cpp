@@ -59,9 +59,13 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
+    // The draw entry and the scan work on widgets of this window and filter
+    // their events: made before the widgets, they are deleted before them.
+    m_entry = new DrawEntryPanel(*this);
+    m_scan = new MainScanController(this);
     buildWidgets();
     Form_Load();
-    m_scan = new MainScanController(this);
+    m_scan->attach();
     // The scan's panels answer the lower panel's tab and list.
     connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
@@ -79,17 +83,7 @@ void MainWindow::StandardDeviation()
     m_scan->StandardDeviation();
 }
 
-MainWindow::~MainWindow()
-{
-    // The entry panel and the scan's panels filter events of this window's
-    // boxes and read its members. They go first, so that the focus and key
-    // events sent while the boxes are torn down never reach a filter that
-    // looks into a window no longer whole.
-    delete m_scan;
-    m_scan = nullptr;
-    delete m_entry;
-    m_entry = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 // ---------------------------------------------------------------------------
 // Widgets
@@ -145,7 +139,21 @@ void MainWindow::buildWidgets()
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
 
-    m_entry = new DrawEntryPanel(*this);
+    DrawEntryPanel::WindowWidgets entry;
+    entry.balls = m_ballBoxes;
+    entry.TxtBallBB = TxtBallBB;
+    entry.TxtBall07 = TxtBall07;
+    entry.txtDate = txtDate;
+    entry.Label7 = Label7;
+    entry.status = lblProductName1[4];
+    entry.tbar3 = tbar3;
+    entry.cmdAdd = cmdAdd;
+    entry.cmdClear = cmdClear;
+    entry.CmdReset = CmdReset;
+    entry.cmdSave = cmdSave;
+    entry.cmdedit = cmdedit;
+    entry.ListView1 = ListView1;
+    m_entry->attach(entry);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
@@ -342,7 +350,7 @@ void MainWindow::LoadFirstDatabase()
 void MainWindow::Form_Activate()
 {
     Q_EMIT activated();
-    if (m_scan)
+    if (m_scan->attached())
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
@@ -534,7 +542,7 @@ void MainWindow::EnableTheButtons()
 {
     using Mode = MainSession::EntryMode;
     const Mode mode = m_session.entryMode();
-    const bool scanning = m_scan && m_scan->scanning();
+    const bool scanning = m_scan->scanning();
     const bool adding = mode == Mode::Adding;
     const bool editing = mode == Mode::Editing;
     // Moving about, adding and editing wait while a scan runs or a draw is typed.
@@ -545,7 +553,7 @@ void MainWindow::EnableTheButtons()
     cmdSave->setEnabled(adding);
     cmdClear->setEnabled(adding);
     CmdReset->setEnabled(adding || editing);
-    if (m_scan)
+    if (m_scan->attached())
         m_scan->CmdScan->setEnabled(!adding);
 }
 
@@ -602,8 +610,7 @@ void MainWindow::NumerastLabels()
 void MainWindow::cmdFirst_Click()
 {
     // Moving to another draw ends a running scan at its next slice.
-    if (m_scan)
-        m_scan->stopAtNextSlice();
+    m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveFirst();
     m_session.setCurrentDraw(1);
@@ -611,8 +618,7 @@ void MainWindow::cmdFirst_Click()
 
 void MainWindow::cmdLast_Click()
 {
-    if (m_scan)
-        m_scan->stopAtNextSlice();
+    m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveLast();
     Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")

@@ -133,9 +133,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    friend class DrawEntryPanel; // the draw entry half of this window
-
-    QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
     void buildWidgets();
     void buildEntryPanel();
     void buildNavigation();

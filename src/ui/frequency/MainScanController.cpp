@@ -37,6 +37,11 @@ const QString kStop = QStringLiteral("Stop");
 MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window), m_session(window->session())
 {
     setObjectName(QStringLiteral("MainScanController"));
+}
+
+void MainScanController::attach()
+{
+    ScanWindow *window = m_window;
     CmdScan = new ClickLabel(kScan, window->asWidget());
     CmdScan->setObjectName(QStringLiteral("CmdScan"));
     CmdScan->setToolTip(QStringLiteral("Run a complete scan of the database"));

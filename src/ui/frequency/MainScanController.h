@@ -26,7 +26,11 @@ class MainScanController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
+    // Made before the window's widgets (so it goes before them); attach()
+    // then builds the Scan button and the panels on the window's pages.
     explicit MainScanController(ScanWindow *window);
+    void attach();
+    bool attached() const { return CmdScan != nullptr; }
 
     ScanWindow *window() const { return m_window; }
     MainSession &session() const { return m_session; }
