@@ -43,20 +43,27 @@ QString nameError(const QString &typed, const QString &name)
 }
 
 // Cell `column` of a row as the record holds it: "00" for an empty cell.
-QStringView recordText(const ImportRow &row, int column)
+QString recordText(const ImportRow &row, int column)
 {
-    static const QString absent = QStringLiteral("00");
-    const QString &text = row.at(column);
-    return text.isEmpty() ? QStringView(absent) : QStringView(text);
+    QString text = row.at(column);
+    return text.isEmpty() ? QStringLiteral("00") : text;
 }
 
-std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row)
+// The record's fields in their order; the views look into `held`.
+std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row,
+                                                             std::array<QString, DrawRecord::kFieldCount> &held)
 {
     namespace C = ImportColumn;
-    const QStringView date = row.at(C::Date);
-    return {recordText(row, C::FirstBall),     recordText(row, C::FirstBall + 1), recordText(row, C::FirstBall + 2),
-            recordText(row, C::FirstBall + 3), recordText(row, C::FirstBall + 4), recordText(row, C::FirstBall + 5),
-            recordText(row, C::Day),           recordText(row, C::Bonus),         date};
+    const int columns[DrawRecord::kFieldCount - 1] = {C::FirstBall,     C::FirstBall + 1, C::FirstBall + 2, C::FirstBall + 3,
+                                                      C::FirstBall + 4, C::FirstBall + 5, C::Day,           C::Bonus};
+    std::array<QStringView, DrawRecord::kFieldCount> views;
+    for (int i = 0; i < DrawRecord::kFieldCount - 1; ++i) {
+        held[static_cast<size_t>(i)] = recordText(row, columns[i]);
+        views[static_cast<size_t>(i)] = held[static_cast<size_t>(i)];
+    }
+    held[DrawRecord::kFieldCount - 1] = row.at(C::Date);
+    views[DrawRecord::kFieldCount - 1] = held[DrawRecord::kFieldCount - 1];
+    return views;
 }
 
 } // namespace
@@ -110,12 +117,13 @@ Target target(const QString &typed)
 
 QString GetListItemsText(const ImportRow &row, int column)
 {
-    return recordText(row, column).toString();
+    return recordText(row, column);
 }
 
 DrawRecord recordOf(const ImportRow &row)
 {
-    const auto texts = recordTexts(row);
+    std::array<QString, DrawRecord::kFieldCount> held;
+    const auto texts = recordTexts(row, held);
     DrawRecord r;
     for (int i = 0; i < DrawRecord::kFieldCount; ++i)
         r.field(i) = texts[static_cast<size_t>(i)].toString();
@@ -131,8 +139,9 @@ QString write(const QString &path, const QVector<ImportRow> &rows)
         return QStringLiteral("A database can hold at most %1 draws; %2 was not written.").arg(DrawFile::kMaxRecords).arg(name);
     QByteArray bytes;
     bytes.reserve(rows.size() * 46);
+    std::array<QString, DrawRecord::kFieldCount> held;
     for (const ImportRow &row : rows)
-        if (!DrawFile::encodeFields(0, recordTexts(row), bytes))
+        if (!DrawFile::encodeFields(0, recordTexts(row, held), bytes))
             return QStringLiteral("%1 was not written: %2.").arg(name, DrawFile::checkWritable(recordOf(row)));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));

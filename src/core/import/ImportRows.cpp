@@ -39,15 +39,6 @@ public:
             m_two[static_cast<size_t>(v)] =
                 QString::fromRawData(reinterpret_cast<const QChar *>(&m_chars[static_cast<size_t>(10 + 2 * v)]), 2);
     }
-    // The shared text for one or two ASCII digits; null for any other text.
-    QString find(QStringView text) const
-    {
-        if (text.size() == 1 && isDigit(text[0]))
-            return m_one[static_cast<size_t>(text[0].unicode() - u'0')];
-        if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1]))
-            return m_two[static_cast<size_t>((text[0].unicode() - u'0') * 10 + text[1].unicode() - u'0')];
-        return {};
-    }
     // "0" + the digit, for one digit.
     QString padded(QChar digit) const { return m_two[static_cast<size_t>(digit.unicode() - u'0')]; }
     // The two-digit text of 0..99.
@@ -63,21 +54,6 @@ const DigitTexts &digitTexts()
 {
     static const DigitTexts texts;
     return texts;
-}
-
-QString cellText(const DigitTexts &texts, QStringView piece)
-{
-    QString shared = texts.find(piece);
-    return shared.isNull() ? piece.toString() : shared;
-}
-
-QString shortDayName(const QDate &date)
-{
-    static const QString names[] = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
-                                    QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-                                    QStringLiteral("Sun")};
-    const int d = date.dayOfWeek();
-    return d >= 1 && d <= 7 ? names[d - 1] : QString();
 }
 
 // SortLenghts for a cell, sharing the text of a padded digit.
@@ -148,10 +124,8 @@ ImportRow &startRow(QVector<ImportRow> &rows, const QDate &date, DateOrder order
 {
     ImportRow &row = rows.emplace_back();
     row.line = line;
-    if (date.isValid()) {
-        row[ImportColumn::Date] = formatDate(date, order);
-        row[ImportColumn::Day] = shortDayName(date);
-    }
+    if (date.isValid())
+        row.setDate(date, order);
     return row;
 }
 
@@ -190,7 +164,6 @@ QStringList importColumnCaptions()
 QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
 {
     constexpr int kMaxPieces = ImportColumn::Count;
-    const DigitTexts &texts = digitTexts();
     QVector<ImportRow> rows;
     rows.reserve(lines.size());
     int lineIndex = -1;
@@ -220,7 +193,7 @@ QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
             if (k == 0 || date.isValid())
                 row = &startRow(rows, date, order, lineIndex);
             else if (k + 1 < ImportColumn::Count && !piece.isEmpty())
-                (*row)[k + 1] = cellText(texts, piece);
+                row->set(k + 1, piece);
             if (end == size)
                 break;
             start = end + 1;
@@ -315,8 +288,11 @@ bool SortData(ImportRow &row)
     } else {
         sortAnyNumbers(row);
     }
-    if (row.at(ImportColumn::Bonus).size() != 2)
-        padCell(row[ImportColumn::Bonus]);
+    if (row.at(ImportColumn::Bonus).size() != 2) {
+        QString bonus = row.at(ImportColumn::Bonus);
+        padCell(bonus);
+        row.set(ImportColumn::Bonus, bonus);
+    }
     return dayAfterTwelfth;
 }
 
