@@ -43,27 +43,24 @@ QString nameError(const QString &typed, const QString &name)
 }
 
 // Cell `column` of a row as the record holds it: "00" for an empty cell.
-QString recordText(const ImportRow &row, int column)
+QStringView recordText(const ImportRow &row, int column, std::array<char16_t, 8> &scratch)
 {
-    QString text = row.at(column);
-    return text.isEmpty() ? QStringLiteral("00") : text;
+    static const QString absent = QStringLiteral("00");
+    const QStringView text = row.view(column, scratch);
+    return text.isEmpty() ? QStringView(absent) : text;
 }
 
-// The record's fields in their order; the views look into `held`.
-std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row,
-                                                             std::array<QString, DrawRecord::kFieldCount> &held)
+// The record's fields in their order, as views into the row, shared texts
+// and `scratch` (the date).
+std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row, std::array<char16_t, 8> &scratch)
 {
     namespace C = ImportColumn;
-    const int columns[DrawRecord::kFieldCount - 1] = {C::FirstBall,     C::FirstBall + 1, C::FirstBall + 2, C::FirstBall + 3,
-                                                      C::FirstBall + 4, C::FirstBall + 5, C::Day,           C::Bonus};
-    std::array<QStringView, DrawRecord::kFieldCount> views;
-    for (int i = 0; i < DrawRecord::kFieldCount - 1; ++i) {
-        held[static_cast<size_t>(i)] = recordText(row, columns[i]);
-        views[static_cast<size_t>(i)] = held[static_cast<size_t>(i)];
-    }
-    held[DrawRecord::kFieldCount - 1] = row.at(C::Date);
-    views[DrawRecord::kFieldCount - 1] = held[DrawRecord::kFieldCount - 1];
-    return views;
+    std::array<char16_t, 8> unused;
+    return {recordText(row, C::FirstBall, unused),     recordText(row, C::FirstBall + 1, unused),
+            recordText(row, C::FirstBall + 2, unused), recordText(row, C::FirstBall + 3, unused),
+            recordText(row, C::FirstBall + 4, unused), recordText(row, C::FirstBall + 5, unused),
+            recordText(row, C::Day, unused),           recordText(row, C::Bonus, unused),
+            row.view(C::Date, scratch)};
 }
 
 } // namespace
@@ -117,13 +114,14 @@ Target target(const QString &typed)
 
 QString GetListItemsText(const ImportRow &row, int column)
 {
-    return recordText(row, column);
+    std::array<char16_t, 8> scratch;
+    return recordText(row, column, scratch).toString();
 }
 
 DrawRecord recordOf(const ImportRow &row)
 {
-    std::array<QString, DrawRecord::kFieldCount> held;
-    const auto texts = recordTexts(row, held);
+    std::array<char16_t, 8> scratch;
+    const auto texts = recordTexts(row, scratch);
     DrawRecord r;
     for (int i = 0; i < DrawRecord::kFieldCount; ++i)
         r.field(i) = texts[static_cast<size_t>(i)].toString();
@@ -139,9 +137,9 @@ QString write(const QString &path, const QVector<ImportRow> &rows)
         return QStringLiteral("A database can hold at most %1 draws; %2 was not written.").arg(DrawFile::kMaxRecords).arg(name);
     QByteArray bytes;
     bytes.reserve(rows.size() * 46);
-    std::array<QString, DrawRecord::kFieldCount> held;
+    std::array<char16_t, 8> scratch;
     for (const ImportRow &row : rows)
-        if (!DrawFile::encodeFields(0, recordTexts(row, held), bytes))
+        if (!DrawFile::encodeFields(0, recordTexts(row, scratch), bytes))
             return QStringLiteral("%1 was not written: %2.").arg(name, DrawFile::checkWritable(recordOf(row)));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));

@@ -65,7 +65,7 @@ const QString *ImportRow::textOf(int column) const
     return nullptr;
 }
 
-QString ImportRow::at(int column) const
+QStringView ImportRow::view(int column, std::array<char16_t, 8> &scratch) const
 {
     if (column < 0 || column >= ImportColumn::Count)
         return {};
@@ -74,18 +74,61 @@ QString ImportRow::at(int column) const
         return {};
     if (code == kText) {
         const QString *text = textOf(column);
-        return text ? *text : QString();
+        return text ? QStringView(*text) : QStringView();
     }
-    if (column == ImportColumn::Date)
-        return formatDate(QDate::fromJulianDay(m_julianDay), static_cast<DateOrder>(m_order));
+    if (column == ImportColumn::Date) {
+        // As formatDate writes it: "dd/mm/yy" or "mm/dd/yy".
+        const bool dayFirst = static_cast<DateOrder>(m_order) == DateOrder::DayFirst;
+        const int first = dayFirst ? m_day : m_month;
+        const int second = dayFirst ? m_month : m_day;
+        const int year = m_year % 100;
+        scratch = {static_cast<char16_t>(u'0' + first / 10),  static_cast<char16_t>(u'0' + first % 10),  u'/',
+                   static_cast<char16_t>(u'0' + second / 10), static_cast<char16_t>(u'0' + second % 10), u'/',
+                   static_cast<char16_t>(u'0' + year / 10),   static_cast<char16_t>(u'0' + year % 10)};
+        return QStringView(scratch.data(), 8);
+    }
     if (column == ImportColumn::Day)
         return kDayNames[code - 1];
     return digitTexts().texts[code];
 }
 
+QString ImportRow::at(int column) const
+{
+    const std::uint8_t code = column >= 0 && column < ImportColumn::Count ? m_code[static_cast<size_t>(column)] : 0;
+    if (code == 0)
+        return {};
+    if (code == kText) {
+        const QString *text = textOf(column);
+        return text ? *text : QString();
+    }
+    if (column == ImportColumn::Day)
+        return kDayNames[code - 1];
+    if (column != ImportColumn::Date)
+        return digitTexts().texts[code];
+    std::array<char16_t, 8> scratch;
+    return view(column, scratch).toString();
+}
+
 bool ImportRow::isEmpty(int column) const
 {
     return column < 0 || column >= ImportColumn::Count || m_code[static_cast<size_t>(column)] == 0;
+}
+
+std::optional<QDate> ImportRow::dateValue(DateOrder order) const
+{
+    if (m_code[ImportColumn::Date] != 1 || static_cast<DateOrder>(m_order) != order)
+        return std::nullopt;
+    // Written with a two-digit year, the text reads back as 1930..2029.
+    if (m_year < 1930 || m_year > 2029)
+        return std::nullopt;
+    return QDate(m_year, m_month, m_day);
+}
+
+std::optional<int> ImportRow::leadingDateNumber() const
+{
+    if (m_code[ImportColumn::Date] != 1)
+        return std::nullopt;
+    return static_cast<DateOrder>(m_order) == DateOrder::DayFirst ? m_day : m_month;
 }
 
 int ImportRow::digits(int column) const
@@ -129,10 +172,18 @@ void ImportRow::setDate(const QDate &date, DateOrder order)
         set(ImportColumn::Day, {});
         return;
     }
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
     set(ImportColumn::Date, {});
-    m_julianDay = static_cast<qint32>(date.toJulianDay());
-    m_order = static_cast<std::uint8_t>(order);
-    m_code[ImportColumn::Date] = 1;
+    if (y < 0 || y > 9999) {
+        set(ImportColumn::Date, formatDate(date, order));
+    } else {
+        m_year = static_cast<qint16>(y);
+        m_month = static_cast<std::uint8_t>(m);
+        m_day = static_cast<std::uint8_t>(d);
+        m_order = static_cast<std::uint8_t>(order);
+        m_code[ImportColumn::Date] = 1;
+    }
     set(ImportColumn::Day, {});
     m_code[ImportColumn::Day] = static_cast<std::uint8_t>(date.dayOfWeek());
 }

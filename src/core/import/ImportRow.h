@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace nm {
@@ -58,10 +59,21 @@ public:
     // The text of cell `column`; empty for a column outside 0..29.
     QString at(int column) const;
     bool isEmpty(int column) const;
+    // The same text as a view, made without a string of its own: into the
+    // row, into shared texts, or (the date) into `scratch`, which must live
+    // as long as the view.
+    QStringView view(int column, std::array<char16_t, 8> &scratch) const;
     // Sets a cell's text (a column outside 0..29 is ignored).
     void set(int column, QStringView text);
     // The date and weekday cells for a date, written in the given order.
     void setDate(const QDate &date, DateOrder order);
+    // The date the date cell shows, read in the given order, when the row
+    // holds it as a value that its text gives back exactly; otherwise none
+    // (the caller then reads the text).
+    std::optional<QDate> dateValue(DateOrder order) const;
+    // The number the date text starts with (day or month) when the row holds
+    // the date as a value; otherwise none.
+    std::optional<int> leadingDateNumber() const;
     // The value of a cell of one or two digits ("7", "07", "00"), -1 for any other cell.
     int digits(int column) const;
 
@@ -84,7 +96,9 @@ private:
     static constexpr std::uint8_t kText = 255;
     const QString *textOf(int column) const;
 
-    qint32 m_julianDay = 0;
+    qint16 m_year = 0; // the date value
+    std::uint8_t m_month = 0;
+    std::uint8_t m_day = 0;
     std::uint8_t m_order = 0; // DateOrder of the date value
     std::array<std::uint8_t, ImportColumn::Count> m_code;
     QList<QPair<int, QString>> m_texts; // the cells of other texts, by column

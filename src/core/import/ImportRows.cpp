@@ -107,14 +107,17 @@ inline bool isNumberCell(const QString &text)
 
 bool numbersValid(const ImportRow &row)
 {
-    if (row.at(ImportColumn::FirstBall).isEmpty())
+    if (row.isEmpty(ImportColumn::FirstBall))
         return false;
     bool anyMain = false;
     for (int c = ImportColumn::FirstBall; c <= ImportColumn::Bonus; ++c) {
-        const QString &cell = row.at(c);
-        if (!isNumberCell(cell))
+        if (row.isEmpty(c))
+            continue;
+        // Empty, or one or two digits (0 = absent).
+        const int value = row.digits(c);
+        if (value < 0)
             return false;
-        if (c < ImportColumn::Bonus && numberValue(cell) > 0)
+        if (c < ImportColumn::Bonus && value > 0)
             anyMain = true;
     }
     return anyMain;
@@ -235,19 +238,21 @@ QString SortLenghts(QString &text)
 
 bool SortData(ImportRow &row)
 {
-    const QString &date = row.at(ImportColumn::Date);
-    const bool dayAfterTwelfth = numberValue(QStringView(date).left(2)) > 12;
+    // The first two characters of the date text, read as a number.
+    const auto leading = row.leadingDateNumber();
+    const bool dayAfterTwelfth =
+        leading ? *leading > 12 : numberValue(QStringView(row.at(ImportColumn::Date)).left(2)) > 12;
 
     // The usual row: every number cell empty or of one or two digits. Their
     // zero-filled texts sort as their values do.
     std::array<int, 6> values{};
     bool digitsOnly = true;
     for (int i = 0; i < 6 && digitsOnly; ++i) {
-        const QString &cell = row.at(ImportColumn::FirstBall + i);
-        if (cell.isEmpty())
+        const int column = ImportColumn::FirstBall + i;
+        if (row.isEmpty(column))
             values[static_cast<size_t>(i)] = 0;
-        else if (isNumberCell(cell))
-            values[static_cast<size_t>(i)] = static_cast<int>(numberValue(cell));
+        else if (const int value = row.digits(column); value >= 0)
+            values[static_cast<size_t>(i)] = value;
         else
             digitsOnly = false;
     }
@@ -280,11 +285,9 @@ bool SortData(ImportRow &row)
         exchange(1, 2);
         exchange(3, 4);
         const DigitTexts &texts = digitTexts();
-        for (int i = 0; i < 6; ++i) {
-            const QString &text = i < n ? texts.two(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent);
-            if (!sameText(row.at(ImportColumn::FirstBall + i), text))
-                row[ImportColumn::FirstBall + i] = text;
-        }
+        for (int i = 0; i < 6; ++i)
+            row.set(ImportColumn::FirstBall + i,
+                    i < n ? texts.two(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent));
     } else {
         sortAnyNumbers(row);
     }
@@ -309,7 +312,7 @@ ImportCheckResult checkImportRows(QVector<ImportRow> &rows, DateOrder order)
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         ImportRow &row = rows[i];
-        const bool dated = readDateText(row.at(ImportColumn::Date), order).has_value();
+        const bool dated = row.dateValue(order) || readDateText(row.at(ImportColumn::Date), order);
         const bool failed = !dated || row.at(ImportColumn::Day).isEmpty() || !numbersValid(row);
         if (failed && result.firstFailedRow < 0) {
             result.firstFailedRow = static_cast<int>(i);
