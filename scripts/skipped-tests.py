@@ -56,24 +56,22 @@ def skips_in(log_path):
 
 
 def main(args):
+    # reason -> test name -> the rounds it skipped in
     groups = OrderedDict()
     for arg in args:
         round_name, _, log_path = arg.rpartition("=")
-        seen = set()
         for name, reason in skips_in(log_path):
-            if name in seen:
-                continue
-            seen.add(name)
-            shown = f"{name} ({round_name})" if round_name else name
-            groups.setdefault(reason, []).append(shown)
+            rounds = groups.setdefault(reason, OrderedDict()).setdefault(name, [])
+            if round_name and round_name not in rounds:
+                rounds.append(round_name)
     if not groups:
         print("No test skipped.")
         return 0
-    for reason, names in groups.items():
-        count = len(names)
+    for reason, tests in groups.items():
+        count = len(tests)
         print(f"{count} test{'' if count == 1 else 's'} skipped: {reason}")
-        for name in names:
-            print(f"    {name}")
+        for name, rounds in tests.items():
+            print(f"    {name} ({', '.join(rounds)})" if rounds else f"    {name}")
     return 0
 
 
