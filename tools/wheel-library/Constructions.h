@@ -40,6 +40,12 @@ bool steinerAdmissible(int v, int k, int t);
 std::vector<Line> steinerFromOrbits(int v, int k, int t, const std::vector<std::vector<int>> &generators,
                                     std::chrono::steady_clock::time_point deadline);
 
+// The smallest covering made of whole orbits of lines under the group the
+// generators generate, with at most `maxLines` lines, by branch and bound; the
+// best found when the deadline passes. Empty when none is found.
+std::vector<Line> coveringFromOrbits(int v, int k, int t, const std::vector<std::vector<int>> &generators,
+                                     std::size_t maxLines, std::chrono::steady_clock::time_point deadline);
+
 // The lines through `point`, less that point, over the remaining v - 1
 // numbers: the derived design (a Steiner system S(t-1,k-1,v-1) when the
 // lines are an S(t,k,v)).
@@ -50,6 +56,19 @@ std::vector<Line> derivedAt(const std::vector<Line> &lines, int point);
 // built from a group. Empty lines when none is found; each group search
 // stops at `secondsEach`.
 Construction steinerSystem(int v, int k, int t, double secondsEach, bool derive = true);
+
+// A covering of 18 numbers by lines of 6 guaranteeing 3 (48 lines): the
+// affine plane AG(2,3) with two copies of each point. Its 12 lines with both
+// copies of their points cover every three numbers over at most two points
+// or three points of a line; three numbers over three points off a line lie
+// off three lines of the plane, and the six points off each line carry 3
+// lines of one copy per point, chosen by a seeded local search so that every
+// choice of copies of every such triple is on one of them.
+Construction doubledAffinePlane();
+
+// The constructions above that apply to the wheel: a Steiner system, or the
+// doubled affine plane for pick 6 guarantee 3 pool 18.
+Construction knownConstruction(int v, int k, int t, double secondsEach);
 
 // A covering of v numbers from one of v + 1: one number dropped and, on the
 // lines that held it, replaced by another; the lines no longer needed are

@@ -23,7 +23,7 @@ FtpTransfers::FtpTransfers(std::unique_ptr<FtpClient> client, QObject *parent)
 
 FtpTransfers::~FtpTransfers()
 {
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    disconnect(this, nullptr, nullptr, nullptr);
     cancel();
     FtpClient *client = m_client.get();
     QMetaObject::invokeMethod(m_worker, [client] { client->disconnect(); }, Qt::QueuedConnection);
@@ -52,6 +52,18 @@ void FtpTransfers::list(const QString &folder)
         QList<RemoteEntry> entries;
         const FtpResult result = m_client->list(folder, &entries, cancel);
         Q_EMIT listed(result, entries);
+    });
+}
+
+void FtpTransfers::listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick)
+{
+    post([this, folder, pick = std::move(pick)](const std::atomic_bool &cancel) {
+        QList<RemoteEntry> entries;
+        const FtpResult result = m_client->list(folder, &entries, cancel);
+        QStringList names;
+        if (result.ok() && !cancel.load())
+            names = pick(entries);
+        Q_EMIT namesListed(result, names);
     });
 }
 
@@ -91,7 +103,7 @@ void FtpTransfers::download(const DownloadJob &job)
     });
 }
 
-void FtpTransfers::disconnect()
+void FtpTransfers::closeConnection()
 {
     post([this](const std::atomic_bool &) { m_client->disconnect(); });
 }

@@ -14,8 +14,11 @@
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,8 +122,8 @@ void FrmImportWizard::buildStep1()
         "Numerast has support for",
         "delimited file types such as ",
         "Comma (*.csv), TAB , Space, Pipe",
-        "To improve draw import accuracy files should be prepared before importing into Numerast, keep draw dates to "
-        "the far left of your file followed by the numbers.",
+        ("To improve draw import accuracy files should be prepared before importing into Numerast, keep draw dates "
+         "to the far left of your file followed by the numbers."),
         "Remove characters such as { } : ; @ ~ # [ ] and alphabetical characters",
         "Numerast will also attempt to filter such characters by it self durring the wizard"};
     Image1 = label(page, QStringLiteral("Image1"), QString(), false);
@@ -149,6 +152,7 @@ void FrmImportWizard::buildStep1()
     grid->addLayout(text, 1);
     connect(cmdpbd, &QPushButton::clicked, this, &FrmImportWizard::cmdpbd_Click);
     connect(Command5, &QPushButton::clicked, this, &FrmImportWizard::Command5_Click);
+    cancelOnEscape(this, [this] { Command5_Click(); });
 }
 
 void FrmImportWizard::buildStep2()
@@ -202,6 +206,7 @@ void FrmImportWizard::buildStep3()
     Label1[6] = label(page, QStringLiteral("Label1(6)"), QStringLiteral("Select a check box to continue"), false);
     m_rows = new ImportRowsModel(this);
     ListViewpdb = new QTableView(page);
+    ListViewpdb->setTabKeyNavigation(false);
     ListViewpdb->setObjectName(QStringLiteral("ListViewpdb"));
     ListViewpdb->setModel(m_rows);
     ListViewpdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -380,56 +385,85 @@ bool FrmImportWizard::StartWizard()
     ListViewpdb->hide();
     if (m_importFilePath.size() < 4)
         return true;
-    if (!readFile(m_importFilePath)) {
+    const QPointer<FrmImportWizard> alive(this);
+    const ReadOutcome outcome = readFile(m_importFilePath);
+    if (!alive || Prompts::closedDuringQuestion(this))
+        return false;
+    if (outcome == ReadOutcome::Cancelled) {
         closeWizard();
         return false;
     }
+    if (outcome == ReadOutcome::Refused)
+        return false; // said why; the wizard stays where it was
     if (m_lines->rowCount() == 0) {
         Prompts::info(this, kCouldNotFilter);
-        closeWizard();
+        if (alive)
+            closeWizard();
         return false;
     }
     ListViewpdb->show();
     return true;
 }
 
-bool FrmImportWizard::readFile(const QString &path)
+FrmImportWizard::ReadOutcome FrmImportWizard::readFile(const QString &path)
 {
+    const QPointer<FrmImportWizard> alive(this);
     const QString extension = extensionOf(path);
+    m_splitAtCommas = extension == QLatin1String("csv");
     QChar delimiter(u',');
     if (extension != QLatin1String("csv") && extension != QLatin1String("pdb")) {
         for (;;) {
             const QString answer = Prompts::input(this, kDelimiterPrompt, QStringLiteral("Select delimiter"), QString());
-            if (answer.size() == 1) {
+            if (!alive || Prompts::closedDuringQuestion(this))
+                return ReadOutcome::Cancelled;
+            if (answer.size() == 1 && !isRefusedDelimiter(answer[0])) {
                 delimiter = answer[0];
                 break;
             }
-            if (!Prompts::retryCancel(this, answer.isEmpty() ? kNoDelimiter : kSingleDelimiter))
-                return false;
+            const QString refusal = answer.isEmpty()       ? kNoDelimiter
+                                    : answer.size() == 1 ? refusedDelimiterMessage(answer[0])
+                                                         : kSingleDelimiter;
+            if (!Prompts::retryCancel(this, refusal) || !alive || Prompts::closedDuringQuestion(this))
+                return ReadOutcome::Cancelled;
         }
     }
     // A path that names no file reads nothing; one that cannot be read says why.
     if (!FileExists(path))
-        return true;
-    QByteArray bytes;
-    if (const QString error = ReadFileBytes(path, &bytes); !error.isEmpty()) {
-        Prompts::warning(this, error);
-        return true;
+        return ReadOutcome::Read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompts::warning(this, QStringLiteral("The file %1 could not be read: %2")
+                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return ReadOutcome::Refused;
+    }
+    // Nothing reaches a list before the file has passed the limits of a file of draws.
+    const ImportSource source =
+        extension == QLatin1String("pdb") ? ReadResultsSource(file, path) : ReadImportSource(file, path);
+    if (!source.refusal.isEmpty()) {
+        Prompts::warning(this, source.refusal);
+        return ReadOutcome::Refused;
     }
     if (extension == QLatin1String("pdb")) {
-        const ResultsFileResult read = Loadlistb(bytes, m_session.PdbName);
+        const ResultsFileResult read = Loadlistb(source.bytes, m_session.PdbName);
+        if (m_lines->rowCount() + read.entries.size() > kMaxImportLines) {
+            Prompts::warning(this, QStringLiteral("The file %1 holds more than %2 draws, more than a database holds. "
+                                                  "Nothing was read.")
+                                       .arg(QDir::toNativeSeparators(path))
+                                       .arg(kMaxImportLines - 1));
+            return ReadOutcome::Refused;
+        }
         applyResultsFile(read, m_session);
         m_lines->setStringList(m_lines->stringList() + read.entries);
-        return true;
+        return ReadOutcome::Read;
     }
-    const ImportTextResult read = ImportTextFile(bytes, delimiter);
+    const ImportTextResult read = ImportTextFile(source.bytes, delimiter);
     if (read.nameHint)
         m_session.ImportDbNameHint = *read.nameHint;
     if (read.outcome == ImportTextResult::Outcome::Read)
         m_lines->setStringList(read.lines);
     else
         Prompts::info(this, importTextMessage(read.outcome));
-    return true;
+    return ReadOutcome::Read;
 }
 
 void FrmImportWizard::Command8_Click()
@@ -462,11 +496,51 @@ void FrmImportWizard::SplitThemUp()
 
 void FrmImportWizard::Option1_Click(int index)
 {
+    if (index >= 0 && index < 6) {
+        // Nothing is overwritten without a question: "BB" may already hold the draws' last number.
+        const int filled = firstFilledBonus(m_rows->rows());
+        if (filled >= 0) {
+            const QString question =
+                QStringLiteral("The column \"BB\" already holds numbers (row %1: %2). Making the column \"%3\" the "
+                               "bonus column would overwrite them.\r\nDo you want to overwrite the numbers in \"BB\"? "
+                               "Answer No to choose again.")
+                    .arg(filled + 1)
+                    .arg(m_rows->rows().at(filled).at(ImportColumn::Bonus))
+                    .arg(index + 1);
+            if (!Prompts::ask(this, question, {}, true) || Prompts::closedDuringQuestion(this)) {
+                // Every number stays where it was; no option is chosen.
+                QRadioButton *option = Option1[static_cast<size_t>(index)];
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+                return;
+            }
+        }
+    }
     Command4->setEnabled(true);
     if (index == 6)
         return;
     moveBonusColumn(m_rows->rows(), index);
     m_rows->rowsChanged();
+}
+
+QString FrmImportWizard::failureCause(const ImportCheckResult &result) const
+{
+    if (result.firstFailedRow < 0 || result.firstFailedRow >= m_rows->rows().size())
+        return {};
+    const int line = m_rows->rows().at(result.firstFailedRow).line;
+    const QString text = line >= 0 && line < m_lines->rowCount()
+                             ? m_lines->stringList().at(line).trimmed()
+                             : m_rows->rows().at(result.firstFailedRow).cells(0, ImportColumn::Bonus).join(u' ').trimmed();
+    if (m_splitAtCommas && text.contains(u';'))
+        return QStringLiteral(".csv files are split at commas, and this one separates its fields with \";\" (the "
+                              "first line that failed: %1)")
+            .arg(text);
+    if (result.firstFailedOnDate)
+        return QStringLiteral("Dates are read as %1 (Options); the first line that failed: %2")
+            .arg(currentDateOrder() == DateOrder::DayFirst ? QStringLiteral("DD/MM/YYYY") : QStringLiteral("MM/DD/YYYY"),
+                 text);
+    return QStringLiteral("The first line that failed: %1").arg(text);
 }
 
 void FrmImportWizard::Command4_Click()
@@ -482,17 +556,19 @@ void FrmImportWizard::Command4_Click()
         Command6->setEnabled(true);
         return;
     case ImportCheck::Descending:
-        if (Prompts::ask(this, message))
+        if (Prompts::ask(this, message) && !Prompts::closedDuringQuestion(this))
             Command3_Click();
         return;
     case ImportCheck::NoDate:
     case ImportCheck::NoDay:
     case ImportCheck::BadNumber:
     case ImportCheck::NoRows:
-    case ImportCheck::TooManyRows:
-        Prompts::critical(this, message);
+    case ImportCheck::TooManyRows: {
+        const QString cause = failureCause(result);
+        Prompts::critical(this, cause.isEmpty() ? message : message + QStringLiteral("\r\n") + cause);
         Command7->setEnabled(true);
         return;
+    }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -149,6 +150,7 @@ frmLiveUpdate::frmLiveUpdate(DrawModel &model, Settings settings, QWidget *paren
     connect(cmdNext, &QPushButton::clicked, this, &frmLiveUpdate::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmLiveUpdate::cmdBack_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLiveUpdate::cmdCancel_Click);
+    cancelOnEscape(this, [this] { cmdCancel_Click(); });
     connect(OptUS, &QRadioButton::clicked, this, &frmLiveUpdate::OptUS_Click);
     connect(Label3, &ClickLabel::clicked, this, &frmLiveUpdate::Label3_Click);
 
@@ -264,7 +266,7 @@ void frmLiveUpdate::OptUS_Click()
     if (m_working)
         return;
     if (m_transfers)
-        m_transfers->disconnect();
+        m_transfers->closeConnection();
     m_step = 1;
     ShowStep(1);
     setFinish(false);
@@ -283,7 +285,7 @@ void frmLiveUpdate::cmdCancel_Click()
         closeWizard();
         return;
     }
-    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate")) && m_TransferStarted) {
+    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true) && m_TransferStarted) {
         m_transfers->cancel();
         frmTransfert->hide();
     }
@@ -300,7 +302,7 @@ void frmLiveUpdate::closeWizard()
 void frmLiveUpdate::closeEvent(QCloseEvent *event)
 {
     if (m_TransferStarted) {
-        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"))) {
+        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true)) {
             event->ignore();
             return;
         }
@@ -348,7 +350,7 @@ void frmLiveUpdate::FTPConnect()
     const FtpServer server = readFtpServer(choice, &error);
     if (!error.isEmpty()) {
         Prompts::warning(this, error);
-        onConnected(FtpResult::failed(-1, error));
+        onConnected(FtpResult::failed(-1, QString())); // the message box said why
         return;
     }
     lblEnd->setText(QStringLiteral("Internet connect..."));
@@ -368,6 +370,10 @@ void frmLiveUpdate::onConnected(const FtpResult &result)
         cmdBack->setEnabled(m_step == 2 || m_step == 3);
     } else {
         apply(WizardPageTexts(WizardPage::NotConnected));
+        // The Part's text, then what went wrong.
+        const QString cause = ConnectFailureCause(result);
+        if (!cause.isEmpty())
+            lblInfo->setText(lblInfo->text() + u'\n' + cause);
         if (!result.message.isEmpty())
             lblInfo->setToolTip(result.message);
         setFinish(true);
@@ -440,9 +446,13 @@ void frmLiveUpdate::onLookedUp(const FtpResult &result, const RemoteEntry &entry
     case UpdateDecision::Ask:
         lblEnd->setText(NoUpdateForFileText(target.remotePath));
         if (Prompts::ask(this, ForcedDownloadQuestion())) {
+            if (Prompts::closedDuringQuestion(this))
+                return; // the wizard is going: nothing more is fetched
             startDownload(entry.size);
             return;
         }
+        if (Prompts::closedDuringQuestion(this))
+            return;
         break;
     case UpdateDecision::Skip:
         break;
@@ -483,9 +493,15 @@ void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
                 m_failures << error;
         }
     } else {
-        if (outcome.status == DownloadOutcome::Status::Cancelled)
-            ResetTransferLabels();
         m_failures << outcome.message;
+        if (outcome.status == DownloadOutcome::Status::Cancelled) {
+            // The user stopped it: a server that stalled is not asked anything more.
+            ResetTransferLabels();
+            if (m_transfers)
+                m_transfers->closeConnection();
+            endUpdate();
+            return;
+        }
     }
     ++m_index;
     nextFile();
