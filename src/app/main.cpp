@@ -1,3 +1,4 @@
+#include "shell/FileSizeSignal.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/widgets/Prompts.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    nm::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerast"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));

@@ -9,6 +9,7 @@
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/widgets/BarGraph.h"
@@ -410,7 +411,10 @@ bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
     const QString error = drawModel().append(record);
     if (error.isEmpty())
         return true;
-    reportFailure(QStringLiteral("SaveNewRecord"), error);
+    // A full disk, a read-only file or another program's change is no fault
+    // of this program: a plain message says what failed and that nothing changed.
+    if (!offerDatabaseReload(&m_w, drawModel(), error))
+        Prompts::warning(&m_w, error);
     return false;
 }
 
@@ -470,7 +474,8 @@ void DrawEntryPanel::cmdedit_Click()
 bool DrawEntryPanel::DoDataBase()
 {
     if (const QString error = drawModel().rewrite(); !error.isEmpty()) {
-        Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
+        if (!offerDatabaseReload(&m_w, drawModel(), error))
+            Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
         return false;
     }
     m_w.EnableTheButtons();

@@ -1,6 +1,7 @@
 #include "ui/drawdb/MainWindow.h"
 
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/ErrorMail.h"
 #include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -317,7 +317,9 @@ void MainWindow::LoadFirstDatabase()
     if (error.isEmpty())
         error = drawModel().open(path);
     if (!error.isEmpty()) {
-        NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error));
+        // A file too long for the format, unreadable or not there is no fault
+        // of this program: a plain message says what failed.
+        Prompts::warning(this, error + QStringLiteral("\nThe database was not changed."));
         return;
     }
     if (drawModel().trailingBytes() > 0) {
@@ -403,7 +405,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // only when draws were changed; on failure the file stays as it was.
     const QString error = drawModel().save();
     if (!error.isEmpty()) {
-        Prompts::warning(this, error);
+        if (!offerDatabaseReload(this, drawModel(), error))
+            Prompts::warning(this, error);
         event->ignore();
         return;
     }
