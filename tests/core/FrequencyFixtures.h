@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawFileBuilder.h"
+#include "FiveDraws.h"
 
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyScanner.h"
@@ -22,18 +23,6 @@ struct ModelOnDisk {
         model.open(path);
     }
 };
-
-// Five draws, two weekdays, numbers up to 49.
-inline QVector<DrawRecord> fiveDraws()
-{
-    return {
-        makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05")),
-        makeDraw({1, 2, 3, 10, 11, 12}, 13, QStringLiteral("Wed"), QStringLiteral("05/01/05")),
-        makeDraw({1, 5, 10, 20, 30, 40}, 49, QStringLiteral("Sat"), QStringLiteral("08/01/05")),
-        makeDraw({2, 4, 6, 8, 10, 12}, 14, QStringLiteral("Wed"), QStringLiteral("12/01/05")),
-        makeDraw({3, 6, 9, 12, 15, 18}, 21, QStringLiteral("Sat"), QStringLiteral("15/01/05")),
-    };
-}
 
 // Runs a whole scan with the filter, answering any range-change question with answer.
 inline ScanResult scanAll(const DrawModel &model, const ScanFilter &filter = {}, bool answer = false)

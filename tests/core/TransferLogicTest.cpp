@@ -158,8 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"PoolNotWhole", "[Wheels]\r\nwheelcount=1\r\n[1]\r\npool=9.5\r\n",
                   "wheel 1 has a pool of \"9.5\"; a wheel covers 1 to 20 numbers"},
         WheelCase{"NoCount", "[1]\r\npool=9\r\n", "it defines no wheel (section \"Wheels\", key \"wheelcount\")"},
-        WheelCase{"NotAnIniFile", "\x89PNG\r\n\x1a\n", "it defines no wheel (section \"Wheels\", key \"wheelcount\")"}),
+        WheelCase{"NotAnIniFile", "\x89PNG\r\n\x1a\n", "it defines no wheel (section \"Wheels\", key \"wheelcount\")"},
+        // Wheels the wheel window refuses are not installed either.
+        WheelCase{"PlaceOutsideThePool",
+                  "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=A ] 8\r\npool=8\r\ntickets=1\r\n1=1,2,3,4,5,9\r\n",
+                  "wheel 1 is one the wheel window refuses (The wheel \"A ] 8\" cannot be used: line 1 names the place 9, "
+                  "which is not in its pool of 8 numbers.)"},
+        WheelCase{"FiveThousandTickets", "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=A ] 8\r\npool=8\r\ntickets=5000\r\n",
+                  "wheel 1 is one the wheel window refuses (The wheel \"A ] 8\" cannot be used: its ticket count \"5000\" "
+                  "is not a number from 1 to 255.)"},
+        WheelCase{"TitleBeyondTheBoxes", "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=A ] 99\r\npool=8\r\n",
+                  "wheel 1 is one the wheel window refuses (The wheel \"A ] 99\" cannot be used: its pool of 99 numbers is "
+                  "more than the 20 number boxes.)"}),
     [](const ::testing::TestParamInfo<WheelCase> &info) { return std::string(info.param.name); });
+
+TEST(DownloadChecks, AWheelFileBeyondFourMegabytesIsRefused)
+{
+    QByteArray bytes = "[Wheels]\r\nwheelcount=1\r\n[1]\r\npool=8\r\n";
+    bytes += QByteArray(4 * 1024 * 1024 + 1 - bytes.size(), ';');
+    EXPECT_EQ(CheckWheelDefinitions(bytes),
+              QStringLiteral("it holds 4194305 bytes, and a wheel file may hold at most 4194304 bytes (4 MB)"));
+}
 
 TEST(FtpServers, EmptyUntilConfiguredAndPort21ByDefault)
 {

@@ -1,18 +1,20 @@
 #pragma once
 
-// Checks a wheel's guarantee by trying every combination: each `match`
-// numbers of the pool must stand together on at least one line.
+// Checks a wheel's guarantee exhaustively: each `match` numbers of the pool
+// must stand together on at least one line. Every line marks the
+// match-sized sets of its places by their rank among all such sets of the
+// pool; a set left unmarked is one no line holds.
 
 #include "wheelgen/WheelDefinition.h"
 
-#include <QList>
-
-#include <cstdint>
+#include <utility>
+#include <array>
+#include <vector>
 
 namespace nm::test {
 
 struct CoverageResult {
-    long long combinations = 0; // match-sized combinations of the pool tried
+    long long combinations = 0; // match-sized combinations of the pool
     long long uncovered = 0;    // of those, the ones no line holds
     bool badLine = false;       // a line that is not `pick` different places of the pool
 };
@@ -20,45 +22,62 @@ struct CoverageResult {
 inline CoverageResult checkCoverage(const WheelDefinition &wheel)
 {
     CoverageResult r;
-    QList<std::uint32_t> lines;
-    for (const QString &line : wheel.lines) {
-        std::uint32_t mask = 0;
-        int count = 0;
-        for (const QString &place : QString(line).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
-            const int p = place.toInt();
-            if (p < 1 || p > wheel.pool || (mask & (1u << (p - 1))))
-                r.badLine = true;
-            else
-                mask |= 1u << (p - 1);
-            ++count;
-        }
-        if (count != wheel.pick)
-            r.badLine = true;
-        lines << mask;
-    }
     const int v = wheel.pool;
     const int t = wheel.match;
-    if (t < 1 || t > v)
-        return r;
-    // Every t-subset of the pool, in colex order.
-    const std::uint64_t last = ((1ull << t) - 1) << (v - t);
-    for (std::uint64_t x = (1ull << t) - 1;; ) {
-        const auto s = static_cast<std::uint32_t>(x);
-        ++r.combinations;
-        bool held = false;
-        for (const std::uint32_t l : lines)
-            if ((l & s) == s) {
-                held = true;
-                break;
+    // binom[n][k] for n up to the largest pool.
+    std::array<std::array<long long, kWheelBoxCount + 1>, kWheelBoxCount + 1> binom{};
+    for (int n = 0; n <= kWheelBoxCount; ++n) {
+        binom[n][0] = 1;
+        for (int k = 1; k <= n; ++k)
+            binom[n][k] = binom[n - 1][k - 1] + (k <= n - 1 ? binom[n - 1][k] : 0);
+    }
+    const bool sized = t >= 1 && v >= t && v <= kWheelBoxCount;
+    if (sized)
+        r.combinations = binom[v][t];
+    std::vector<bool> covered(sized ? static_cast<size_t>(r.combinations) : 0, false);
+
+    for (const WheelLine &line : wheel.lines) {
+        std::array<int, kWheelLineMaxNumbers> places{};
+        unsigned seen = 0;
+        for (int i = 0; i < line.count; ++i) {
+            const int p = line.places[static_cast<size_t>(i)];
+            if (p < 1 || p > v || p > kWheelBoxCount || (seen & (1u << (p - 1)))) {
+                r.badLine = true;
+                continue;
             }
+            seen |= 1u << (p - 1);
+            places[static_cast<size_t>(i)] = p - 1;
+        }
+        if (line.count != wheel.pick)
+            r.badLine = true;
+        if (!sized || r.badLine || line.count < t)
+            continue;
+        // Ascending places (an insertion sort of at most six).
+        for (int i = 1; i < line.count && i < kWheelLineMaxNumbers; ++i)
+            for (int j = i; j > 0 && places[static_cast<size_t>(j - 1)] > places[static_cast<size_t>(j)]; --j)
+                std::swap(places[static_cast<size_t>(j - 1)], places[static_cast<size_t>(j)]);
+        // Every t of the line's places, by index choice c[0] < ... < c[t-1].
+        std::array<int, kWheelLineMaxNumbers> c{};
+        for (int i = 0; i < t; ++i)
+            c[static_cast<size_t>(i)] = i;
+        while (true) {
+            long long rank = 0; // colex rank of the set among the pool's t-sets
+            for (int i = 0; i < t; ++i)
+                rank += binom[places[static_cast<size_t>(c[static_cast<size_t>(i)])]][i + 1];
+            covered[static_cast<size_t>(rank)] = true;
+            int i = t - 1;
+            while (i >= 0 && c[static_cast<size_t>(i)] == line.count - t + i)
+                --i;
+            if (i < 0)
+                break;
+            ++c[static_cast<size_t>(i)];
+            for (int j = i + 1; j < t; ++j)
+                c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
+        }
+    }
+    for (const bool held : covered)
         if (!held)
             ++r.uncovered;
-        if (x == last)
-            break;
-        const std::uint64_t c = x & (~x + 1);
-        const std::uint64_t n = x + c;
-        x = (((n ^ x) >> 2) / c) | n;
-    }
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,91 @@ TEST(WheelDefinitions, ValuesAreReadAsReadIniReadsThem)
     EXPECT_EQ(file.value(1, QStringLiteral("Wheelname")), QStringLiteral("Quoted ] 9"));
 }
 
+TEST(WheelDefinitions, TheByteReaderAnswersAsTheIniReaderDoes)
+{
+    // Blanks and no-break spaces around names and values, quotes, comments,
+    // a header without "]", names that only look like numbers, a long value,
+    // repeated keys and sections, tabs, lone CR and LF line ends.
+    const QByteArray bytes = "\xA0[ wheels ]\r\n\tWheelCount\t= \xA0 3 \r\n; pool=9\r\n[1\r\nPOOL = '12'\rpool=13\n"
+                             "Wheelname = \"A ] 12\"x\" \r\n1= 1,2,3 \r\n01=9\r\n[01]\r\npick=5\r\n[2]\r\n"
+                             "pick=\xA0" "6\xA0\r\nmatch=\"\"\r\n255=" + QByteArray(300, '7') + "\r\n256=1\r\n[1]\r\npick=4\r\n"
+                             "[3]\r\n tickets =\v2\f\r\n=5\r\ncombos\r\n";
+    const WheelFile file = WheelFile::fromBytes(bytes);
+    for (const auto &[section, key] :
+         {std::pair{"Wheels", "wheelcount"}, {"WHEELS", "WHEELCOUNT"}, {"1", "pool"}, {"1", "Wheelname"}, {"1", "1"},
+          {"1", "pick"}, {"2", "pick"}, {"2", "match"}, {"2", "255"}, {"3", "tickets"}, {"3", "combos"},
+          {" 2 ", "Pick"}, {"4", "pick"}})
+        EXPECT_EQ(file.value(QString::fromLatin1(section), QString::fromLatin1(key)),
+                  ReadIniBytes(QString::fromLatin1(section), QString::fromLatin1(key), bytes))
+            << section << " " << key;
+    // Names the program never asks for are not kept: a line key beyond 255,
+    // numbers written with a leading zero.
+    EXPECT_EQ(file.value(QStringLiteral("2"), QStringLiteral("256")), QString());
+    EXPECT_EQ(file.value(QStringLiteral("1"), QStringLiteral("01")), QString());
+    EXPECT_EQ(file.value(QStringLiteral("01"), QStringLiteral("pick")), QString());
+    EXPECT_EQ(file.wheelCount(), 3);
+    EXPECT_EQ(file.value(1, WheelKey::Pool), QStringLiteral("12"));
+    EXPECT_EQ(file.value(2, QStringLiteral("255")).size(), 254);
+}
+
+TEST(WheelDefinitions, AFileBeyondFourMegabytesIsRefusedUnread)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("wheels/huge.ini"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Wheels]\r\nwheelcount=1000000\r\n");
+        ASSERT_TRUE(f.resize(WheelFile::kMaxBytes + 1));
+    }
+    const WheelFile file = WheelFile::load(path);
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_EQ(file.wheelCount(), 0);
+    EXPECT_EQ(file.errorString(), QStringLiteral("The wheel file %1 holds 4194305 bytes; a wheel file may hold at most "
+                                                 "4194304 bytes (4 MB), so it was not read.")
+                                      .arg(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(WheelFile::fromBytes(QByteArray(WheelFile::kMaxBytes + 1, ' ')).errorString().isEmpty());
+    // A missing file is no error: the list is just empty.
+    EXPECT_TRUE(WheelFile::load(folder.path(QStringLiteral("wheels/none.ini"))).errorString().isEmpty());
+}
+
+TEST(WheelDefinitions, AFileOfManySmallSectionsKeepsOnlyTheWheels)
+{
+    // 250,000 sections in under 4 MB: the wheels up to 32767 are kept, the rest skipped.
+    QByteArray bytes = "[Wheels]\r\nwheelcount=32767\r\n";
+    for (int s = 1; s <= 250000; ++s)
+        bytes += "[" + QByteArray::number(s) + "]\npool=8\n";
+    ASSERT_LT(bytes.size(), WheelFile::kMaxBytes);
+    const WheelFile file = WheelFile::fromBytes(bytes);
+    EXPECT_TRUE(file.errorString().isEmpty());
+    EXPECT_EQ(file.wheelCount(), 32767);
+    EXPECT_EQ(file.value(32767, WheelKey::Pool), QStringLiteral("8"));
+    EXPECT_EQ(file.value(QStringLiteral("40000"), QStringLiteral("pool")), QString());
+}
+
+TEST(WheelDefinitions, TheFileIsReadAgainOnlyWhenItChanges)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("wheels/wheels.ini"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write("[Wheels]\r\nwheelcount=1\r\n");
+    WheelFileCache cache;
+    const WheelFile *first = &cache.file(path);
+    EXPECT_EQ(first->wheelCount(), 1);
+    EXPECT_EQ(&cache.file(path), first);
+    EXPECT_EQ(cache.file(path).wheelCount(), 1);
+    write("[Wheels]\r\nwheelcount=12\r\n");
+    EXPECT_EQ(cache.file(path).wheelCount(), 12);
+    QFile::remove(path);
+    EXPECT_EQ(cache.file(path).wheelCount(), 0);
+}
+
 TEST(WheelDefinitions, PickItemsFollowTheGuarantee)
 {
     EXPECT_EQ(pickItemsForMatch(QStringLiteral("3")), (QStringList{"4", "5", "6"}));
@@ -126,7 +212,7 @@ TEST(WheelDefinitions, ReadsTheChosenSection)
     EXPECT_EQ(read.wheel.match, 3);
     EXPECT_EQ(read.wheel.combos, 56);
     EXPECT_EQ(read.wheel.tickets, 4);
-    EXPECT_EQ(read.wheel.lines, (QStringList{"1,2,3,4,5,6", "1,2,3,6,7,8", "1,4,5,6,7,8", "2,3,4,5,7,8"}));
+    EXPECT_EQ(test::lineTexts(read.wheel.lines), (QStringList{"1,2,3,4,5,6", "1,2,3,6,7,8", "1,4,5,6,7,8", "2,3,4,5,7,8"}));
 }
 
 struct RefusedCase {
@@ -182,7 +268,7 @@ TEST(WheelDefinitions, MissingLineKeysAndShortLinesAreKept)
 {
     const WheelRead read = readWheel(oneWheel({"pick=6", "match=3", "pool=8", "tickets=3", "1=1, 2,3", "3=4"}), 1);
     ASSERT_TRUE(read.ok()) << read.message.toStdString();
-    EXPECT_EQ(read.wheel.lines, (QStringList{"1, 2,3", "", "4"}));
+    EXPECT_EQ(test::lineTexts(read.wheel.lines), (QStringList{"1,2,3", "", "4"}));
 }
 
 TEST(WheelDefinitions, WithoutAChosenTitleTheFirstFittingSectionIsFound)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "wheelgen/WheelDefinition.h"
+
 #include <QByteArray>
 #include <QStringList>
+
+#include <initializer_list>
 
 namespace nm::test {
 
@@ -67,6 +71,28 @@ inline QByteArray demoWheelFile()
 inline QStringList demoBoxes()
 {
     return {"03", "07", "11", "15", "19", "22", "28", "33"};
+}
+
+// A wheel line of these places.
+inline WheelLine wheelLine(std::initializer_list<int> places)
+{
+    WheelLine line;
+    for (const int p : places)
+        line.places[static_cast<size_t>(line.count++)] = static_cast<quint8>(p);
+    return line;
+}
+
+// Lines as the file writes them: places joined by commas ("1,2,3").
+inline QStringList lineTexts(const QList<WheelLine> &lines)
+{
+    QStringList out;
+    for (const WheelLine &line : lines) {
+        QStringList places;
+        for (int p = 0; p < line.count; ++p)
+            places << QString::number(line.places[static_cast<size_t>(p)]);
+        out << places.join(u',');
+    }
+    return out;
 }
 
 } // namespace nm::test

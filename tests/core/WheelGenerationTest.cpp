@@ -60,7 +60,7 @@ TEST(WheelGeneration, PlacesOfATenPoolAndDescendingOrder)
     w.name = QStringLiteral("Ten ] 10");
     w.pool = 10;
     w.tickets = 2;
-    w.lines = QStringList{"1,3,5,7,9,10", "10,9,1"};
+    w.lines = {test::wheelLine({1, 3, 5, 7, 9, 10}), test::wheelLine({10, 9, 1})};
     const QStringList boxes{"03", "07", "11", "15", "19", "22", "28", "33", "40", "45"};
     const Generation g = GenerateWheel(w, boxes, 10);
     ASSERT_TRUE(g.ok());
@@ -75,7 +75,7 @@ TEST(WheelGeneration, EmptyBoxesOneNumberLinesAndMissingKeys)
     WheelDefinition w;
     w.pool = 3;
     w.tickets = 3;
-    w.lines = QStringList{"1,2,3", "2", ""};
+    w.lines = {test::wheelLine({1, 2, 3}), test::wheelLine({2}), test::wheelLine({})};
     const Generation g = GenerateWheel(w, {"5", "", "12"}, 3);
     ASSERT_TRUE(g.ok());
     // An empty box is an empty cell; a box of one character is zero-filled.

@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "drawdb/DrawModel.h"
 #include "support/MainWindowProbe.h"
 
 #include "DrawFileBuilder.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
         windows.push_back(std::make_unique<frmSplash>());
         windows.push_back(std::make_unique<FrmOptions>());
         windows.push_back(std::make_unique<frmAbout>());
-        windows.push_back(std::make_unique<frmLiveUpdate>());
+        windows.push_back(std::make_unique<frmLiveUpdate>(drawModel()));
         windows.push_back(std::make_unique<FrmGetDatabases>());
         windows.push_back(std::make_unique<DirectorySort1>());
         auto report = std::make_unique<PrintWindow>();

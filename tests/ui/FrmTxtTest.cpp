@@ -1,5 +1,7 @@
 #include "support/DrawDatabase.h"
+#include "FiveDraws.h"
 #include "support/MainWindowProbe.h"
+#include "support/RegistryWindows.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -18,6 +20,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Prompts.h"
+#include "wheelgen/WheelFile.h"
 #include "wheelgen/WheelHandOff.h"
 #include "wheelgen/WinCheck.h"
 
@@ -77,20 +80,9 @@ QStringList section(int n, const QString &title, const QString &pool, const QStr
 }
 
 // The wheel window alone, wired as the frame wires it.
-struct Wheels {
-    WindowRegistry registry;
+struct Wheels : test::RegistryWindows {
     QPointer<FrmTxt> w;
-    Wheels()
-    {
-        registry.add(FrmTxt::kind());
-        w = registry.open<FrmTxt>();
-        w->show();
-    }
-    ~Wheels()
-    {
-        for (QWidget *open : registry.openWindows())
-            delete open;
-    }
+    Wheels() : RegistryWindows({FrmTxt::kind()}), w(open<FrmTxt>()) {}
     template <class T> T *find(const QString &name) const
     {
         T *found = test::findNamed<T>(w, name);
@@ -192,16 +184,7 @@ QColor boxBack(const QLineEdit *box)
     return box->palette().color(QPalette::Base);
 }
 
-QVector<DrawRecord> fiveDraws()
-{
-    return {
-        test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05")),
-        test::makeDraw({1, 2, 3, 10, 11, 12}, 13, QStringLiteral("Wed"), QStringLiteral("05/01/05")),
-        test::makeDraw({1, 5, 10, 20, 30, 40}, 49, QStringLiteral("Sat"), QStringLiteral("08/01/05")),
-        test::makeDraw({2, 4, 6, 8, 10, 12}, 14, QStringLiteral("Wed"), QStringLiteral("12/01/05")),
-        test::makeDraw({3, 6, 9, 12, 15, 18}, 21, QStringLiteral("Sat"), QStringLiteral("15/01/05")),
-    };
-}
+using test::fiveDraws;
 
 } // namespace
 
@@ -319,6 +302,30 @@ private Q_SLOTS:
         again.setBoxes(kDemoBoxes);
         again.click(QStringLiteral("cmdwizard(1)"));
         QCOMPARE(again.wheelRows().size(), 4);
+    }
+
+    void aWheelFileBeyondItsSizeIsRefusedWithAMessage()
+    {
+        test::UiFixture fx;
+        writeWheels(kDemoSections);
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(WheelFile::kMaxBytes + 1));
+        }
+        Prompts::clearShown();
+        Wheels ws;
+        QVERIFY(ws.wheelTitles().isEmpty());
+        QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("a wheel file may hold at most 4194304 bytes (4 MB)")),
+                 qPrintable(Prompts::lastShown().text));
+        // Back to its size: the next choice of the drop-downs reads it again.
+        {
+            QFile f(ProgramFolder::wheelsDir() + QStringLiteral("/wheels.ini"));
+            QVERIFY(f.resize(0));
+        }
+        writeWheels(kDemoSections);
+        auto *pick = ws.find<QComboBox>(QStringLiteral("CmbWheelPick"));
+        Q_EMIT pick->activated(pick->currentIndex());
+        QCOMPARE(ws.wheelTitles(), (QStringList{"Demo ] 8 pool 4 lines", "Pick 06 ] 8 pool"}));
     }
 
     void aDownloadedFileThatCannotFitTheBoxesIsRefused_data()
@@ -606,9 +613,8 @@ private Q_SLOTS:
         test::DrawDatabase db(fiveDraws());
         startupValues().ShowTips = false;
         writeWheels(kDemoSections);
-        WindowRegistry registry;
-        registry.add(MainWindow::kind());
-        registry.add(FrmTxt::kind());
+        test::RegistryWindows windows({MainWindow::kind(), FrmTxt::kind()});
+        WindowRegistry &registry = windows.registry;
         QPointer<MainWindow> main = registry.open<MainWindow>();
         main->show();
         main->Form_Activate();
@@ -636,37 +642,29 @@ private Q_SLOTS:
         auto *list2 = test::findNamed<QListWidget>(wheels, QStringLiteral("List2"));
         Wheels::clickRow(list2, 0);
         QCOMPARE(wheels->boxTexts().mid(0, 8), (QStringList{"12", "10", "06", "03", "02", "01", "05", "04"}));
-
-        for (QWidget *open : registry.openWindows())
-            delete open;
     }
 
     void makeWheelBeforeAScanSaysSo()
     {
         test::DrawDatabase db(fiveDraws());
         startupValues().ShowTips = false;
-        WindowRegistry registry;
-        registry.add(MainWindow::kind());
-        registry.add(FrmTxt::kind());
+        test::RegistryWindows windows({MainWindow::kind(), FrmTxt::kind()});
+        WindowRegistry &registry = windows.registry;
         QPointer<MainWindow> main = registry.open<MainWindow>();
         main->show();
         main->Form_Activate();
         Prompts::clearShown();
         QTest::mousePress(test::findNamed<ClickLabel>(main, QStringLiteral("lblbuttons(2)")), Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please click scan before creating a wheel"));
-        QVERIFY(!registry.find<FrmTxt>());
-        for (QWidget *open : registry.openWindows())
-            delete open;
-    }
+        QVERIFY(!registry.find<FrmTxt>());    }
 
     void thePermButtonFillsTheWheelWindow()
     {
         test::DrawDatabase db(fiveDraws());
         drawModel().open(db.path);
         writeWheels(kDemoSections);
-        WindowRegistry registry;
-        registry.add(StatisticWindow::kind());
-        registry.add(FrmTxt::kind());
+        test::RegistryWindows windows({StatisticWindow::kind(), FrmTxt::kind()});
+        WindowRegistry &registry = windows.registry;
         QPointer<StatisticWindow> stats = registry.open<StatisticWindow>();
         stats->show();
         QSignalSpy ended(stats.data(), &StatisticWindow::scanEnded);
@@ -708,10 +706,7 @@ private Q_SLOTS:
             // Released: the grid's top numbers go into boxes 0 to 14.
             QTest::mouseRelease(perm, Qt::LeftButton);
             QCOMPARE(wheels->boxTexts().mid(0, 3), (QStringList{"01", "03", "02"}));
-        }
-        for (QWidget *open : registry.openWindows())
-            delete open;
-    }
+        }    }
 
     void theFrameOpensTheWheelWindowFromItsMenuAndButton()
     {

@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "FiveDraws.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -43,16 +44,7 @@ namespace {
 
 const QString kDatabase = QStringLiteral("UK-National-Lottery.dat");
 
-QVector<DrawRecord> fiveDraws()
-{
-    return {
-        test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05")),
-        test::makeDraw({1, 2, 3, 10, 11, 12}, 13, QStringLiteral("Wed"), QStringLiteral("05/01/05")),
-        test::makeDraw({1, 5, 10, 20, 30, 40}, 49, QStringLiteral("Sat"), QStringLiteral("08/01/05")),
-        test::makeDraw({2, 4, 6, 8, 10, 12}, 14, QStringLiteral("Wed"), QStringLiteral("12/01/05")),
-        test::makeDraw({3, 6, 9, 12, 15, 18}, 21, QStringLiteral("Sat"), QStringLiteral("15/01/05")),
-    };
-}
+using test::fiveDraws;
 
 // The counts of the five draws, all days.
 QMap<int, int> fiveDrawCounts()

@@ -1,4 +1,6 @@
 #include "support/DrawDatabase.h"
+#include "FiveDraws.h"
+#include "support/RegistryWindows.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -40,17 +42,7 @@ namespace {
 
 const QString kRule64(64, u'-');
 
-// D1 to D5: two Wednesdays among three Saturdays.
-QVector<DrawRecord> fiveDraws()
-{
-    return {
-        test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05")),
-        test::makeDraw({1, 2, 3, 10, 11, 12}, 13, QStringLiteral("Wed"), QStringLiteral("05/01/05")),
-        test::makeDraw({1, 5, 10, 20, 30, 40}, 49, QStringLiteral("Sat"), QStringLiteral("08/01/05")),
-        test::makeDraw({2, 4, 6, 8, 10, 12}, 14, QStringLiteral("Wed"), QStringLiteral("12/01/05")),
-        test::makeDraw({3, 6, 9, 12, 15, 18}, 21, QStringLiteral("Sat"), QStringLiteral("15/01/05")),
-    };
-}
+using test::fiveDraws;
 
 // A program folder whose current database holds the draws, open.
 struct World {
@@ -59,21 +51,9 @@ struct World {
 };
 
 // The statistics window with the report window beside it, as the frame registers them.
-struct Windows {
-    WindowRegistry registry;
+struct Windows : test::RegistryWindows {
     QPointer<StatisticWindow> w;
-    Windows()
-    {
-        registry.add(PrintWindow::kind());
-        registry.add(StatisticWindow::kind());
-        w = registry.open<StatisticWindow>();
-        w->show();
-    }
-    ~Windows()
-    {
-        for (QWidget *open : registry.openWindows())
-            delete open;
-    }
+    Windows() : RegistryWindows({PrintWindow::kind(), StatisticWindow::kind()}), w(open<StatisticWindow>()) {}
     template <class T> T *find(const QString &name) const { return test::findNamed<T>(w, name); }
     BarCell *bar(const char *array, int n) const
     {

@@ -103,7 +103,7 @@ class frmLiveUpdateTest : public QObject {
     frmLiveUpdate *wizard()
     {
         if (!m_wizard) {
-            m_wizard = std::make_unique<frmLiveUpdate>();
+            m_wizard = std::make_unique<frmLiveUpdate>(drawModel());
             m_wizard->setDatabaseName(QStringLiteral("UK.dat"));
             m_wizard->show();
         }

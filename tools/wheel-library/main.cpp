@@ -8,7 +8,12 @@
 //                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
 //                 [--skip PICK,MATCH,POOL]... [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]
 //                 [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets]
+//                 [--construct]
 //
+// --construct first builds the wheels that have a construction: Steiner
+// systems as orbits under a group, and wheels made from the wheels of one
+// number more or fewer (see Constructions.h); they run again after the
+// searches.
 // --keep (any number of times) takes the smallest wheel of earlier libraries:
 // each search starts from it (from the greedy covering with --fresh) and the
 // result is never larger, so a longer run can only make the library smaller.
@@ -27,6 +32,7 @@
 // it); --reheat goes back to many short coolings one line at a time. --minutes caps each wheel's search. The outputs are rewritten whenever a
 // wheel gets smaller.
 
+#include "Constructions.h"
 #include "CoveringSearch.h"
 
 #include <algorithm>
@@ -67,6 +73,8 @@ struct Job {
     int pick, match, pool;
     std::optional<long long> bestKnown;
     long long bound = 0;
+    std::string bestKnownText; // as the best-known table writes it
+    std::string madeBy;        // how the wheel was made
     std::vector<Line> start;
     std::vector<Line> result;
     double seconds = 0;
@@ -93,15 +101,97 @@ std::string trim(const std::string &s)
     return s.substr(b, e - b + 1);
 }
 
-// The best-known table: a markdown table whose header names columns
-// "C(v,K,T) best known"; its first column is v.
-std::map<Key, long long> readBestKnown(const std::string &path)
+struct BestKnown {
+    long long size = 0;
+    bool upperOnly = false; // "≤ N": a size some search reached, smaller may exist
+    std::string text;       // as the table writes it
+};
+
+// The best-known tables: markdown tables whose header names columns
+// "C(v,K,T) best known" (first column v), or columns "pick", "guarantee", "v"
+// and "best known". A cell "≤ N" is an upper bound only; "N (S(t,k,v))" a
+// Steiner system.
+std::map<Key, BestKnown> readBestKnown(const std::string &path)
 {
-    std::map<Key, long long> out;
+    std::map<Key, BestKnown> out;
     std::istringstream in(readFile(path));
     std::string line;
     std::vector<std::pair<int, Kind>> columns;
+    int pickCol = -1, matchCol = -1, poolCol = -1, bestCol = -1;
+    bool inTable = false;
     const std::regex header(R"(C\(v,(\d+),(\d+)\) best known)");
+    const std::regex sizeCell(R"(^(≤\s*)?(\d+))");
+    auto parse = [&](const std::string &cell) -> std::optional<BestKnown> {
+        std::smatch m;
+        if (!std::regex_search(cell, m, sizeCell))
+            return std::nullopt;
+        return BestKnown{std::stoll(m[2]), m[1].matched, cell};
+    };
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty() || line[0] != '|') {
+            inTable = false;
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream cs(line.substr(1));
+        while (std::getline(cs, cell, '|'))
+            cells.push_back(trim(cell));
+        if (!inTable) {
+            // A header row.
+            inTable = true;
+            columns.clear();
+            pickCol = matchCol = poolCol = bestCol = -1;
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const int col = static_cast<int>(i);
+                std::smatch m;
+                if (std::regex_search(cells[i], m, header))
+                    columns.push_back({col, Kind{std::stoi(m[1]), std::stoi(m[2])}});
+                else if (cells[i] == "pick")
+                    pickCol = col;
+                else if (cells[i] == "guarantee")
+                    matchCol = col;
+                else if (cells[i] == "v")
+                    poolCol = col;
+                else if (cells[i] == "best known")
+                    bestCol = col;
+            }
+            continue;
+        }
+        auto number = [&](int col) {
+            return col >= 0 && col < static_cast<int>(cells.size()) && !cells[col].empty()
+                           && std::isdigit(static_cast<unsigned char>(cells[col][0]))
+                       ? std::stoi(cells[col])
+                       : -1;
+        };
+        if (pickCol >= 0 && matchCol >= 0 && poolCol >= 0 && bestCol >= 0) {
+            const int p = number(pickCol), m = number(matchCol), v = number(poolCol);
+            if (p < 0 || m < 0 || v < 0 || bestCol >= static_cast<int>(cells.size()))
+                continue;
+            if (const auto b = parse(cells[bestCol]))
+                out[{p, m, v}] = *b;
+            continue;
+        }
+        const int v = number(0);
+        if (v < 0)
+            continue;
+        for (const auto &[col, kind] : columns)
+            if (col < static_cast<int>(cells.size()))
+                if (const auto b = parse(cells[col]))
+                    out[{kind.pick, kind.match, v}] = *b;
+    }
+    return out;
+}
+
+// How each wheel of an earlier size table was made ("made by" column), with
+// the number of lines it had then.
+std::map<Key, std::pair<std::size_t, std::string>> readMadeBy(const std::string &path)
+{
+    std::map<Key, std::pair<std::size_t, std::string>> out;
+    std::istringstream in(readFile(path));
+    std::string line;
+    int madeCol = -1;
     while (std::getline(in, line)) {
         line = trim(line);
         if (line.empty() || line[0] != '|')
@@ -111,23 +201,28 @@ std::map<Key, long long> readBestKnown(const std::string &path)
         std::istringstream cs(line.substr(1));
         while (std::getline(cs, cell, '|'))
             cells.push_back(trim(cell));
-        if (columns.empty()) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                std::smatch m;
-                if (std::regex_search(cells[i], m, header))
-                    columns.push_back({static_cast<int>(i), Kind{std::stoi(m[1]), std::stoi(m[2])}});
-            }
+        if (madeCol < 0) {
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                if (cells[i] == "made by")
+                    madeCol = static_cast<int>(i);
             continue;
         }
-        if (cells.empty() || cells[0].empty() || !std::isdigit(static_cast<unsigned char>(cells[0][0])))
+        if (cells.size() <= static_cast<std::size_t>(madeCol) || cells.size() < 4 || cells[0].empty()
+            || !std::isdigit(static_cast<unsigned char>(cells[0][0])))
             continue;
-        const int v = std::stoi(cells[0]);
-        for (const auto &[col, kind] : columns)
-            if (col < static_cast<int>(cells.size()) && !cells[col].empty()
-                && std::isdigit(static_cast<unsigned char>(cells[col][0])))
-                out[{kind.pick, kind.match, v}] = std::stoll(cells[col]);
+        out[{std::stoi(cells[0]), std::stoi(cells[1]), std::stoi(cells[2])}]
+            = {static_cast<std::size_t>(std::stoul(cells[3])), cells[static_cast<std::size_t>(madeCol)]};
     }
     return out;
+}
+
+// The hand-written part of an earlier size table: everything from the
+// "## Notes" heading on, kept when the table is rewritten.
+std::string notesOf(const std::string &path)
+{
+    const std::string text = readFile(path);
+    const auto at = text.find("\n## Notes");
+    return at == std::string::npos ? std::string() : text.substr(at);
 }
 
 // The wheels of an earlier library, by pick, match and pool.
@@ -268,17 +363,19 @@ std::string libraryText(const std::vector<const Job *> &jobs)
     return o.str();
 }
 
-std::string tableText(const std::vector<Job> &jobs)
+std::string tableText(const std::vector<Job> &jobs, const std::string &notes)
 {
     std::ostringstream o;
     o << "# Sizes of the shipped wheels\n\n"
          "Written by tools/wheel-library (see tools/wheel-library/README.md). Each wheel is a\n"
          "covering: every `match` numbers of the pool stand together on at least one line.\n"
-         "\"best known\" is the smallest size published for that covering (blank where the\n"
-         "reference table has none); the Schönheim bound is the proven floor. Wheels over 255\n"
-         "lines are not shipped.\n\n"
-         "| pick | match | pool | lines | best known | over best | Schönheim bound | shipped |\n"
-         "|---|---|---|---|---|---|---|---|\n";
+         "\"best known\" is the smallest size known for that covering (../shared/wheels/best-known.md;\n"
+         "\"≤\" marks a size some search reached, where smaller may exist; S(t,k,v) a Steiner\n"
+         "system, which no covering can beat); the Schönheim bound is the proven floor. Wheels\n"
+         "over 255 lines are not shipped. \"made by\" tells how the wheel was built; the notes\n"
+         "below give the reason where a wheel stays above the best known.\n\n"
+         "| pick | match | pool | lines | best known | over best | Schönheim bound | shipped | made by |\n"
+         "|---|---|---|---|---|---|---|---|---|\n";
     for (const Job &j : jobs) {
         const long long n = static_cast<long long>(j.result.size());
         std::string over;
@@ -289,9 +386,10 @@ std::string tableText(const std::vector<Job> &jobs)
             over = buf;
         }
         o << "| " << j.pick << " | " << j.match << " | " << j.pool << " | " << n << " | "
-          << (j.bestKnown ? std::to_string(*j.bestKnown) : "") << " | " << over << " | " << j.bound << " | "
-          << (n <= kMaxLines ? "yes" : "no") << " |\n";
+          << j.bestKnownText << " | " << over << " | " << j.bound << " | "
+          << (n <= kMaxLines ? "yes" : "no") << " | " << j.madeBy << " |\n";
     }
+    o << notes;
     return o.str();
 }
 
@@ -318,13 +416,67 @@ bool writeFile(const std::string &path, const std::string &text)
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
+const Job *findJob(const std::vector<Job> &jobs, int pick, int match, int pool)
+{
+    for (const Job &j : jobs)
+        if (j.pick == pick && j.match == match && j.pool == pool && !j.result.empty())
+            return &j;
+    return nullptr;
+}
+
+// Wheels built from their mathematics: Steiner systems as orbits under a
+// group, then, until nothing gets smaller, a wheel of one number more less
+// that number, and the lines of a wheel of one number fewer beside those of
+// the wheel of one pick and guarantee less with the new number added. Each is
+// checked to cover and taken only when smaller than the wheel at hand.
+template <class Chosen>
+void buildConstructions(std::vector<Job> &jobs, const Chosen &chosen, bool steiner)
+{
+    auto take = [](Job &j, std::vector<Line> lines, const std::string &how) {
+        if (lines.empty() || (!j.result.empty() && lines.size() >= j.result.size()))
+            return false;
+        if (uncoveredCount(j.pool, j.pick, j.match, lines) != 0) {
+            std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": " << how
+                      << " is not a covering\n";
+            return false;
+        }
+        std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": " << lines.size()
+                  << " lines from " << how << std::endl;
+        j.result = std::move(lines);
+        j.madeBy = how;
+        return true;
+    };
+    for (Job &j : jobs)
+        if (steiner && chosen(j) && (j.result.empty() || static_cast<long long>(j.result.size()) > j.bound)) {
+            Construction c = steinerSystem(j.pool, j.pick, j.match, 20.0);
+            take(j, std::move(c.lines), c.how);
+        }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (Job &j : jobs) {
+            if (!chosen(j))
+                continue;
+            if (const Job *larger = findJob(jobs, j.pick, j.match, j.pool + 1))
+                changed |= take(j, lessOneNumber(j.pool, j.pick, j.match, larger->result),
+                                "the pool " + std::to_string(j.pool + 1) + " wheel less one number");
+            const Job *smaller = findJob(jobs, j.pick - 1, j.match - 1, j.pool - 1);
+            const Job *fewer = findJob(jobs, j.pick, j.match, j.pool - 1);
+            if (smaller && fewer)
+                changed |= take(j, withoutRedundantLines(j.pool, j.match, withOneNumberMore(j.pool, smaller->result, fewer->result)),
+                                "pick " + std::to_string(j.pick - 1) + " guarantee " + std::to_string(j.match - 1) + " pool "
+                                    + std::to_string(j.pool - 1) + " with number " + std::to_string(j.pool)
+                                    + " added, and the pool " + std::to_string(j.pool - 1) + " wheel");
+        }
+    }
+}
+
 int usage()
 {
     std::cerr << "usage: wheel-library --out wheels.ini --table sizes.md --csv sizes.csv\n"
                  "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
                  "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
                  "       [--seed N] [--minutes M] [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]\n"
-                 "       [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets]\n";
+                 "       [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets] [--construct]\n";
     return 2;
 }
 
@@ -338,6 +490,7 @@ int main(int argc, char **argv)
     std::vector<std::string> only, skip;
     double minutes = 0;
     bool fresh = false;
+    bool construct = false;
     bool orbits = false;
     bool orbitsBySet = false;
     std::vector<std::vector<int>> cycleTypes;
@@ -359,6 +512,7 @@ int main(int argc, char **argv)
         else if (a == "--skip") skip.push_back(next());
         else if (a == "--minutes") minutes = std::atof(next().c_str());
         else if (a == "--fresh") fresh = true;
+        else if (a == "--construct") construct = true;
         else if (a == "--orbits") orbits = true;
         else if (a == "--whole-orbits") g_overrides.wholeOrbits = true;
         else if (a == "--orbit-sets") orbitsBySet = true;
@@ -394,7 +548,10 @@ int main(int argc, char **argv)
     if (merge && keep.empty())
         return usage();
 
-    const std::map<Key, long long> bestKnown = bestKnownPath.empty() ? std::map<Key, long long>{} : readBestKnown(bestKnownPath);
+    const std::map<Key, BestKnown> bestKnown = bestKnownPath.empty() ? std::map<Key, BestKnown>{} : readBestKnown(bestKnownPath);
+    // How the kept wheels were made, and the notes, from the table this run rewrites.
+    const auto madeBy = table.empty() ? std::map<Key, std::pair<std::size_t, std::string>>{} : readMadeBy(table);
+    const std::string notes = table.empty() ? std::string() : notesOf(table);
     // The smallest covering of each wheel among the earlier libraries.
     std::map<Key, std::vector<Line>> kept;
     for (const std::string &path : keep)
@@ -412,13 +569,19 @@ int main(int argc, char **argv)
     std::vector<Job> jobs;
     for (const Kind &kind : kKinds)
         for (int pool = kind.pick + 1; pool <= kMaxPool; ++pool) {
-            Job j{kind.pick, kind.match, pool, std::nullopt, schoenheimBound(pool, kind.pick, kind.match), {}, {}, 0};
+            Job j{kind.pick, kind.match, pool, std::nullopt, schoenheimBound(pool, kind.pick, kind.match), {}, {}, {}, {}, 0};
             if (j.bound > kMaxLines)
                 continue;
-            if (auto it = bestKnown.find({j.pick, j.match, j.pool}); it != bestKnown.end())
-                j.bestKnown = it->second;
-            if (auto it = kept.find({j.pick, j.match, j.pool}); it != kept.end())
+            if (auto it = bestKnown.find({j.pick, j.match, j.pool}); it != bestKnown.end()) {
+                j.bestKnown = it->second.size;
+                j.bestKnownText = it->second.text;
+            }
+            if (auto it = kept.find({j.pick, j.match, j.pool}); it != kept.end()) {
                 j.start = it->second;
+                const auto made = madeBy.find({j.pick, j.match, j.pool});
+                j.madeBy = made != madeBy.end() && made->second.first == j.start.size() ? made->second.second
+                                                                                         : std::string("annealing search");
+            }
             jobs.push_back(std::move(j));
         }
     // With --only, the named wheels are searched; the others keep their wheel
@@ -442,6 +605,8 @@ int main(int argc, char **argv)
     for (Job &j : jobs)
         j.result = j.start;
     std::erase_if(jobs, [&](const Job &j) { return j.result.empty() && !chosen(j); });
+    if (construct)
+        buildConstructions(jobs, chosen, true);
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (chosen(jobs[i]))
@@ -466,7 +631,7 @@ int main(int argc, char **argv)
         if (!out.empty())
             ok = writeFile(out, libraryText(shipped)) && ok;
         if (!table.empty())
-            ok = writeFile(table, tableText(listed)) && ok;
+            ok = writeFile(table, tableText(listed, notes)) && ok;
         if (!csv.empty())
             ok = writeFile(csv, csvText(shipped)) && ok;
         if (!ok)
@@ -487,14 +652,16 @@ int main(int argc, char **argv)
             const auto began = std::chrono::steady_clock::now();
             SearchOptions options = optionsFor(j, effort);
             options.deadline = deadlineFor();
+            std::string how = "orbit search";
             options.improved = [&](const std::vector<Line> &lines) {
                 std::lock_guard lock(guard);
                 if (j.result.empty() || lines.size() < j.result.size()) {
                     j.result = lines;
+                    j.madeBy = how;
                     writeOutputs();
                 }
             };
-            std::vector<Line> start = fresh || j.start.empty() ? greedyCovering(j.pool, j.pick, j.match) : j.start;
+            std::vector<Line> start = fresh || j.result.empty() ? greedyCovering(j.pool, j.pick, j.match) : j.result;
             // Whole orbits under a shift of all numbers, or of all but one,
             // and under the groups given on the command line.
             std::vector<std::vector<std::vector<int>>> groups;
@@ -514,6 +681,7 @@ int main(int argc, char **argv)
                 if (!cyclic.empty() && cyclic.size() < start.size())
                     start = std::move(cyclic);
             }
+            how = j.madeBy.starts_with("orbit search") ? "orbit search and annealing" : "annealing search";
             std::vector<Line> found = searchCovering(j.pool, j.pick, j.match, options, start);
             j.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             const long long missing = uncoveredCount(j.pool, j.pick, j.match, found);
@@ -522,8 +690,10 @@ int main(int argc, char **argv)
                 std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": NOT A COVERING\n";
                 std::abort();
             }
-            if (j.result.empty() || found.size() <= j.result.size())
+            if (j.result.empty() || found.size() < j.result.size()) {
                 j.result = std::move(found);
+                j.madeBy = how;
+            }
             std::cerr << "pick " << j.pick << " match " << j.match << " pool " << j.pool << ": " << j.result.size()
                       << " lines (best known " << (j.bestKnown ? std::to_string(*j.bestKnown) : "-") << ", bound "
                       << j.bound << ", kept " << (j.start.empty() ? "-" : std::to_string(j.start.size())) << ") in "
@@ -536,8 +706,11 @@ int main(int argc, char **argv)
         pool.emplace_back(worker);
     for (std::thread &t : pool)
         t.join();
+    // The searches' wheels make new constructions possible.
+    if (construct)
+        buildConstructions(jobs, chosen, false);
 
-    std::cout << tableText(jobs);
+    std::cout << tableText(jobs, notes);
     if (!writeOutputs())
         return 1;
     return 0;

@@ -1,5 +1,6 @@
 #include "shell/SettingsKeys.h"
 
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 #include "shell/TextValue.h"
 
@@ -98,44 +99,89 @@ static QString sectionOf(const SettingKey &key)
 
 QString readSetting(const SettingKey &key)
 {
-    return readSetting(key, key.defaultValue);
+    return Settings().read(key);
 }
 
 QString readSetting(const SettingKey &key, const QString &defaultValue)
 {
-    return settingsStore().get(key.app, sectionOf(key), key.key, defaultValue);
+    return Settings().read(key, defaultValue);
 }
 
 bool readBool(const SettingKey &key)
 {
-    return textToBool(readSetting(key), textToBool(key.defaultValue, false));
+    return Settings().readBool(key);
 }
 
 double readNumber(const SettingKey &key)
 {
-    return leadingNumber(readSetting(key));
+    return Settings().readNumber(key);
 }
 
 double readNumberInRange(const SettingKey &key, double min, double max)
+{
+    return Settings().readNumberInRange(key, min, max);
+}
+
+bool writeSetting(const SettingKey &key, const QString &value)
+{
+    return Settings().write(key, value);
+}
+
+QString settingsNotSavedMessage()
+{
+    return Settings().notSavedMessage();
+}
+
+bool writeBool(const SettingKey &key, bool value)
+{
+    return Settings().writeBool(key, value);
+}
+
+SettingsStore &Settings::store() const
+{
+    return m_store ? *m_store : settingsStore();
+}
+
+QString Settings::read(const SettingKey &key) const
+{
+    return read(key, key.defaultValue);
+}
+
+QString Settings::read(const SettingKey &key, const QString &defaultValue) const
+{
+    return store().get(key.app, sectionOf(key), key.key, defaultValue);
+}
+
+bool Settings::readBool(const SettingKey &key) const
+{
+    return textToBool(read(key), textToBool(key.defaultValue, false));
+}
+
+double Settings::readNumber(const SettingKey &key) const
+{
+    return leadingNumber(read(key));
+}
+
+double Settings::readNumberInRange(const SettingKey &key, double min, double max) const
 {
     const double v = readNumber(key);
     return v >= min && v <= max ? v : leadingNumber(key.defaultValue);
 }
 
-bool writeSetting(const SettingKey &key, const QString &value)
+bool Settings::write(const SettingKey &key, const QString &value) const
 {
-    return settingsStore().set(key.app, sectionOf(key), key.key, value);
+    return store().set(key.app, sectionOf(key), key.key, value);
 }
 
-QString settingsNotSavedMessage()
+bool Settings::writeBool(const SettingKey &key, bool value) const
+{
+    return write(key, boolText(value));
+}
+
+QString Settings::notSavedMessage() const
 {
     return QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
-        .arg(QDir::toNativeSeparators(settingsStore().filePath()));
-}
-
-bool writeBool(const SettingKey &key, bool value)
-{
-    return writeSetting(key, boolText(value));
+        .arg(QDir::toNativeSeparators(store().filePath()));
 }
 
 } // namespace nm

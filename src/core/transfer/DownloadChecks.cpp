@@ -1,8 +1,9 @@
 #include "transfer/DownloadChecks.h"
 
 #include "drawdb/DrawFile.h"
-#include "shell/ReadIni.h"
 #include "shell/TextValue.h"
+#include "wheelgen/WheelDefinition.h"
+#include "wheelgen/WheelFile.h"
 
 namespace nm {
 namespace {
@@ -38,9 +39,13 @@ QString CheckDrawFile(const QByteArray &bytes)
 
 QString CheckWheelDefinitions(const QByteArray &bytes)
 {
-    // Read once: a count of thousands of wheels looks up as many sections.
-    const IniDocument ini(bytes);
-    const QString countText = ini.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount"));
+    // Read by the wheel window's own reader, once.
+    if (bytes.size() > WheelFile::kMaxBytes)
+        return QStringLiteral("it holds %1 bytes, and a wheel file may hold at most %2 bytes (4 MB)")
+            .arg(bytes.size())
+            .arg(WheelFile::kMaxBytes);
+    const WheelFile file = WheelFile::fromBytes(bytes);
+    const QString countText = file.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount"));
     const double count = leadingNumber(countText);
     if (count < 1)
         return QStringLiteral("it defines no wheel (section \"Wheels\", key \"wheelcount\")");
@@ -48,13 +53,22 @@ QString CheckWheelDefinitions(const QByteArray &bytes)
         return QStringLiteral("its wheel count %1 is above 32767").arg(countText);
     const int wheels = static_cast<int>(count);
     for (int i = 1; i <= wheels; ++i) {
-        const QString poolText = ini.value(QString::number(i), QStringLiteral("pool"));
+        const QString poolText = file.value(i, WheelKey::Pool);
         const double pool = leadingNumber(poolText);
         if (pool < 1 || pool > kMaxWheelPool || pool != static_cast<int>(pool))
             return QStringLiteral("wheel %1 has a pool of \"%2\"; a wheel covers 1 to %3 numbers")
                 .arg(i)
                 .arg(poolText)
                 .arg(kMaxWheelPool);
+    }
+    // Every wheel as the window reads it: a wheel the window would refuse is
+    // not installed over the working file.
+    for (int i = 1; i <= wheels; ++i) {
+        const WheelRead read = readWheel(file, i);
+        if (!read.ok())
+            return QStringLiteral("wheel %1 is one the wheel window refuses (%2)").arg(i).arg(read.message);
+        if (const PoolSize title = poolSizeFromTitle(read.wheel.name); !read.wheel.name.isEmpty() && !title.ok())
+            return QStringLiteral("wheel %1 is one the wheel window refuses (%2)").arg(i).arg(title.message);
     }
     return {};
 }

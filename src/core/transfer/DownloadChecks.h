@@ -15,8 +15,10 @@ using DownloadCheck = std::function<QString(const QByteArray &bytes)>;
 // them, every main number and bonus 0 to 99.
 QString CheckDrawFile(const QByteArray &bytes);
 
-// Wheel definitions (INI): section "Wheels" gives a wheel count of at least
-// 1, and every wheel section 1 to that count has a pool of 1 to 20 numbers.
+// Wheel definitions (INI), read by the wheel window's reader: at most 4 MB,
+// section "Wheels" gives a wheel count of at least 1, every wheel section 1
+// to that count has a pool of 1 to 20 numbers, and the wheel window can use
+// every one of them (its lines and ticket count, the pool in its title).
 QString CheckWheelDefinitions(const QByteArray &bytes);
 
 inline constexpr int kMaxWheelPool = 20;

@@ -1,6 +1,7 @@
 #include "wheelgen/WheelDefinition.h"
 
 #include "shell/TextValue.h"
+#include "shell/Win1252.h"
 
 namespace nm {
 namespace {
@@ -17,11 +18,9 @@ QList<WheelChoice> LoadWheels(const WheelFile &file, const QString &matchText, i
     QList<WheelChoice> out;
     const int count = file.wheelCount();
     for (int i = 1; i <= count; ++i) {
-        const QString name = file.value(i, QStringLiteral("Wheelname"));
-        const double wheelPick = leadingNumber(file.value(i, QStringLiteral("pick")));
-        const QString match = file.value(i, QStringLiteral("match"));
-        if (match == matchText && wheelPick == pick)
-            out << WheelChoice{i, name};
+        if (file.value(i, WheelKey::Match) != matchText || leadingNumber(file.value(i, WheelKey::Pick)) != pick)
+            continue;
+        out << WheelChoice{i, file.value(i, WheelKey::Wheelname)};
     }
     return out;
 }
@@ -62,15 +61,16 @@ WheelRead readWheel(const WheelFile &file, int section)
     WheelRead read;
     WheelDefinition &w = read.wheel;
     w.section = section;
-    w.name = file.value(section, QStringLiteral("Wheelname"));
-    w.pickText = file.value(section, QStringLiteral("pick"));
-    w.matchText = file.value(section, QStringLiteral("match"));
+    w.name = file.value(section, WheelKey::Wheelname);
+    w.pickText = file.value(section, WheelKey::Pick);
+    w.matchText = file.value(section, WheelKey::Match);
     w.pick = leadingInt(w.pickText);
     w.match = leadingInt(w.matchText);
-    const QString poolText = file.value(section, QStringLiteral("pool"));
+    const QString poolText = file.value(section, WheelKey::Pool);
     w.pool = leadingInt(poolText);
-    w.combos = leadingInt(file.value(section, QStringLiteral("combos")));
-    w.tickets = leadingInt(file.value(section, QStringLiteral("tickets")));
+    w.combos = leadingInt(file.value(section, WheelKey::Combos));
+    const QString ticketsText = file.value(section, WheelKey::Tickets);
+    w.tickets = leadingInt(ticketsText);
 
     auto refuse = [&](const QString &reason) {
         read.message = refused(w.name, reason);
@@ -82,32 +82,55 @@ WheelRead readWheel(const WheelFile &file, int section)
     // is a wheel that generates nothing.
     if (!isWholeNumber(poolText) || w.pool < 1 || w.pool > kWheelBoxCount)
         return refuse(QStringLiteral("its pool \"%1\" is not a number from 1 to %2").arg(poolText).arg(kWheelBoxCount));
-    const QString ticketsText = file.value(section, QStringLiteral("tickets"));
     if (!ticketsText.isEmpty() && (!isWholeNumber(ticketsText) || w.tickets > kWheelMaxTickets))
         return refuse(
             QStringLiteral("its ticket count \"%1\" is not a number from 1 to %2").arg(ticketsText).arg(kWheelMaxTickets));
 
+    w.lines.reserve(w.tickets);
     for (int k = 1; k <= w.tickets; ++k) {
-        const QString line = file.value(section, QString::number(k));
-        int numbers = 0;
-        quint32 places = 0;
-        for (const QString &token : QString(line).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
-            if (!isWholeNumber(token) || token.toInt() < 1 || token.toInt() > w.pool)
+        // Places separated by commas or blanks, each a whole number of the pool.
+        const QByteArrayView text = file.lineBytes(section, k);
+        WheelLine line;
+        quint32 taken = 0;
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        while (i < n) {
+            if (text[i] == ',' || text[i] == ' ') {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < n && text[end] != ',' && text[end] != ' ')
+                ++end;
+            const QByteArrayView token = text.sliced(i, end - i);
+            i = end;
+            int place = 0;
+            bool digits = token.size() <= 9;
+            for (const char c : token) {
+                digits = digits && c >= '0' && c <= '9';
+                place = digits ? place * 10 + (c - '0') : 0;
+            }
+            if (!digits || place < 1 || place > w.pool)
                 return refuse(QStringLiteral("line %1 names the place %2, which is not in its pool of %3 numbers")
                                   .arg(k)
-                                  .arg(token)
+                                  .arg(fromWin1252(token.toByteArray()))
                                   .arg(w.pool));
-            const quint32 bit = 1u << (token.toInt() - 1);
-            if (places & bit)
-                return refuse(QStringLiteral("line %1 names the place %2 twice").arg(k).arg(token.toInt()));
-            places |= bit;
-            ++numbers;
+            const quint32 bit = 1u << (place - 1);
+            if (taken & bit)
+                return refuse(QStringLiteral("line %1 names the place %2 twice").arg(k).arg(place));
+            taken |= bit;
+            if (line.count == kWheelLineMaxNumbers) {
+                int numbers = line.count + 1;
+                for (qsizetype j = i; j < n; ++j)
+                    if (text[j] != ',' && text[j] != ' ' && (j == 0 || text[j - 1] == ',' || text[j - 1] == ' '))
+                        ++numbers;
+                return refuse(QStringLiteral("line %1 holds %2 numbers, and a line has at most %3")
+                                  .arg(k)
+                                  .arg(numbers)
+                                  .arg(kWheelLineMaxNumbers));
+            }
+            line.places[static_cast<size_t>(line.count++)] = static_cast<quint8>(place);
         }
-        if (numbers > kWheelLineMaxNumbers)
-            return refuse(QStringLiteral("line %1 holds %2 numbers, and a line has at most %3")
-                              .arg(k)
-                              .arg(numbers)
-                              .arg(kWheelLineMaxNumbers));
         w.lines << line;
     }
     return read;
@@ -115,9 +138,8 @@ WheelRead readWheel(const WheelFile &file, int section)
 
 bool sectionFits(const WheelFile &file, int section, int pool, const QString &matchText, const QString &pickText)
 {
-    return leadingNumber(file.value(section, QStringLiteral("pool"))) == pool
-           && file.value(section, QStringLiteral("match")) == matchText
-           && file.value(section, QStringLiteral("pick")) == pickText;
+    return leadingNumber(file.value(section, WheelKey::Pool)) == pool && file.value(section, WheelKey::Match) == matchText
+           && file.value(section, WheelKey::Pick) == pickText;
 }
 
 int findWheelSection(const WheelFile &file, int pool, const QString &matchText, const QString &pickText)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace nm {
 
 // One entry of the wheel list: a title and the section it came from, so that
@@ -40,6 +42,14 @@ struct PoolSize {
 };
 PoolSize poolSizeFromTitle(const QString &title);
 
+// One line of a wheel: the places in the pool of its numbers (1 to the pool),
+// in the order the line gives them.
+struct WheelLine {
+    int count = 0;
+    std::array<quint8, kWheelLineMaxNumbers> places{};
+    bool operator==(const WheelLine &) const = default;
+};
+
 // One wheel section of the file.
 struct WheelDefinition {
     int section = 0;
@@ -51,7 +61,7 @@ struct WheelDefinition {
     int pool = 0;
     int combos = 0;
     int tickets = 0;
-    QStringList lines; // the line keys 1 to tickets; a missing key is an empty text
+    QList<WheelLine> lines; // the line keys 1 to tickets; a missing key is an empty line
 };
 
 // A section read and checked, since the file may come from a download: a

@@ -37,11 +37,11 @@ Generation GenerateWheel(const WheelDefinition &wheel, const QStringList &boxes,
     for (int i = 0; i < wheel.pool; ++i)
         out.userNumbers << (i < boxes.size() ? boxes[i] : QString());
 
-    for (const QString &line : wheel.lines) {
-        // Places in the pool, separated by commas (readWheel has checked them).
+    for (const WheelLine &line : wheel.lines) {
+        // Places in the pool (readWheel has checked them).
         QStringList cells;
-        for (const QString &place : QString(line).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
-            const int i = place.toInt() - 1;
+        for (int p = 0; p < line.count; ++p) {
+            const int i = line.places[static_cast<size_t>(p)] - 1;
             if (i >= 0 && i < out.userNumbers.size())
                 cells << AddToLenght(out.userNumbers[i]);
         }

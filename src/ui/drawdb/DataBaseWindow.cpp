@@ -313,7 +313,7 @@ void DataBaseWindow::Form_Activate()
     RefreshFileList();
     MnuLoad->setEnabled(false);
     MnuDelete->setEnabled(false);
-    setWindowTitle(QStringLiteral("Current database = ") + readSetting(keys::DataBaseName));
+    setWindowTitle(QStringLiteral("Current database = ") + m_registry->settings().read(keys::DataBaseName));
     LoadWebLinks();
 }
 
@@ -378,13 +378,13 @@ void DataBaseWindow::Command15_Click()
         return;
     }
     // Every reader is closed; anything still unwritten goes to the file first.
-    const QString saveError = drawModel().save();
+    const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
-        if (!offerDatabaseReload(this, drawModel(), saveError))
+        if (!offerDatabaseReload(this, m_registry->model(), saveError))
             Prompts::warning(this, saveError);
         return;
     }
-    drawModel().close();
+    m_registry->model().close();
     if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
                                 + QStringLiteral(", are you sure!."),
                       QStringLiteral("DataBase Change")))
@@ -506,7 +506,7 @@ void DataBaseWindow::LoadWebLinks()
         Prompts::warning(this, links.error);
     Combo14->addItems(links.entries);
     Combo14->setCurrentIndex(-1);
-    const QString defaultLink = readSetting(keys::LotteryInternetLink);
+    const QString defaultLink = m_registry->settings().read(keys::LotteryInternetLink);
     Combo14->setEditText(defaultLink);
 }
 
@@ -541,7 +541,7 @@ bool DataBaseWindow::openWebAddress(const QString &address)
 
 bool DataBaseWindow::storeDefaultLink(const QString &entry)
 {
-    if (writeSetting(keys::LotteryInternetLink, entry))
+    if (m_registry->settings().write(keys::LotteryInternetLink, entry))
         return true;
     Prompts::warning(this, kDefaultLinkNotStored);
     return false;

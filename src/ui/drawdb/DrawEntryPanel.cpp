@@ -12,6 +12,7 @@
 #include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -173,7 +174,7 @@ void DrawEntryPanel::installBoxHandling()
 void DrawEntryPanel::connectModel()
 {
     // The row editor stays on its draw while other draws come and go.
-    connect(&drawModel(), &DrawModel::drawRemoved, this, [this](int k) {
+    connect(&m_w.registry().model(), &DrawModel::drawRemoved, this, [this](int k) {
         if (m_rowEditorDraw == k) {
             m_rowEditorDraw = 0;
             Picture6->hide();
@@ -181,7 +182,7 @@ void DrawEntryPanel::connectModel()
             --m_rowEditorDraw;
         }
     });
-    connect(&drawModel(), &DrawModel::modelReset, this, [this] {
+    connect(&m_w.registry().model(), &DrawModel::modelReset, this, [this] {
         m_rowEditorDraw = 0;
         Picture6->hide();
     });
@@ -315,7 +316,7 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.lblProductName1[4]->setText(QStringLiteral("The last entry was on ") + m_w.TxtBall07->text()
                                     + QStringLiteral(" the ") + m_w.txtDate->text());
     cmdClear_Click();
-    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count() + 1);
+    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count() + 1);
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
@@ -324,7 +325,7 @@ void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.current().CurrentRecordNo = static_cast<float>(drawModel().count());
+    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count());
     m_w.EnableTheButtons();
     m_w.TxtBall01->setFocus();
 }
@@ -383,11 +384,11 @@ void DrawEntryPanel::cmdSave_Click()
         showCheckMessage(check, entryBoxes());
         return;
     }
-    if (drawModel().isFull()) {
+    if (m_w.registry().model().isFull()) {
         // Not a fault of the program: the database holds all it can.
         Prompts::warning(&m_w, QStringLiteral("The database %1 is full: it holds %2 draws, the most a database can "
                                               "hold. The draw was not added.")
-                                   .arg(drawModel().fileName())
+                                   .arg(m_w.registry().model().fileName())
                                    .arg(DrawFile::kMaxRecords));
         return;
     }
@@ -408,12 +409,12 @@ void DrawEntryPanel::cmdSave_Click()
 
 bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
 {
-    const QString error = drawModel().append(record);
+    const QString error = m_w.registry().model().append(record);
     if (error.isEmpty())
         return true;
     // A full disk, a read-only file or another program's change is no fault
     // of this program: a plain message says what failed and that nothing changed.
-    if (!offerDatabaseReload(&m_w, drawModel(), error))
+    if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
         Prompts::warning(&m_w, error);
     return false;
 }
@@ -421,10 +422,10 @@ bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
 void DrawEntryPanel::reportFailure(const QString &procedure, const QString &error)
 {
     // A read-only database is no fault of the program: a plain message says so.
-    if (drawModel().isReadOnly())
+    if (m_w.registry().model().isReadOnly())
         Prompts::warning(&m_w, error);
     else
-        NumerastFunctions::ReportError(&m_w, failure(procedure, error));
+        NumerastFunctions::ReportError(&m_w, failure(procedure, error), m_w.registry().settings());
 }
 
 // ---------------------------------------------------------------------------
@@ -432,7 +433,7 @@ void DrawEntryPanel::reportFailure(const QString &procedure, const QString &erro
 
 int DrawEntryPanel::shownDraw() const
 {
-    const int count = drawModel().count();
+    const int count = m_w.registry().model().count();
     const int row = m_w.selectedRow();
     if (row >= 0 && row < count)
         return row + 1;
@@ -458,13 +459,13 @@ void DrawEntryPanel::cmdedit_Click()
     const int k = shownDraw();
     if (k == 0)
         return;
-    const EntryCheck check = CheckEditedDraw(entryFields(), drawModel().draw(k).Reserved);
+    const EntryCheck check = CheckEditedDraw(entryFields(), m_w.registry().model().draw(k).Reserved);
     showNumberBoxes(check.boxes);
     if (!check.ok()) {
         showCheckMessage(check, entryBoxes());
         return;
     }
-    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
         Prompts::warning(&m_w, error);
         return;
     }
@@ -473,14 +474,15 @@ void DrawEntryPanel::cmdedit_Click()
 
 bool DrawEntryPanel::DoDataBase()
 {
-    if (const QString error = drawModel().rewrite(); !error.isEmpty()) {
-        if (!offerDatabaseReload(&m_w, drawModel(), error))
-            Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
+    if (const QString error = m_w.registry().model().rewrite(); !error.isEmpty()) {
+        if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
+            Prompts::warning(&m_w, error + QStringLiteral("
+The change is kept and will be saved when the window closes."));
         return false;
     }
     m_w.EnableTheButtons();
     m_w.cmdFirst_Click();
-    if (drawModel().count() > 0)
+    if (m_w.registry().model().count() > 0)
         m_w.cmdLast_Click();
     applyGreying();
     return true;
@@ -497,9 +499,9 @@ void DrawEntryPanel::Command18_Click()
 void DrawEntryPanel::SaveItToTemp()
 {
     const int row = m_w.selectedRow();
-    if (row < 0 || row >= drawModel().count())
+    if (row < 0 || row >= m_w.registry().model().count())
         return;
-    if (const QString error = drawModel().remove(row + 1); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().remove(row + 1); !error.isEmpty()) {
         Prompts::warning(&m_w, error);
         return;
     }
@@ -526,12 +528,12 @@ void DrawEntryPanel::ListView1_Click()
 void DrawEntryPanel::ListView1_DblClick()
 {
     const int row = m_w.selectedRow();
-    if (row < 0 || row >= drawModel().count())
+    if (row < 0 || row >= m_w.registry().model().count())
         return;
     m_rowEditorDraw = row + 1;
     Picture6->show();
     Picture6->raise();
-    const QStringList cells = drawRowCells(drawModel().draw(m_rowEditorDraw));
+    const QStringList cells = drawRowCells(m_w.registry().model().draw(m_rowEditorDraw));
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
 }
@@ -539,12 +541,12 @@ void DrawEntryPanel::ListView1_DblClick()
 void DrawEntryPanel::Label18_Click()
 {
     const int k = m_rowEditorDraw;
-    if (k < 1 || k > drawModel().count())
+    if (k < 1 || k > m_w.registry().model().count())
         return;
     EntryFields fields;
     for (size_t i = 0; i < TxtChange.size(); ++i)
         fields.at(kChangeField[i]) = TxtChange[i]->text();
-    const EntryCheck check = CheckEditedDraw(fields, drawModel().draw(k).Reserved);
+    const EntryCheck check = CheckEditedDraw(fields, m_w.registry().model().draw(k).Reserved);
     for (size_t i = 0; i <= static_cast<size_t>(EntryFields::kBonus); ++i)
         TxtChange[i]->setText(check.boxes.at(kChangeField[i]));
     if (!check.ok()) {
@@ -554,7 +556,7 @@ void DrawEntryPanel::Label18_Click()
         showCheckMessage(check, boxes);
         return;
     }
-    if (const QString error = drawModel().replace(k, check.record); !error.isEmpty())
+    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty())
         reportFailure(QStringLiteral("Label18_Click"), error);
 }
 

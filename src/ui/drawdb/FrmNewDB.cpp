@@ -131,7 +131,7 @@ std::array<QLabel *, 7> FrmNewDB::captionLabels() const
 
 void FrmNewDB::Form_Load()
 {
-    const QStringList captions = LoadColumnHeaders(readSetting(keys::DataBaseName));
+    const QStringList captions = LoadColumnHeaders(m_registry->settings().read(keys::DataBaseName));
     const auto labels = captionLabels();
     for (int i = 0; i < 7; ++i)
         labels[static_cast<size_t>(i)]->setText(captions.value(i));

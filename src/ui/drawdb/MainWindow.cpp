@@ -124,7 +124,7 @@ void MainWindow::buildWidgets()
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     List7->setFont(fixed);
-    m_lines = new DrawLineModel(drawModel(), this);
+    m_lines = new DrawLineModel(m_registry->model(), this);
     List7->setModel(m_lines);
     at(List7, 4900, 4850, 3500, 1400);
 
@@ -273,7 +273,7 @@ void MainWindow::buildLowerPanel()
     // Fixed widths from the font: the list never measures its 32,767 rows.
     const QFontMetrics fm = ListView1->fontMetrics();
     ListView1->horizontalHeader()->setDefaultSectionSize(fm.horizontalAdvance(QStringLiteral("000")) + 6);
-    m_table = new DrawTableModel(drawModel(), this);
+    m_table = new DrawTableModel(m_registry->model(), this);
     ListView1->setModel(m_table);
     ListView1->setColumnWidth(7, fm.horizontalAdvance(QStringLiteral("00/00/00")) + 12);
     ListView1->setColumnWidth(8, fm.horizontalAdvance(QStringLiteral("Wed")) + 12);
@@ -311,24 +311,24 @@ void MainWindow::LoadFirstDatabase()
                 db->RefreshFileList();
         });
     }
-    setWindowTitle(QStringLiteral("Numerast ") + readSetting(keys::DataBaseName));
+    setWindowTitle(QStringLiteral("Numerast ") + m_registry->settings().read(keys::DataBaseName));
     // The one place that makes a missing database: empty, under the configured name.
     QString error = QFile::exists(path) ? QString() : DrawModel::createEmpty(path);
     if (error.isEmpty())
-        error = drawModel().open(path);
+        error = m_registry->model().open(path);
     if (!error.isEmpty()) {
         // A file too long for the format, unreadable or not there is no fault
         // of this program: a plain message says what failed.
         Prompts::warning(this, error + QStringLiteral("\nThe database was not changed."));
         return;
     }
-    if (drawModel().trailingBytes() > 0) {
+    if (m_registry->model().trailingBytes() > 0) {
         Prompts::warning(this, QStringLiteral("The last %1 bytes of %2 are not a whole draw and were not read. "
                                               "They stay in the file until it is next saved, and then in %2.bak.")
-                                   .arg(drawModel().trailingBytes())
+                                   .arg(m_registry->model().trailingBytes())
                                    .arg(db.name));
     }
-    if (drawModel().truncatedAtLimit()) {
+    if (m_registry->model().truncatedAtLimit()) {
         Prompts::warning(this, QStringLiteral("%1 holds more than 32767 draws; only the first 32767 are shown "
                                               "and the database cannot be changed.").arg(db.name));
     }
@@ -352,7 +352,7 @@ void MainWindow::Form_Activate()
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
     if (graphView().value(1) >= 1.0f || !Check1->isChecked())
         return;
-    const QString name = drawModel().fileName();
+    const QString name = m_registry->model().fileName();
     (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
     m_dbFileName = shortDatabaseName(name);
     if (m_table->rowCount() == 0) {
@@ -403,9 +403,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The model writes the database it opened, through a temporary file, and
     // only when draws were changed; on failure the file stays as it was.
-    const QString error = drawModel().save();
+    const QString error = m_registry->model().save();
     if (!error.isEmpty()) {
-        if (!offerDatabaseReload(this, drawModel(), error))
+        if (!offerDatabaseReload(this, m_registry->model(), error))
             Prompts::warning(this, error);
         event->ignore();
         return;
@@ -447,7 +447,7 @@ void MainWindow::FillFromListView()
                                         "Numerast will now attempt to reload the buffers"),
                          QStringLiteral("Buffers are empty"));
         // Reloading from the file would throw away unsaved changes.
-        if (!drawModel().isChanged())
+        if (!m_registry->model().isChanged())
             Form_Load();
         return;
     }
@@ -461,8 +461,8 @@ void MainWindow::FillFromListView()
     if (ListView1->isVisible())
         ListView1->setFocus();
 
-    const DrawRecord draw = drawModel().draw(row + 1);
-    const DrawModel::Numbers numbers = drawModel().numbers(row + 1);
+    const DrawRecord draw = m_registry->model().draw(row + 1);
+    const DrawModel::Numbers numbers = m_registry->model().numbers(row + 1);
     // A field that is not a number counts as no number; its box shows the text as stored.
     for (int i = 0; i < 6; ++i)
         m_current.CurrentBalls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
@@ -625,7 +625,7 @@ void MainWindow::cmdLast_Click()
 
 void MainWindow::cmdNext_Click()
 {
-    if (m_current.CurrentRecordNo + 1 > static_cast<float>(drawModel().count())) {
+    if (m_current.CurrentRecordNo + 1 > static_cast<float>(m_registry->model().count())) {
         Prompts::info(this, QStringLiteral("This is the last record"), QStringLiteral("End of File"));
         return;
     }
@@ -681,8 +681,8 @@ void MainWindow::GotoDataBasePosition1MainWindow()
     m_current.CurrentRecordNo = 1;
     graphView().zeroBars();
     showGraph();
-    if (drawModel().count() > 0)
-        FillTextMainWindow(drawModel().draw(1));
+    if (m_registry->model().count() > 0)
+        FillTextMainWindow(m_registry->model().draw(1));
 }
 
 // ---------------------------------------------------------------------------

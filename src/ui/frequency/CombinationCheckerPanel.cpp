@@ -7,6 +7,7 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/frequency/ScanWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryBoxes.h"
@@ -80,15 +81,15 @@ void CombinationCheckerPanel::Labscanwinners_Click()
         Txtb1[static_cast<size_t>(i)]->setText(boxes[i]);
 
     QLineEdit *startBox = m_scan->scanFilter()->TxtStartDrawAt[0];
-    if (leadingNumber(startBox->text()) >= drawModel().count() - 1)
+    if (leadingNumber(startBox->text()) >= m_scan->window()->registry().model().count() - 1)
         startBox->setText(QStringLiteral("0"));
-    if (drawModel().count() == 0) {
+    if (m_scan->window()->registry().model().count() == 0) {
         Prompts::info(w->asWidget(), QStringLiteral("There are no draws to check the numbers against."));
         return;
     }
     // Start box S: draws S + 1 to the last (S = 0: every draw).
     const int start = std::max(0, leadingInt(startBox->text())) + 1;
-    const CheckerTally tally = checkCombination(drawModel(), boxes, start);
+    const CheckerTally tally = checkCombination(m_scan->window()->registry().model(), boxes, start);
     txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())
         Prompts::info(w->asWidget(), kJackpotMessage);

@@ -6,6 +6,7 @@
 #include "frequency/Ranking.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -85,7 +86,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
     context.result = &m_scan->result();
     context.ranking = &m_scan->ranking();
     context.twoBands = m_scan->twoBands();
-    context.model = &drawModel();
+    context.model = &m_scan->window()->registry().model();
     context.shownDraw = static_cast<int>(w->current().CurrentRecordNo);
     const DisplayOutcome outcome = applyDisplayOption(m_scan->view(), choice, context);
     if (!outcome.message.isEmpty()) {

@@ -34,7 +34,7 @@ const QString kScan = QStringLiteral("Scan");
 const QString kStop = QStringLiteral("Stop");
 } // namespace
 
-MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window)
+MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window), m_scanner(window->registry().model())
 {
     setObjectName(QStringLiteral("MainScanController"));
     CmdScan = new ClickLabel(kScan, window->asWidget());
@@ -54,7 +54,7 @@ MainScanController::MainScanController(ScanWindow *window) : QObject(window->asW
     m_results = new ResultsPanel(this);
     m_checker = new CombinationCheckerPanel(this);
 
-    connect(&drawModel(), &DrawModel::modelReset, this, &MainScanController::resetScan);
+    connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();
 }
 
@@ -180,8 +180,8 @@ void MainScanController::showProgress()
     ScanWindow *w = m_window;
     m_view.takeCounts(r);
     showView();
-    if (r.lastDraw > 0 && r.lastDraw <= drawModel().count())
-        w->FillTextMainWindow(drawModel().draw(r.lastDraw));
+    if (r.lastDraw > 0 && r.lastDraw <= m_window->registry().model().count())
+        w->FillTextMainWindow(m_window->registry().model().draw(r.lastDraw));
     const int read = m_scanner.nextDraw() - 1;
     w->setRecordNumber(std::max(read, 0));
     if (!r.weekday.isEmpty() && !m_scanner.filter().allDays())
@@ -229,7 +229,7 @@ void MainScanController::endSequence()
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
     rescaleBars();
-    m_filter->setFilterCount(r.drawsCounted < drawModel().count() - 1 ? r.drawsCounted : 0);
+    m_filter->setFilterCount(r.drawsCounted < m_window->registry().model().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(w->asWidget(), 6);
     Q_EMIT scanEnded();

@@ -118,7 +118,7 @@ void ResultsPanel::Combo11_Click()
         m_scan->MostCommonMainWindow();
         DueToAppearMainWindow();
     }
-    const QString error = saveResultsFile(readSetting(keys::DataBaseName), v, m_text);
+    const QString error = saveResultsFile(m_scan->window()->registry().settings().read(keys::DataBaseName), v, m_text);
     if (!error.isEmpty())
         Prompts::warning(m_scan->window()->asWidget(), error);
 }
@@ -139,7 +139,8 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
             BallFrequancysMainWindow();
         else
             m_scan->MostCommonMainWindow();
-        PrintWindow::send(w->registry(), reportHandOff(v, m_text, readSetting(keys::DataBaseName), QDate::currentDate()));
+        const WindowRegistry &registry = w->registry();
+        PrintWindow::send(w->registry(), reportHandOff(v, m_text, registry.settings().read(keys::DataBaseName), registry.now().date()));
     } else if (auto *wheels = w->registry().open<FrmTxt>()) {
         wheels->takeGraphHandOff(wheelFrequencyCounts(m_scan->result()));
     } else {

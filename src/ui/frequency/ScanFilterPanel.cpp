@@ -4,6 +4,7 @@
 #include "shell/TextValue.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Named.h"
@@ -125,7 +126,7 @@ void ScanFilterPanel::Combo7_Click()
     if (f.allDays() || f.dayPasses(w->current().CurrentDay))
         return;
     // The first draw of the chosen weekday becomes the draw shown.
-    const DrawModel &model = drawModel();
+    const DrawModel &model = m_scan->window()->registry().model();
     for (int k = static_cast<int>(w->current().CurrentRecordNo) + 1; k <= model.count(); ++k) {
         if (f.dayPasses(model.dayPrefix(k))) {
             w->selectRow(k - 1);
@@ -152,10 +153,10 @@ void ScanFilterPanel::Option6_Click()
 void ScanFilterPanel::List7_Click(int row)
 {
     ScanWindow *w = m_scan->window();
-    if (row < 0 || row >= drawModel().count())
+    if (row < 0 || row >= m_scan->window()->registry().model().count())
         return;
     w->current().CurrentRecordNo = static_cast<float>(row + 1);
-    w->FillTextMainWindow(drawModel().draw(row + 1));
+    w->FillTextMainWindow(m_scan->window()->registry().model().draw(row + 1));
     TxtStartDrawAt[0]->setText(QString::number(row + 1));
 }
 
@@ -167,7 +168,7 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     if (start->text().startsWith(u'0'))
         return;
     ScanWindow *w = m_scan->window();
-    const int lines = drawModel().count();
+    const int lines = m_scan->window()->registry().model().count();
     if (leadingInt(start->text()) > lines - 1)
         start->setText(QString::number(lines));
     const int draw = leadingInt(start->text());
@@ -178,7 +179,7 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     m_scan->ZeroItMainWindow();
     w->selectDrawLine(draw - 1);
     w->current().CurrentRecordNo = static_cast<float>(draw);
-    w->FillTextMainWindow(drawModel().draw(draw));
+    w->FillTextMainWindow(m_scan->window()->registry().model().draw(draw));
 }
 
 bool ScanFilterPanel::eventFilter(QObject *watched, QEvent *event)

@@ -53,7 +53,7 @@ QString existingFolder(const QString &stored)
 
 } // namespace
 
-DirectorySort1::DirectorySort1(QWidget *parent) : QDialog(parent)
+DirectorySort1::DirectorySort1(QWidget *parent, Settings settings) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("DirectorySort1"));
     setWindowTitle(QStringLiteral("Select a file to import"));
@@ -126,17 +126,17 @@ DirectorySort1::~DirectorySort1() = default;
 
 void DirectorySort1::SaveDirs()
 {
-    writeSetting(keys::File, QDir::toNativeSeparators(m_filePath));
-    writeSetting(keys::Dir, QDir::toNativeSeparators(m_dirPath));
-    writeSetting(keys::Dri, QDir::toNativeSeparators(m_drive));
+    m_settings.write(keys::File, QDir::toNativeSeparators(m_filePath));
+    m_settings.write(keys::Dir, QDir::toNativeSeparators(m_dirPath));
+    m_settings.write(keys::Dri, QDir::toNativeSeparators(m_drive));
 }
 
 void DirectorySort1::Form_Load()
 {
     // All three are read before any is written back.
-    const QString storedDrive = comparable(readSetting(keys::Dri));
-    const QString storedFolder = readSetting(keys::Dir);
-    const QString storedFileFolder = readSetting(keys::File);
+    const QString storedDrive = comparable(m_settings.read(keys::Dri));
+    const QString storedFolder = m_settings.read(keys::Dir);
+    const QString storedFileFolder = m_settings.read(keys::File);
     m_drive = Drive1->currentData().toString();
     for (int i = 0; i < Drive1->count(); ++i) {
         if (comparable(Drive1->itemData(i).toString()) == storedDrive && i != Drive1->currentIndex()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Settings.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,7 +22,7 @@ class DirectorySort1 final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DirectorySort1)
 public:
-    explicit DirectorySort1(QWidget *parent = nullptr);
+    explicit DirectorySort1(QWidget *parent = nullptr, Settings settings = {});
     ~DirectorySort1() override;
 
     // Writes "File", "Dir" and "Dri", in this order.
@@ -53,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    Settings m_settings;
     void fillFolderList();
     void fillFileList();
     QString selectedFileName() const;

@@ -27,7 +27,7 @@ const QString kConnecting = QStringLiteral("Please wait! connecting");
 
 } // namespace
 
-FrmGetDatabases::FrmGetDatabases(QWidget *parent) : QWidget(parent)
+FrmGetDatabases::FrmGetDatabases(Settings settings, QWidget *parent) : QWidget(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("FrmGetDatabases"));
     setWindowTitle(QStringLiteral("Download new database files"));
@@ -67,7 +67,7 @@ FrmGetDatabases::FrmGetDatabases(QWidget *parent) : QWidget(parent)
             namedLabel(elementName("lblbuttonsy", i), QString::fromLatin1(kInstructions[i]), this);
         left->addWidget(lblbuttonsy[static_cast<size_t>(i)], i, 0);
     }
-    Label3 = new ClickLabel(QStringLiteral("Website - ") + readSetting(keys::MakerWebPage), this);
+    Label3 = new ClickLabel(QStringLiteral("Website - ") + m_settings.read(keys::MakerWebPage), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setCursor(Qt::PointingHandCursor);
     left->addWidget(Label3, 6, 0);
@@ -205,7 +205,7 @@ void FrmGetDatabases::lblbuttons_Click()
 
 void FrmGetDatabases::Label3_Click()
 {
-    const QString page = readSetting(keys::MakerWebPage);
+    const QString page = m_settings.read(keys::MakerWebPage);
     if (page.isEmpty() || !ShellOpen(page).isEmpty())
         Prompts::warning(this, QStringLiteral("An error has occured while trying to connect to the internet\nPlease "
                                               "ensure that your internet connection is functioning correctly and try "

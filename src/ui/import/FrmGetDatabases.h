@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Settings.h"
 #include "transfer/FtpClient.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ class FrmGetDatabases final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmGetDatabases)
 public:
-    explicit FrmGetDatabases(QWidget *parent = nullptr);
+    explicit FrmGetDatabases(Settings settings = {}, QWidget *parent = nullptr);
     ~FrmGetDatabases() override;
 
     // Connects and lists; the list fills when the server has answered
@@ -46,6 +47,7 @@ Q_SIGNALS:
     void downloadRequested(const QString &databaseName);
 
 private:
+    Settings m_settings;
     void onConnected(const FtpResult &result);
     void onListed(const FtpResult &result, const QList<RemoteEntry> &entries);
     void endListing();

@@ -354,7 +354,7 @@ void FrmImportWizard::closeWizard()
 void FrmImportWizard::cmdpbd_Click()
 {
     if (!m_chooser) {
-        m_chooser = new DirectorySort1(this);
+        m_chooser = new DirectorySort1(this, m_registry->settings());
         connect(m_chooser, &DirectorySort1::fileChosen, this, &FrmImportWizard::openFile);
     }
     m_chooser->show();
@@ -534,9 +534,9 @@ void FrmImportWizard::Command2_Click()
         return;
     // The database in use is replaced only as this copy read it: another
     // program's change since then is shown first.
-    if (target.inUse && drawModel().isOpen())
-        if (const QString why = drawModel().checkFileAsRead(); !why.isEmpty()) {
-            if (!offerDatabaseReload(this, drawModel(), why))
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString why = m_registry->model().checkFileAsRead(); !why.isEmpty()) {
+            if (!offerDatabaseReload(this, m_registry->model(), why))
                 Prompts::warning(this, why);
             return;
         }
@@ -546,8 +546,8 @@ void FrmImportWizard::Command2_Click()
     }
     // The database in use was replaced: what is open follows the file, so
     // that nothing older is written back over it.
-    if (target.inUse && drawModel().isOpen())
-        if (const QString error = drawModel().open(drawModel().path()); !error.isEmpty())
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString error = m_registry->model().open(m_registry->model().path()); !error.isEmpty())
             Prompts::warning(this, error);
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();

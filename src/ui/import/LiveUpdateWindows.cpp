@@ -14,7 +14,7 @@ frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseN
 {
     frmLiveUpdate *wizard = registry.find<frmLiveUpdate>();
     if (!wizard) {
-        wizard = new frmLiveUpdate;
+        wizard = new frmLiveUpdate(registry.model(), registry.settings());
         registry.attach(wizard);
         WindowRegistry *r = &registry;
         QObject::connect(wizard, &frmLiveUpdate::finishClicked, r,
@@ -22,7 +22,7 @@ frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseN
         QObject::connect(wizard, &frmLiveUpdate::filesUpdated, r, [r] {
             if (auto *db = r->find<DataBaseWindow>())
                 db->RefreshFileList();
-            r->announceDatabase(readSetting(keys::DataBaseName));
+            r->announceDatabase(r->settings().read(keys::DataBaseName));
         });
         QObject::connect(wizard, &frmLiveUpdate::stepOutOfRange, r, [r] {
             r->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
@@ -37,7 +37,7 @@ frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseN
 
 void MnuLiveUpdate_Click(WindowRegistry &registry)
 {
-    QString name = readSetting(keys::DataBaseName);
+    QString name = registry.settings().read(keys::DataBaseName);
     if (name.isEmpty())
         name = kDefaultDatabaseName;
     ShowLiveUpdate(registry, name);
@@ -50,7 +50,7 @@ FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry)
         registry.bringToFront(open);
         return open;
     }
-    auto *list = new FrmGetDatabases;
+    auto *list = new FrmGetDatabases(registry.settings());
     registry.attach(list);
     WindowRegistry *r = &registry;
     QObject::connect(list, &FrmGetDatabases::downloadRequested, r,

@@ -46,7 +46,8 @@ constexpr double kPercentTwips = 45.5; // width of the bar for each percent
 
 } // namespace
 
-frmLiveUpdate::frmLiveUpdate(QWidget *parent) : QWidget(parent)
+frmLiveUpdate::frmLiveUpdate(DrawModel &model, Settings settings, QWidget *parent)
+    : QWidget(parent), m_model(model), m_settings(settings)
 {
     setObjectName(QStringLiteral("frmLiveUpdate"));
     setAutoFillBackground(true);
@@ -126,7 +127,7 @@ frmLiveUpdate::frmLiveUpdate(QWidget *parent) : QWidget(parent)
     column->addLayout(servers);
 
     lblEnd = namedLabel(QStringLiteral("lblEnd"), QString(), Frame1);
-    Label3 = new ClickLabel(readSetting(keys::DatabaseRequestAddress), Frame1);
+    Label3 = new ClickLabel(m_settings.read(keys::DatabaseRequestAddress), Frame1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->hide();
@@ -312,7 +313,7 @@ void frmLiveUpdate::closeEvent(QCloseEvent *event)
 
 void frmLiveUpdate::Label3_Click()
 {
-    const QString address = readSetting(keys::DatabaseRequestAddress);
+    const QString address = m_settings.read(keys::DatabaseRequestAddress);
     if (address.isEmpty() || !ShellOpen(QStringLiteral("mailto:") + address).isEmpty())
         Prompts::warning(this, QStringLiteral("An error has occurred while trying to connect to the internet\nPlease "
                                               "ensure that your internet connection is functioning correctly and try "
@@ -454,8 +455,8 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
 {
     const UpdateTarget &target = m_targets[m_index];
     // Draws changed in the open database are written before its file is replaced.
-    if (target.kind == UpdateFile::Database && drawModel().isOpen() && samePath(drawModel().path(), target.localPath)) {
-        if (const QString error = drawModel().save(); !error.isEmpty()) {
+    if (target.kind == UpdateFile::Database && m_model.isOpen() && samePath(m_model.path(), target.localPath)) {
+        if (const QString error = m_model.save(); !error.isEmpty()) {
             m_failures << error + QStringLiteral(" The database was not downloaded.");
             ++m_index;
             nextFile();
@@ -476,9 +477,9 @@ void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
     if (outcome.installed()) {
         ++m_installed;
         // The main window's draws follow a database file that was replaced under it.
-        if (target.kind == UpdateFile::Database && drawModel().isOpen()
-            && samePath(drawModel().path(), target.localPath)) {
-            if (const QString error = drawModel().open(target.localPath); !error.isEmpty())
+        if (target.kind == UpdateFile::Database && m_model.isOpen()
+            && samePath(m_model.path(), target.localPath)) {
+            if (const QString error = m_model.open(target.localPath); !error.isEmpty())
                 m_failures << error;
         }
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Settings.h"
 #include "transfer/FtpClient.h"
 #include "transfer/LiveUpdate.h"
 #include "transfer/SafeDownload.h"
@@ -18,6 +19,7 @@ class QRadioButton;
 namespace nm {
 
 class BusyCursor;
+class DrawModel;
 class ClickLabel;
 class FtpTransfers;
 struct WizardTexts;
@@ -30,7 +32,8 @@ class frmLiveUpdate final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmLiveUpdate)
 public:
-    explicit frmLiveUpdate(QWidget *parent = nullptr);
+    // Works on the open database it is handed and reads the settings given.
+    explicit frmLiveUpdate(DrawModel &model, Settings settings = {}, QWidget *parent = nullptr);
     ~frmLiveUpdate() override;
 
     // The database file to update (the caption of LabServer).
@@ -63,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    DrawModel &m_model;
+    Settings m_settings;
     void apply(const WizardTexts &texts);
     void setFinish(bool finish);
     void setWorking(bool working);

@@ -1,5 +1,6 @@
 #include "ui/registry/WindowRegistry.h"
 
+#include "drawdb/DrawModel.h"
 #include "frequency/GraphAppearance.h"
 
 #include <QMdiArea>
@@ -10,8 +11,14 @@
 
 namespace nm {
 
-WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent), m_appearance(new GraphAppearance(this))
+WindowRegistry::WindowRegistry(QObject *parent) : WindowRegistry(Services{&drawModel(), Settings(), {}}, parent)
 {
+}
+
+WindowRegistry::WindowRegistry(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_appearance(new GraphAppearance(this))
+{
+    Q_ASSERT(m_services.model);
     setObjectName(QStringLiteral("WindowRegistry"));
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shell/Clock.h"
+#include "shell/Settings.h"
+
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMdiArea>
@@ -16,6 +20,7 @@ class QWidget;
 
 namespace nm {
 
+class DrawModel;
 class GraphAppearance;
 
 // How the child windows find, open and reach each other. The frame holds one
@@ -28,6 +33,12 @@ class GraphAppearance;
 //                   [](WindowRegistry &r) { return new StatisticWindow(&r); },
 //                   QStringLiteral("Label1"),             // its window-bar button
 //                   {QStringLiteral("MnuStatsWin")}});     // frame commands that bring it up
+//
+// Whoever opens a window hands it what it works on: the registry carries the
+// open database's draw model, the settings and the clock, and every window
+// takes them from it rather than from a process-wide getter:
+//
+//     m_session(registry.model())   settings().read(keys::Tips)   registry.now()
 //
 // From then on the frame lights its button while it is the active window,
 // greys it when it closes, shows its commands, and any window can open it
@@ -47,7 +58,17 @@ public:
         bool topLeft = false; // always shown at the top left corner (its window-bar button too)
     };
 
+    // What the windows are handed. The frame fills it with the program's own;
+    // a registry made without one (a window built on its own in a test) uses
+    // the program's draw model, the installed settings and the clock seam.
+    struct Services {
+        DrawModel *model = nullptr;
+        Settings settings;
+        ClockHandler clock; // empty: currentDateTime()
+    };
+
     explicit WindowRegistry(QObject *parent = nullptr);
+    explicit WindowRegistry(Services services, QObject *parent = nullptr);
     ~WindowRegistry() override;
 
     // Registers a kind of window (replacing one of the same name).
@@ -101,6 +122,13 @@ public:
     // False once the frame is closing or hidden (or when there is none).
     bool frameShown() const;
 
+    // The open database every window shows and changes.
+    DrawModel &model() const { return *m_services.model; }
+    // The settings store, through the keys of SettingsKeys.h.
+    const Settings &settings() const { return m_services.settings; }
+    // The local date and time as the windows read them.
+    QDateTime now() const { return m_services.clock ? m_services.clock() : currentDateTime(); }
+
     // The graph's look, shared by every graph of the program.
     GraphAppearance &appearance() const { return *m_appearance; }
     // The frame's graph menu, popped up over a graph; null without a frame.
@@ -135,6 +163,7 @@ private:
     QPointer<QMdiArea> m_area;
     QPointer<QMenu> m_graphMenu;
     QHash<const QWidget *, QList<QPointer<QMenu>>> m_frameMenus;
+    Services m_services;
     GraphAppearance *m_appearance;
 };
 

@@ -38,7 +38,8 @@ const QString PrintWindow::kInitialText = QStringLiteral(
     "run the calculations based upon the filtered selections.\r\n");
 
 PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
-    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)),
+      m_report(m_registry->model())
 {
     setObjectName(QStringLiteral("PrintWindow"));
     setWindowTitle(QStringLiteral("DERe3 Reports Window"));
@@ -212,7 +213,7 @@ void PrintWindow::setDateOrder(DateOrder order)
 
 void PrintWindow::Form_Load()
 {
-    const DrawModel &model = drawModel();
+    const DrawModel &model = m_registry->model();
     const int count = model.isOpen() ? model.count() : 0;
     if (count > 0) {
         txtRecNum->setText(QString::number(count));
@@ -232,7 +233,7 @@ void PrintWindow::Form_Activate()
         sub->move(0, 0);
     // Caption and date order follow the database's name, whether or not the
     // date-order setting was ever stored.
-    const QString name = readSetting(keys::DataBaseName);
+    const QString name = m_registry->settings().read(keys::DataBaseName);
     setDateOrder(databaseDateOrder(name));
     setWindowTitle(reportCaption(name));
 }
@@ -251,7 +252,7 @@ void PrintWindow::closeEvent(QCloseEvent *event)
 void PrintWindow::Command14_Click()
 {
     List1->show();
-    const QString name = readSetting(keys::DataBaseName);
+    const QString name = m_registry->settings().read(keys::DataBaseName);
     if (name.startsWith(QLatin1String("UK")))
         setDateOrder(DateOrder::DayFirst);
     else if (name.startsWith(QLatin1String("US")))
@@ -271,7 +272,7 @@ void PrintWindow::Command14_Click()
     request.year = Combo6->currentText();
     request.weekday = Combo9->currentText();
     request.dateOrder = Option3->isChecked() ? DateOrder::MonthFirst : DateOrder::DayFirst;
-    request.created = QDateTime::currentDateTime();
+    request.created = m_registry->now();
     m_report.start(request);
     setCursor(Qt::WaitCursor);
     m_registry->bringToFront(this);
@@ -357,12 +358,12 @@ void PrintWindow::MnuPrint_Click()
 
 void PrintWindow::Option3_Click()
 {
-    writeBool(keys::UsOrUKdateChec, Option3->isChecked());
+    m_registry->settings().writeBool(keys::UsOrUKdateChec, Option3->isChecked());
 }
 
 void PrintWindow::Option5_Click()
 {
-    writeBool(keys::UsOrUKdateChec, Option3->isChecked());
+    m_registry->settings().writeBool(keys::UsOrUKdateChec, Option3->isChecked());
 }
 
 } // namespace nm

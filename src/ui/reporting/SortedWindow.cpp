@@ -82,7 +82,7 @@ SortedWindow::SortedWindow(WindowRegistry *registry, QWidget *parent)
     buildWidgets();
 
     // The draws are read again at the next analysis after the database changed.
-    const DrawModel &model = drawModel();
+    const DrawModel &model = m_registry->model();
     for (auto signal : {&DrawModel::drawAppended, &DrawModel::drawChanged, &DrawModel::drawRemoved})
         connect(&model, signal, this, [this] { m_drawsStale = true; });
     connect(&model, &DrawModel::modelReset, this, [this] { m_drawsStale = true; });
@@ -196,7 +196,7 @@ const SortedDraws &SortedWindow::draws()
 {
     const DateOrder order = dateOrder();
     if (m_drawsStale || m_draws.dateOrder() != order) {
-        m_draws = SortedDraws(drawModel(), order);
+        m_draws = SortedDraws(m_registry->model(), order);
         m_drawsStale = false;
     }
     return m_draws;
@@ -234,7 +234,7 @@ void SortedWindow::Form_Load()
 
 void SortedWindow::Form_Activate()
 {
-    const QString name = readSetting(keys::DataBaseName);
+    const QString name = m_registry->settings().read(keys::DataBaseName);
     setWindowTitle(QStringLiteral("Sorted Draws ") + name);
     if (name.startsWith(QLatin1String("UK")))
         Option1->setChecked(true);
@@ -294,7 +294,7 @@ void SortedWindow::LstDrawResults_MouseDown()
 
 void SortedWindow::Option2_Click()
 {
-    writeBool(keys::UsOrUKdateChec, Option2->isChecked());
+    m_registry->settings().writeBool(keys::UsOrUKdateChec, Option2->isChecked());
 }
 
 } // namespace nm

@@ -4,13 +4,20 @@
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmImportWizard.h"
+#include "ui/registry/WindowRegistry.h"
 #include "ui/reporting/PrintWindow.h"
 #include "ui/reporting/SortedWindow.h"
 #include "ui/statistics/StatisticWindow.h"
-#include "ui/registry/WindowRegistry.h"
 #include "ui/wheelgen/FrmTxt.h"
 
+#include "drawdb/DrawModel.h"
+
 namespace nm {
+
+WindowRegistry::Services programServices()
+{
+    return {&drawModel(), Settings(), {}};
+}
 
 void registerChildWindows(WindowRegistry &registry)
 {

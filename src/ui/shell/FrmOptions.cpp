@@ -29,7 +29,7 @@ ClickLabel *helpButton(QWidget *parent, const char *name, const char *caption)
 }
 } // namespace
 
-FrmOptions::FrmOptions(QWidget *parent) : QDialog(parent)
+FrmOptions::FrmOptions(QWidget *parent, Settings settings) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("FrmOptions"));
     setWindowTitle(QStringLiteral("Numerast Globel Settings"));
@@ -91,42 +91,42 @@ FrmOptions::FrmOptions(QWidget *parent) : QDialog(parent)
 void FrmOptions::Form_Load()
 {
     SplashChanged = false;
-    const double splash = readNumber(keys::SplashScreen);
+    const double splash = m_settings.readNumber(keys::SplashScreen);
     if (splash == 0)
         CheckSplash->setChecked(true);
     else if (splash == 1)
         CheckSplash->setChecked(false);
-    if (readSetting(keys::Region, dateOrderText(DateOrder::DayFirst)) == dateOrderText(DateOrder::DayFirst)) {
+    if (m_settings.read(keys::Region, dateOrderText(DateOrder::DayFirst)) == dateOrderText(DateOrder::DayFirst)) {
         OptDateFormat[0]->setChecked(true);
         startupValues().RegionDateFormat = DateOrder::DayFirst;
     }
-    if (readSetting(keys::Region, dateOrderText(DateOrder::MonthFirst)) == dateOrderText(DateOrder::MonthFirst)) {
+    if (m_settings.read(keys::Region, dateOrderText(DateOrder::MonthFirst)) == dateOrderText(DateOrder::MonthFirst)) {
         OptDateFormat[1]->setChecked(true);
         startupValues().RegionDateFormat = DateOrder::MonthFirst;
     }
-    const bool tips = readBool(keys::Tips);
+    const bool tips = m_settings.readBool(keys::Tips);
     ChkMsgBox->setChecked(tips);
     startupValues().ShowTips = tips;
 }
 
 void FrmOptions::ChkMsgBox_Click()
 {
-    writeBool(keys::Tips, ChkMsgBox->isChecked());
+    m_settings.writeBool(keys::Tips, ChkMsgBox->isChecked());
 }
 
 void FrmOptions::Label3_Click()
 {
-    bool stored = writeSetting(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    bool stored = m_settings.write(keys::SplashScreen, CheckSplash->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     if (OptDateFormat[0]->isChecked()) {
-        stored = writeSetting(keys::Region, dateOrderText(DateOrder::DayFirst)) && stored;
+        stored = m_settings.write(keys::Region, dateOrderText(DateOrder::DayFirst)) && stored;
         startupValues().RegionDateFormat = DateOrder::DayFirst;
     }
     if (OptDateFormat[1]->isChecked()) {
-        stored = writeSetting(keys::Region, dateOrderText(DateOrder::MonthFirst)) && stored;
+        stored = m_settings.write(keys::Region, dateOrderText(DateOrder::MonthFirst)) && stored;
         startupValues().RegionDateFormat = DateOrder::MonthFirst;
     }
-    stored = writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked()) && stored;
-    stored = writeBool(keys::Tips, ChkMsgBox->isChecked()) && stored;
+    stored = m_settings.writeBool(keys::DateFormatChec, OptDateFormat[0]->isChecked()) && stored;
+    stored = m_settings.writeBool(keys::Tips, ChkMsgBox->isChecked()) && stored;
     startupValues().ShowTips = ChkMsgBox->isChecked();
     // Nothing is called saved that did not reach the settings file; the
     // dialog stays open for another try.

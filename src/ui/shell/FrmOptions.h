@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Settings.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -16,7 +18,7 @@ class FrmOptions final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmOptions)
 public:
-    explicit FrmOptions(QWidget *parent = nullptr);
+    explicit FrmOptions(QWidget *parent = nullptr, Settings settings = {});
 
     void Form_Load();
     void ChkMsgBox_Click();
@@ -37,6 +39,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+private:
+    Settings m_settings;
 };
 
 } // namespace nm

@@ -56,7 +56,7 @@ QImage makeTile()
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(this))
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(programServices(), this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
@@ -389,7 +389,7 @@ void frmMain::MnuDatabasewindow_Click()
 void frmMain::MnuOptions_Click()
 {
     if (!m_options)
-        m_options = new FrmOptions(this);
+        m_options = new FrmOptions(this, m_registry->settings());
     m_options->show();
     m_options->raise();
 }
@@ -428,7 +428,7 @@ void frmMain::mnuHelpSearchForHelpOn_Click()
 
 void frmMain::MnuForum_Click()
 {
-    const QString address = readSetting(keys::ForumAddress);
+    const QString address = m_registry->settings().read(keys::ForumAddress);
     if (address.isEmpty()) {
         Prompts::info(this, QStringLiteral("No forum address has been set up."));
         return;
@@ -547,8 +547,8 @@ void frmMain::MDIForm_Load()
 {
     MainWindow *main = nullptr;
     // A stored figure no screen could hold counts as absent.
-    const auto twipsSetting = [](const SettingKey &key, double min) {
-        return readNumberInRange(key, min, kMaxWindowTwips);
+    const auto twipsSetting = [this](const SettingKey &key, double min) {
+        return m_registry->settings().readNumberInRange(key, min, kMaxWindowTwips);
     };
     if (twipsSetting(keys::MainLeft, -kMaxWindowTwips) > 0) {
         move(twipsToPixels(this, twipsSetting(keys::MainLeft, -kMaxWindowTwips)),
@@ -560,7 +560,7 @@ void frmMain::MDIForm_Load()
         if (main->parentWidget())
             main->parentWidget()->move(0, 0);
     }
-    const QString name = readSetting(keys::DataBaseName);
+    const QString name = m_registry->settings().read(keys::DataBaseName);
     if (!name.isEmpty())
         setDatabaseCaption(name);
     startupValues().RegionDateFormat = readRegionDateFormat();
@@ -575,10 +575,10 @@ void frmMain::MDIForm_Unload()
         return;
     const QRect g = geometry();
     const QPoint p = pos();
-    writeSetting(keys::MainLeft, QString::number(pixelsToTwips(this, p.x())));
-    writeSetting(keys::MainTop, QString::number(pixelsToTwips(this, p.y())));
-    writeSetting(keys::MainWidth, QString::number(pixelsToTwips(this, g.width())));
-    writeSetting(keys::MainHeight, QString::number(pixelsToTwips(this, g.height())));
+    m_registry->settings().write(keys::MainLeft, QString::number(pixelsToTwips(this, p.x())));
+    m_registry->settings().write(keys::MainTop, QString::number(pixelsToTwips(this, p.y())));
+    m_registry->settings().write(keys::MainWidth, QString::number(pixelsToTwips(this, g.width())));
+    m_registry->settings().write(keys::MainHeight, QString::number(pixelsToTwips(this, g.height())));
 }
 
 bool frmMain::UnloadAllForms()

@@ -103,7 +103,7 @@ void smallFont(QWidget *w)
 StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     : QWidget(parent),
       m_registry(registry ? registry : new WindowRegistry(this)),
-      m_session(drawModel(), &m_registry->appearance())
+      m_session(m_registry->model(), &m_registry->appearance())
 {
     setObjectName(QStringLiteral("StatisticWindow"));
     setWindowTitle(QStringLiteral("Statistics Window "));
@@ -117,8 +117,8 @@ StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     });
     // Draws taken out of the database, or another database: the listed
     // draws are no longer there, so the list is built again.
-    connect(&drawModel(), &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
-    connect(&drawModel(), &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
+    connect(&m_registry->model(), &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
+    connect(&m_registry->model(), &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
     Form_Load();
 }
 
@@ -462,7 +462,7 @@ void StatisticWindow::Form_Load()
     List1->addItem(positionTableHeader());
     m_session.load();
     showDrawList();
-    txtRecNum->setText(QString::number(drawModel().count()));
+    txtRecNum->setText(QString::number(m_registry->model().count()));
     DoPic(PicScan);
     docolor(LabScan);
     showOptions();
@@ -475,7 +475,7 @@ void StatisticWindow::Form_Load()
 void StatisticWindow::Form_Activate()
 {
     m_session.activate();
-    setWindowTitle(QStringLiteral("Statistics Window ") + readSetting(keys::DataBaseName, QString()));
+    setWindowTitle(QStringLiteral("Statistics Window ") + m_registry->settings().read(keys::DataBaseName, QString()));
     showGraphs();
 }
 
@@ -631,7 +631,7 @@ void StatisticWindow::Combo10_Click(int index)
 {
     m_session.chooseDayFilter(Combo10->itemText(index));
     showDrawList();
-    txtRecNum->setText(QString::number(drawModel().count()));
+    txtRecNum->setText(QString::number(m_registry->model().count()));
     showGraphs();
 }
 
@@ -705,7 +705,7 @@ void StatisticWindow::CmdPrint_Click()
     if (List4->count() == 0)
         return;
     PrintWindow::send(*m_registry, {QStringLiteral("Ball Placement Report"),
-                                    ballPlacementReport(m_session.stats(), QDate::currentDate()), {}});
+                                    ballPlacementReport(m_session.stats(), m_registry->now().date()), {}});
 }
 
 void StatisticWindow::ProgressBar9_MouseMove(int number)

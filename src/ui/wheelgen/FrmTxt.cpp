@@ -359,7 +359,12 @@ void FrmTxt::LoadWheels(int pick)
     const QString path = WheelPath();
     if (path.isEmpty())
         return;
-    m_choices = nm::LoadWheels(WheelFile::load(resolveWheelFile(path)), CboMatch->currentText(), pick);
+    const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
+    if (!file.errorString().isEmpty()) {
+        Prompts::warning(this, file.errorString());
+        return;
+    }
+    m_choices = nm::LoadWheels(file, CboMatch->currentText(), pick);
     for (const WheelChoice &c : std::as_const(m_choices))
         List2->addItem(c.title);
 }
@@ -665,7 +670,12 @@ void FrmTxt::generate()
     const QString path = WheelPath();
     if (path.isEmpty())
         return;
-    const WheelFile file = WheelFile::load(resolveWheelFile(path));
+    const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
+    if (!file.errorString().isEmpty()) {
+        Prompts::warning(this, file.errorString());
+        showWheelLines(true);
+        return;
+    }
     const Generation g = GenerateFromFile(file, m_chosenSection, boxTexts(), NumberBoxCount(),
                                           CboMatch->currentText(), CmbWheelPick->currentText());
     if (!g.ok()) {

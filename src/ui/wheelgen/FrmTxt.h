@@ -6,6 +6,7 @@
 #include "wheelgen/NumberSets.h"
 #include "wheelgen/QuickPick.h"
 #include "wheelgen/WheelDefinition.h"
+#include "wheelgen/WheelFile.h"
 #include "wheelgen/WheelGeneration.h"
 #include "wheelgen/WheelGuide.h"
 
@@ -137,6 +138,7 @@ private:
 
     WindowRegistry *m_registry;
     int m_chosenSection = 0;      // section of the clicked title, 0 after a rebuild
+    WheelFileCache m_wheelFile;   // wheels.ini, read again only when it changes
     QList<WheelChoice> m_choices; // the titles in List2
     QList<RankedNumber> m_listPerms;        // the handed-over frequency list
     QList<RankedNumber> m_mainWindowSorted; // the statistics window's main-ball list
