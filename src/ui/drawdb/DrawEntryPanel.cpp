@@ -476,8 +476,7 @@ bool DrawEntryPanel::DoDataBase()
 {
     if (const QString error = m_w.registry().model().rewrite(); !error.isEmpty()) {
         if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
-            Prompts::warning(&m_w, error + QStringLiteral("
-The change is kept and will be saved when the window closes."));
+            Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
         return false;
     }
     m_w.EnableTheButtons();
