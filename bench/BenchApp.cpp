@@ -2,17 +2,30 @@
 
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
+
 namespace nm::bench {
 
 QApplication &app()
 {
-    static int argc = 1;
-    static char name[] = "numerast_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    return *static_cast<QApplication *>(QCoreApplication::instance());
 }
 
 } // namespace nm::bench
+
+// The application object lives on main's stack, so it is gone before Qt's own
+// statics and the benchmark's static fixtures are destroyed.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,10 +8,15 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/widgets/Prompts.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -77,5 +82,48 @@ void BM_MainWindowScan32767(benchmark::State &state)
     nm::Prompts::setTestMode(false);
 }
 BENCHMARK(BM_MainWindowScan32767)->Unit(benchmark::kMillisecond);
+
+// The first press of Scan in a newly opened main window, to the final graph
+// painted: the scan's slices, its end sequence (ranking, colours, reports,
+// tips) and the repaint that follows. Every press must take under 20 ms;
+// "first_ms" is the first window of the run, "max_ms" the slowest press.
+void BM_MainWindowFirstScanToGraph32767(benchmark::State &state)
+{
+    nm::bench::app();
+    bigDatabase();
+    nm::Prompts::setTestMode(true);
+    double first = -1.0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto w = std::make_unique<nm::MainWindow>();
+            w->show();
+            w->Form_Activate();
+            benchmark::DoNotOptimize(w->grab());
+            nm::MainScanController *scan = w->scanController();
+            QEventLoop loop;
+            QObject::connect(scan, &nm::MainScanController::scanEnded, &loop, &QEventLoop::quit);
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            scan->CmdScan_Click();
+            loop.exec();
+            // The repaint the event loop runs next.
+            QCoreApplication::sendPostedEvents(w.get(), QEvent::UpdateRequest);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            state.PauseTiming();
+            if (first < 0)
+                first = ms;
+            slowest = std::max(slowest, ms);
+            w->hide();
+        }
+        nm::drawModel().close();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = first;
+    state.counters["max_ms"] = slowest;
+    nm::Prompts::setTestMode(false);
+}
+BENCHMARK(BM_MainWindowFirstScanToGraph32767)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

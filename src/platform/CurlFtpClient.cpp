@@ -5,9 +5,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "platform/CurlLibrary.h"
 
 namespace nm {
 namespace {
@@ -15,10 +13,9 @@ namespace {
 // A listing larger than this is not a folder of database files.
 constexpr qsizetype kListingLimit = 8 * 1024 * 1024;
 
-void initCurlOnce()
+const CurlLibrary &lib()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curlLibrary();
 }
 
 bool hasControlCharacter(const QString &text)
@@ -160,40 +157,40 @@ struct CurlFtpClient::Impl {
             *result = FtpResult::failed(-1, error);
             return false;
         }
-        curl_easy_reset(curl); // keeps the open connection
+        lib().easy_reset(curl); // keeps the open connection
         errors[0] = '\0';
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        lib().easy_setopt(curl, CURLOPT_URL, url.constData());
+        lib().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
         if (!server.account.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_USERNAME, server.account.toUtf8().constData());
-            curl_easy_setopt(curl, CURLOPT_PASSWORD, server.password.toUtf8().constData());
+            lib().easy_setopt(curl, CURLOPT_USERNAME, server.account.toUtf8().constData());
+            lib().easy_setopt(curl, CURLOPT_PASSWORD, server.password.toUtf8().constData());
         }
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
-        curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
-        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(&cancel));
+        lib().easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        lib().easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+        lib().easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+        lib().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        lib().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+        lib().easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
+        lib().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+        lib().easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
+        lib().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
+        lib().easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(&cancel));
         // What the server says about a file comes back through getinfo, not as text.
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, discardCallback);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardCallback);
+        lib().easy_setopt(curl, CURLOPT_HEADERFUNCTION, discardCallback);
+        lib().easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardCallback);
         return true;
     }
 
     CURLcode run(const std::atomic_bool &cancel)
     {
-        if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK)
+        if (!multi || lib().multi_add_handle(multi, curl) != CURLM_OK)
             return CURLE_FAILED_INIT;
         CURLcode code = CURLE_OK;
         int running = 1;
         while (running) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            if (lib().multi_perform(multi, &running) != CURLM_OK) {
                 code = CURLE_FAILED_INIT;
                 break;
             }
@@ -203,15 +200,15 @@ struct CurlFtpClient::Impl {
                 code = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            curl_multi_poll(multi, nullptr, 0, kCancelPollMs, nullptr);
+            lib().multi_poll(multi, nullptr, 0, kCancelPollMs, nullptr);
         }
         if (!running) {
             int queued = 0;
-            while (CURLMsg *message = curl_multi_info_read(multi, &queued))
+            while (CURLMsg *message = lib().multi_info_read(multi, &queued))
                 if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
                     code = message->data.result;
         }
-        curl_multi_remove_handle(multi, curl);
+        lib().multi_remove_handle(multi, curl);
         return code;
     }
 
@@ -225,8 +222,8 @@ struct CurlFtpClient::Impl {
         if (cancel.load())
             return FtpResult{FtpResult::Status::Cancelled, static_cast<int>(code), 0, QStringLiteral("cancelled")};
         long reply = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
-        const QString text = errors[0] ? QString::fromUtf8(errors).trimmed() : QString::fromUtf8(curl_easy_strerror(code));
+        lib().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+        const QString text = errors[0] ? QString::fromUtf8(errors).trimmed() : QString::fromUtf8(lib().easy_strerror(code));
         if (code == CURLE_REMOTE_FILE_NOT_FOUND)
             return FtpResult{FtpResult::Status::NotFound, static_cast<int>(code), static_cast<int>(reply), text};
         return FtpResult::failed(static_cast<int>(code), text, reply >= 400 ? static_cast<int>(reply) : 0);
@@ -235,22 +232,25 @@ struct CurlFtpClient::Impl {
 
 CurlFtpClient::CurlFtpClient() : d(std::make_unique<Impl>())
 {
-    initCurlOnce();
-    d->curl = curl_easy_init();
-    d->multi = curl_multi_init();
+    if (!lib().loaded())
+        return; // connectTo() says why
+    d->curl = lib().easy_init();
+    d->multi = lib().multi_init();
 }
 
 CurlFtpClient::~CurlFtpClient()
 {
     if (d->curl)
-        curl_easy_cleanup(d->curl);
+        lib().easy_cleanup(d->curl);
     if (d->multi)
-        curl_multi_cleanup(d->multi);
+        lib().multi_cleanup(d->multi);
 }
 
 FtpResult CurlFtpClient::connectTo(const FtpServer &server, const std::atomic_bool &cancel)
 {
     disconnect();
+    if (!lib().loaded())
+        return FtpResult::failed(-1, QStringLiteral("the FTP library could not be loaded: ") + lib().error());
     if (!d->curl)
         return FtpResult::failed(-1, QStringLiteral("the FTP library could not start"));
     d->server = server;
@@ -260,7 +260,7 @@ FtpResult CurlFtpClient::connectTo(const FtpServer &server, const std::atomic_bo
         d->connected = false;
         return result;
     }
-    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L); // log in, change nothing, bring nothing
+    lib().easy_setopt(d->curl, CURLOPT_NOBODY, 1L); // log in, change nothing, bring nothing
     result = d->perform(cancel);
     if (!result.ok())
         disconnect();
@@ -273,13 +273,13 @@ void CurlFtpClient::disconnect()
     d->server = {};
     if (d->curl) {
         // A fresh handle drops the open connection.
-        curl_easy_cleanup(d->curl);
-        d->curl = curl_easy_init();
+        lib().easy_cleanup(d->curl);
+        d->curl = lib().easy_init();
     }
     if (d->multi) {
         // So does a fresh connection cache.
-        curl_multi_cleanup(d->multi);
-        d->multi = curl_multi_init();
+        lib().multi_cleanup(d->multi);
+        d->multi = lib().multi_init();
     }
 }
 
@@ -293,9 +293,9 @@ FtpResult CurlFtpClient::list(const QString &folder, QList<RemoteEntry> *entries
     sink.cancel = &cancel;
     if (!d->prepare(folder, true, cancel, &result))
         return result;
-    curl_easy_setopt(d->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
-    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
+    lib().easy_setopt(d->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+    lib().easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
+    lib().easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
     result = d->perform(cancel);
     if (result.ok()) {
         *entries = parseMachineListing(reply);
@@ -312,9 +312,9 @@ FtpResult CurlFtpClient::list(const QString &folder, QList<RemoteEntry> *entries
     sink.cancel = &cancel;
     if (!d->prepare(folder, true, cancel, &result))
         return result;
-    curl_easy_setopt(d->curl, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
-    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
+    lib().easy_setopt(d->curl, CURLOPT_DIRLISTONLY, 1L);
+    lib().easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
+    lib().easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
     result = d->perform(cancel);
     if (!result.ok())
         return sink.overflow ? FtpResult::failed(-1, QStringLiteral("the listing of %1 is too large").arg(folder)) : result;
@@ -332,15 +332,15 @@ FtpResult CurlFtpClient::lookUp(const QString &path, RemoteEntry *entry, const s
     FtpResult result;
     if (!d->prepare(path, false, cancel, &result))
         return result;
-    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(d->curl, CURLOPT_FILETIME, 1L);
+    lib().easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    lib().easy_setopt(d->curl, CURLOPT_FILETIME, 1L);
     result = d->perform(cancel);
     if (!result.ok())
         return result;
     curl_off_t size = -1;
     curl_off_t time = -1;
-    curl_easy_getinfo(d->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    curl_easy_getinfo(d->curl, CURLINFO_FILETIME_T, &time);
+    lib().easy_getinfo(d->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    lib().easy_getinfo(d->curl, CURLINFO_FILETIME_T, &time);
     entry->name = path.section(u'/', -1);
     entry->size = size;
     if (time >= 0)
@@ -360,8 +360,8 @@ FtpResult CurlFtpClient::download(const QString &path, QIODevice *out, const Pro
     sink.cancel = &cancel;
     if (!d->prepare(path, false, cancel, &result))
         return result;
-    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
-    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
+    lib().easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeCallback);
+    lib().easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
     result = d->perform(cancel);
     if (result.code == CURLE_WRITE_ERROR && result.status == FtpResult::Status::Failed)
         result.message = QStringLiteral("the received bytes could not be stored: ") + out->errorString();

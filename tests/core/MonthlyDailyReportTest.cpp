@@ -362,3 +362,55 @@ TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
         report.reportText().contains(QStringLiteral("Number of draws used to calculate report = %1\r\n").arg(in2005)));
     EXPECT_TRUE(report.reportText().contains(qs("Start date = 19/11/94  End date = ")));
 }
+
+// The one pass that counts every month and day gives each period line the
+// ranking the sorted-draws analysis of that month or day gives.
+struct PeriodCase {
+    const char *year;
+    const char *weekday;
+    DateOrder order;
+};
+
+class MonthlyDailyPeriods : public MonthlyDailyReportTest, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(MonthlyDailyPeriods, EveryLineAsTheSortedAnalysisOfItsPeriod)
+{
+    const PeriodCase c = GetParam();
+    QVector<DrawRecord> draws = test::syntheticDraws(2000);
+    // Texts the filters meet in real files: one-digit and missing numbers, a
+    // short date, a weekday written out.
+    draws << test::makeDraw({7, 12, 0, 33, 41, 49}, 0, qs("Saturday"), qs("03/07/05"));
+    draws[5].B3 = qs("7");
+    draws[9].DrawDate = qs("1/2/05");
+    test::ModelOnDisk db(draws);
+    MonthlyDailyRequest r = request(qs(c.year), qs(c.weekday));
+    r.dateOrder = c.order;
+    MonthlyDailyReport report(db.model);
+    report.start(r);
+    report.step(INT_MAX);
+
+    const SortedDraws sorted(db.model, c.order);
+    SortedFilter filter;
+    filter.year = r.year;
+    filter.weekday = r.weekday;
+    QStringList expected;
+    for (const QString &month : sortedMonthItems()) {
+        filter.month = month;
+        expected << PeriodLine(true, month, analyseSorted(sorted, filter));
+    }
+    filter.month = qs("All");
+    for (const QString &day : sortedDayItems()) {
+        filter.day = day;
+        expected << PeriodLine(false, day, analyseSorted(sorted, filter));
+    }
+    EXPECT_EQ(report.periodLines(), expected);
+    EXPECT_EQ(report.drawCount(), analyseSorted(sorted, filter).drawCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(YearsAndWeekdays, MonthlyDailyPeriods,
+                         ::testing::Values(PeriodCase{"All", "All Days", DateOrder::DayFirst},
+                                           PeriodCase{"05", "All Days", DateOrder::DayFirst},
+                                           PeriodCase{"All", "Saturday", DateOrder::DayFirst},
+                                           PeriodCase{"05", "Wednesday", DateOrder::MonthFirst},
+                                           PeriodCase{"All", "All Days", DateOrder::MonthFirst},
+                                           PeriodCase{"2005", "All Days", DateOrder::DayFirst}));

@@ -80,6 +80,9 @@ QString DrawModel::open(const QString &path)
     m_positions = std::move(idx.positions);
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
+    m_numbers.resize(m_positions.size());
+    for (int k = 1; k <= count(); ++k)
+        m_numbers[k - 1] = decodeNumbers(k);
     m_path = path;
     m_open = true;
     setChanged(false);
@@ -155,6 +158,7 @@ void DrawModel::close()
     m_path.clear();
     m_image.clear();
     m_positions.clear();
+    m_numbers.clear();
     m_fileLength = 0;
     m_trailingBytes = 0;
     m_truncated = false;
@@ -176,13 +180,23 @@ DrawRecord DrawModel::draw(int k) const
     return DrawFile::decodeRecord(m_image, m_positions[k - 1] - 1);
 }
 
-DrawModel::Numbers DrawModel::numbers(int k) const
+DrawModel::NumberBytes DrawModel::decodeNumbers(int k) const
 {
     const DrawFile::RecordFields fields = DrawFile::recordFields(m_image, m_positions[k - 1] - 1);
+    NumberBytes out{};
+    for (size_t i = 0; i < 6; ++i)
+        out[i] = static_cast<qint8>(DrawFile::numberFieldValue(fields.texts[i]));
+    out[6] = static_cast<qint8>(DrawFile::numberFieldValue(fields.texts[kBonusField]));
+    return out;
+}
+
+DrawModel::Numbers DrawModel::numbers(int k) const
+{
+    const NumberBytes &b = m_numbers[k - 1];
     Numbers out;
-    for (size_t i = 0; i < out.main.size(); ++i)
-        out.main[i] = DrawFile::numberFieldValue(fields.texts[i]);
-    out.bonus = DrawFile::numberFieldValue(fields.texts[kBonusField]);
+    for (size_t i = 0; i < 6; ++i)
+        out.main[i] = b[i];
+    out.bonus = b[6];
     return out;
 }
 
@@ -224,10 +238,12 @@ QString DrawModel::append(const DrawRecord &record)
         // The file does not end where the model does: write it whole.
         m_image.append(bytes);
         m_positions.append(at);
+        m_numbers.append(decodeNumbers(count()));
         const QString error = rewrite();
         if (!error.isEmpty()) {
             m_image.chop(bytes.size());
             m_positions.removeLast();
+            m_numbers.removeLast();
             return error;
         }
         Q_EMIT drawAppended(count());
@@ -267,6 +283,7 @@ QString DrawModel::append(const DrawRecord &record)
     f.close();
     m_image.append(bytes);
     m_positions.append(at);
+    m_numbers.append(decodeNumbers(count()));
     m_fileLength = end + bytes.size();
     noteFileAsWritten(m_image);
     Q_EMIT drawAppended(count());
@@ -287,6 +304,7 @@ QString DrawModel::replace(int k, const DrawRecord &record)
     const qint32 delta = static_cast<qint32>(bytes.size() - oldLength);
     for (qsizetype i = k; i < m_positions.size(); ++i)
         m_positions[i] += delta;
+    m_numbers[k - 1] = decodeNumbers(k);
     setChanged(true);
     Q_EMIT drawChanged(k);
     return {};
@@ -301,6 +319,7 @@ QString DrawModel::remove(int k)
     const qint64 length = recordLength(k);
     m_image.remove(m_positions[k - 1] - 1, length);
     m_positions.removeAt(k - 1);
+    m_numbers.removeAt(k - 1);
     for (qsizetype i = k - 1; i < m_positions.size(); ++i)
         m_positions[i] -= static_cast<qint32>(length);
     setChanged(true);

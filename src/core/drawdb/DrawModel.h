@@ -15,7 +15,8 @@ namespace nm {
 // the 1-based byte position of each record. Every window reads draws from
 // here; writers append to it or rewrite the file from it. Draw numbers are
 // 1-based. Records are decoded when asked for, so opening costs little more
-// than reading the file.
+// than reading the file; only the numbers are decoded once, at open, into
+// seven bytes per draw that every scan reads.
 class DrawModel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawModel)
@@ -39,14 +40,17 @@ public:
     int count() const { return static_cast<int>(m_positions.size()); }
     // Draw k, decoded.
     DrawRecord draw(int k) const;
-    // The values of draw k's main numbers and bonus, read straight from the
-    // bytes: 0 = absent, DrawFile::kNotANumber for a field that is not a
-    // number from 0 to 99.
+    // The values of draw k's main numbers and bonus, decoded at open: 0 =
+    // absent, DrawFile::kNotANumber for a field that is not a number from 0
+    // to 99.
     struct Numbers {
         std::array<int, 6> main{};
         int bonus = 0;
     };
     Numbers numbers(int k) const;
+    // The same as seven bytes, B1..B6 then BB, without a copy.
+    using NumberBytes = std::array<qint8, 7>;
+    const NumberBytes &numberBytes(int k) const { return m_numbers[k - 1]; }
     // The first two characters of draw k's weekday ("Sa" for "Sat"), read
     // straight from the bytes: what a weekday filter compares.
     QString dayPrefix(int k) const;
@@ -116,6 +120,7 @@ Q_SIGNALS:
 private:
     void setChanged(bool changed);
     qint64 recordLength(int k) const;
+    NumberBytes decodeNumbers(int k) const;
 
     QString refusal() const; // why the file may not be changed now, empty when it may
     // Notes the file as this model now knows it: contents are its bytes.
@@ -137,6 +142,7 @@ private:
     QString m_path;
     QByteArray m_image; // the whole records, as the file holds them after a save
     QVector<qint32> m_positions;
+    QVector<NumberBytes> m_numbers; // per draw, kept in step with m_positions
     qint64 m_fileLength = 0;
     qint64 m_trailingBytes = 0;
 };

@@ -133,17 +133,20 @@ QStringList displayOptionItems()
     return items;
 }
 
-DisplayChoice displayChoiceFromText(const QString &text)
+DisplayChoice displayChoiceAt(int row)
 {
-    const QStringList items = displayOptionItems();
-    const qsizetype i = items.indexOf(text);
-    if (i < 0)
+    if (row < 0 || row >= static_cast<int>(displayOptionItems().size()))
         return {};
-    if (i >= 5)
-        return {DisplayOption::ShowPast, static_cast<int>(i) - 3};
+    if (row >= 5)
+        return {DisplayOption::ShowPast, row - 3};
     constexpr DisplayOption kFirstFive[] = {DisplayOption::RefreshGraph, DisplayOption::Normal,
                                             DisplayOption::LowToHigh, DisplayOption::ShowEven, DisplayOption::ShowOdd};
-    return {kFirstFive[i], 0};
+    return {kFirstFive[row], 0};
+}
+
+DisplayChoice displayChoiceFromText(const QString &text)
+{
+    return displayChoiceAt(static_cast<int>(displayOptionItems().indexOf(text)));
 }
 
 namespace {

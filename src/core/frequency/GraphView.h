@@ -99,6 +99,8 @@ struct DisplayChoice {
     DisplayOption option = DisplayOption::None;
     int pastDraws = 0; // N of "Show past N draws"
 };
+// The option of a row of displayOptionItems() (None outside them).
+DisplayChoice displayChoiceAt(int row);
 DisplayChoice displayChoiceFromText(const QString &text);
 
 // What an option works from: the scan, its ranking, whether the bars are in

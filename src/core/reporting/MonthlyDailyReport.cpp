@@ -52,15 +52,64 @@ QString generalDateTimeText(const QDateTime &when)
 
 QString PeriodLine(bool month, const QString &item, const SortedAnalysis &analysis)
 {
+    return PeriodLine(month, item, analysis.ranking());
+}
+
+QString PeriodLine(bool month, const QString &item, const QVector<int> &ranking)
+{
     QStringList most;
     QStringList least;
+    const auto size = static_cast<int>(ranking.size());
     for (int rank = 1; rank <= 6; ++rank) {
-        most << slot(analysis.mostCommonNumber(rank));
-        least << slot(analysis.leastCommonNumber(rank));
+        most << slot(rank <= size ? ranking[size - rank] : 0);
+        least << slot(rank <= size ? ranking[rank - 1] : 0);
     }
     const QString kind = month ? QStringLiteral("Mth ") : QStringLiteral("Day ");
     return u' ' + kind + item + QLatin1String(" = ") + most.join(u' ') + kTabs + kind + item + QLatin1String(" = ")
            + least.join(u' ');
+}
+
+MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const QString &year, const QString &weekday)
+{
+    // A filter is off, or the text (at most two characters) a draw's must equal.
+    struct Filter {
+        bool on = false;
+        bool never = false;
+        TextPair pair;
+        Filter(bool off, QStringView text) : on(!off), never(text.size() > 2), pair(TextPair::of(text)) {}
+        bool passes(const TextPair &p) const { return !on || (!never && p == pair); }
+    };
+    const QString all = QStringLiteral("All");
+    const Filter yearFilter(year == all, year);
+    const Filter weekdayFilter(weekday.startsWith(all), QStringView(weekday).left(2));
+    // The month and day items are "01".."31": a draw's text is one of them
+    // when it is two digits from 01 up; its index then, -1 otherwise.
+    auto indexOf = [](const TextPair &p, int n) {
+        if (p.size != 2 || p.c[0] < u'0' || p.c[0] > u'9' || p.c[1] < u'0' || p.c[1] > u'9')
+            return -1;
+        const int value = (p.c[0] - u'0') * 10 + (p.c[1] - u'0');
+        return value >= 1 && value <= n ? value - 1 : -1;
+    };
+
+    MonthDayCounts out;
+    auto add = [](MonthDayCounts::Period &period, const SortedDraws::Row &row) {
+        for (const quint8 number : row.counted)
+            if (number != 0)
+                ++period.counts[number];
+        ++period.draws;
+    };
+    for (int k = 1; k <= draws.count(); ++k) {
+        const SortedDraws::Row &row = draws.row(k);
+        if (!yearFilter.passes(row.year) || !weekdayFilter.passes(row.weekday))
+            continue;
+        add(out.months[12], row);
+        if (const int m = indexOf(row.month, 12); m >= 0)
+            add(out.months[static_cast<size_t>(m)], row);
+        if (const int d = indexOf(row.day, 31); d >= 0)
+            add(out.days[static_cast<size_t>(d)], row);
+    }
+    out.days[31] = out.months[12];
+    return out;
 }
 
 MonthlyDailyReport::MonthlyDailyReport(const DrawModel &model) : m_model(model) {}
@@ -69,7 +118,9 @@ void MonthlyDailyReport::start(const MonthlyDailyRequest &request)
 {
     m_request = request;
     m_draws = SortedDraws(m_model, request.dateOrder);
-    m_year = SortedAnalysis();
+    m_counts = {};
+    m_yearDraws = 0;
+    m_yearRanking.clear();
     m_done = 0;
     m_monthText = QStringLiteral("Months");
     m_dayText = QStringLiteral("Days");
@@ -110,28 +161,28 @@ MonthlyDailyReport::Status MonthlyDailyReport::step(const QDeadlineTimer &deadli
 
 void MonthlyDailyReport::runStep()
 {
-    SortedFilter filter;
-    filter.year = m_request.year;
-    filter.weekday = m_request.weekday;
+    if (m_done == 0)
+        m_counts = countMonthsAndDays(m_draws, m_request.year, m_request.weekday);
     if (m_done < kMonthSteps) {
         // Month pass: every day of each month.
         const int i = m_done;
         m_monthValue = i;
-        const QString item = sortedMonthItems().at(i);
-        filter.month = item;
-        m_periodLines << PeriodLine(true, item, analyseSorted(m_draws, filter));
+        const QString item = i < 12 ? numberText2(i + 1) : QStringLiteral("All");
+        m_periodLines << PeriodLine(true, item, rankByCount(m_counts.months[static_cast<size_t>(i)].counts));
         m_monthText =
             i == kMonthMaximum ? QStringLiteral("Months") : QStringLiteral("%1 months left").arg(kMonthMaximum - i);
     } else {
         // Day pass: every month for each day.
         const int j = m_done - kMonthSteps;
         m_dayValue = j;
-        const QString item = sortedDayItems().at(j);
-        filter.day = item;
-        SortedAnalysis analysis = analyseSorted(m_draws, filter);
-        m_periodLines << PeriodLine(false, item, analysis);
+        const QString item = j < 31 ? numberText2(j + 1) : QStringLiteral("All");
+        const MonthDayCounts::Period &period = m_counts.days[static_cast<size_t>(j)];
+        QVector<int> ranking = rankByCount(period.counts);
+        m_periodLines << PeriodLine(false, item, ranking);
         if (j == kDayMaximum) {
-            m_year = std::move(analysis); // "All": the whole year
+            // "All": the whole year.
+            m_yearDraws = period.draws;
+            m_yearRanking = std::move(ranking);
             m_dayText = QStringLiteral("Days");
             m_monthValue = 0;
             m_dayValue = 0;
@@ -144,7 +195,7 @@ void MonthlyDailyReport::runStep()
 
 void MonthlyDailyReport::finish()
 {
-    if (m_year.drawCount() == 0) {
+    if (m_yearDraws == 0) {
         m_status = Status::NoDraws;
         return;
     }
@@ -160,11 +211,14 @@ QString MonthlyDailyReport::body() const
     // Numbers from the least common up, each beside a period line while they
     // last; then "N/A" rows for the period lines left over, or rows without a
     // period line for the numbers left over.
-    const QVector<int> &ranking = m_year.ranking();
-    const double draws = m_year.drawCount() + 1; // the average gap counts one draw more than the selection
+    const QVector<int> &ranking = m_yearRanking;
+    const auto &counts = m_counts.days[kDayMaximum].counts;
+    const double draws = m_yearDraws + 1; // the average gap counts one draw more than the selection
     auto ballRow = [&](int number, const QString &period) {
-        const QString frequency = shortestNumber(draws / m_year.count(number)).left(6);
-        return QString::number(number) + kTabs + m_year.countText(number) + kTabs + frequency + kTabs + period + kCrLf;
+        const int count = counts[static_cast<size_t>(number)];
+        const QString frequency = shortestNumber(draws / count).left(6);
+        const QString countText = QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0'));
+        return QString::number(number) + kTabs + countText + kTabs + frequency + kTabs + period + kCrLf;
     };
     QString rows;
     const qsizetype periods = m_periodLines.size();
@@ -184,7 +238,7 @@ QString MonthlyDailyReport::buildText() const
     const QStringList head{
         reportCaption(m_request.databaseName),
         QStringLiteral("Day filter = ") + m_request.weekday + QStringLiteral(" Year filter = Year ") + m_request.year,
-        QStringLiteral("Number of draws used to calculate report = ") + QString::number(m_year.drawCount()),
+        QStringLiteral("Number of draws used to calculate report = ") + QString::number(m_yearDraws),
         QStringLiteral("Start date = ") + m_draws.firstDate() + QStringLiteral("  End date = ") + m_draws.lastDate(),
         rule(),
         QString(),

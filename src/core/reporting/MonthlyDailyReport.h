@@ -9,6 +9,9 @@
 #include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <array>
 
 namespace nm {
 
@@ -35,6 +38,22 @@ QString generalDateTimeText(const QDateTime &when);
 // day) and, after two tabs, its six least common; a missing number is two
 // blanks. " Mth 03 = 11 27 48 47 36 35\t\tMth 03 = 03 05 08 19 20 35".
 QString PeriodLine(bool month, const QString &item, const SortedAnalysis &analysis);
+// The same from a period's ranking (least common first, as SortedAnalysis::ranking()).
+QString PeriodLine(bool month, const QString &item, const QVector<int> &ranking);
+
+// How often each number was drawn in each month ("01".."12", then "All") and
+// each day of the month ("01".."31", then "All") among the draws of a year
+// and weekday (filters as the sorted-draws window compares them): what the 45
+// analyses of the monthly and daily report count, in one pass over the draws.
+struct MonthDayCounts {
+    struct Period {
+        std::array<int, SortedAnalysis::kHighestNumber + 1> counts{};
+        int draws = 0;
+    };
+    std::array<Period, 13> months;
+    std::array<Period, 32> days;
+};
+MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const QString &year, const QString &weekday);
 
 // The monthly and daily report: the sorted-draws analysis of the chosen year
 // and weekday run for every month ("01".."12", "All") and then every day of
@@ -95,7 +114,7 @@ public:
     // One line per step run so far: 13 month lines, then 32 day lines.
     const QStringList &periodLines() const { return m_periodLines; }
     // The draws of the chosen year and weekday (every month, every day).
-    int drawCount() const { return m_year.drawCount(); }
+    int drawCount() const { return m_yearDraws; }
 
     // After Finished: the report, and where it was saved.
     const QString &reportText() const { return m_text; }
@@ -111,7 +130,10 @@ private:
     const DrawModel &m_model;
     MonthlyDailyRequest m_request;
     SortedDraws m_draws;
-    SortedAnalysis m_year; // the last step: every month and day of the year
+    MonthDayCounts m_counts; // counted at the first step
+    // The last step: every month and day of the year.
+    int m_yearDraws = 0;
+    QVector<int> m_yearRanking;
     Status m_status = Status::Idle;
     int m_done = 0;
     QString m_monthText = QStringLiteral("Months");

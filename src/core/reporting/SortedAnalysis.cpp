@@ -150,15 +150,27 @@ SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filte
         a.m_selection.append(k);
     }
 
-    a.m_sorted = sortedByLine(draws, a.m_selection);
-
-    for (int number = 1; number <= SortedAnalysis::kHighestNumber; ++number)
-        if (a.m_counts[static_cast<size_t>(number)] > 0)
-            a.m_ranking.append(number);
-    std::stable_sort(a.m_ranking.begin(), a.m_ranking.end(), [&](int x, int y) {
-        return a.m_counts[static_cast<size_t>(x)] < a.m_counts[static_cast<size_t>(y)];
-    });
+    a.m_ranking = rankByCount(a.m_counts);
     return a;
+}
+
+QVector<int> rankByCount(const std::array<int, SortedAnalysis::kHighestNumber + 1> &counts)
+{
+    QVector<int> ranking;
+    for (int number = 1; number <= SortedAnalysis::kHighestNumber; ++number)
+        if (counts[static_cast<size_t>(number)] > 0)
+            ranking.append(number);
+    std::stable_sort(ranking.begin(), ranking.end(), [&](int x, int y) {
+        return counts[static_cast<size_t>(x)] < counts[static_cast<size_t>(y)];
+    });
+    return ranking;
+}
+
+const QVector<int> &SortedAnalysis::sortedSelection() const
+{
+    if (!m_sorted)
+        m_sorted = sortedByLine(m_draws, m_selection);
+    return *m_sorted;
 }
 
 SortedAnalysis analyseSorted(const DrawModel &draws, const QString &year, const QString &month, const QString &day,
@@ -179,8 +191,9 @@ QStringList SortedAnalysis::lines() const
 QStringList SortedAnalysis::sortedLines() const
 {
     QStringList out;
-    out.reserve(m_sorted.size());
-    for (const int k : m_sorted)
+    const QVector<int> &sorted = sortedSelection();
+    out.reserve(sorted.size());
+    for (const int k : sorted)
         out << m_draws.line(k);
     return out;
 }

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace nm {
 
@@ -50,13 +51,14 @@ public:
     const SortedDraws &draws() const { return m_draws; }
 
     // The matching draws (1-based draw numbers) in file order, and in the
-    // order of their lines' text (by first number, then second, and so on).
+    // order of their lines' text (by first number, then second, and so on;
+    // sorted when first asked for).
     const QVector<int> &selection() const { return m_selection; }
-    const QVector<int> &sortedSelection() const { return m_sorted; }
+    const QVector<int> &sortedSelection() const;
     int drawCount() const { return static_cast<int>(m_selection.size()); }
     // The lines of the two lists, built when asked for.
     QString line(int i) const { return m_draws.line(m_selection[i]); }
-    QString sortedLine(int i) const { return m_draws.line(m_sorted[i]); }
+    QString sortedLine(int i) const { return m_draws.line(sortedSelection()[i]); }
     QStringList lines() const;       // "Results listed as appeared"
     QStringList sortedLines() const; // "Numarically sorted results"
 
@@ -95,10 +97,14 @@ private:
     SortedDraws m_draws;
     SortedFilter m_filter;
     QVector<int> m_selection;
-    QVector<int> m_sorted;
+    mutable std::optional<QVector<int>> m_sorted;
     std::array<int, kHighestNumber + 1> m_counts{};
     QVector<int> m_ranking;
 };
+
+// The numbers drawn (counts[n] > 0, n from 1 to 99), least common first;
+// equal counts by ascending number.
+QVector<int> rankByCount(const std::array<int, SortedAnalysis::kHighestNumber + 1> &counts);
 
 // Runs the analysis over prepared draws (the date order is theirs).
 SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filter);

@@ -80,8 +80,7 @@ void GraphOptionsPanel::LstMainWinSettings_DblClick()
 void GraphOptionsPanel::GraphDisplaySettings()
 {
     ScanWindow *w = m_scan->window();
-    const QListWidgetItem *item = LstMainWinSettings->currentItem();
-    const DisplayChoice choice = displayChoiceFromText(item ? item->text() : QString());
+    const DisplayChoice choice = displayChoiceAt(LstMainWinSettings->currentRow());
     DisplayContext context;
     context.result = &m_scan->result();
     context.ranking = &m_scan->ranking();
@@ -108,10 +107,8 @@ void GraphOptionsPanel::LstGraphStyles_Click()
 {
     if (m_applying)
         return;
-    const QStringList styles = graphStyleItems();
-    const qsizetype row = styles.indexOf(selectedStyle());
-    if (row >= 0) {
-        applyStyle(static_cast<int>(row));
+    if (const int row = LstGraphStyles->currentRow(); row >= 0) {
+        applyStyle(row);
         return;
     }
     m_scan->appearance().setStyle(std::nullopt);

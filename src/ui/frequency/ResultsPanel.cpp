@@ -50,7 +50,8 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
 
     Combo11 = new QComboBox(w->asWidget());
     Combo11->setObjectName(QStringLiteral("Combo11"));
-    Combo11->addItems(resultsViewItems());
+    for (const ResultsView v : {ResultsView::ByFrequency, ResultsView::DueToAppear})
+        Combo11->addItem(resultsViewText(v), static_cast<int>(v));
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
     placeTwips(Combo11, 8800, 6750, 1900, 315);
     connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
@@ -79,7 +80,8 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
 
 ResultsView ResultsPanel::view() const
 {
-    return resultsViewFromText(Combo11->currentText()).value_or(ResultsView::ByFrequency);
+    const QVariant chosen = Combo11->currentData();
+    return chosen.isValid() ? static_cast<ResultsView>(chosen.toInt()) : ResultsView::ByFrequency;
 }
 
 void ResultsPanel::setResultsText(const QString &text)

@@ -2,6 +2,8 @@
 
 #include "ui/registry/WindowRegistry.h"
 
+class QWidget;
+
 namespace nm {
 
 // Registers every kind of child window the frame holds. A new window adds
@@ -11,5 +13,17 @@ void registerChildWindows(WindowRegistry &registry);
 // What the frame hands every window: the program's open database, its
 // settings and its clock.
 WindowRegistry::Services programServices();
+
+// The frame's commands that reach into a kind of window; the frame itself
+// knows the windows only by name, through these.
+// The main window (made when asked and not open), null when none.
+QWidget *mainWindowOf(WindowRegistry &registry, bool create = true);
+void showDataBaseWindow(WindowRegistry &registry);
+void importDraws(WindowRegistry &registry, QWidget *frame);
+void liveUpdate(WindowRegistry &registry);
+// The main window's "Draw Statistics" box, when the main window is open.
+void showStandardDeviation(WindowRegistry &registry);
+// The wheel window, handed the main window's scan counts (none without a scan).
+void makeWheelFromGraph(WindowRegistry &registry);
 
 } // namespace nm

@@ -11,15 +11,9 @@
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
 #include "ui/widgets/Named.h"
-#include "wheelgen/WheelHandOff.h"
-#include "ui/drawdb/DataBaseWindow.h"
-#include "ui/drawdb/MainWindow.h"
-#include "ui/frequency/MainScanController.h"
-#include "ui/import/LiveUpdateWindows.h"
 #include "ui/shell/ChildWindows.h"
 #include "ui/shell/FrmOptions.h"
 #include "ui/shell/frmAbout.h"
-#include "ui/wheelgen/FrmTxt.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
@@ -212,8 +206,8 @@ void frmMain::registerFrameCommands()
 {
     WindowRegistry &r = *m_registry;
     r.addCommand(QStringLiteral("MnuDatabasewindow"), [this] { MnuDatabasewindow_Click(); });
-    r.addCommand(QStringLiteral("MnuImportDraw"), [this] { DataBaseWindow::DoImport(*m_registry, this); });
-    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { MnuLiveUpdate_Click(*m_registry); });
+    r.addCommand(QStringLiteral("MnuImportDraw"), [this] { importDraws(*m_registry, this); });
+    r.addCommand(QStringLiteral("MnuLiveUpdate"), [this] { liveUpdate(*m_registry); });
     r.addCommand(QStringLiteral("MnuWheel"), [this] { MnuWheel_Click(); });
 }
 
@@ -235,7 +229,7 @@ void frmMain::showWindowMenus(QWidget *window)
 
 void frmMain::showDataBaseWindow()
 {
-    m_registry->show(WindowRegistry::nameOf<DataBaseWindow>());
+    nm::showDataBaseWindow(*m_registry);
 }
 
 // --- Children -------------------------------------------------------------------
@@ -259,11 +253,6 @@ void frmMain::showChild(QWidget *child)
 void frmMain::showChildAtTopLeft(QWidget *child)
 {
     m_registry->bringToFront(child, true);
-}
-
-MainWindow *frmMain::mainWindow(bool create)
-{
-    return childWindow<MainWindow>(create);
 }
 
 void frmMain::setDatabaseCaption(const QString &databaseName)
@@ -381,7 +370,7 @@ void frmMain::MnuPrintWindow_Click()
 
 void frmMain::MnuDatabasewindow_Click()
 {
-    if (!m_registry->close(mainWindow(false)))
+    if (!m_registry->close(mainWindowOf(*m_registry, false)))
         return; // the main window could not write its draws; it stays open
     showDataBaseWindow();
 }
@@ -501,17 +490,12 @@ void frmMain::MnuHC_Click()
 
 void frmMain::MnuStdDev_Click()
 {
-    if (MainWindow *main = mainWindow(false))
-        main->StandardDeviation();
+    showStandardDeviation(*m_registry);
 }
 
 void frmMain::MnuWheel_Click()
 {
-    QList<RankedNumber> counts;
-    if (MainWindow *main = mainWindow(false))
-        counts = wheelFrequencyCounts(main->scanController()->result());
-    if (auto *wheels = m_registry->open<FrmTxt>())
-        wheels->takeGraphHandOff(counts);
+    makeWheelFromGraph(*m_registry);
 }
 
 // --- Plug-ins -----------------------------------------------------------------------
@@ -545,7 +529,7 @@ void frmMain::MnuSepPlugs1_Click(int index)
 
 void frmMain::MDIForm_Load()
 {
-    MainWindow *main = nullptr;
+    QWidget *main = nullptr;
     // A stored figure no screen could hold counts as absent.
     const auto twipsSetting = [this](const SettingKey &key, double min) {
         return m_registry->settings().readNumberInRange(key, min, kMaxWindowTwips);
@@ -555,7 +539,7 @@ void frmMain::MDIForm_Load()
              twipsToPixels(this, twipsSetting(keys::MainTop, -kMaxWindowTwips)));
         resize(twipsToPixels(this, twipsSetting(keys::MainWidth, 0)),
                twipsToPixels(this, twipsSetting(keys::MainHeight, 0)));
-        main = mainWindow();
+        main = mainWindowOf(*m_registry);
         showChild(main);
         if (main->parentWidget())
             main->parentWidget()->move(0, 0);
@@ -565,7 +549,7 @@ void frmMain::MDIForm_Load()
         setDatabaseCaption(name);
     startupValues().RegionDateFormat = readRegionDateFormat();
     if (!main)
-        main = mainWindow();
+        main = mainWindowOf(*m_registry);
     showChild(main);
 }
 

@@ -1,0 +1,35 @@
+#include "ui/shell/ProgramStart.h"
+
+#include "shell/FileSizeSignal.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsStore.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/Prompts.h"
+
+#include <QApplication>
+
+namespace nm {
+
+int runProgram()
+{
+    ignoreFileSizeSignal();
+    QApplication::setApplicationName(QStringLiteral("Numerast"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvale"));
+    applyProgramFont();
+
+    ProgramFolder::initFromEnvironment();
+    const QString layoutError = ProgramFolder::ensureLayout();
+    SettingsStore store(ProgramFolder::settingsFilePath());
+    installSettingsStore(&store);
+    if (!layoutError.isEmpty())
+        Prompts::warning(nullptr, layoutError);
+
+    auto *splash = new frmSplash;
+    splash->Form_Load();
+    const int rc = QApplication::exec();
+    installSettingsStore(nullptr);
+    return rc;
+}
+
+} // namespace nm
