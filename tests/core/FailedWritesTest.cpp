@@ -62,6 +62,12 @@ struct WriteCase {
     std::function<QString(test::TempProgramFolder &)> write;
 };
 
+// A case prints as its name, in gtest's output and in ctest's test list.
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // A database of 20 draws, opened.
 QString openDatabase(test::TempProgramFolder &)
 {

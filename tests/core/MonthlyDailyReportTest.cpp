@@ -344,6 +344,35 @@ TEST(ReportCaption, NamesTheDatabase)
     EXPECT_EQ(reportCaption(qs("UK-National-Lottery.dat")), qs("Reports UK-National-Lottery.dat"));
 }
 
+struct YearListCase {
+    const char *name;
+    const char *lastDrawDate;
+    const char *lastYear; // the last item of the list
+};
+
+class ReportYears : public ::testing::TestWithParam<YearListCase> {};
+
+TEST_P(ReportYears, RunFrom94ToTheLastDrawsYear)
+{
+    const QStringList years = reportYearItems(qs(GetParam().lastDrawDate));
+    ASSERT_GE(years.size(), 18);
+    EXPECT_EQ(years.mid(0, 8), (QStringList{"All", "94", "95", "96", "97", "98", "99", "00"}));
+    EXPECT_EQ(years.last(), qs(GetParam().lastYear));
+    for (int i = 7; i < years.size(); ++i)
+        EXPECT_EQ(years.at(i), QStringLiteral("%1").arg(i - 7, 2, 10, QLatin1Char('0')));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastDraws, ReportYears,
+                         ::testing::Values(YearListCase{"DayFirst2025", "14/06/25", "25"},
+                                           YearListCase{"MonthFirst2025", "06/14/25", "25"},
+                                           YearListCase{"In1997", "08/02/97", "10"},
+                                           YearListCase{"In2005", "01/01/05", "10"},
+                                           YearListCase{"In2011", "31/12/11", "11"},
+                                           YearListCase{"NoDate", "", "10"},
+                                           YearListCase{"ShortDate", "1/1/5", "10"},
+                                           YearListCase{"YearNotDigits", "01/01/2a", "10"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
 {
     if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
@@ -361,6 +390,7 @@ TEST_F(MonthlyDailyReportTest, RealHistoryDrawsPerYear)
     EXPECT_TRUE(
         report.reportText().contains(QStringLiteral("Number of draws used to calculate report = %1\r\n").arg(in2005)));
     EXPECT_TRUE(report.reportText().contains(qs("Start date = 19/11/94  End date = ")));
+    EXPECT_EQ(reportYearItems(history.last().DrawDate).last(), qs("25"));
 }
 
 // The one pass that counts every month and day gives each period line the

@@ -130,8 +130,30 @@ TEST_F(Session, BrowsingBeforeAnyScanRunsTheScanFirst)
     EXPECT_EQ(session.next(), Browse::ScanStarted);
     EXPECT_TRUE(session.scanning());
     EXPECT_EQ(session.stepScan(INT_MAX), Status::Finished);
-    EXPECT_EQ(session.selectedLine(), 4);
+    EXPECT_EQ(session.selectedLine(), 4) << "Next > from the last draw, which the scan selected, stays there";
+    EXPECT_EQ(markedBars(), 0);
     EXPECT_EQ(session.next(), Browse::Stayed);
+}
+
+TEST_F(Session, BackBeforeAnyScanShowsTheDrawBeforeTheLastOnceTheScanEnds)
+{
+    EXPECT_EQ(session.back(), Browse::ScanStarted);
+    EXPECT_EQ(session.stepScan(1), Status::Running);
+    EXPECT_FALSE(session.selectedLine().has_value()) << "nothing moves before the scan's end";
+    EXPECT_EQ(session.stepScan(INT_MAX), Status::Finished);
+    EXPECT_EQ(session.selectedLine(), 3);
+    EXPECT_EQ(session.detailText(), QStringLiteral("Draw number: 3 out of 4\r\n02 04 06 08 10 12 12/01/05 Wed"));
+    EXPECT_EQ(markedBars(), 6);
+
+    // A scan stopped on the way takes no step; a later Scan takes none either.
+    test::ModelOnDisk other{test::fiveDraws()};
+    StatisticSession stopped{other.model};
+    stopped.load();
+    EXPECT_EQ(stopped.back(), Browse::ScanStarted);
+    stopped.abandonScan();
+    ASSERT_TRUE(stopped.startScan());
+    EXPECT_EQ(stopped.stepScan(INT_MAX), Status::Finished);
+    EXPECT_EQ(stopped.selectedLine(), 4);
 }
 
 TEST_F(Session, ADayFilterChangeDropsTheFiguresButNotTheGrid)
@@ -156,8 +178,20 @@ TEST_F(Session, ADayFilterChangeDropsTheFiguresButNotTheGrid)
     EXPECT_EQ(session.detailText(), detail);
     EXPECT_FALSE(session.selectedLine().has_value());
 
-    // "Next >" scans the new list before it moves.
-    EXPECT_EQ(session.next(), Browse::ScanStarted);
+    // "Next >" shows the first draw of the new list without scanning it; the
+    // bars stay at 0 and pointing at one still shows nothing.
+    EXPECT_EQ(session.next(), Browse::Moved);
+    EXPECT_FALSE(session.scanning());
+    EXPECT_EQ(session.selectedLine(), 0);
+    EXPECT_EQ(session.detailText(), QStringLiteral("Draw number: 0 out of 2\r\n01 02 03 04 05 06 01/01/05 Sat"));
+    EXPECT_EQ(session.view().bar(0, 1).value, 0.0f);
+    EXPECT_TRUE(session.view().bar(0, 1).marked);
+    EXPECT_FALSE(session.pointAtPositionBar(0, 1));
+    EXPECT_EQ(session.next(), Browse::Moved);
+    EXPECT_EQ(session.selectedLine(), 1);
+
+    // A Scan counts the new list.
+    ASSERT_TRUE(session.startScan());
     session.stepScan(INT_MAX);
     EXPECT_EQ(session.stats().drawsScanned(), 3);
 }

@@ -72,8 +72,7 @@ QString sharedDataMissing()
     const QString path = QStringLiteral(NM_SHARED_DATA_DIR "/uk-lotto-history.csv");
     if (QFile::exists(path))
         return {};
-    return QStringLiteral("%1 is not there: the real draw histories sit beside the checkout only on the build server")
-        .arg(path);
+    return QStringLiteral("the real draw histories are not beside the checkout (../shared/data)");
 }
 
 QVector<DrawRecord> syntheticDraws(int n, int highest)

@@ -4,6 +4,7 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Colours.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -80,10 +81,45 @@ private Q_SLOTS:
     {
         BarGraph graph;
         BarCell *cell = graph.cell(12);
-        QCOMPARE(cell->accessibleName(), QStringLiteral("12"));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("12"));
         cell->setToolTip(QStringLiteral("458"));
-        QCOMPARE(cell->accessibleName(), QStringLiteral("12: 458"));
-        QCOMPARE(cell->accessibleDescription(), QStringLiteral("458"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("12: 458"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("458"));
+        // Without a tip of its own a cell has the graph's, made when asked.
+        int asked = 0;
+        graph.setTipSource([&asked](int n) {
+            ++asked;
+            return QString::number(n * 2);
+        });
+        QCOMPARE(asked, 0);
+        QCOMPARE(cell->toolTip(), QString()); // the graph's source replaces the cells' own tips
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("12: 24"));
+        QCOMPARE(cell->tipText(), QStringLiteral("24"));
+        QVERIFY(asked > 0);
+    }
+
+    void theGraphPaintsItsCells()
+    {
+        BarGraph::Arrays arrays;
+        arrays.numberLabels.clear();
+        arrays.countLabels.clear();
+        BarGraph graph(arrays, nullptr);
+        graph.resize(graph.contentWidth(), 100);
+        graph.setBarColour(3, kBgrRed);
+        graph.setMaximum(3, 10.0f);
+        graph.setValue(3, 10.0f);
+        graph.setValue(4, 0.0f);
+        graph.setBorder(5, 1);
+        const QImage shot = graph.grab().toImage();
+        const QRect bar3 = graph.cell(3)->geometry();
+        const QRect bar4 = graph.cell(4)->geometry();
+        QCOMPARE(shot.pixelColor(bar3.center()), colourFromBgr(kBgrRed)); // a full bar
+        QCOMPARE(shot.pixelColor(bar4.center()), colourFromBgr(kBgrWhite)); // an empty one
+        QCOMPARE(shot.pixelColor(graph.cell(5)->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::black)); // the marker
+        graph.cell(3)->hide();
+        QCOMPARE(graph.grab().toImage().pixelColor(bar3.center()), graph.palette().color(QPalette::Window));
     }
 };
 

@@ -149,7 +149,7 @@ private Q_SLOTS:
         // The line list's click handling ran: the new draw is the scan's start draw.
         QCOMPARE(test::findNamed<QLineEdit>(e.w.get(), QStringLiteral("TxtStartDrawAt(0)"))->text(),
                  QStringLiteral("4"));
-        QCOMPARE(e.w->current().CurrentRecordNo, 4.0f);
+        QCOMPARE(e.w->session().currentDraw(), 4);
         QVERIFY(!e.panel().Shape4->isVisible());
         QVERIFY(!test::ui(e.w).tbar3->isEnabled());
         QVERIFY(!test::ui(e.w).cmdSave->isEnabled());

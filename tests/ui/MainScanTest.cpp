@@ -26,6 +26,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -168,9 +169,10 @@ private Q_SLOTS:
         QCOMPARE(cell->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
         QCOMPARE(cell->property("backColour").value<QColor>(), colourFromBgr(kBgrWhite));
         // A screen reader hears the number and its count.
-        auto *widget = static_cast<QWidget *>(cell);
-        QCOMPARE(widget->accessibleName(), QStringLiteral("1: 3"));
-        QCOMPARE(widget->accessibleDescription(), QStringLiteral("3"));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1: 3"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("3"));
     }
 
     void resetClearsTheScanSoTheNextScanCountsEachDrawOnce()

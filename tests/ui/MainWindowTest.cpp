@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(cell(w, 2, 0), QStringLiteral("10"));
         QCOMPARE(w.selectedRow(), 0);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
-        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QCOMPARE(w.session().currentDraw(), 1);
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
         QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(test::ui(w).cmdFirst, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 0);
-        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QCOMPARE(w.session().currentDraw(), 1);
         QTest::mouseClick(test::ui(w).cmdLast, Qt::LeftButton);
         QCOMPARE(w.selectedRow(), 2);
         QCOMPARE(test::ui(w).Label27->text(), QStringLiteral("The last draw entered was Sat : 12/03/05"));
@@ -137,10 +137,10 @@ private Q_SLOTS:
         w.Form_Activate();
         w.selectRow(9);
         w.FillFromListView();
-        QCOMPARE(w.current().CurrentRecordNo, 10.0f);
+        QCOMPARE(w.session().currentDraw(), 10);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("10"));
         const DrawRecord ten = drawModel().draw(10);
-        QCOMPARE(w.current().CurrentDate, ten.DrawDate);
+        QCOMPARE(w.session().currentDate(), ten.DrawDate);
         QCOMPARE(test::ui(w).ballBox(0)->text(), QString::number(ten.B1.toInt()));
     }
 
@@ -419,7 +419,7 @@ private Q_SLOTS:
             QCOMPARE(w.graphView().count(n), 0.0f);
         }
         QCOMPARE(w.graphView().count(150), 1.0f);
-        QCOMPARE(w.current().CurrentRecordNo, 1.0f);
+        QCOMPARE(w.session().currentDraw(), 1);
         QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("5"));
     }
 

@@ -63,6 +63,29 @@ private Q_SLOTS:
         QCOMPARE(w->Label21->text(), QStringLiteral("19/11/94"));
         QCOMPARE(w->Label22->text(), QStringLiteral("08/02/97"));
         QCOMPARE(w->txtRecNum->text(), QStringLiteral("1"));
+        QCOMPARE(test::findNamed<QComboBox>(w, QStringLiteral("Combo6"))->count(), 18);
+    }
+
+    // The year list runs to the last draw's year.
+    void yearsRunToTheLastDraw()
+    {
+        test::UiFixture fx;
+        QVector<DrawRecord> draws;
+        if (test::sharedDataMissing().isEmpty())
+            draws = test::ukLottoHistory();
+        else
+            draws = {test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("19/11/94")),
+                     test::makeDraw({8, 9, 10, 11, 12, 13}, 14, QStringLiteral("Wed"), QStringLiteral("14/06/25"))};
+        const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
+        QVERIFY(test::writeDrawFile(path, draws));
+        QCOMPARE(drawModel().open(path), QString());
+        frmMain frame;
+        const QComboBox *years = test::findNamed<QComboBox>(frame.childWindow<PrintWindow>(), QStringLiteral("Combo6"));
+        QCOMPARE(years->itemText(0), QStringLiteral("All"));
+        QCOMPARE(years->itemText(1), QStringLiteral("94"));
+        QCOMPARE(years->itemText(years->count() - 1), QStringLiteral("25"));
+        QCOMPARE(years->count(), 1 + 6 + 26);
+        QCOMPARE(years->currentText(), QStringLiteral("All"));
     }
 
     void emptyDatabaseLoadsWithoutDates()

@@ -292,18 +292,30 @@ private Q_SLOTS:
     }
 
     // A database not named "UK..." stores month-first dates: activation
-    // selects "US", stores it, and the next analysis shows the dates day first.
+    // selects "US" and stores it; the first list and every later one show the
+    // dates day first.
+    void otherDatabasesStoreMonthFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("US-Dates.dat") << QStringLiteral("US-Dates.dat");
+        QTest::newRow("US-Powerball.dat") << QStringLiteral("US-Powerball.dat");
+    }
     void otherDatabasesStoreMonthFirst()
     {
+        QFETCH(QString, name);
         const DrawRecord newYearsEve =
             test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Fri"), QStringLiteral("12/31/04"));
-        test::DrawDatabase db({newYearsEve}, QStringLiteral("US-Powerball.dat"));
+        test::DrawDatabase db({newYearsEve}, name);
         QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
         SortedWindow *w = openSorted(frame);
+        QCOMPARE(rows(named<QListView>(w, "List5")),
+                 QStringList{QStringLiteral("01 02 03 04 05 06  BB=07 (31/12/04)  (Fri)")});
+        QCOMPARE(rows(named<QListView>(w, "LstDrawResults")),
+                 QStringList{QStringLiteral("01 02 03 04 05 06  BB=07 (31/12/04)  (Fri)")});
         QTRY_VERIFY(named<QRadioButton>(w, "Option2")->isChecked());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Sorted Draws US-Powerball.dat"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sorted Draws ") + name);
         QCOMPARE(readSetting(keys::UsOrUKdateChec), QStringLiteral("True"));
         pick(w, "Combo3", QStringLiteral("12"));
         pick(w, "Combo2", QStringLiteral("31"));

@@ -36,6 +36,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+
 using namespace nm;
 
 namespace {
@@ -493,6 +496,57 @@ private Q_SLOTS:
         QCOMPARE(ws.lastAppeared(), QStringLiteral("03 06 09 12 15 18 15/01/05 Sat"));
         ws.click(QStringLiteral("CommandNext"));
         QCOMPARE(ws.lastAppeared(), QStringLiteral("03 06 09 12 15 18 15/01/05 Sat"));
+    }
+
+    void backBeforeAnyScanShowsTheDrawBeforeTheLast_data()
+    {
+        QTest::addColumn<bool>("realHistory");
+        QTest::newRow("five draws") << false;
+        QTest::newRow("UK history") << true;
+    }
+    void backBeforeAnyScanShowsTheDrawBeforeTheLast()
+    {
+        QFETCH(bool, realHistory);
+        if (realHistory) {
+            if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+                QSKIP(qPrintable(missing));
+        }
+        const QVector<DrawRecord> draws = realHistory ? test::ukLottoHistory() : fiveDraws();
+        const int last = static_cast<int>(draws.size()) - 1;
+        World world(draws);
+        Windows ws;
+        QSignalSpy ended(ws.w.data(), &StatisticWindow::scanEnded);
+        ws.click(QStringLiteral("LabGraph"));
+        ws.click(QStringLiteral("CommandBack"));
+        QVERIFY(ws.w->scanning());
+        QVERIFY(ended.wait(60000));
+        const QStringList lines = ws.drawLines();
+        QCOMPARE(lines.size(), last + 1);
+        QCOMPARE(ws.text6(), QStringLiteral("Draw number: %1 out of %2\n%3").arg(last - 1).arg(last).arg(lines.at(last - 1)));
+        QCOMPARE(ws.lastAppeared(), lines.at(last - 1));
+        if (realHistory)
+            QVERIFY(ws.text6().startsWith(QStringLiteral("Draw number: 3036 out of 3037\n")));
+        std::array<int, 6> sorted = draws.at(last - 1).mainNumbers();
+        std::sort(sorted.begin(), sorted.end());
+        const char *const arrays[] = {"ProgressBar8", "ProgressBar7", "ProgressBar3",
+                                      "ProgressBar4", "ProgressBar5", "ProgressBar6"};
+        for (int p = 0; p < 6; ++p)
+            QCOMPARE(ws.bar(arrays[p], sorted[static_cast<size_t>(p)])->border(), 1);
+    }
+
+    void nextAfterADayFilterChangeShowsTheFirstDrawWithoutAScan()
+    {
+        World world(fiveDraws());
+        Windows ws;
+        ws.scan();
+        ws.click(QStringLiteral("LabGraph"));
+        ws.chooseFilter(QStringLiteral("Wednesday"));
+        ws.click(QStringLiteral("CommandNext"));
+        QVERIFY(!ws.w->scanning());
+        QCOMPARE(ws.text6(), QStringLiteral("Draw number: 0 out of 1\n01 02 03 10 11 12 05/01/05 Wed"));
+        QCOMPARE(ws.lastAppeared(), QStringLiteral("01 02 03 10 11 12 05/01/05 Wed"));
+        QCOMPARE(ws.bar("ProgressBar8", 1)->value(), 0.0f);
+        QCOMPARE(ws.bar("ProgressBar8", 1)->border(), 1);
     }
 
     void onlyTheCurrentDrawShowsItsBars()

@@ -32,6 +32,22 @@ QString reportCaption(const QString &databaseName)
     return QStringLiteral("Reports ") + databaseName;
 }
 
+QStringList reportYearItems(const QString &lastDrawDate)
+{
+    constexpr int kFirstYear = 94; // the years of the last century start here
+    constexpr int kLatestListed = 10;
+    QStringList items{QStringLiteral("All")};
+    for (int y = kFirstYear; y <= 99; ++y)
+        items << QString::number(y);
+    const QString year = lastDrawDate.mid(6, 2);
+    bool ok = false;
+    const int last = year.size() == 2 && year.at(0).isDigit() && year.at(1).isDigit() ? year.toInt(&ok) : 0;
+    const int until = ok && last < kFirstYear ? std::max(last, kLatestListed) : kLatestListed;
+    for (int y = 0; y <= until; ++y)
+        items << numberText2(y);
+    return items;
+}
+
 QString reportAutoSaveName(const QString &databaseName)
 {
     // Only the last part of a path, without control characters or "..", so

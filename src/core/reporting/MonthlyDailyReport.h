@@ -27,6 +27,9 @@ struct MonthlyDailyRequest {
 // The report window's caption and the report's first line: "Reports " and the
 // database name.
 QString reportCaption(const QString &databaseName);
+// The report's year list: "All", then "94" to "99" and "00" on to the year of
+// the last draw's date (characters 7-8, either date order), at least to "10".
+QStringList reportYearItems(const QString &lastDrawDate);
 // The name the finished report is saved under in the database folder:
 // the caption reduced to a plain file name ("Reports UK-National-Lottery.dat",
 // saved as "Reports UK-National-Lottery.dat.rpt").

@@ -3,6 +3,8 @@
 #include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
 
+#include <utility>
+
 namespace nm {
 
 PositionSummary::PositionSummary()
@@ -43,6 +45,8 @@ void StatisticSession::installScheme(const GraphColours &scheme)
 void StatisticSession::load()
 {
     m_scanner.stop();
+    m_stepAfterScan.reset();
+    m_everScanned = false;
     m_filter = QStringLiteral("All Days");
     m_list = StatsDrawList::build(m_model, m_filter);
     m_stats = PositionStats{};
@@ -52,6 +56,7 @@ void StatisticSession::load()
 void StatisticSession::chooseDayFilter(const QString &entry)
 {
     m_scanner.stop();
+    m_stepAfterScan.reset();
     m_view.clearCounts();
     m_stats = PositionStats{};
     m_selected.reset();
@@ -66,6 +71,7 @@ bool StatisticSession::startScan()
     m_view.enableProgBars(true);
     if (!m_bandColours)
         installScheme(kBlueScheme);
+    m_stepAfterScan.reset();
     m_stats = PositionStats{};
     m_view.clearCounts();
     if (m_onlyCurrent)
@@ -97,6 +103,7 @@ PositionScanner::Status StatisticSession::stepScan(int maxDraws)
 void StatisticSession::abandonScan()
 {
     m_scanner.stop();
+    m_stepAfterScan.reset();
 }
 
 void StatisticSession::finishScan()
@@ -117,7 +124,10 @@ void StatisticSession::finishScan()
         summary.low.back() = m_summary.low.back();
     }
     m_summary = summary;
+    m_everScanned = true;
     selectLine(m_list.size() - 1);
+    if (const std::optional<Step> step = std::exchange(m_stepAfterScan, std::nullopt))
+        takeStep(*step);
 }
 
 void StatisticSession::activate()
@@ -197,22 +207,28 @@ void StatisticSession::showDraw(int line)
 
 StatisticSession::Browse StatisticSession::next()
 {
-    leaveShownDraw();
-    if (!scanning() && !m_stats.scanned() && startScan())
-        return Browse::ScanStarted;
-    const std::optional<int> line = nextDrawLine(m_selected, m_list.size());
-    if (!line)
-        return Browse::Stayed;
-    showDraw(*line);
-    return Browse::Moved;
+    return browse(Step::Next);
 }
 
 StatisticSession::Browse StatisticSession::back()
 {
+    return browse(Step::Back);
+}
+
+StatisticSession::Browse StatisticSession::browse(Step step)
+{
     leaveShownDraw();
-    if (!scanning() && !m_stats.scanned() && startScan())
+    if (!scanning() && !m_everScanned && startScan()) {
+        m_stepAfterScan = step;
         return Browse::ScanStarted;
-    const std::optional<int> line = previousDrawLine(m_selected, m_list.size());
+    }
+    return takeStep(step);
+}
+
+StatisticSession::Browse StatisticSession::takeStep(Step step)
+{
+    const std::optional<int> line = step == Step::Next ? nextDrawLine(m_selected, m_list.size())
+                                                       : previousDrawLine(m_selected, m_list.size());
     if (!line)
         return Browse::Stayed;
     showDraw(*line);

@@ -113,11 +113,14 @@ public:
     void clearMarkers();                       // "Clear all markers"
     void toggleMarker(int position, int number);
 
-    // "Next >" and "< Back".
+    // "Next >" and "< Back". Before the window's first scan a press starts
+    // the scan; the step is taken when the scan reaches its end (from the
+    // last draw, which the scan selects). After a day-filter change the
+    // press moves through the new list without scanning it.
     enum class Browse {
         Moved,       // another draw is shown
         Stayed,      // no draw beyond the end, or none selected for "< Back"
-        ScanStarted, // nothing was scanned yet: the scan runs first
+        ScanStarted, // nothing was scanned yet: the scan runs first, then the step
     };
     Browse next();
     Browse back();
@@ -143,6 +146,9 @@ private:
     void finishScan();
     void leaveShownDraw();
     void showDraw(int line);
+    enum class Step { Next, Back };
+    Browse browse(Step step);
+    Browse takeStep(Step step);
 
     const DrawModel &m_model;
     GraphAppearance *m_appearance;
@@ -153,6 +159,8 @@ private:
     PositionSummary m_summary;
     StatsGraphView m_view;
     std::optional<int> m_selected;
+    bool m_everScanned = false;            // a scan of this window has reached its end
+    std::optional<Step> m_stepAfterScan;   // the press that started the running scan
     QString m_detail;
     QString m_pointed = QStringLiteral("00");
     bool m_bandColours = false;

@@ -50,23 +50,38 @@ ErrorReport failure(const QString &procedure, const QString &description)
 DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QObject(&window), m_w(window)
 {
     setObjectName(QStringLiteral("DrawEntryPanel"));
+}
+
+void DrawEntryPanel::attach(const WindowWidgets &widgets)
+{
+    m_ui = widgets;
     buildWidgets();
     installBoxHandling();
     connectModel();
 
-    connect(m_w.cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
-    connect(m_w.cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
-    connect(m_w.CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
-    connect(m_w.cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
-    connect(m_w.cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
+    connect(m_ui.cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
+    connect(m_ui.cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
+    connect(m_ui.CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
+    connect(m_ui.cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
+    connect(m_ui.cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
     connect(Command18, &ClickLabel::clicked, this, &DrawEntryPanel::Command18_Click);
     connect(Label18, &ClickLabel::clicked, this, &DrawEntryPanel::Label18_Click);
     connect(CmdCancelSave, &ClickLabel::clicked, this, &DrawEntryPanel::CmdCancelSave_Click);
-    connect(m_w.ListView1, &QAbstractItemView::clicked, this, &DrawEntryPanel::ListView1_Click);
-    connect(m_w.ListView1, &QAbstractItemView::doubleClicked, this, &DrawEntryPanel::ListView1_DblClick);
-    m_w.ListView1->installEventFilter(this);
+    connect(m_ui.ListView1, &QAbstractItemView::clicked, this, &DrawEntryPanel::ListView1_Click);
+    connect(m_ui.ListView1, &QAbstractItemView::doubleClicked, this, &DrawEntryPanel::ListView1_DblClick);
+    m_ui.ListView1->installEventFilter(this);
 
     // Browse mode until Add or Edit; the window's buttons follow the mode.
+}
+
+DrawEntryPanel::Mode DrawEntryPanel::mode() const
+{
+    return m_w.session().entryMode();
+}
+
+void DrawEntryPanel::setMode(Mode mode)
+{
+    m_w.session().setEntryMode(mode);
 }
 
 // ---------------------------------------------------------------------------
@@ -79,7 +94,7 @@ void DrawEntryPanel::buildWidgets()
     Shape4->setFrameShape(QFrame::Box);
     Shape4->setLineWidth(2);
     Shape4->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape4->setGeometry(m_w.tbar3->geometry().adjusted(-4, -4, 4, 4));
+    Shape4->setGeometry(m_ui.tbar3->geometry().adjusted(-4, -4, 4, 4));
     Shape4->lower();
     Shape4->hide();
 
@@ -145,30 +160,30 @@ void DrawEntryPanel::installBoxHandling()
     using Keys = EntryFieldFilter::Keys;
     // Own filters first: a later filter runs first, and the focus look comes
     // before the day box fills itself from the date.
-    m_w.TxtBall01->installEventFilter(this);
-    m_w.TxtBall07->installEventFilter(this);
+    m_ui.balls[0]->installEventFilter(this);
+    m_ui.TxtBall07->installEventFilter(this);
     for (int i = 0; i < 6; ++i)
-        EntryFieldFilter::install(m_w.ballBox(i), Keys::BallField);
-    EntryFieldFilter::install(m_w.TxtBallBB, Keys::BallField);
-    EntryFieldFilter::install(m_w.TxtBall07, Keys::AutoTab);
-    EntryFieldFilter::install(m_w.txtDate, Keys::Any);
-    m_w.TxtBall07->setToolTip(QStringLiteral("Draw Day"));
-    m_w.txtDate->setToolTip(QStringLiteral("Draw Date"));
+        EntryFieldFilter::install(m_ui.balls[static_cast<size_t>(i)], Keys::BallField);
+    EntryFieldFilter::install(m_ui.TxtBallBB, Keys::BallField);
+    EntryFieldFilter::install(m_ui.TxtBall07, Keys::AutoTab);
+    EntryFieldFilter::install(m_ui.txtDate, Keys::Any);
+    m_ui.TxtBall07->setToolTip(QStringLiteral("Draw Day"));
+    m_ui.txtDate->setToolTip(QStringLiteral("Draw Date"));
 
     // The queued Tab moves along the boxes in this order.
-    QWidget *previous = m_w.TxtBall01;
-    for (QWidget *next : {static_cast<QWidget *>(m_w.TxtBall02), static_cast<QWidget *>(m_w.TxtBall03),
-                          static_cast<QWidget *>(m_w.TxtBall04), static_cast<QWidget *>(m_w.TxtBall05),
-                          static_cast<QWidget *>(m_w.TxtBall06), static_cast<QWidget *>(m_w.TxtBallBB),
-                          static_cast<QWidget *>(m_w.TxtBall07), static_cast<QWidget *>(m_w.txtDate)}) {
+    QWidget *previous = m_ui.balls[0];
+    for (QWidget *next : {static_cast<QWidget *>(m_ui.balls[1]), static_cast<QWidget *>(m_ui.balls[2]),
+                          static_cast<QWidget *>(m_ui.balls[3]), static_cast<QWidget *>(m_ui.balls[4]),
+                          static_cast<QWidget *>(m_ui.balls[5]), static_cast<QWidget *>(m_ui.TxtBallBB),
+                          static_cast<QWidget *>(m_ui.TxtBall07), static_cast<QWidget *>(m_ui.txtDate)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
 
-    connect(m_w.TxtBall05, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_w.TxtBall06, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_w.TxtBallBB, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_w.TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
+    connect(m_ui.balls[4], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_ui.balls[5], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_ui.TxtBallBB, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(m_ui.TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
 }
 
 void DrawEntryPanel::connectModel()
@@ -190,7 +205,7 @@ void DrawEntryPanel::connectModel()
 
 bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_w.TxtBall01) {
+    if (watched == m_ui.balls[0]) {
         if (event->type() == QEvent::MouseButtonRelease) {
             // After the box has handled the release (a middle-button paste lands then).
             QMetaObject::invokeMethod(this, &DrawEntryPanel::TxtBall01_MouseUp, Qt::QueuedConnection);
@@ -198,10 +213,10 @@ bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
                    && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
             TxtBall01_MouseUp();
         }
-    } else if (watched == m_w.TxtBall07) {
+    } else if (watched == m_ui.TxtBall07) {
         if (event->type() == QEvent::FocusIn)
             TxtBall07_GotFocus();
-    } else if (watched == m_w.ListView1) {
+    } else if (watched == m_ui.ListView1) {
         if (event->type() == QEvent::KeyRelease)
             ListView1_Click();
     }
@@ -214,11 +229,11 @@ bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 QLineEdit *DrawEntryPanel::entryBox(int field) const
 {
     if (field >= 0 && field < 6)
-        return m_w.ballBox(field);
+        return m_ui.balls[static_cast<size_t>(field)];
     switch (field) {
-    case EntryFields::kBonus: return m_w.TxtBallBB;
-    case EntryFields::kDay: return m_w.TxtBall07;
-    default: return m_w.txtDate;
+    case EntryFields::kBonus: return m_ui.TxtBallBB;
+    case EntryFields::kDay: return m_ui.TxtBall07;
+    default: return m_ui.txtDate;
     }
 }
 
@@ -256,26 +271,26 @@ void DrawEntryPanel::showCheckMessage(const EntryCheck &check, const std::array<
 
 void DrawEntryPanel::TxtBall07_Change()
 {
-    const QString text = m_w.TxtBall07->text();
+    const QString text = m_ui.TxtBall07->text();
     const QString completed = CompleteWeekday(text);
     if (completed != text)
-        m_w.TxtBall07->setText(completed);
+        m_ui.TxtBall07->setText(completed);
 }
 
 void DrawEntryPanel::TxtBall07_GotFocus()
 {
     const DateOrder order = currentDateOrder();
-    const QString date = m_w.txtDate->text();
-    m_w.txtDate->setText(formatDateText(date, order));
+    const QString date = m_ui.txtDate->text();
+    m_ui.txtDate->setText(formatDateText(date, order));
     // A date that reads as none leaves the day as typed.
     const QString day = DayName(date, order);
     if (!day.isEmpty())
-        m_w.TxtBall07->setText(day);
+        m_ui.TxtBall07->setText(day);
 }
 
 void DrawEntryPanel::TxtBall01_MouseUp()
 {
-    if (m_w.TxtBall01->text().size() <= 4)
+    if (m_ui.balls[0]->text().size() <= 4)
         return;
     const EntryFields pasted = PasteLine(entryFields(), currentDateOrder());
     for (int i = 0; i < EntryFields::kCount; ++i)
@@ -291,12 +306,12 @@ void DrawEntryPanel::greyBox(QLineEdit *box, QLabel *caption, int number)
 void DrawEntryPanel::applyGreying()
 {
     // Only while browsing: adding or editing keeps the boxes as Add left them.
-    if (m_mode != Mode::Browse)
+    if (mode() != Mode::Browse)
         return;
-    const CurrentDraw &c = m_w.current();
-    greyBox(m_w.TxtBall05, m_w.Label7[8], c.CurrentBalls[4]);
-    greyBox(m_w.TxtBall06, m_w.Label7[7], c.CurrentBalls[5]);
-    greyBox(m_w.TxtBallBB, m_w.Label7[5], leadingInt(m_w.TxtBallBB->text()));
+    const MainSession &session = m_w.session();
+    greyBox(m_ui.balls[4], m_ui.Label7[8], session.currentBall(4));
+    greyBox(m_ui.balls[5], m_ui.Label7[7], session.currentBall(5));
+    greyBox(m_ui.TxtBallBB, m_ui.Label7[5], leadingInt(m_ui.TxtBallBB->text()));
 }
 
 // ---------------------------------------------------------------------------
@@ -304,35 +319,35 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    m_mode = Mode::Adding;
+    setMode(Mode::Adding);
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
-        m_w.Label7[static_cast<size_t>(element)]->setEnabled(true);
+        m_ui.Label7[static_cast<size_t>(element)]->setEnabled(true);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);
     m_w.cmdLast_Click();
     Shape4->show();
-    m_w.lblProductName1[4]->setText(QStringLiteral("The last entry was on ") + m_w.TxtBall07->text()
-                                    + QStringLiteral(" the ") + m_w.txtDate->text());
+    m_ui.status->setText(QStringLiteral("The last entry was on ") + m_ui.TxtBall07->text()
+                                    + QStringLiteral(" the ") + m_ui.txtDate->text());
     cmdClear_Click();
-    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count() + 1);
+    m_w.session().setCurrentDraw(m_w.registry().model().count() + 1);
     m_w.EnableTheButtons();
-    m_w.TxtBall01->setFocus();
+    m_ui.balls[0]->setFocus();
 }
 
 void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.current().CurrentRecordNo = static_cast<float>(m_w.registry().model().count());
+    m_w.session().setCurrentDraw(m_w.registry().model().count());
     m_w.EnableTheButtons();
-    m_w.TxtBall01->setFocus();
+    m_ui.balls[0]->setFocus();
 }
 
 void DrawEntryPanel::CmdReset_Click()
 {
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.EnableTheButtons();
     Shape4->hide();
     // The counts behind the bars go with them, so reports and rankings never
@@ -353,8 +368,7 @@ void DrawEntryPanel::zeroGraphAndCountShownDraw()
     GraphView &view = m_w.graphView();
     for (int n = 1; n < GraphView::kBars; ++n)
         view.setValue(n, 0.0f);
-    const CurrentDraw &c = m_w.current();
-    for (int n : c.CurrentBalls)
+    for (int n : m_w.session().currentBalls())
         if (n > 0 && n < GraphView::kBars)
             view.addNumber(n);
     m_w.showGraph();
@@ -367,7 +381,7 @@ QString DrawEntryPanel::DoTextBox()
         if (box->text().size() == 1)
             box->setText(QStringLiteral("0") + box->text());
     }
-    return NormaliseDrawDay(m_w.TxtBall07->text());
+    return NormaliseDrawDay(m_ui.TxtBall07->text());
 }
 
 void DrawEntryPanel::cmdSave_Click()
@@ -395,13 +409,13 @@ void DrawEntryPanel::cmdSave_Click()
     if (!SaveNewRecord(check.record))
         return;
 
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.cmdLast_Click(); // the new draw is the last row: it becomes the current draw
     const int lines = m_w.drawLines()->rowCount();
     if (lines > 0) {
         // Selecting the new last line runs the line list's click handling: the
         // new draw becomes the current draw and the scan's start draw.
-        m_w.List7->setCurrentIndex(m_w.drawLines()->index(lines - 1, 0));
+        m_w.selectDrawLine(lines - 1);
         m_w.List7_Click(lines - 1);
     }
     applyGreying();
@@ -437,21 +451,21 @@ int DrawEntryPanel::shownDraw() const
     const int row = m_w.selectedRow();
     if (row >= 0 && row < count)
         return row + 1;
-    const int k = static_cast<int>(roundHalfEven(m_w.current().CurrentRecordNo));
+    const int k = m_w.session().currentDraw();
     return k >= 1 && k <= count ? k : 0;
 }
 
 void DrawEntryPanel::cmdedit_Click()
 {
-    if (m_mode != Mode::Editing) {
-        m_mode = Mode::Editing;
+    if (mode() != Mode::Editing) {
+        setMode(Mode::Editing);
         m_w.EnableTheButtons();
-        m_w.TxtBall01->setFocus();
+        m_ui.balls[0]->setFocus();
         Shape4->show();
         return;
     }
     Shape4->hide();
-    m_mode = Mode::Browse;
+    setMode(Mode::Browse);
     m_w.EnableTheButtons();
 
     // The draw the boxes show: the list row and the draw number are the same
@@ -509,7 +523,7 @@ void DrawEntryPanel::SaveItToTemp()
         return;
     // The draw is gone from the list and the lines at once: show its neighbour.
     m_w.selectRow(std::min(row, rows - 1));
-    if (m_mode != Mode::Adding)
+    if (mode() != Mode::Adding)
         m_w.FillFromListView();
 }
 
@@ -519,7 +533,7 @@ void DrawEntryPanel::SaveItToTemp()
 void DrawEntryPanel::ListView1_Click()
 {
     // While a new draw is being typed the boxes keep it.
-    if (m_mode == Mode::Adding || m_w.selectedRow() < 0)
+    if (mode() == Mode::Adding || m_w.selectedRow() < 0)
         return;
     m_w.FillFromListView();
 }

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawEntry.h"
 #include "drawdb/DrawRecord.h"
+#include "frequency/MainSession.h"
 
 #include <QObject>
 
@@ -10,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTableView;
 
 namespace nm {
 
@@ -26,11 +28,32 @@ class DrawEntryPanel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawEntryPanel)
 public:
-    enum class Mode { Browse, Adding, Editing };
+    // Whether a draw is being added or edited: the session's entry mode.
+    using Mode = MainSession::EntryMode;
 
+    // The main window's widgets the entry works with, handed by the window.
+    struct WindowWidgets {
+        std::array<QLineEdit *, 6> balls{}; // TxtBall01..06
+        QLineEdit *TxtBallBB = nullptr;
+        QLineEdit *TxtBall07 = nullptr; // day
+        QLineEdit *txtDate = nullptr;
+        std::array<QLabel *, 15> Label7{}; // the boxes' captions
+        QLabel *status = nullptr;          // lblProductName1(4)
+        QFrame *tbar3 = nullptr;           // the frame of the entry boxes
+        ClickLabel *cmdAdd = nullptr;
+        ClickLabel *cmdClear = nullptr;
+        ClickLabel *CmdReset = nullptr;
+        ClickLabel *cmdSave = nullptr;
+        ClickLabel *cmdedit = nullptr;
+        QTableView *ListView1 = nullptr;
+    };
+
+    // Made before the window's widgets (so it goes before them), then
+    // handed them by attach(), which builds its own.
     explicit DrawEntryPanel(MainWindow &window);
+    void attach(const WindowWidgets &widgets);
 
-    Mode mode() const { return m_mode; }
+    Mode mode() const;
 
     // New draws.
     void cmdAdd_Click();
@@ -81,6 +104,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setMode(Mode mode);
     void buildWidgets();
     void installBoxHandling();
     void connectModel();
@@ -101,7 +125,7 @@ private:
     void zeroGraphAndCountShownDraw();
 
     MainWindow &m_w;
-    Mode m_mode = Mode::Browse;
+    WindowWidgets m_ui;
     int m_rowEditorDraw = 0;
 };
 

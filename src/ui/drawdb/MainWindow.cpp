@@ -1,5 +1,6 @@
 #include "ui/drawdb/MainWindow.h"
 
+#include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
@@ -53,13 +54,18 @@ QString ballText(int n)
 } // namespace
 
 MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
-    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
+    : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)),
+      m_session(m_registry->model(), &m_registry->appearance())
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
+    // The draw entry and the scan work on widgets of this window and filter
+    // their events: made before the widgets, they are deleted before them.
+    m_entry = new DrawEntryPanel(*this);
+    m_scan = new MainScanController(this);
     buildWidgets();
     Form_Load();
-    m_scan = new MainScanController(this);
+    m_scan->attach();
     // The scan's panels answer the lower panel's tab and list.
     connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
@@ -77,17 +83,7 @@ void MainWindow::StandardDeviation()
     m_scan->StandardDeviation();
 }
 
-MainWindow::~MainWindow()
-{
-    // The entry panel and the scan's panels filter events of this window's
-    // boxes and read its members. They go first, so that the focus and key
-    // events sent while the boxes are torn down never reach a filter that
-    // looks into a window no longer whole.
-    delete m_scan;
-    m_scan = nullptr;
-    delete m_entry;
-    m_entry = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 // ---------------------------------------------------------------------------
 // Widgets
@@ -143,7 +139,21 @@ void MainWindow::buildWidgets()
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
 
-    m_entry = new DrawEntryPanel(*this);
+    DrawEntryPanel::WindowWidgets entry;
+    entry.balls = m_ballBoxes;
+    entry.TxtBallBB = TxtBallBB;
+    entry.TxtBall07 = TxtBall07;
+    entry.txtDate = txtDate;
+    entry.Label7 = Label7;
+    entry.status = lblProductName1[4];
+    entry.tbar3 = tbar3;
+    entry.cmdAdd = cmdAdd;
+    entry.cmdClear = cmdClear;
+    entry.CmdReset = CmdReset;
+    entry.cmdSave = cmdSave;
+    entry.cmdedit = cmdedit;
+    entry.ListView1 = ListView1;
+    m_entry->attach(entry);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
@@ -341,12 +351,11 @@ void MainWindow::LoadFirstDatabase()
 void MainWindow::Form_Activate()
 {
     Q_EMIT activated();
-    if (m_scan)
+    if (m_scan->attached())
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
-    m_current.DrawsCounted = 1;
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
     txtRecNum->setText(QStringLiteral("1"));
 
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
@@ -434,7 +443,7 @@ void MainWindow::clearHighlight()
 {
     m_graph->clearBorders();
     m_graph->setAllBackColours(kBgrWhite);
-    const int first = m_current.CurrentBalls[0];
+    const int first = m_session.currentBall(0);
     if (first >= 0 && first < BarGraph::kBars)
         m_graph->setLabelColours(first, Qt::black);
 }
@@ -464,31 +473,31 @@ void MainWindow::FillFromListView()
     const DrawRecord draw = m_registry->model().draw(row + 1);
     const DrawModel::Numbers numbers = m_registry->model().numbers(row + 1);
     // A field that is not a number counts as no number; its box shows the text as stored.
+    std::array<int, 7> balls{};
     for (int i = 0; i < 6; ++i)
-        m_current.CurrentBalls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
-    m_current.CurrentBalls[6] = std::max(0, numbers.bonus);
+        balls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
+    balls[6] = std::max(0, numbers.bonus);
+    m_session.showNumbers(balls, draw.DrawDay, draw.DrawDate);
 
     if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
-            const int n = m_current.CurrentBalls[static_cast<size_t>(i)];
+            const int n = balls[static_cast<size_t>(i)];
             if (n >= 0 && n < BarGraph::kBars) {
                 m_graph->setBorder(n, 1);
                 m_graph->setBackColour(n, kHighlightBack);
             }
         }
     }
-    m_current.CurrentDay = draw.DrawDay;
-    m_current.CurrentDate = draw.DrawDate;
-    m_current.CurrentRecordNo = static_cast<float>(row + 1);
+    m_session.setCurrentDraw(row + 1);
 
     for (int i = 0; i < 6; ++i)
         m_ballBoxes[static_cast<size_t>(i)]->setText(numbers.main[static_cast<size_t>(i)] < 0
                                                          ? draw.ball(i)
-                                                         : ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(m_current.CurrentBalls[6]));
-    txtDate->setText(m_current.CurrentDate);
-    TxtBall07->setText(m_current.CurrentDay);
-    txtRecNum->setText(shortestNumber(m_current.CurrentRecordNo));
+                                                         : ballText(balls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(balls[6]));
+    txtDate->setText(m_session.currentDate());
+    TxtBall07->setText(m_session.currentDay());
+    txtRecNum->setText(QString::number(m_session.currentDraw()));
 }
 
 DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
@@ -504,19 +513,17 @@ DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
 
 bool MainWindow::FillTextMainWindow(const DrawRecord &record)
 {
+    std::array<int, 7> balls{};
     for (int i = 0; i < 7; ++i) {
-        int n = 0;
-        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &n))
+        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &balls[static_cast<size_t>(i)]))
             return false;
-        m_current.CurrentBalls[static_cast<size_t>(i)] = n;
     }
-    m_current.CurrentDay = record.DrawDay;
-    m_current.CurrentDate = record.DrawDate;
+    m_session.showNumbers(balls, record.DrawDay, record.DrawDate);
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(m_current.CurrentBalls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(m_current.CurrentBalls[6]));
-    TxtBall07->setText(m_current.CurrentDay);
-    txtDate->setText(m_current.CurrentDate);
+        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(balls[static_cast<size_t>(i)]));
+    TxtBallBB->setText(ballText(balls[6]));
+    TxtBall07->setText(m_session.currentDay());
+    txtDate->setText(m_session.currentDate());
     return true;
 }
 
@@ -535,9 +542,9 @@ void MainWindow::showGraph()
 
 void MainWindow::EnableTheButtons()
 {
-    using Mode = DrawEntryPanel::Mode;
-    const Mode mode = m_entry ? m_entry->mode() : Mode::Browse;
-    const bool scanning = m_scan && m_scan->scanning();
+    using Mode = MainSession::EntryMode;
+    const Mode mode = m_session.entryMode();
+    const bool scanning = m_scan->scanning();
     const bool adding = mode == Mode::Adding;
     const bool editing = mode == Mode::Editing;
     // Moving about, adding and editing wait while a scan runs or a draw is typed.
@@ -548,7 +555,7 @@ void MainWindow::EnableTheButtons()
     cmdSave->setEnabled(adding);
     cmdClear->setEnabled(adding);
     CmdReset->setEnabled(adding || editing);
-    if (m_scan)
+    if (m_scan->attached())
         m_scan->CmdScan->setEnabled(!adding);
 }
 
@@ -605,18 +612,15 @@ void MainWindow::NumerastLabels()
 void MainWindow::cmdFirst_Click()
 {
     // Moving to another draw ends a running scan at its next slice.
-    if (m_scan)
-        m_scan->stopAtNextSlice();
+    m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveFirst();
-    m_current.DrawsCounted = 1;
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
 }
 
 void MainWindow::cmdLast_Click()
 {
-    if (m_scan)
-        m_scan->stopAtNextSlice();
+    m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveLast();
     Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")
@@ -625,7 +629,7 @@ void MainWindow::cmdLast_Click()
 
 void MainWindow::cmdNext_Click()
 {
-    if (m_current.CurrentRecordNo + 1 > static_cast<float>(m_registry->model().count())) {
+    if (m_session.currentDraw() + 1 > m_registry->model().count()) {
         Prompts::info(this, QStringLiteral("This is the last record"), QStringLiteral("End of File"));
         return;
     }
@@ -678,7 +682,7 @@ void MainWindow::MoveLast()
 
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
-    m_current.CurrentRecordNo = 1;
+    m_session.setCurrentDraw(1);
     graphView().zeroBars();
     showGraph();
     if (m_registry->model().count() > 0)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
+#include "frequency/MainSession.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
 
@@ -55,7 +55,7 @@ public:
     // The entry boxes as a record: numbers, bonus and day zero-filled with
     // PadTwo, the date as typed; Reserved comes from base.
     DrawRecord SaveFields(const DrawRecord &base = {}) const;
-    // Shows a draw in the entry boxes (CurrentRecordNo and txtRecNum stay).
+    // Shows a draw in the entry boxes (the current draw number and txtRecNum stay).
     // False when a number field is not a whole number 0 to 255; the boxes
     // then keep what they showed.
     bool FillTextMainWindow(const DrawRecord &record) override;
@@ -86,9 +86,9 @@ public:
     void Label8_Click();
     void LabImport_Click();
 
-    // The current draw and the scan's counts.
-    CurrentDraw &current() override { return m_current; }
-    const CurrentDraw &current() const { return m_current; }
+    // The window's session: the current draw, the entry mode and the scan.
+    MainSession &session() override { return m_session; }
+    const MainSession &session() const { return m_session; }
     BarGraph *graph() const override { return m_graph; }
     // The graph's model (the scan owns it) and showing it on the graph.
     GraphView &graphView();
@@ -133,9 +133,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    friend class DrawEntryPanel; // the draw entry half of this window
-
-    QLineEdit *ballBox(int i) const { return m_ballBoxes[static_cast<size_t>(i)]; } // TxtBall01..06
     void buildWidgets();
     void buildEntryPanel();
     void buildNavigation();
@@ -144,6 +141,7 @@ private:
     void clearHighlight();
 
     WindowRegistry *m_registry;
+    MainSession m_session;
     // Widgets (names as the window has always had them).
     QFrame *OuterPict = nullptr;
     BarGraph *m_graph = nullptr; // "InnerPict": ProgressBar1(0..99), Label1(0..99), Label2(0..99)
@@ -185,7 +183,6 @@ private:
     QTableView *ListView1 = nullptr;
     QListView *List7 = nullptr;
 
-    CurrentDraw m_current;
     QString m_firstDrawDate;
     QString m_dbFileName;
     std::array<QLineEdit *, 6> m_ballBoxes{};

@@ -86,7 +86,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
     context.ranking = &m_scan->ranking();
     context.twoBands = m_scan->twoBands();
     context.model = &m_scan->window()->registry().model();
-    context.shownDraw = static_cast<int>(w->current().CurrentRecordNo);
+    context.shownDraw = m_scan->session().currentDraw();
     const DisplayOutcome outcome = applyDisplayOption(m_scan->view(), choice, context);
     if (!outcome.message.isEmpty()) {
         // Nothing was changed beyond bringing the bars back.

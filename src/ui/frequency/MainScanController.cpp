@@ -34,9 +34,14 @@ const QString kScan = QStringLiteral("Scan");
 const QString kStop = QStringLiteral("Stop");
 } // namespace
 
-MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window), m_scanner(window->registry().model())
+MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window), m_session(window->session())
 {
     setObjectName(QStringLiteral("MainScanController"));
+}
+
+void MainScanController::attach()
+{
+    ScanWindow *window = m_window;
     CmdScan = new ClickLabel(kScan, window->asWidget());
     CmdScan->setObjectName(QStringLiteral("CmdScan"));
     CmdScan->setToolTip(QStringLiteral("Run a complete scan of the database"));
@@ -95,22 +100,22 @@ void MainScanController::CmdScan_Click()
         return;
     }
     const ScanFilter filter = m_filter->filter();
-    switch (m_scanner.pressAction(filter)) {
+    switch (m_session.scanner().pressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
         if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
             m_results->setMakeWheelEnabled(true);
             m_window->EnableTheButtons();
             return;
         }
-        m_scanner.start(filter);
-        m_view.zeroBars();
+        m_session.scanner().start(filter);
+        m_session.view().zeroBars();
         break;
     case FrequencyScanner::PressAction::StartNew:
-        m_scanner.start(filter);
-        m_view.zeroBars();
+        m_session.scanner().start(filter);
+        m_session.view().zeroBars();
         break;
     case FrequencyScanner::PressAction::Continue:
-        m_scanner.proceed();
+        m_session.scanner().proceed();
         break;
     }
     startWalk();
@@ -119,7 +124,7 @@ void MainScanController::CmdScan_Click()
 void MainScanController::startWalk()
 {
     // Every bar back on its own number while the scan counts.
-    m_view.showCounts(result());
+    m_session.view().showCounts(result());
     showView();
     m_stopAtNextSlice = false;
     m_driver.start([this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
@@ -135,13 +140,13 @@ void MainScanController::stopAtNextSlice()
 SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
 {
     if (std::exchange(m_stopAtNextSlice, false))
-        m_scanner.stop();
-    if (m_scanner.step(deadline) == FrequencyScanner::Status::RangeChange) {
+        m_session.scanner().stop();
+    if (m_session.scanner().step(deadline) == FrequencyScanner::Status::RangeChange) {
         showProgress();
         askRangeChange();
     }
-    m_driver.setProgress(std::max(0, m_scanner.nextDraw() - 1), result().rangeEnd);
-    switch (m_scanner.status()) {
+    m_driver.setProgress(std::max(0, m_session.scanner().nextDraw() - 1), result().rangeEnd);
+    switch (m_session.scanner().status()) {
     case FrequencyScanner::Status::Running:
     case FrequencyScanner::Status::RangeChange:
         return SliceDriver::Step::More;
@@ -162,7 +167,7 @@ void MainScanController::walkEnded(SliceDriver::End end)
     switch (end) {
     case SliceDriver::End::Stopped:
         // The Stop button: the next press carries on from here.
-        m_scanner.stop();
+        m_session.scanner().stop();
         endSequence();
         return;
     case SliceDriver::End::Finished:
@@ -178,25 +183,24 @@ void MainScanController::showProgress()
 {
     const ScanResult &r = result();
     ScanWindow *w = m_window;
-    m_view.takeCounts(r);
+    m_session.view().takeCounts(r);
     showView();
     if (r.lastDraw > 0 && r.lastDraw <= m_window->registry().model().count())
         w->FillTextMainWindow(m_window->registry().model().draw(r.lastDraw));
-    const int read = m_scanner.nextDraw() - 1;
+    const int read = m_session.scanner().nextDraw() - 1;
     w->setRecordNumber(std::max(read, 0));
-    if (!r.weekday.isEmpty() && !m_scanner.filter().allDays())
+    if (!r.weekday.isEmpty() && !m_session.scanner().filter().allDays())
         m_filter->setFilterCount(r.drawsCounted);
 }
 
 void MainScanController::askRangeChange()
 {
-    const int draw = m_scanner.rangeChangeDraw();
+    const int draw = m_session.scanner().rangeChangeDraw();
     const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
-    m_scanner.resume(zero);
+    m_session.scanner().resume(zero);
     if (zero) {
         ZeroItMainWindow();
-        for (int i = 0; i < BarGraph::kBars; ++i)
-            m_window->graph()->cell(i)->setToolTip(QStringLiteral("0"));
+        m_window->graph()->setTipSource([](int) { return QStringLiteral("0"); });
         m_filter->setRangeStart(draw);
     }
     showProgress();
@@ -206,7 +210,7 @@ void MainScanController::failWalk()
 {
     m_results->setMakeWheelEnabled(true);
     m_window->EnableTheButtons();
-    Prompts::warning(m_window->asWidget(), m_scanner.errorText());
+    Prompts::warning(m_window->asWidget(), m_session.scanner().errorText());
     Q_EMIT scanEnded();
 }
 
@@ -216,15 +220,17 @@ void MainScanController::endSequence()
     const ScanResult &r = result();
     showProgress();
     if (r.lastDraw > 0) {
-        w->current().CurrentRecordNo = static_cast<float>(r.lastDraw);
+        m_session.setCurrentDraw(r.lastDraw);
         w->selectRow(r.lastDraw - 1);
     }
-    m_view.showCounts(r);
+    m_session.view().showCounts(r);
     showView();
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        w->graph()->cell(i)->setToolTip(QString::number(r.count(i)));
+    // Each bar's tip is its count at the end of this scan, made when shown.
+    w->graph()->setTipSource([counts = r.counts](int n) {
+        return QString::number(n >= 0 && n < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(n)] : 0);
+    });
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
@@ -237,17 +243,17 @@ void MainScanController::endSequence()
 
 void MainScanController::rescaleBars()
 {
-    const std::optional<int> top = m_ranking.scaleMaximum();
+    const std::optional<int> top = m_session.ranking().scaleMaximum();
     if (!top)
         return;
-    m_view.setAllMaxima(static_cast<float>(*top));
+    m_session.view().setAllMaxima(static_cast<float>(*top));
     showView();
 }
 
 void MainScanController::ZeroItMainWindow()
 {
     for (int i = 1; i < GraphView::kBars; ++i)
-        m_view.bar(i).count = 0;
+        m_session.view().bar(i).count = 0;
     showView();
 }
 
@@ -257,9 +263,9 @@ void MainScanController::resetScan()
     m_forgetting = true;
     m_driver.stop();
     m_forgetting = false;
-    m_scanner.reset();
-    m_ranking = Ranking();
-    m_view.resetBars();
+    m_session.scanner().reset();
+    m_session.ranking() = Ranking();
+    m_session.view().resetBars();
 }
 
 // ---------------------------------------------------------------------------
@@ -267,17 +273,17 @@ void MainScanController::resetScan()
 
 void MainScanController::MostCommonMainWindow()
 {
-    m_ranking = Ranking(result());
-    m_results->setSevenText(m_ranking.empty() ? QString() : m_ranking.sevenText());
+    m_session.ranking() = Ranking(result());
+    m_results->setSevenText(m_session.ranking().empty() ? QString() : m_session.ranking().sevenText());
     DoBarColors();
 }
 
 void MainScanController::DoBarColors()
 {
     DoBarBackColur(appearance().scheme().BarBackColour);
-    m_view.applyBands(rankBands(m_ranking, twoBands()));
+    m_session.view().applyBands(rankBands(m_session.ranking(), twoBands()));
     for (int i = 1; i < GraphView::kBars; ++i)
-        if (const std::optional<Band> band = m_view.bar(i).band)
+        if (const std::optional<Band> band = m_session.view().bar(i).band)
             m_window->graph()->setBarColour(i, bandColour(*band, appearance().scheme()));
 }
 
@@ -289,19 +295,19 @@ void MainScanController::DoBarBackColur(quint32 colour)
 
 void MainScanController::MakeTheGraphVisible()
 {
-    m_view.setAllVisible(true);
+    m_session.view().setAllVisible(true);
     showView();
 }
 
 void MainScanController::MakeTheGraphInVisible()
 {
-    m_view.setAllVisible(false);
+    m_session.view().setAllVisible(false);
     showView();
 }
 
 void MainScanController::showView()
 {
-    m_window->graph()->showModel(m_view, appearance().scheme());
+    m_window->graph()->showModel(m_session.view(), appearance().scheme());
     m_layout->refreshNumberTips();
 }
 

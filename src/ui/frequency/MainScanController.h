@@ -1,8 +1,6 @@
 #pragma once
 
-#include "frequency/FrequencyScanner.h"
-#include "frequency/GraphView.h"
-#include "frequency/Ranking.h"
+#include "frequency/MainSession.h"
 #include "ui/widgets/SliceDriver.h"
 
 #include <QObject>
@@ -28,15 +26,20 @@ class MainScanController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
+    // Made before the window's widgets (so it goes before them); attach()
+    // then builds the Scan button and the panels on the window's pages.
     explicit MainScanController(ScanWindow *window);
+    void attach();
+    bool attached() const { return CmdScan != nullptr; }
 
     ScanWindow *window() const { return m_window; }
-    const ScanResult &result() const { return m_scanner.result(); }
-    const FrequencyScanner &scanner() const { return m_scanner; }
+    MainSession &session() const { return m_session; }
+    const ScanResult &result() const { return m_session.result(); }
+    const FrequencyScanner &scanner() const { return m_session.scanner(); }
     // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
     // until a scan has counted something.
-    const Ranking &ranking() const { return m_ranking; }
-    GraphView &view() { return m_view; }
+    const Ranking &ranking() const { return m_session.ranking(); }
+    GraphView &view() { return m_session.view(); }
     // True while the walk runs ("Stop" on the button).
     bool scanning() const { return m_driver.isRunning(); }
     // Ends a running walk at its next slice, as moving to another draw does.
@@ -92,9 +95,7 @@ private:
     void connectAppearance();
 
     ScanWindow *m_window;
-    FrequencyScanner m_scanner;
-    Ranking m_ranking;
-    GraphView m_view;
+    MainSession &m_session; // the window's: the scan, its ranking and the graph's model
     SliceDriver m_driver;
     bool m_stopAtNextSlice = false;
     bool m_forgetting = false; // a reset drops the walk without its end sequence

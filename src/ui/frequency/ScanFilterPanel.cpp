@@ -123,11 +123,11 @@ void ScanFilterPanel::Combo7_Click()
     ScanWindow *w = m_scan->window();
     w->cmdFirst_Click();
     const ScanFilter f = filter();
-    if (f.allDays() || f.dayPasses(w->current().CurrentDay))
+    if (f.allDays() || f.dayPasses(m_scan->session().currentDay()))
         return;
     // The first draw of the chosen weekday becomes the draw shown.
     const DrawModel &model = m_scan->window()->registry().model();
-    for (int k = static_cast<int>(w->current().CurrentRecordNo) + 1; k <= model.count(); ++k) {
+    for (int k = m_scan->session().currentDraw() + 1; k <= model.count(); ++k) {
         if (f.dayPasses(model.dayPrefix(k))) {
             w->selectRow(k - 1);
             w->FillFromListView();
@@ -155,7 +155,7 @@ void ScanFilterPanel::List7_Click(int row)
     ScanWindow *w = m_scan->window();
     if (row < 0 || row >= m_scan->window()->registry().model().count())
         return;
-    w->current().CurrentRecordNo = static_cast<float>(row + 1);
+    m_scan->session().setCurrentDraw(row + 1);
     w->FillTextMainWindow(m_scan->window()->registry().model().draw(row + 1));
     TxtStartDrawAt[0]->setText(QString::number(row + 1));
 }
@@ -178,7 +178,7 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     m_scan->resetScan();
     m_scan->ZeroItMainWindow();
     w->selectDrawLine(draw - 1);
-    w->current().CurrentRecordNo = static_cast<float>(draw);
+    m_scan->session().setCurrentDraw(draw);
     w->FillTextMainWindow(m_scan->window()->registry().model().draw(draw));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drawdb/DrawListLine.h"
 #include "drawdb/DrawRecord.h"
 
 class QFrame;
@@ -9,6 +8,7 @@ class QWidget;
 namespace nm {
 
 class BarGraph;
+class MainSession;
 class WindowRegistry;
 
 // What the main scan and its panels use of the window they are part of: the
@@ -31,8 +31,8 @@ public:
     virtual QFrame *graphFrame() const = 0;
     virtual BarGraph *graph() const = 0;
 
-    // The draw shown.
-    virtual CurrentDraw &current() = 0;
+    // The window's session: the draw shown, the entry mode, the scan.
+    virtual MainSession &session() = 0;
     // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
     virtual QString entryText(int i) const = 0;
     virtual bool FillTextMainWindow(const DrawRecord &record) = 0;

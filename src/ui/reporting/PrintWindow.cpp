@@ -70,11 +70,7 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->hide();
     Combo6 = named(new QComboBox(this), QStringLiteral("Combo6"));
-    Combo6->addItem(QStringLiteral("All"));
-    for (int y = 94; y <= 99; ++y)
-        Combo6->addItem(QString::number(y));
-    for (int y = 0; y <= 10; ++y)
-        Combo6->addItem(QStringLiteral("%1").arg(y, 2, 10, QLatin1Char('0')));
+    Combo6->addItems(reportYearItems(QString())); // to the last draw's year when the window loads
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
     Combo9->addItems(weekdayFilterItems());
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
@@ -220,6 +216,8 @@ void PrintWindow::Form_Load()
         Label22->setText(model.draw(count).DrawDate);
         Label21->setText(model.draw(1).DrawDate);
         txtRecNum->setText(QStringLiteral("1"));
+        Combo6->clear();
+        Combo6->addItems(reportYearItems(Label22->text()));
     } else {
         Label21->clear();
         Label22->clear();

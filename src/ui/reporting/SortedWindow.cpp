@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace nm {
 namespace {
@@ -224,6 +225,12 @@ void SortedWindow::setDateOrder(DateOrder order)
 
 void SortedWindow::Form_Load()
 {
+    // The first list already reads its dates in the order the activation is
+    // about to choose from the database name; the activation stores it.
+    {
+        const QSignalBlocker quiet(Option2);
+        setDateOrder(databaseDateOrder(readSetting(keys::DataBaseName)));
+    }
     // Every draw, all filters off; then the years from the first draw's.
     SortListDatesSortedWindow();
     const QStringList years = sortedYearItems(m_draws.firstDate());

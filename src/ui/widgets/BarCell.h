@@ -4,13 +4,17 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace nm {
 
 // One cell of a bar graph: a vertical bar painted by us, so its colours do
 // not depend on the widget style. The bar fills from the bottom in
 // proportion to value / maximum. What it shows is readable from outside as
 // properties (named as a progress bar names them), and a screen reader
-// announces the cell by its number and its tool tip ("12: 458").
+// announces the cell by its number and its tip ("12: 458"), made when it
+// asks. Inside a BarGraph the graph paints the cell and gives its tip when
+// the cell has none of its own.
 class BarCell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarCell)
@@ -39,6 +43,16 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 
+    // The tip shown over the cell and read out with it: its own tool tip,
+    // else the one its graph gives (empty for none).
+    QString tipText() const;
+
+    // Paints a cell's look into rect: back colour, a thin sunken edge, the bar
+    // from the bottom in proportion to value / maximum (lighter when
+    // disabled) and the marker border.
+    static void paintBar(QPainter &painter, const QRect &rect, float value, float maximum, const QColor &bar,
+                         const QColor &back, int border, bool enabled);
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -59,9 +73,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void describe();
+    // Repaints the cell: through its graph when the graph paints it.
+    void refresh();
+    bool paintedByGraph() const;
 
     int m_number;
     float m_value = 0.0f;

@@ -8,6 +8,8 @@
 #include "ui/widgets/ProgramFont.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace nm {
 namespace {
@@ -67,7 +69,7 @@ void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
 
 void BarGraph::setCountText(int n, const QString &text)
 {
-    if (QLabel *l = countLabel(n))
+    if (QLabel *l = countLabel(n); l && l->text() != text)
         l->setText(text);
 }
 
@@ -107,9 +109,17 @@ void BarGraph::setCellsEnabled(int from, int to, bool enabled)
         cell(n)->setEnabled(enabled);
 }
 
+void BarGraph::repaintCell(const BarCell *cell)
+{
+    if (m_showing)
+        m_changedWhileShowing = true;
+    else
+        update(cell->geometry());
+}
+
 void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
 {
-    setUpdatesEnabled(false);
+    m_showing = true;
     for (int n = m_first; n <= std::min(m_last, GraphView::kBars - 1); ++n) {
         const GraphBar &b = model.bar(n);
         BarCell *c = cell(n);
@@ -119,15 +129,15 @@ void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
         if (b.band)
             c->setBarColour(colourFromBgr(bandColour(*b.band, scheme)));
         setCountText(n, QString::number(b.count));
-        if (QLabel *l = numberLabel(n))
+        if (QLabel *l = numberLabel(n); l && l->text() != QString::number(b.number))
             l->setText(QString::number(b.number));
     }
-    setUpdatesEnabled(true);
+    endShowing();
 }
 
 void BarGraph::showModel(const StatsGraphView &model, int graph)
 {
-    setUpdatesEnabled(false);
+    m_showing = true;
     for (int n = m_first; n <= std::min(m_last, StatsGraphView::kBars - 1); ++n) {
         const StatsBar &b = model.bar(graph, n);
         BarCell *c = cell(n);
@@ -141,7 +151,35 @@ void BarGraph::showModel(const StatsGraphView &model, int graph)
         if (b.backColour)
             c->setBackColour(colourFromBgr(*b.backColour));
     }
-    setUpdatesEnabled(true);
+    endShowing();
+}
+
+void BarGraph::endShowing()
+{
+    m_showing = false;
+    if (m_changedWhileShowing)
+        update();
+    m_changedWhileShowing = false;
+}
+
+void BarGraph::setTipSource(TipSource source)
+{
+    m_tipSource = std::move(source);
+    for (BarCell *c : std::as_const(m_cells))
+        if (!c->toolTip().isEmpty())
+            c->setToolTip(QString());
+}
+
+void BarGraph::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect area = event->rect();
+    for (const BarCell *c : std::as_const(m_cells)) {
+        const QRect r = c->geometry();
+        if (c->isHidden() || !r.intersects(area))
+            continue;
+        BarCell::paintBar(p, r, c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled());
+    }
 }
 
 void BarGraph::setBarWidth(int pixels)

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace nm {
@@ -20,6 +22,11 @@ class StatsGraphView;
 // a number label below and a count label above every cell ("<numberLabels>(n)",
 // "<countLabels>(n)"); empty names make a graph of bare cells. Colours are
 // &H00BBGGRR.
+//
+// The graph paints its cells itself, in one pass, so that a repaint of the
+// whole row is one dirty widget rather than a hundred overlapping ones; each
+// cell stays a widget with its name, properties, pointer events and
+// accessible text.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -73,6 +80,15 @@ public:
     void showModel(const StatsGraphView &model, int graph);
 
 
+    // Where a cell without a tool tip of its own takes its tip from: asked
+    // for cell n's tip when the pointer rests on it or a screen reader asks,
+    // not before. Setting a source drops the tips the cells had of their own.
+    using TipSource = std::function<QString(int n)>;
+    void setTipSource(TipSource source);
+    QString tipFor(int n) const { return m_tipSource ? m_tipSource(n) : QString(); }
+    // Repaints the place of one of the graph's cells (its look changed).
+    void repaintCell(const BarCell *cell);
+
     // Cell width in pixels; neighbouring cells overlap by one pixel and each
     // cell's labels take its left edge and width.
     int barWidth() const { return m_barWidth; }
@@ -87,9 +103,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void layoutCells();
+    void endShowing();
 
     int m_first = 0;
     int m_last = kBars - 1;
@@ -97,6 +115,10 @@ private:
     QVector<QLabel *> m_numberLabels;
     QVector<QLabel *> m_countLabels;
     int m_barWidth = 15;
+    TipSource m_tipSource;
+    // While a model is shown, cells that change mark the graph once.
+    bool m_showing = false;
+    bool m_changedWhileShowing = false;
 };
 
 } // namespace nm
