@@ -1,6 +1,13 @@
 #include "import/ImportText.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 using namespace nm;
 
@@ -124,3 +131,132 @@ TEST(ImportText, OnePassCleaningMatchesTheCleaners)
 }
 
 } // namespace
+
+class RefusedDelimiters : public testing::TestWithParam<char> {};
+
+TEST_P(RefusedDelimiters, AreRefusedAndChangeNoDraw)
+{
+    const QChar delimiter = QLatin1Char(GetParam());
+    EXPECT_TRUE(isRefusedDelimiter(delimiter));
+    EXPECT_TRUE(refusedDelimiterMessage(delimiter).startsWith(QStringLiteral("\"%1\" can not be").arg(delimiter)));
+    // Even handed to the reader, a refused delimiter splits nothing.
+    const QByteArray text = "16/3/2005 12 41 1 5 7 9 10\r\n";
+    EXPECT_EQ(ImportTextFile(text, delimiter).lines, ImportTextFile(text).lines);
+    EXPECT_EQ(ImportTextFile(text).lines, QStringList{q("16/3/2005 12 41 01 05 07 09 10 ")});
+}
+
+INSTANTIATE_TEST_SUITE_P(DigitsAndDateCharacters, RefusedDelimiters,
+                         testing::Values('0', '1', '5', '9', '/', '.', '-'));
+
+TEST(ImportText, OtherDelimitersAreTaken)
+{
+    for (const char c : {'|', ' ', ';', '#', 'x'})
+        EXPECT_FALSE(isRefusedDelimiter(QLatin1Char(c))) << c;
+}
+
+TEST(ImportText, ALeadingByteOrderMarkIsDropped)
+{
+    const QStringList expected{q("5/3/2005 01 02 03 04 05 06 07 "), q("12/3/2005 08 09 10 11 12 13 14 ")};
+    const QByteArray lines = "5/3/2005,1,2,3,4,5,6,7\r\n12/3/2005,8,9,10,11,12,13,14\r\n";
+    EXPECT_EQ(ImportTextFile("\xEF\xBB\xBF" + lines, u',').lines, expected);
+    // The rest of such a file is UTF-8: a pound sign in it is dropped as a symbol.
+    EXPECT_EQ(ImportTextFile("\xEF\xBB\xBF\xC2\xA3" + lines, u',').lines, expected);
+    EXPECT_EQ(ImportTextFile(QChar(0xFEFF) + QString::fromLatin1(lines), u',').lines, expected);
+}
+
+struct SourceCase {
+    const char *name;
+    QByteArray bytes;
+    const char *refusal; // a part of the message, empty when read
+};
+
+class ImportSourceLimits : public testing::TestWithParam<SourceCase> {};
+
+TEST_P(ImportSourceLimits, RefuseBeyondALineOrADatabase)
+{
+    const SourceCase &c = GetParam();
+    QByteArray bytes = c.bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const ImportSource source = ReadImportSource(buffer, q("/x/draws.txt"));
+    if (*c.refusal == 0) {
+        EXPECT_EQ(source.refusal, QString());
+        EXPECT_EQ(source.bytes, c.bytes);
+    } else {
+        EXPECT_TRUE(source.refusal.contains(q(c.refusal))) << source.refusal.toStdString();
+        EXPECT_TRUE(source.bytes.isEmpty());
+    }
+}
+
+QByteArray repeated(const QByteArray &line, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportSourceLimits,
+    testing::Values(SourceCase{"Usual", "01/02/2004 5 12 23 34 41 45 7\r\n", ""},
+                    SourceCase{"LongestLine", QByteArray(500, '1') + "\r\n", ""},
+                    SourceCase{"LineTooLong", QByteArray(501, '1') + "\r\n", "Line 1 of the file"},
+                    SourceCase{"SecondLineTooLongWithoutEnd", "1\n" + QByteArray(501, ' '), "Line 2 of the file"},
+                    SourceCase{"MostLines", repeated("1 2\r\n", 32767) + "1 2", ""},
+                    SourceCase{"TooManyLines", repeated("1 2\r\n", 32768) + "1 2", "more than 32768 lines"},
+                    SourceCase{"TooManyEmptyLines", repeated("\n", 40000), "more than 32768 lines"}),
+    [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// This process's peak resident memory in kB since the last reset.
+long peakKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+TEST(ImportText, AFileOf200MbIsRefusedBeforeItCosts100Mb)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(q("huge.txt"));
+    {
+        // 200 MB of draw lines, written piece by piece.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray piece = repeated("01/02/2004 05 12 23 34 41 45 07\r\n", 32768);
+        while (f.size() < 200 * 1000 * 1000)
+            ASSERT_EQ(f.write(piece), piece.size());
+    }
+    {
+        // Peak memory counts from here ("5" resets it, Linux 4.0 and later).
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    const long before = residentKb();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const ImportSource source = ReadImportSource(f, path);
+    EXPECT_TRUE(source.refusal.contains(q("more than 32768 lines")));
+    EXPECT_LT(f.pos(), 2 * 1000 * 1000); // it stopped reading at the limit
+    const long peak = peakKb();
+    ASSERT_GT(peak, 0);
+    ASSERT_GT(before, 0);
+    EXPECT_LT(peak - before, 100 * 1024) << "peak " << peak << " kB, before " << before << " kB";
+}

@@ -37,9 +37,10 @@ TEST(DatabaseList, KeepsOnlyPlainDatabaseNamesSortedWithoutRegardToCase)
     const QList<RemoteEntry> entries{file("c.dat"),      file("readme.txt"), file("B.dat"),
                                      file("a.dat"),      file("../up.dat"),  file("sub/x.dat"),
                                      file("sub\\y.dat"), file("bad\r\n.dat"), file(".dat"),
+                                     file(" .dat"),      file("\t  .dat"),   file(" x.dat"),
                                      file("a.dat"),      RemoteEntry{"folder.dat", -1, {}, true},
                                      file("D.DAT")};
-    EXPECT_EQ(DatabaseListNames(entries), (QStringList{"a.dat", "B.dat", "c.dat", "D.DAT"}));
+    EXPECT_EQ(DatabaseListNames(entries), (QStringList{" x.dat", "a.dat", "B.dat", "c.dat", "D.DAT"}));
 }
 
 struct Decision {

@@ -6,6 +6,7 @@
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "import/ImportSession.h"
+#include "import/ImportText.h"
 #include "shell/ProgramFolder.h"
 #include "shell/StartupValues.h"
 #include "ui/import/DirectorySort1.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -199,6 +201,14 @@ private Q_SLOTS:
             << false;
         QTest::newRow("empty, cancel") << QStringList{QString()} << QStringList{QStringLiteral("Cancel")}
                                        << QStringList{prompt, empty} << false;
+        // Digits and the date characters would cut draws apart: refused, nothing read.
+        for (const char *refused : {"1", "0", "/", ".", "-"})
+            QTest::addRow("\"%s\" refused, cancel", refused)
+                << QStringList{QString::fromLatin1(refused)} << QStringList{QStringLiteral("Cancel")}
+                << QStringList{prompt, refusedDelimiterMessage(QLatin1Char(refused[0]))} << false;
+        QTest::newRow("\"1\" refused, retry, pipe")
+            << QStringList{QStringLiteral("1"), QStringLiteral("|")} << QStringList{QStringLiteral("Retry")}
+            << QStringList{prompt, refusedDelimiterMessage(u'1'), prompt} << true;
     }
 
     void otherFilesAskForTheDelimiter()
@@ -223,7 +233,53 @@ private Q_SLOTS:
             QCOMPARE(wizard()->currentStep(), 1);
         } else {
             QTRY_VERIFY(m_wizard.isNull());
+            QVERIFY(QDir(ProgramFolder::databasesDir()).entryList({QStringLiteral("*.dat")}).isEmpty());
         }
+    }
+
+    void aByteOrderMarkIsDropped()
+    {
+        // A spreadsheet's "CSV UTF-8" export without a heading.
+        const QString path = writeSource(QStringLiteral("bom.csv"), "\xEF\xBB\xBF" "3/1/2004,10,20,30,40,41,42,9\r\n"
+                                                                    "10/1/2004,1,2,3,4,5,6,8\r\n");
+        wizard()->openFile(path, QStringLiteral("bom.csv"));
+        QCOMPARE(wizard()->loadedLines(), (QStringList{QStringLiteral("3/1/2004 10 20 30 40 41 42 09 "),
+                                                       QStringLiteral("10/1/2004 01 02 03 04 05 06 08 ")}));
+        QTest::mouseClick(buttonNamed("Command1"), Qt::LeftButton);
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        QCOMPARE(Prompts::lastShown().text, kVerified);
+        QCOMPARE(wizard()->rows().size(), 2);
+    }
+
+    void filesBeyondTheLimitsAreRefusedBeforeAnyListGetsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("one line of 100 MB") << QByteArray() << QStringLiteral("longer than 500 characters");
+        QByteArray many;
+        for (int i = 0; i < 32769; ++i)
+            many += "01/02/2004 05 12 23 34 41 45 07\r\n";
+        QTest::newRow("32,769 lines") << many << QStringLiteral("more than 32768 lines");
+    }
+
+    void filesBeyondTheLimitsAreRefusedBeforeAnyListGetsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        const QString path = m_fx->folder().path(QStringLiteral("big.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (bytes.isEmpty())
+            QVERIFY(f.resize(100 * 1000 * 1000)); // one line of 100 MB, taking no disk
+        else
+            QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        wizard()->openFile(path, QStringLiteral("big.csv"));
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.contains(says), qPrintable(Prompts::lastShown().text));
+        QVERIFY(wizard()->loadedLines().isEmpty());
+        QCOMPARE(wizard()->currentStep(), 0);
     }
 
     void aFileWithoutLinesClosesTheWizard()

@@ -350,7 +350,9 @@ private Q_SLOTS:
     void progressMovesAndCancelStopsWithinASecond()
     {
         writeAll(dbPath(), draws(3));
+        writeAll(wheelsPath(), wheels(200));
         m_server->putFileOfSize(QStringLiteral("UK.dat"), 20 * 1000 * 1000);
+        m_server->putFile(QStringLiteral("wheels.vkr"), wheels(400)); // newer, but the run ends at the cancel
         QVERIFY(startServer(3 * 1000 * 1000));
         QVERIFY(connect());
         auto ended = startUpdate();
@@ -374,7 +376,13 @@ private Q_SLOTS:
         QTest::mouseClick(named<QPushButton>("cmdCancel"), Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Do you really want cancel the update ?"));
+        QVERIFY(Prompts::lastShown().noByDefault);
         QVERIFY(ended->wait(5000));
+        // After a cancel the server is not asked about the wheel file.
+        QVERIFY2(!text("lbltherfile").contains(QStringLiteral("wheel")), qPrintable(text("lbltherfile")));
+        QCOMPARE(readAll(wheelsPath()), wheels(200));
+        QVERIFY(named<QPushButton>("cmdNext")->isEnabled());
+        QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(readAll(dbPath()), draws(3));
         QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});

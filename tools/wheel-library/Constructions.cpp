@@ -328,6 +328,147 @@ private:
     bool m_timedOut = false;
 };
 
+// The smallest union of whole orbits of lines that covers every t-set, by
+// branch and bound: an orbit of t-sets still uncovered with the fewest
+// orbits of lines over it is covered by each of them in turn (the one that
+// covers most first, and none tried again in the branches after it).
+class OrbitSetCover {
+public:
+    OrbitSetCover(int v, int k, int t, const std::vector<std::vector<int>> &generators)
+        : m_perLine(static_cast<int>(binomial(k, t)))
+    {
+        std::vector<int> tOrbit(static_cast<std::size_t>(binomial(v, t)), -1);
+        forEachSetOfSize(v, t, [&](Line s) {
+            if (tOrbit[static_cast<std::size_t>(rankOf(s))] >= 0)
+                return;
+            const std::vector<Line> orbit = orbitOf(s, generators);
+            for (Line o : orbit)
+                tOrbit[static_cast<std::size_t>(rankOf(o))] = static_cast<int>(m_tSize.size());
+            m_tSize.push_back(static_cast<int>(orbit.size()));
+        });
+        m_candidates.resize(m_tSize.size());
+        std::vector<char> seen(static_cast<std::size_t>(binomial(v, k)), 0);
+        forEachSetOfSize(v, k, [&](Line s) {
+            if (seen[static_cast<std::size_t>(rankOf(s))])
+                return;
+            std::vector<Line> orbit = orbitOf(s, generators);
+            std::vector<char> hit(m_tSize.size(), 0);
+            for (Line o : orbit) {
+                seen[static_cast<std::size_t>(rankOf(o))] = 1;
+                forEachSubset(o, t, [&](Line sub) { hit[static_cast<std::size_t>(tOrbit[static_cast<std::size_t>(rankOf(sub))])] = 1; });
+            }
+            std::vector<int> covers;
+            for (std::size_t i = 0; i < hit.size(); ++i)
+                if (hit[i]) {
+                    covers.push_back(static_cast<int>(i));
+                    m_candidates[i].push_back(static_cast<int>(m_orbits.size()));
+                }
+            m_orbits.push_back(std::move(orbit));
+            m_covers.push_back(std::move(covers));
+        });
+        m_cover.assign(m_tSize.size(), 0);
+        m_banned.assign(m_orbits.size(), 0);
+        m_uncovered = std::accumulate(m_tSize.begin(), m_tSize.end(), 0LL);
+    }
+
+    std::vector<Line> solve(std::size_t maxLines, std::chrono::steady_clock::time_point deadline)
+    {
+        m_deadline = deadline;
+        m_best = static_cast<long long>(maxLines) + 1;
+        m_bestChoice.clear();
+        search(0);
+        std::vector<Line> lines;
+        for (int o : m_bestChoice)
+            lines.insert(lines.end(), m_orbits[static_cast<std::size_t>(o)].begin(), m_orbits[static_cast<std::size_t>(o)].end());
+        return lines;
+    }
+
+private:
+    long long gain(int orbit) const
+    {
+        long long g = 0;
+        for (int c : m_covers[static_cast<std::size_t>(orbit)])
+            if (m_cover[static_cast<std::size_t>(c)] == 0)
+                g += m_tSize[static_cast<std::size_t>(c)];
+        return g;
+    }
+
+    void apply(int orbit, int by)
+    {
+        for (int c : m_covers[static_cast<std::size_t>(orbit)]) {
+            int &n = m_cover[static_cast<std::size_t>(c)];
+            if (by > 0 && n == 0)
+                m_uncovered -= m_tSize[static_cast<std::size_t>(c)];
+            n += by;
+            if (by < 0 && n == 0)
+                m_uncovered += m_tSize[static_cast<std::size_t>(c)];
+        }
+    }
+
+    void search(long long weight)
+    {
+        if (++m_nodes % 4096 == 0 && std::chrono::steady_clock::now() >= m_deadline)
+            m_timedOut = true;
+        if (m_timedOut)
+            return;
+        if (m_uncovered == 0) {
+            if (weight < m_best) {
+                m_best = weight;
+                m_bestChoice = m_chosen;
+            }
+            return;
+        }
+        if (weight + (m_uncovered + m_perLine - 1) / m_perLine >= m_best)
+            return;
+        int pick = -1;
+        std::size_t fewest = ~std::size_t{0};
+        for (std::size_t c = 0; c < m_cover.size(); ++c) {
+            if (m_cover[c])
+                continue;
+            std::size_t n = 0;
+            for (int o : m_candidates[c])
+                n += !m_banned[static_cast<std::size_t>(o)];
+            if (n < fewest) {
+                fewest = n;
+                pick = static_cast<int>(c);
+            }
+        }
+        std::vector<std::pair<long long, int>> order;
+        for (int o : m_candidates[static_cast<std::size_t>(pick)])
+            if (!m_banned[static_cast<std::size_t>(o)])
+                order.push_back({-gain(o), o});
+        std::sort(order.begin(), order.end());
+        std::vector<int> banned;
+        for (const auto &[g, o] : order) {
+            apply(o, 1);
+            m_chosen.push_back(o);
+            search(weight + static_cast<long long>(m_orbits[static_cast<std::size_t>(o)].size()));
+            m_chosen.pop_back();
+            apply(o, -1);
+            m_banned[static_cast<std::size_t>(o)] = 1;
+            banned.push_back(o);
+            if (m_timedOut)
+                break;
+        }
+        for (int o : banned)
+            m_banned[static_cast<std::size_t>(o)] = 0;
+    }
+
+    long long m_perLine;
+    std::vector<int> m_tSize;
+    std::vector<std::vector<Line>> m_orbits;
+    std::vector<std::vector<int>> m_covers;
+    std::vector<std::vector<int>> m_candidates;
+    std::vector<int> m_cover;
+    std::vector<char> m_banned;
+    std::vector<int> m_chosen, m_bestChoice;
+    long long m_uncovered = 0;
+    long long m_best = 0;
+    std::uint64_t m_nodes = 0;
+    bool m_timedOut = false;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
 std::vector<int> withFixedPoints(std::vector<int> perm, int v)
 {
     for (int x = static_cast<int>(perm.size()); x < v; ++x)
@@ -391,6 +532,13 @@ std::vector<Line> steinerFromOrbits(int v, int k, int t, const std::vector<std::
     if (!lines.empty() && !isSteiner(v, k, t, lines))
         throw std::logic_error("orbit exact cover is not a Steiner system");
     return lines;
+}
+
+std::vector<Line> coveringFromOrbits(int v, int k, int t, const std::vector<std::vector<int>> &generators,
+                                     std::size_t maxLines, std::chrono::steady_clock::time_point deadline)
+{
+    OrbitSetCover cover(v, k, t, generators);
+    return cover.solve(maxLines, deadline);
 }
 
 std::vector<Line> derivedAt(const std::vector<Line> &lines, int point)

@@ -40,6 +40,12 @@ bool steinerAdmissible(int v, int k, int t);
 std::vector<Line> steinerFromOrbits(int v, int k, int t, const std::vector<std::vector<int>> &generators,
                                     std::chrono::steady_clock::time_point deadline);
 
+// The smallest covering made of whole orbits of lines under the group the
+// generators generate, with at most `maxLines` lines, by branch and bound; the
+// best found when the deadline passes. Empty when none is found.
+std::vector<Line> coveringFromOrbits(int v, int k, int t, const std::vector<std::vector<int>> &generators,
+                                     std::size_t maxLines, std::chrono::steady_clock::time_point deadline);
+
 // The lines through `point`, less that point, over the remaining v - 1
 // numbers: the derived design (a Steiner system S(t-1,k-1,v-1) when the
 // lines are an S(t,k,v)).

@@ -8,12 +8,16 @@
 //                 [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--seed N] [--minutes M]
 //                 [--skip PICK,MATCH,POOL]... [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]
 //                 [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets]
-//                 [--construct]
+//                 [--construct] [--projective Q]... [--xor N]... [--orbit-cover] [--orbit-seconds S]
 //
 // --construct first builds the wheels that have a construction: Steiner
 // systems as orbits under a group, and wheels made from the wheels of one
 // number more or fewer (see Constructions.h); they run again after the
-// searches.
+// searches. --projective adds PSL(2,Q) on the projective line over GF(Q)
+// (the first Q + 1 numbers) to the groups of the orbit search, --xor the
+// translations x -> x XOR c of the first N numbers (N a power of two);
+// --orbit-cover finds, under each group, the smallest covering made of whole
+// orbits by branch and bound (at most --orbit-seconds each, 60 by default).
 // --keep (any number of times) takes the smallest wheel of earlier libraries:
 // each search starts from it (from the greedy covering with --fresh) and the
 // result is never larger, so a longer run can only make the library smaller.
@@ -476,7 +480,8 @@ int usage()
                  "       [--best-known best-known.md] [--keep old.ini]... [--merge] [--fresh]\n"
                  "       [--effort N] [--threads N] [--only PICK,MATCH,POOL]... [--skip PICK,MATCH,POOL]...\n"
                  "       [--seed N] [--minutes M] [--orbits] [--cycles LEN,LEN,...]... [--whole-orbits]\n"
-                 "       [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets] [--construct]\n";
+                 "       [--aim PERCENT] [--reheat] [--affine MODULUS,MULTIPLIER]... [--orbit-sets] [--construct]\n"
+                 "       [--projective Q]... [--xor N]... [--orbit-cover] [--orbit-seconds S]\n";
     return 2;
 }
 
@@ -491,6 +496,10 @@ int main(int argc, char **argv)
     double minutes = 0;
     bool fresh = false;
     bool construct = false;
+    bool orbitCover = false;
+    double orbitSeconds = 60;
+    std::vector<int> projectiveLines;
+    std::vector<int> xorGroups;
     bool orbits = false;
     bool orbitsBySet = false;
     std::vector<std::vector<int>> cycleTypes;
@@ -513,6 +522,20 @@ int main(int argc, char **argv)
         else if (a == "--minutes") minutes = std::atof(next().c_str());
         else if (a == "--fresh") fresh = true;
         else if (a == "--construct") construct = true;
+        else if (a == "--orbit-cover") orbitCover = true;
+        else if (a == "--xor") {
+            const int n = std::atoi(next().c_str());
+            if (n < 2 || (n & (n - 1)) != 0 || n > kMaxPool)
+                return usage();
+            xorGroups.push_back(n);
+        }
+        else if (a == "--orbit-seconds") orbitSeconds = std::atof(next().c_str());
+        else if (a == "--projective") {
+            const int q = std::atoi(next().c_str());
+            if (!isPrimePower(q) || q + 1 > kMaxPool)
+                return usage();
+            projectiveLines.push_back(q);
+        }
         else if (a == "--orbits") orbits = true;
         else if (a == "--whole-orbits") g_overrides.wholeOrbits = true;
         else if (a == "--orbit-sets") orbitsBySet = true;
@@ -674,10 +697,40 @@ int main(int argc, char **argv)
             for (const auto &[m, mult] : affineGroups)
                 if (m <= j.pool)
                     groups.push_back({affinePermutation(j.pool, m, 1, 1), affinePermutation(j.pool, m, mult, 0)});
+            for (const int q : projectiveLines)
+                if (q + 1 <= j.pool) {
+                    std::vector<std::vector<int>> gens;
+                    for (const std::vector<int> &g : projectiveLineGroup(q, true)) {
+                        std::vector<int> p = g;
+                        for (int x = q + 1; x < j.pool; ++x)
+                            p.push_back(x);
+                        gens.push_back(std::move(p));
+                    }
+                    groups.push_back(std::move(gens));
+                }
+            for (const int n : xorGroups)
+                if (n <= j.pool) {
+                    std::vector<std::vector<int>> gens;
+                    for (int bit = 1; bit < n; bit <<= 1) {
+                        std::vector<int> p(static_cast<std::size_t>(j.pool));
+                        std::iota(p.begin(), p.end(), 0);
+                        for (int x = 0; x < n; ++x)
+                            p[static_cast<std::size_t>(x)] = x ^ bit;
+                        gens.push_back(std::move(p));
+                    }
+                    groups.push_back(std::move(gens));
+                }
             for (const auto &generators : groups) {
-                std::vector<Line> cyclic = orbitsBySet
-                    ? searchOrbitCover(j.pool, j.pick, j.match, generators, start.size(), options)
-                    : searchOrbitCovering(j.pool, j.pick, j.match, generators, start.size(), options);
+                std::vector<Line> cyclic;
+                if (orbitCover) {
+                    const auto until = std::min(options.deadline, std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(orbitSeconds)));
+                    cyclic = coveringFromOrbits(j.pool, j.pick, j.match, generators, start.size() - 1, until);
+                    if (!cyclic.empty() && options.improved)
+                        options.improved(cyclic);
+                } else {
+                    cyclic = orbitsBySet ? searchOrbitCover(j.pool, j.pick, j.match, generators, start.size(), options)
+                                         : searchOrbitCovering(j.pool, j.pick, j.match, generators, start.size(), options);
+                }
                 if (!cyclic.empty() && cyclic.size() < start.size())
                     start = std::move(cyclic);
             }

@@ -4,12 +4,15 @@
 #include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
+#include <QDir>
+#include <QIODevice>
 #include <QStringView>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace nm {
 
@@ -20,9 +23,50 @@ const QString kCannotDecipherMessage =
     QStringLiteral("Sorry Numerast can not decipher the contents of this file, please ensure that in each line of "
                    "the file you are importing has a date on the left followed by the numbers");
 
+bool isRefusedDelimiter(QChar delimiter)
+{
+    return (delimiter >= u'0' && delimiter <= u'9') || delimiter == u'/' || delimiter == u'.' || delimiter == u'-';
+}
+
+QString refusedDelimiterMessage(QChar delimiter)
+{
+    return QStringLiteral("\"%1\" can not be the delimiter: digits and the characters dates are written with "
+                          "(/ . -) belong to the draws, so splitting at it would change them. Nothing was read.\r\n"
+                          "Select retry and enter another delimiter (a single space when the file has none)")
+        .arg(delimiter);
+}
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Reads device in pieces until its end, or until check (given the bytes so
+// far and where the new piece starts) says to stop with a refusal.
+template <class Check> ImportSource readBounded(QIODevice &device, const QString &shownName, Check check)
+{
+    ImportSource source;
+    constexpr qint64 kPiece = 64 * 1024;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    for (;;) {
+        const qint64 got = device.read(piece.get(), kPiece);
+        if (got < 0) {
+            source.bytes.clear();
+            source.refusal = QStringLiteral("The file %1 could not be read: %2")
+                                 .arg(QDir::toNativeSeparators(shownName), device.errorString());
+            return source;
+        }
+        if (got == 0)
+            return source;
+        const qsizetype start = source.bytes.size();
+        source.bytes.append(piece.get(), got);
+        if (QString refusal = check(std::as_const(source.bytes), start); !refusal.isEmpty()) {
+            source.bytes = QByteArray();
+            source.refusal = std::move(refusal);
+            return source;
+        }
+    }
+}
 
 // The name hint from the text between the first and the second separator.
 QString nameHintFrom(QString hint)
@@ -193,8 +237,60 @@ AsciiOutcome cleanAscii(const QByteArray &bytes, QChar delimiter, QStringList &l
 
 } // namespace
 
+ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
+{
+    qsizetype lines = 1;      // the line being read counts
+    qsizetype lineLength = 0; // its characters so far
+    bool pendingCr = false;   // a CR, part of a line end when a LF follows
+    const QString shown = QDir::toNativeSeparators(shownName);
+    return readBounded(device, shownName, [&](const QByteArray &bytes, qsizetype start) -> QString {
+        for (qsizetype i = start; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == '\n' || c == '\x08' || c == '\x0b' || c == '\x0c') {
+                if (++lines > kMaxImportLines)
+                    return QStringLiteral("The file %1 has more than %2 lines, more than a database holds "
+                                          "(%3 draws). Nothing was read: split the file and import each part.")
+                        .arg(shown)
+                        .arg(kMaxImportLines)
+                        .arg(kMaxImportLines - 1);
+                lineLength = 0;
+                pendingCr = false;
+                continue;
+            }
+            if (pendingCr)
+                ++lineLength;
+            pendingCr = c == '\r';
+            if (!pendingCr && ++lineLength > kMaxImportLineLength)
+                return QStringLiteral("Line %1 of the file %2 is longer than %3 characters, longer than a line of "
+                                      "draw results can be. Nothing was read: is this a file of draw results?")
+                    .arg(lines)
+                    .arg(shown)
+                    .arg(kMaxImportLineLength);
+        }
+        return {};
+    });
+}
+
+ImportSource ReadResultsSource(QIODevice &device, const QString &shownName)
+{
+    return readBounded(device, shownName, [&](const QByteArray &bytes, qsizetype) -> QString {
+        if (bytes.size() <= kMaxResultsFileBytes)
+            return {};
+        return QStringLiteral("The file %1 is larger than %2 MB, larger than a results file of draws can be. "
+                              "Nothing was read.")
+            .arg(QDir::toNativeSeparators(shownName))
+            .arg(kMaxResultsFileBytes / (1024 * 1024));
+    });
+}
+
 ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter)
 {
+    if (bytes.startsWith(kUtf8Bom)) {
+        const QByteArray rest = bytes.mid(kUtf8Bom.size());
+        return allAscii(rest) ? ImportTextFile(rest, delimiter) : ImportTextFile(QString::fromUtf8(rest), delimiter);
+    }
+    if (isRefusedDelimiter(delimiter))
+        delimiter = QChar();
     if (!allAscii(bytes))
         return ImportTextFile(fromWin1252(bytes), delimiter);
 
@@ -226,8 +322,13 @@ ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter)
     return result;
 }
 
-ImportTextResult ImportTextFile(const QString &source, QChar delimiter)
+ImportTextResult ImportTextFile(const QString &text, QChar delimiter)
 {
+    if (text.startsWith(QChar(0xFEFF)))
+        return ImportTextFile(text.mid(1), delimiter);
+    if (isRefusedDelimiter(delimiter))
+        delimiter = QChar();
+    const QString &source = text;
     ImportTextResult result;
     static const QString probes[] = {QStringLiteral("="), kCrLf,          QStringLiteral("\r"),
                                      QStringLiteral("\n"), QStringLiteral("\x0b"), QStringLiteral("\x0c")};
@@ -246,11 +347,11 @@ ImportTextResult ImportTextFile(const QString &source, QChar delimiter)
         return result;
     }
 
-    QString text = source;
+    QString split = source;
     // The delimiter the user named separates fields like a blank does.
     if (!delimiter.isNull() && delimiter != u' ' && !isLineEndCharacter(delimiter))
-        text.replace(delimiter, QChar(u' '));
-    const QString cleaned = NormaliseBreaks(CleanSymbols(CleanLetters(text)));
+        split.replace(delimiter, QChar(u' '));
+    const QString cleaned = NormaliseBreaks(CleanSymbols(CleanLetters(split)));
     if (!cleaned.isEmpty() && !cleaned.contains(kCrLf)) {
         result.outcome = ImportTextResult::Outcome::CannotDecipher;
         return result;

@@ -7,11 +7,39 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace nm {
 
 // Messages of the text reader (OK box, application title).
 extern const QString kCannotSplitMessage;
 extern const QString kCannotDecipherMessage;
+
+// A digit, or a character dates are written with ("/", ".", "-"), would cut
+// the numbers and the dates of the draws apart: such a delimiter is refused.
+bool isRefusedDelimiter(QChar delimiter);
+// Why the delimiter is refused.
+QString refusedDelimiterMessage(QChar delimiter);
+
+// The longest line a file of draws may hold, and the most lines: one more
+// than the draws a database holds, for a heading.
+constexpr qsizetype kMaxImportLineLength = 500;
+constexpr qsizetype kMaxImportLines = 32768;
+// A results file is one list of items, not lines: it is read up to this size.
+constexpr qint64 kMaxResultsFileBytes = 4 * 1024 * 1024;
+
+// The bytes of an import file, or why it was refused.
+struct ImportSource {
+    QByteArray bytes;
+    QString refusal; // empty when read
+};
+// Reads a text file of draw results, refusing it as soon as a line is longer
+// than kMaxImportLineLength characters or a line past kMaxImportLines starts:
+// reading stops there, so a file of any size costs at most about 16 MB.
+// shownName names the file in the messages.
+ImportSource ReadImportSource(QIODevice &device, const QString &shownName);
+// The same for a results file: refused beyond kMaxResultsFileBytes.
+ImportSource ReadResultsSource(QIODevice &device, const QString &shownName);
 
 // What the text reader made of a file of draw results.
 struct ImportTextResult {
@@ -33,7 +61,9 @@ struct ImportTextResult {
 // Reads the text of a file of draw results (Windows-1252 bytes): a date on
 // the left of each line followed by the numbers. Letters and the symbols of
 // CleanSymbols are dropped; blanks, tabs, commas and the delimiter the user
-// gave separate the fields. A null or blank delimiter adds nothing.
+// gave separate the fields. A null or blank delimiter adds nothing, nor does
+// a refused one. A leading UTF-8 byte-order mark is dropped (the text after
+// it is then read as UTF-8).
 ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter = QChar());
 ImportTextResult ImportTextFile(const QString &text, QChar delimiter = QChar());
 

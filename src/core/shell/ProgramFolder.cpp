@@ -124,7 +124,11 @@ bool isSafeDatabaseName(const QString &name)
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
-    return true;
+    // " .dat" would make a file whose name looks empty.
+    for (const QChar c : QStringView(name).chopped(4))
+        if (!c.isSpace() && c.isPrint())
+            return true;
+    return false;
 }
 
 } // namespace nm

@@ -36,7 +36,8 @@ QString ensureLayout();
 } // namespace ProgramFolder
 
 // A database name that may be joined into a path: a bare file name ending
-// ".dat", without "/", "\", ".." or control characters.
+// ".dat", without "/", "\", ".." or control characters, with a visible
+// character before ".dat".
 bool isSafeDatabaseName(const QString &name);
 
 } // namespace nm

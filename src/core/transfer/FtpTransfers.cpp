@@ -23,7 +23,7 @@ FtpTransfers::FtpTransfers(std::unique_ptr<FtpClient> client, QObject *parent)
 
 FtpTransfers::~FtpTransfers()
 {
-    QObject::disconnect(this, nullptr, nullptr, nullptr);
+    disconnect(this, nullptr, nullptr, nullptr);
     cancel();
     FtpClient *client = m_client.get();
     QMetaObject::invokeMethod(m_worker, [client] { client->disconnect(); }, Qt::QueuedConnection);
@@ -91,7 +91,7 @@ void FtpTransfers::download(const DownloadJob &job)
     });
 }
 
-void FtpTransfers::disconnect()
+void FtpTransfers::closeConnection()
 {
     post([this](const std::atomic_bool &) { m_client->disconnect(); });
 }

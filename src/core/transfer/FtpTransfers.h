@@ -29,7 +29,8 @@ public:
     void lookUp(const QString &path);
     // Downloads and installs as DownloadAndInstall does.
     void download(const DownloadJob &job);
-    void disconnect();
+    // Logs out and drops the connection (after what was asked before).
+    void closeConnection();
     // Stops the running operation and those already asked for.
     void cancel();
 

@@ -132,10 +132,13 @@ void FrmGetDatabases::onConnected(const FtpResult &result)
         // One report; a listing without a connection would only fail again.
         TheDataBaseList->clear();
         ErrorOut(result, QStringLiteral("InternetConnect"));
-        endListing();
+        if (!Prompts::closedDuringQuestion(this))
+            endListing();
         return;
     }
     Prompts::info(this, QStringLiteral("You are connected on the server"));
+    if (Prompts::closedDuringQuestion(this))
+        return;
     TheDataBaseList->clear();
     m_transfers->list(kDatabaseListFolder);
 }
@@ -144,12 +147,15 @@ void FrmGetDatabases::onListed(const FtpResult &result, const QList<RemoteEntry>
 {
     if (!result.ok()) {
         ErrorOut(result, QStringLiteral("FtpFindFirstFile"));
-        endListing();
+        if (!Prompts::closedDuringQuestion(this))
+            endListing();
         return;
     }
     const QStringList names = DatabaseListNames(entries);
     if (names.isEmpty()) {
         Prompts::info(this, QStringLiteral("This directory is empty!"));
+        if (Prompts::closedDuringQuestion(this))
+            return;
         TheDataBaseList->addItem(QString());
     }
     TheDataBaseList->addItems(names);
@@ -159,7 +165,7 @@ void FrmGetDatabases::onListed(const FtpResult &result, const QList<RemoteEntry>
 void FrmGetDatabases::endListing()
 {
     if (m_transfers)
-        m_transfers->disconnect();
+        m_transfers->closeConnection();
     show();
     raise();
     lblbuttons[0]->setEnabled(true);
@@ -177,7 +183,7 @@ void FrmGetDatabases::ErrorOut(const FtpResult &result, const QString &where)
         + QStringLiteral("This error is due to Numerast not finding the database server, this could be because you are "
                          "behind a firewall, or you are not connected to the internet, or our server is down");
     if (Prompts::ask(this, question) && m_transfers)
-        m_transfers->disconnect();
+        m_transfers->closeConnection();
 }
 
 void FrmGetDatabases::lblbuttons_Click()

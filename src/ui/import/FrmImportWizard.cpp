@@ -18,6 +18,8 @@
 #include "ui/widgets/Twips.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -121,8 +123,8 @@ void FrmImportWizard::buildStep1()
         "Numerast has support for",
         "delimited file types such as ",
         "Comma (*.csv), TAB , Space, Pipe",
-        "To improve draw import accuracy files should be prepared before importing into Numerast, keep draw dates to "
-        "the far left of your file followed by the numbers.",
+        ("To improve draw import accuracy files should be prepared before importing into Numerast, keep draw dates "
+         "to the far left of your file followed by the numbers."),
         "Remove characters such as { } : ; @ ~ # [ ] and alphabetical characters",
         "Numerast will also attempt to filter such characters by it self durring the wizard"};
     Image1 = label(page, QStringLiteral("Image1"), QString(), false);
@@ -382,56 +384,85 @@ bool FrmImportWizard::StartWizard()
     ListViewpdb->hide();
     if (m_importFilePath.size() < 4)
         return true;
-    if (!readFile(m_importFilePath)) {
+    const QPointer<FrmImportWizard> alive(this);
+    const ReadOutcome outcome = readFile(m_importFilePath);
+    if (!alive || Prompts::closedDuringQuestion(this))
+        return false;
+    if (outcome == ReadOutcome::Cancelled) {
         closeWizard();
         return false;
     }
+    if (outcome == ReadOutcome::Refused)
+        return false; // said why; the wizard stays where it was
     if (m_lines->rowCount() == 0) {
         Prompts::info(this, kCouldNotFilter);
-        closeWizard();
+        if (alive)
+            closeWizard();
         return false;
     }
     ListViewpdb->show();
     return true;
 }
 
-bool FrmImportWizard::readFile(const QString &path)
+FrmImportWizard::ReadOutcome FrmImportWizard::readFile(const QString &path)
 {
+    const QPointer<FrmImportWizard> alive(this);
     const QString extension = extensionOf(path);
+    m_splitAtCommas = extension == QLatin1String("csv");
     QChar delimiter(u',');
     if (extension != QLatin1String("csv") && extension != QLatin1String("pdb")) {
         for (;;) {
             const QString answer = Prompts::input(this, kDelimiterPrompt, QStringLiteral("Select delimiter"), QString());
-            if (answer.size() == 1) {
+            if (!alive || Prompts::closedDuringQuestion(this))
+                return ReadOutcome::Cancelled;
+            if (answer.size() == 1 && !isRefusedDelimiter(answer[0])) {
                 delimiter = answer[0];
                 break;
             }
-            if (!Prompts::retryCancel(this, answer.isEmpty() ? kNoDelimiter : kSingleDelimiter))
-                return false;
+            const QString refusal = answer.isEmpty()       ? kNoDelimiter
+                                    : answer.size() == 1 ? refusedDelimiterMessage(answer[0])
+                                                         : kSingleDelimiter;
+            if (!Prompts::retryCancel(this, refusal) || !alive || Prompts::closedDuringQuestion(this))
+                return ReadOutcome::Cancelled;
         }
     }
     // A path that names no file reads nothing; one that cannot be read says why.
     if (!FileExists(path))
-        return true;
-    QByteArray bytes;
-    if (const QString error = ReadFileBytes(path, &bytes); !error.isEmpty()) {
-        Prompts::warning(this, error);
-        return true;
+        return ReadOutcome::Read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompts::warning(this, QStringLiteral("The file %1 could not be read: %2")
+                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return ReadOutcome::Refused;
+    }
+    // Nothing reaches a list before the file has passed the limits of a file of draws.
+    const ImportSource source =
+        extension == QLatin1String("pdb") ? ReadResultsSource(file, path) : ReadImportSource(file, path);
+    if (!source.refusal.isEmpty()) {
+        Prompts::warning(this, source.refusal);
+        return ReadOutcome::Refused;
     }
     if (extension == QLatin1String("pdb")) {
-        const ResultsFileResult read = Loadlistb(bytes, m_session.PdbName);
+        const ResultsFileResult read = Loadlistb(source.bytes, m_session.PdbName);
+        if (m_lines->rowCount() + read.entries.size() > kMaxImportLines) {
+            Prompts::warning(this, QStringLiteral("The file %1 holds more than %2 draws, more than a database holds. "
+                                                  "Nothing was read.")
+                                       .arg(QDir::toNativeSeparators(path))
+                                       .arg(kMaxImportLines - 1));
+            return ReadOutcome::Refused;
+        }
         applyResultsFile(read, m_session);
         m_lines->setStringList(m_lines->stringList() + read.entries);
-        return true;
+        return ReadOutcome::Read;
     }
-    const ImportTextResult read = ImportTextFile(bytes, delimiter);
+    const ImportTextResult read = ImportTextFile(source.bytes, delimiter);
     if (read.nameHint)
         m_session.ImportDbNameHint = *read.nameHint;
     if (read.outcome == ImportTextResult::Outcome::Read)
         m_lines->setStringList(read.lines);
     else
         Prompts::info(this, importTextMessage(read.outcome));
-    return true;
+    return ReadOutcome::Read;
 }
 
 void FrmImportWizard::Command8_Click()

@@ -47,8 +47,9 @@ public:
     // the file name in the caption. Nothing more when the wizard closed itself.
     void openFile(const QString &path, const QString &fileName);
     // Reads the file named by ImportFilePath into the list of loaded lines.
-    // Returns false when the wizard closed itself: no line read, or the
-    // delimiter question cancelled.
+    // Returns false when nothing was read: the wizard closed itself (no line
+    // read, or the delimiter question cancelled) or refused the file (it
+    // said why and stays where it was).
     bool StartWizard();
     void setImportFilePath(const QString &path) { m_importFilePath = path; }
 
@@ -82,14 +83,15 @@ private:
     void buildStep4();
     void showStep(int step);
     void closeWizard();
-    // Reads the file with the reader its extension calls for; false when the
-    // delimiter question was cancelled.
-    bool readFile(const QString &path);
+    // Reads the file with the reader its extension calls for.
+    enum class ReadOutcome { Read, Cancelled, Refused };
+    ReadOutcome readFile(const QString &path);
     void placeOptionButtons();
 
     WindowRegistry *m_registry;
     ImportSession &m_session;
     QString m_importFilePath; // ImportFilePath
+    bool m_splitAtCommas = false; // the file was a ".csv"
     QPointer<DirectorySort1> m_chooser;
 
     QStackedLayout *m_pages = nullptr;

@@ -264,7 +264,7 @@ void frmLiveUpdate::OptUS_Click()
     if (m_working)
         return;
     if (m_transfers)
-        m_transfers->disconnect();
+        m_transfers->closeConnection();
     m_step = 1;
     ShowStep(1);
     setFinish(false);
@@ -283,7 +283,7 @@ void frmLiveUpdate::cmdCancel_Click()
         closeWizard();
         return;
     }
-    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate")) && m_TransferStarted) {
+    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true) && m_TransferStarted) {
         m_transfers->cancel();
         frmTransfert->hide();
     }
@@ -300,7 +300,7 @@ void frmLiveUpdate::closeWizard()
 void frmLiveUpdate::closeEvent(QCloseEvent *event)
 {
     if (m_TransferStarted) {
-        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"))) {
+        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true)) {
             event->ignore();
             return;
         }
@@ -440,9 +440,13 @@ void frmLiveUpdate::onLookedUp(const FtpResult &result, const RemoteEntry &entry
     case UpdateDecision::Ask:
         lblEnd->setText(NoUpdateForFileText(target.remotePath));
         if (Prompts::ask(this, ForcedDownloadQuestion())) {
+            if (Prompts::closedDuringQuestion(this))
+                return; // the wizard is going: nothing more is fetched
             startDownload(entry.size);
             return;
         }
+        if (Prompts::closedDuringQuestion(this))
+            return;
         break;
     case UpdateDecision::Skip:
         break;
@@ -483,9 +487,15 @@ void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
                 m_failures << error;
         }
     } else {
-        if (outcome.status == DownloadOutcome::Status::Cancelled)
-            ResetTransferLabels();
         m_failures << outcome.message;
+        if (outcome.status == DownloadOutcome::Status::Cancelled) {
+            // The user stopped it: a server that stalled is not asked anything more.
+            ResetTransferLabels();
+            if (m_transfers)
+                m_transfers->closeConnection();
+            endUpdate();
+            return;
+        }
     }
     ++m_index;
     nextFile();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace nm {
@@ -18,8 +20,8 @@ void info(QWidget *parent, const QString &text, const QString &title = {});
 void warning(QWidget *parent, const QString &text, const QString &title = {});
 // An OK box with the critical icon.
 void critical(QWidget *parent, const QString &text, const QString &title = {});
-// A Yes/No question; true on Yes.
-bool ask(QWidget *parent, const QString &text, const QString &title = {});
+// A Yes/No question; true on Yes. Return answers Yes, unless noByDefault.
+bool ask(QWidget *parent, const QString &text, const QString &title = {}, bool noByDefault = false);
 // An OK/Cancel box with Cancel as the default button; true on OK.
 bool okCancel(QWidget *parent, const QString &text, const QString &title = {});
 // A Retry/Cancel box; true on Retry.
@@ -31,17 +33,28 @@ QString input(QWidget *parent, const QString &prompt, const QString &title, cons
 // The title used when none is given.
 QString defaultTitle();
 
+// While a box is open, the window it belongs to (and every window around it)
+// outlives it: a window closed meanwhile is deleted only once the box has
+// gone, and asks nothing more. So a handler that asked may go on with its
+// own members after the answer. True when the window was closed during one
+// of its boxes (the handler should then stop).
+bool closedDuringQuestion(const QWidget *window);
+
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
 // the next queued answer (questions with none queued answer No, OK/Cancel
 // and Retry/Cancel boxes Cancel, input boxes cancel).
 struct Shown {
     QString title;
     QString text;
+    bool noByDefault = false; // a question whose default button is No
 };
 void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(Answer answer);
 void setNextInput(const QString &text);
+// Runs once while the next box is open, as if the user did something in
+// another window meanwhile (closed every window, for example).
+void setWhileNextShown(std::function<void()> action);
 QList<Shown> shown();
 Shown lastShown();
 void clearShown();

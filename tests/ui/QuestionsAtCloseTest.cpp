@@ -1,0 +1,281 @@
+// Every window that asks while it may be closed: the frame's windows are all
+// closed (as at logout or by Close All) while the question is open. No window
+// may be deleted under its own question, and the close still happens once the
+// question has gone. The sanitizer round runs this test.
+#include "support/UiFixture.h"
+
+#include "DrawFileBuilder.h"
+#include "FtpTestServer.h"
+
+#include "drawdb/DrawFile.h"
+#include "import/ImportSession.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StartupValues.h"
+#include "ui/drawdb/DataBaseWindow.h"
+#include "ui/import/FrmGetDatabases.h"
+#include "ui/import/FrmImportWizard.h"
+#include "ui/import/LiveUpdateWindows.h"
+#include "ui/import/frmLiveUpdate.h"
+#include "ui/shell/frmMain.h"
+#include "ui/wheelgen/FrmTxt.h"
+#include "ui/widgets/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace nm;
+
+namespace {
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray draws(int n)
+{
+    return DrawFile::encodeAll(test::syntheticDraws(n));
+}
+
+enum class Scenario {
+    DatabaseListRefusedLogin,
+    UpdateForcedDownloadQuestion,
+    UpdateCancelQuestion,
+    ImportDelimiterQuestion,
+    ImportOrderQuestion,
+    ImportReplaceQuestion,
+    DatabaseWindowDeleteQuestion,
+    WheelWindowMessage,
+};
+
+bool needsServer(Scenario s)
+{
+    return s == Scenario::DatabaseListRefusedLogin || s == Scenario::UpdateForcedDownloadQuestion
+           || s == Scenario::UpdateCancelQuestion;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+class QuestionsAtCloseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::UiFixture> m_fx;
+    std::unique_ptr<test::FtpTestServer> m_server;
+    QPointer<frmMain> m_frame;
+    int m_closings = 0;
+
+    // From the next question on: every window of the frame is closed while
+    // it is open, and what was closed is deleted at once, as a nested event
+    // loop would.
+    void closeAllDuringNextQuestion()
+    {
+        Prompts::setWhileNextShown([this] {
+            ++m_closings;
+            m_frame->UnloadAllForms();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    }
+
+    template <class T> T *child(QWidget *root, const char *name)
+    {
+        return test::findNamed<T>(root, QString::fromLatin1(name));
+    }
+
+    // Steps 2 and 3 of the update wizard, then the spy on step 4's end.
+    std::unique_ptr<QSignalSpy> connectUpdate(frmLiveUpdate *w)
+    {
+        auto *next = child<QPushButton>(w, "cmdNext");
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        if (connected.isEmpty() && !connected.wait(20000))
+            return {};
+        return std::make_unique<QSignalSpy>(w, &frmLiveUpdate::updateEnded);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fx = std::make_unique<test::UiFixture>();
+        importSession() = ImportSession{};
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
+        m_closings = 0;
+        m_frame = new frmMain;
+        m_frame->show();
+    }
+
+    void cleanup()
+    {
+        if (m_frame) {
+            m_frame->close();
+            delete m_frame;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_server.reset();
+        startupValues() = StartupValues{};
+        m_fx.reset();
+    }
+
+    void closingEveryWindowDuringAQuestion_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<bool>("closes"); // false: the window may refuse (a transfer runs)
+        QTest::newRow("database list, refused login") << Scenario::DatabaseListRefusedLogin << true;
+        QTest::newRow("update wizard, forced download") << Scenario::UpdateForcedDownloadQuestion << true;
+        QTest::newRow("update wizard, cancel a transfer") << Scenario::UpdateCancelQuestion << false;
+        QTest::newRow("import wizard, delimiter") << Scenario::ImportDelimiterQuestion << true;
+        QTest::newRow("import wizard, date order") << Scenario::ImportOrderQuestion << true;
+        QTest::newRow("import wizard, replace a database") << Scenario::ImportReplaceQuestion << true;
+        QTest::newRow("database window, delete a database") << Scenario::DatabaseWindowDeleteQuestion << true;
+        QTest::newRow("wheel window, a message") << Scenario::WheelWindowMessage << true;
+    }
+
+    void closingEveryWindowDuringAQuestion()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(bool, closes);
+        WindowRegistry &registry = m_frame->registry();
+        if (needsServer(scenario)) {
+            if (const QString why = test::FtpTestServer::unavailableReason(); !why.isEmpty())
+                QSKIP(qPrintable(why));
+            m_server = std::make_unique<test::FtpTestServer>();
+        }
+        QPointer<QWidget> asking;
+        switch (scenario) {
+        case Scenario::DatabaseListRefusedLogin: {
+            QVERIFY(m_server->start().isEmpty());
+            m_server->configure(FtpServerChoice::DatabaseListServer);
+            writeSetting(keys::DatabaseListServerPassword, QStringLiteral("wrongpassword"));
+            closeAllDuringNextQuestion();
+            asking = ShowDatabaseList(registry);
+            QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
+            break;
+        }
+        case Scenario::UpdateForcedDownloadQuestion:
+        case Scenario::UpdateCancelQuestion: {
+            const bool slow = scenario == Scenario::UpdateCancelQuestion;
+            writeAll(ProgramFolder::databasePath(QStringLiteral("UK.dat")), draws(3));
+            if (slow)
+                m_server->putFileOfSize(QStringLiteral("UK.dat"), 20 * 1000 * 1000);
+            else
+                m_server->putFile(QStringLiteral("UK.dat"), draws(3));
+            QVERIFY(m_server->start(slow ? 2 * 1000 * 1000 : 0).isEmpty());
+            m_server->configure(FtpServerChoice::LiveUpdateServer);
+            frmLiveUpdate *w = ShowLiveUpdate(registry, QStringLiteral("UK.dat"));
+            asking = w;
+            auto ended = connectUpdate(w);
+            QVERIFY(ended);
+            if (slow) {
+                QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(!child<QLabel>(w, "Lbl_FileSize")->text().isEmpty(), 10000);
+                Prompts::setNextAnswer(Prompts::Answer::Yes);
+                closeAllDuringNextQuestion();
+                QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton);
+            } else {
+                closeAllDuringNextQuestion();
+                QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
+            }
+            break;
+        }
+        case Scenario::ImportDelimiterQuestion:
+        case Scenario::ImportOrderQuestion:
+        case Scenario::ImportReplaceQuestion: {
+            auto *w = registry.show<FrmImportWizard>();
+            asking = w;
+            const bool csv = scenario != Scenario::ImportDelimiterQuestion;
+            const QString path = m_fx->folder().path(csv ? QStringLiteral("draws.csv") : QStringLiteral("draws.txt"));
+            writeAll(path, "17/1/2004,45,12,5,34,23,41,7\n10/1/2004,1,2,3,4,5,6,8\n");
+            if (!csv) {
+                closeAllDuringNextQuestion();
+                w->openFile(path, QStringLiteral("draws.txt"));
+                break;
+            }
+            w->openFile(path, QStringLiteral("draws.csv"));
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(child<QRadioButton>(w, "Option1(6)"), Qt::LeftButton);
+            if (scenario == Scenario::ImportOrderQuestion) {
+                Prompts::setNextAnswer(Prompts::Answer::Yes);
+                closeAllDuringNextQuestion();
+                QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+                break;
+            }
+            Prompts::setNextAnswer(Prompts::Answer::Yes); // invert
+            QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(w, "Command6"), Qt::LeftButton);
+            writeAll(ProgramFolder::databasePath(QStringLiteral("Mine.dat")), draws(1));
+            child<QLineEdit>(w, "Text1")->setText(QStringLiteral("Mine"));
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            closeAllDuringNextQuestion();
+            QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+            break;
+        }
+        case Scenario::DatabaseWindowDeleteQuestion: {
+            writeAll(ProgramFolder::databasePath(QStringLiteral("Other.dat")), draws(2));
+            auto *w = registry.show<DataBaseWindow>();
+            asking = w;
+            w->RefreshFileList();
+            auto *files = child<QListWidget>(w, "File1");
+            const auto found = files->findItems(QStringLiteral("Other.dat"), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            files->setCurrentItem(found.first());
+            found.first()->setSelected(true);
+            closeAllDuringNextQuestion();
+            w->Command4_Click();
+            break;
+        }
+        case Scenario::WheelWindowMessage: {
+            // A wheel file beyond its size limit: the window says why.
+            auto *w = registry.show<FrmTxt>();
+            asking = w;
+            QFile ini(m_fx->folder().path(QStringLiteral("wheels/wheels.ini")));
+            QVERIFY(ini.open(QIODevice::ReadWrite));
+            QVERIFY(ini.resize(5 * 1024 * 1024));
+            ini.close();
+            closeAllDuringNextQuestion();
+            w->LoadWheels(6);
+            break;
+        }
+        }
+        QCOMPARE(m_closings, 1);
+        // The close asked for during the question happens once it has gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closes) {
+            QTRY_VERIFY(asking.isNull());
+            QTRY_VERIFY(registry.openWindows().isEmpty());
+        }
+        QVERIFY(m_frame);
+    }
+
+    void aWindowClosedDuringAQuestionAsksNothingMore()
+    {
+        auto *w = m_frame->registry().show<FrmImportWizard>();
+        const QString path = m_fx->folder().path(QStringLiteral("draws.txt"));
+        writeAll(path, "17/1/2004 45 12 5 34 23 41 7\n");
+        Prompts::setNextInput(QStringLiteral("1")); // refused, so a retry question would follow
+        closeAllDuringNextQuestion();
+        QPointer<FrmImportWizard> gone(w);
+        w->setImportFilePath(path);
+        QVERIFY(!w->StartWizard());
+        QCOMPARE(Prompts::shown().size(), 1); // the delimiter question only
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(gone.isNull());
+    }
+};
+
+QTEST_MAIN(QuestionsAtCloseTest)
+#include "QuestionsAtCloseTest.moc"
