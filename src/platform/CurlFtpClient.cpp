@@ -13,6 +13,14 @@ namespace {
 // A listing larger than this is not a folder of database files.
 constexpr qsizetype kListingLimit = 8 * 1024 * 1024;
 
+QString listingTooLarge(const QString &folder)
+{
+    return QStringLiteral("the server's list of the folder %1 is larger than %2 MB, more than a folder of database "
+                          "files holds; it was not read")
+        .arg(folder)
+        .arg(kListingLimit / (1024 * 1024));
+}
+
 const CurlLibrary &lib()
 {
     return curlLibrary();
@@ -302,7 +310,7 @@ FtpResult CurlFtpClient::list(const QString &folder, QList<RemoteEntry> *entries
         return result;
     }
     if (sink.overflow)
-        return FtpResult::failed(-1, QStringLiteral("the listing of %1 is too large").arg(folder));
+        return FtpResult::failed(-1, listingTooLarge(folder));
     if (result.status != FtpResult::Status::Failed || result.serverCode < 500 || result.serverCode > 504)
         return result;
     // A server without machine listings: names only.
@@ -317,7 +325,7 @@ FtpResult CurlFtpClient::list(const QString &folder, QList<RemoteEntry> *entries
     lib().easy_setopt(d->curl, CURLOPT_WRITEDATA, &sink);
     result = d->perform(cancel);
     if (!result.ok())
-        return sink.overflow ? FtpResult::failed(-1, QStringLiteral("the listing of %1 is too large").arg(folder)) : result;
+        return sink.overflow ? FtpResult::failed(-1, listingTooLarge(folder)) : result;
     for (const QByteArray &line : reply.split('\n')) {
         const QByteArray name = line.endsWith('\r') ? line.chopped(1) : line;
         if (!name.isEmpty())

@@ -8,6 +8,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -99,6 +100,60 @@ private Q_SLOTS:
             QVERIFY2(test::findNamed(w, QString::fromLatin1(name)), name);
         QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("lblbuttonsy(0)"))->text(),
                  QStringLiteral("To the right is a list of database files on our server"));
+    }
+
+    // Empty files named "Lottery-00000.dat" and up in the server folder;
+    // wide names make a listing of the same count larger.
+    bool putManyFiles(int count, int width = 0)
+    {
+        const QString filler(width, u'x');
+        for (int i = 0; i < count; ++i) {
+            QFile f(QDir(m_server->filesDir()).filePath(
+                QStringLiteral("Lottery-%1%2.dat").arg(i, 5, 10, QLatin1Char('0')).arg(filler)));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+        }
+        return true;
+    }
+
+    void sixtyThousandNamesAreAllShown()
+    {
+        QVERIFY(putManyFiles(60000));
+        QVERIFY(startServer());
+        openAndList();
+        QCOMPARE(list()->count(), 60000);
+        QCOMPARE(list()->item(0)->text(), QStringLiteral("Lottery-00000.dat"));
+        QCOMPARE(list()->item(59999)->text(), QStringLiteral("Lottery-59999.dat"));
+        QVERIFY(downloadButton()->isEnabled());
+    }
+
+    void closingWhileItListsStopsTheListing()
+    {
+        QVERIFY(putManyFiles(60000));
+        QVERIFY(startServer());
+        m_window = std::make_unique<FrmGetDatabases>();
+        QSignalSpy ended(m_window.get(), &FrmGetDatabases::listingEnded);
+        m_window->Form_Load();
+        // Connected; the listing runs now.
+        QTRY_VERIFY_WITH_TIMEOUT(Prompts::shown().size() == 1, 20000);
+        m_window->close();
+        QTest::qWait(300);
+        QVERIFY(ended.isEmpty());
+        QVERIFY(list()->count() < 60000);
+        m_window.reset(); // waits for the worker, which has stopped
+    }
+
+    void aListingOverTheSizeLimitNamesItsCause()
+    {
+        // About 10 MB of listing: more than a folder of database files holds.
+        QVERIFY(putManyFiles(40000, 200));
+        QVERIFY(startServer());
+        openAndList();
+        const QString question = Prompts::lastShown().text;
+        QVERIFY2(question.startsWith(QStringLiteral("FtpFindFirstFile Err: ")), qPrintable(question));
+        QVERIFY2(question.endsWith(QStringLiteral("\nCause: the server's list of the folder /Files is larger than 8 MB, "
+                                                  "more than a folder of database files holds; it was not read")),
+                 qPrintable(question));
     }
 
     void anEmptyFolderSaysSo()

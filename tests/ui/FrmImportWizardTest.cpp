@@ -330,12 +330,65 @@ private Q_SLOTS:
         QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
         QVERIFY(buttonNamed("Command4")->isEnabled());
         QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        // The Part's message, then what failed: the heading line holds no date in the order in use.
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Failed, Field 2 contains records with empty data or "
-                                                          "contains an invalid number!")});
+                                                          "contains an invalid number!\r\nDates are read as DD/MM/YYYY "
+                                                          "(Options); the first line that failed: 02 03 04 05 06 07 08")});
         QVERIFY(buttonNamed("Command7")->isEnabled());
         QVERIFY(!buttonNamed("Command6")->isEnabled());
         QTest::mouseClick(buttonNamed("Command7"), Qt::LeftButton);
         QCOMPARE(wizard()->currentStep(), 1);
+    }
+
+    void aBonusColumnThatWouldOverwriteANumberIsAskedFirst()
+    {
+        // Date, bonus, then the six numbers: "BB" holds the sixth number.
+        readAndSplit(writeSource(QStringLiteral("b.csv"), "3/1/2004,9,10,20,30,40,41,42\n10/1/2004,8,1,2,3,4,5,6\n"));
+        const QVector<ImportRow> before = wizard()->rows();
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(0)")), Qt::LeftButton);
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral(
+                                   "The column \"BB\" already holds numbers (row 1: 42). Making the column \"1\" the "
+                                   "bonus column would overwrite them.\r\nDo you want to overwrite the numbers in "
+                                   "\"BB\"? Answer No to choose again.")});
+        QVERIFY(Prompts::lastShown().noByDefault);
+        QCOMPARE(wizard()->rows(), before); // every number in place
+        QVERIFY(!named<QRadioButton>(QStringLiteral("Option1(0)"))->isChecked());
+        QVERIFY(!buttonNamed("Command4")->isEnabled());
+        // Choosing again: "BB" is already right.
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
+        QVERIFY(buttonNamed("Command4")->isEnabled());
+        QCOMPARE(wizard()->rows(), before);
+    }
+
+    void failedChecksNameTheirCause_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("order"); // 0 month first, 1 day first
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("day-first dates read month first")
+            << QStringLiteral("d.csv") << QByteArray("25/1/2004,1,2,3,4,5,6,7\n") << 0
+            << QStringLiteral("Failed, Field 2 contains records with empty data or contains an invalid number!\r\n"
+                              "Dates are read as MM/DD/YYYY (Options); the first line that failed: 25/1/2004 01 02 03 "
+                              "04 05 06 07");
+        QTest::newRow("semicolons in a csv")
+            << QStringLiteral("s.csv") << QByteArray("3/1/2004;1;2;3;4;5;6;7\n") << 1
+            << QStringLiteral("Failed, Field 3 contains records with empty data or contains an invalid number\r\n"
+                              ".csv files are split at commas, and this one separates its fields with \";\" (the "
+                              "first line that failed: 3/1/2004;1;2;3;4;5;6;7)");
+    }
+
+    void failedChecksNameTheirCause()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, order);
+        QFETCH(QString, cause);
+        startupValues().RegionDateFormat = order == 1 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+        readAndSplit(writeSource(file, bytes));
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        QCOMPARE(shownTexts(), QStringList{cause});
     }
 
     void aListEmptiedByHandIsRefused()
@@ -357,7 +410,10 @@ private Q_SLOTS:
     void aChosenBonusColumnMovesIntoBB()
     {
         readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
+        // "BB" holds the bonus 07 already: overwriting it is asked first.
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
         QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(2)")), Qt::LeftButton);
+        QVERIFY(Prompts::lastShown().text.startsWith(QStringLiteral("The column \"BB\" already holds numbers (row 1: 07)")));
         const ImportRow &row = wizard()->rows().first();
         QCOMPARE(row.cells(0, 8), (QStringList{QStringLiteral("17/01/04"), QStringLiteral("Sat"), QStringLiteral("45"),
                                                QStringLiteral("12"), QStringLiteral("00"), QStringLiteral("34"),

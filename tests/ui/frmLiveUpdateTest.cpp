@@ -231,6 +231,20 @@ private Q_SLOTS:
         QVERIFY(!named<QPushButton>("cmdCancel")->isEnabled());
     }
 
+    void aRefusedLoginSaysSo()
+    {
+        QVERIFY(startServer());
+        writeSetting(keys::LiveUpdateServerPassword, QStringLiteral("wrongpassword"));
+        QVERIFY(!connect());
+        QCOMPARE(text("lblCaption"), QStringLiteral("Connection error!"));
+        const QString info = text("lblInfo");
+        QVERIFY2(info.startsWith(QStringLiteral("Server not responding, please try again later\nThe server refused the "
+                                                "login (")),
+                 qPrintable(info));
+        QVERIFY(info.endsWith(QStringLiteral("): check the account and the password of the server in the settings.")));
+        QVERIFY(!info.contains(QStringLiteral("wrongpassword")));
+    }
+
     void twoLargerServerFilesAreBothDownloaded()
     {
         writeAll(dbPath(), draws(1));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 
 namespace wheels {
@@ -597,6 +599,106 @@ Construction steinerSystem(int v, int k, int t, double secondsEach, bool derive)
         if (isSteiner(v, k, t, lines))
             return {std::move(lines), steinerName(v, k, t) + ": derived from " + larger.how + ", at one number"};
     }
+    return {};
+}
+
+Construction doubledAffinePlane()
+{
+    // The points (x, y) of AG(2,3) are numbers 3x + y; copy c of point p is
+    // number p + 9c.
+    std::vector<Line> planeLines;
+    auto point = [](int x, int y) { return ((x % 3 + 3) % 3) * 3 + (y % 3 + 3) % 3; };
+    for (int b = 0; b < 3; ++b)
+        for (int slope : {0, 1, 2, 3}) {
+            Line l = 0;
+            for (int i = 0; i < 3; ++i)
+                l |= 1u << (slope == 3 ? point(b, i) : point(i, b + slope * i));
+            planeLines.push_back(l);
+        }
+    const Line all = (1u << 9) - 1;
+    // The triples of the plane not on a line, and for each the lines whose
+    // complement holds it.
+    std::vector<Line> triples;
+    forEachSetOfSize(9, 3, [&](Line s) {
+        if (std::none_of(planeLines.begin(), planeLines.end(), [&](Line l) { return (l & s) == s; }))
+            triples.push_back(s);
+    });
+    constexpr int perLine = 3;
+    const int functions = static_cast<int>(planeLines.size()) * perLine;
+    // choice[f]: bit p set when the line takes copy 1 of point p.
+    std::vector<Line> choice(static_cast<std::size_t>(functions), 0);
+    // The copy patterns of triple T not taken by any line (8 less those
+    // seen); 0 once every triple meets all eight.
+    auto missing = [&]() {
+        int c = 0;
+        for (Line tr : triples) {
+            unsigned seen = 0;
+            for (std::size_t i = 0; i < planeLines.size(); ++i) {
+                if ((planeLines[i] & tr) != 0)
+                    continue;
+                for (int j = 0; j < perLine; ++j) {
+                    const Line copies = choice[i * perLine + static_cast<std::size_t>(j)] & tr;
+                    unsigned pattern = 0;
+                    int bit = 0;
+                    for (Line s = tr; s; s &= s - 1, ++bit)
+                        if (copies & s & (~s + 1))
+                            pattern |= 1u << bit;
+                    seen |= 1u << pattern;
+                }
+            }
+            c += 8 - std::popcount(seen);
+        }
+        return c;
+    };
+    // A local search over the copies (one bit flipped at a time, a worse
+    // flip taken with falling probability), seeded so the result repeats.
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937_64 rng(seed);
+        for (Line &c : choice)
+            c = static_cast<Line>(rng()) & all;
+        int cost = missing();
+        double temperature = 2.0;
+        for (long move = 0; move < 2'000'000 && cost > 0; ++move) {
+            const std::size_t f = rng() % static_cast<std::size_t>(functions);
+            const int p = static_cast<int>(rng() % 9);
+            if (planeLines[f / perLine] >> p & 1u)
+                continue;
+            choice[f] ^= 1u << p;
+            const int next = missing();
+            if (next <= cost || std::uniform_real_distribution<double>(0, 1)(rng) < std::exp((cost - next) / temperature))
+                cost = next;
+            else
+                choice[f] ^= 1u << p;
+            temperature = std::max(0.05, temperature * 0.99999);
+        }
+        if (cost != 0)
+            continue;
+        std::vector<Line> lines;
+        for (Line l : planeLines)
+            lines.push_back(l | (l << 9));
+        for (std::size_t i = 0; i < planeLines.size(); ++i)
+            for (int j = 0; j < perLine; ++j) {
+                Line line = 0;
+                const Line rest = all & ~planeLines[i];
+                for (Line s = rest; s; s &= s - 1) {
+                    const int p = std::countr_zero(s);
+                    line |= 1u << (p + 9 * static_cast<int>(choice[i * perLine + static_cast<std::size_t>(j)] >> p & 1u));
+                }
+                lines.push_back(line);
+            }
+        return {lines, "AG(2,3) doubled: its 12 lines with both copies of their points, and on the six points "
+                       "off each line 3 lines of one copy each, the copies chosen by a local search so that "
+                       "every three numbers are covered"};
+    }
+    return {};
+}
+
+Construction knownConstruction(int v, int k, int t, double secondsEach)
+{
+    if (Construction c = steinerSystem(v, k, t, secondsEach); !c.lines.empty())
+        return c;
+    if (v == 18 && k == 6 && t == 3)
+        return doubledAffinePlane();
     return {};
 }
 

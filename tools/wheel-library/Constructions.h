@@ -57,6 +57,19 @@ std::vector<Line> derivedAt(const std::vector<Line> &lines, int point);
 // stops at `secondsEach`.
 Construction steinerSystem(int v, int k, int t, double secondsEach, bool derive = true);
 
+// A covering of 18 numbers by lines of 6 guaranteeing 3 (48 lines): the
+// affine plane AG(2,3) with two copies of each point. Its 12 lines with both
+// copies of their points cover every three numbers over at most two points
+// or three points of a line; three numbers over three points off a line lie
+// off three lines of the plane, and the six points off each line carry 3
+// lines of one copy per point, chosen by a seeded local search so that every
+// choice of copies of every such triple is on one of them.
+Construction doubledAffinePlane();
+
+// The constructions above that apply to the wheel: a Steiner system, or the
+// doubled affine plane for pick 6 guarantee 3 pool 18.
+Construction knownConstruction(int v, int k, int t, double secondsEach);
+
 // A covering of v numbers from one of v + 1: one number dropped and, on the
 // lines that held it, replaced by another; the lines no longer needed are
 // dropped. The best over the number dropped.

@@ -452,7 +452,7 @@ void buildConstructions(std::vector<Job> &jobs, const Chosen &chosen, bool stein
     };
     for (Job &j : jobs)
         if (steiner && chosen(j) && (j.result.empty() || static_cast<long long>(j.result.size()) > j.bound)) {
-            Construction c = steinerSystem(j.pool, j.pick, j.match, 20.0);
+            Construction c = knownConstruction(j.pool, j.pick, j.match, 20.0);
             take(j, std::move(c.lines), c.how);
         }
     for (bool changed = true; changed;) {

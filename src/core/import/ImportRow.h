@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace nm {
 
@@ -44,11 +45,16 @@ public:
 
     bool operator==(const ImportRow &other) const;
 
+    // The loaded line the row was cut from (0-based), -1 when none; it
+    // travels with the row and is not one of its cells.
+    int line = -1;
+
     friend void swap(ImportRow &a, ImportRow &b) noexcept
     {
         for (size_t i = 0; i < a.m_cells.size(); ++i)
             a.m_cells[i].swap(b.m_cells[i]);
         a.m_more.swap(b.m_more);
+        std::swap(a.line, b.line);
     }
 
 private:

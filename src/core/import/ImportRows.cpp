@@ -144,9 +144,10 @@ bool numbersValid(const ImportRow &row)
     return anyMain;
 }
 
-ImportRow &startRow(QVector<ImportRow> &rows, const QDate &date, DateOrder order)
+ImportRow &startRow(QVector<ImportRow> &rows, const QDate &date, DateOrder order, int line)
 {
     ImportRow &row = rows.emplace_back();
+    row.line = line;
     if (date.isValid()) {
         row[ImportColumn::Date] = formatDate(date, order);
         row[ImportColumn::Day] = shortDayName(date);
@@ -192,7 +193,9 @@ QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
     const DigitTexts &texts = digitTexts();
     QVector<ImportRow> rows;
     rows.reserve(lines.size());
+    int lineIndex = -1;
     for (const QString &line : lines) {
+        ++lineIndex;
         if (line.isEmpty())
             continue;
         const QStringView all(line);
@@ -215,7 +218,7 @@ QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
                 if (const auto read = readDateText(piece, order))
                     date = *read;
             if (k == 0 || date.isValid())
-                row = &startRow(rows, date, order);
+                row = &startRow(rows, date, order, lineIndex);
             else if (k + 1 < ImportColumn::Count && !piece.isEmpty())
                 (*row)[k + 1] = cellText(texts, piece);
             if (end == size)
@@ -224,6 +227,14 @@ QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
         }
     }
     return rows;
+}
+
+int firstFilledBonus(const QVector<ImportRow> &rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (numberValue(rows.at(i).at(ImportColumn::Bonus)) > 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void moveBonusColumn(QVector<ImportRow> &rows, int index)
@@ -320,8 +331,15 @@ ImportCheckResult checkImportRows(QVector<ImportRow> &rows, DateOrder order)
         result.code = ImportCheck::TooManyRows;
         return result;
     }
-    for (ImportRow &row : rows) {
-        if (!readDateText(row.at(ImportColumn::Date), order))
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ImportRow &row = rows[i];
+        const bool dated = readDateText(row.at(ImportColumn::Date), order).has_value();
+        const bool failed = !dated || row.at(ImportColumn::Day).isEmpty() || !numbersValid(row);
+        if (failed && result.firstFailedRow < 0) {
+            result.firstFailedRow = static_cast<int>(i);
+            result.firstFailedOnDate = !dated;
+        }
+        if (!dated)
             result.code = ImportCheck::NoDate;
         if (row.at(ImportColumn::Day).isEmpty())
             result.code = ImportCheck::NoDay;

@@ -20,6 +20,10 @@ QStringList importColumnCaptions();
 // no row. Pieces past the last column are dropped.
 QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order);
 
+// The first row whose "BB" holds a number above 0, which moving a column
+// into "BB" would overwrite; -1 when there is none.
+int firstFilledBonus(const QVector<ImportRow> &rows);
+
 // The user said column "1".."6" (0..5) holds the bonus: every row's bonus
 // cell takes that column's text, the column becomes "00", and empty cells of
 // columns "6".."2" other than it become "00". Index 6 ("BB") and any other
@@ -49,6 +53,8 @@ enum class ImportCheck {
 struct ImportCheckResult {
     ImportCheck code = ImportCheck::Verified;
     bool unitedKingdom = false; // some date starts with a day after the 12th
+    int firstFailedRow = -1;    // the first row that failed a check (before sorting), -1 when none
+    bool firstFailedOnDate = false; // that row has no date the date order reads
 };
 
 // Checks every row, then sorts and zero-fills every row's numbers whatever

@@ -55,6 +55,18 @@ void FtpTransfers::list(const QString &folder)
     });
 }
 
+void FtpTransfers::listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick)
+{
+    post([this, folder, pick = std::move(pick)](const std::atomic_bool &cancel) {
+        QList<RemoteEntry> entries;
+        const FtpResult result = m_client->list(folder, &entries, cancel);
+        QStringList names;
+        if (result.ok() && !cancel.load())
+            names = pick(entries);
+        Q_EMIT namesListed(result, names);
+    });
+}
+
 void FtpTransfers::lookUp(const QString &path)
 {
     post([this, path](const std::atomic_bool &cancel) {

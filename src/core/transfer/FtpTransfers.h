@@ -4,9 +4,11 @@
 #include "transfer/SafeDownload.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace nm {
@@ -26,6 +28,9 @@ public:
 
     void connectTo(const FtpServer &server);
     void list(const QString &folder);
+    // Lists a folder and turns its entries into names on the worker thread
+    // (pick), so that a large listing costs the caller's thread nothing.
+    void listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick);
     void lookUp(const QString &path);
     // Downloads and installs as DownloadAndInstall does.
     void download(const DownloadJob &job);
@@ -37,6 +42,7 @@ public:
 Q_SIGNALS:
     void connected(const nm::FtpResult &result);
     void listed(const nm::FtpResult &result, const QList<nm::RemoteEntry> &entries);
+    void namesListed(const nm::FtpResult &result, const QStringList &names);
     void lookedUp(const nm::FtpResult &result, const nm::RemoteEntry &entry);
     void progress(qint64 done, qint64 total);
     void rate(const QString &average, const QString &timeLeft);

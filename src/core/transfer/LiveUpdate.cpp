@@ -115,4 +115,17 @@ QString CancelUpdateQuestion()
     return QStringLiteral("Do you really want cancel the update ?");
 }
 
+QString ConnectFailureCause(const FtpResult &result)
+{
+    if (result.ok())
+        return {};
+    if (result.serverCode == 530)
+        return QStringLiteral("The server refused the login (%1): check the account and the password of the server "
+                              "in the settings.")
+            .arg(result.message.isEmpty() ? QStringLiteral("530") : result.message);
+    if (result.message.isEmpty())
+        return {};
+    return QStringLiteral("Cause: %1").arg(result.message);
+}
+
 } // namespace nm

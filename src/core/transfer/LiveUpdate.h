@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/DownloadChecks.h"
+#include "transfer/FtpClient.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,9 @@ QString ForcedDownloadQuestion();
 QString UpdateFinishedText(int files);
 QString NoMoreUpdatesText();
 QString CancelUpdateQuestion();
+// The line that names why a connection failed: a login the server refused
+// (a 530 reply) says so; any other failure gives the client's message.
+QString ConnectFailureCause(const FtpResult &result);
 
 inline const QString kDefaultDatabaseName = QStringLiteral("UK-National-Lottery.dat");
 

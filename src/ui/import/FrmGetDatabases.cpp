@@ -12,13 +12,18 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/SliceDriver.h"
 #include "ui/widgets/Twips.h"
 
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace nm {
 namespace {
@@ -84,6 +89,7 @@ FrmGetDatabases::FrmGetDatabases(Settings settings, QWidget *parent) : QWidget(p
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
 
+    m_filler = new SliceDriver(this);
     connect(lblbuttons[0], &ClickLabel::clicked, this, &FrmGetDatabases::lblbuttons_Click);
     connect(Label3, &ClickLabel::clicked, this, &FrmGetDatabases::Label3_Click);
     resize(twipsToPixels(this, 9000), twipsToPixels(this, 6000));
@@ -118,7 +124,7 @@ bool FrmGetDatabases::GetDB()
     if (!m_transfers) {
         m_transfers = new FtpTransfers(makeFtpClient(), this);
         connect(m_transfers, &FtpTransfers::connected, this, &FrmGetDatabases::onConnected);
-        connect(m_transfers, &FtpTransfers::listed, this, &FrmGetDatabases::onListed);
+        connect(m_transfers, &FtpTransfers::namesListed, this, &FrmGetDatabases::onListed);
     }
     m_busy = std::make_unique<BusyCursor>();
     m_transfers->connectTo(server);
@@ -128,6 +134,8 @@ bool FrmGetDatabases::GetDB()
 void FrmGetDatabases::onConnected(const FtpResult &result)
 {
     m_busy.reset();
+    if (result.status == FtpResult::Status::Cancelled)
+        return; // the window was closed while it connected
     if (!result.ok()) {
         // One report; a listing without a connection would only fail again.
         TheDataBaseList->clear();
@@ -140,26 +148,51 @@ void FrmGetDatabases::onConnected(const FtpResult &result)
     if (Prompts::closedDuringQuestion(this))
         return;
     TheDataBaseList->clear();
-    m_transfers->list(kDatabaseListFolder);
+    m_transfers->listNames(kDatabaseListFolder, &DatabaseListNames);
 }
 
-void FrmGetDatabases::onListed(const FtpResult &result, const QList<RemoteEntry> &entries)
+void FrmGetDatabases::onListed(const FtpResult &result, const QStringList &names)
 {
+    if (result.status == FtpResult::Status::Cancelled)
+        return; // the window was closed while it listed
     if (!result.ok()) {
         ErrorOut(result, QStringLiteral("FtpFindFirstFile"));
         if (!Prompts::closedDuringQuestion(this))
             endListing();
         return;
     }
-    const QStringList names = DatabaseListNames(entries);
     if (names.isEmpty()) {
         Prompts::info(this, QStringLiteral("This directory is empty!"));
         if (Prompts::closedDuringQuestion(this))
             return;
         TheDataBaseList->addItem(QString());
+        endListing();
+        return;
     }
-    TheDataBaseList->addItems(names);
-    endListing();
+    m_pending = names;
+    m_filled = 0;
+    m_filler->start([this](const QDeadlineTimer &deadline) {
+        // Whole blocks of names between looks at the clock.
+        constexpr qsizetype kBlock = 256;
+        while (m_filled < m_pending.size() && !deadline.hasExpired()) {
+            const qsizetype n = std::min(kBlock, m_pending.size() - m_filled);
+            TheDataBaseList->addItems(m_pending.mid(m_filled, n));
+            m_filled += n;
+        }
+        if (m_filled < m_pending.size())
+            return SliceDriver::Step::More;
+        m_pending.clear();
+        endListing();
+        return SliceDriver::Step::Done;
+    });
+}
+
+void FrmGetDatabases::closeEvent(QCloseEvent *event)
+{
+    if (m_transfers)
+        m_transfers->cancel();
+    m_filler->stop();
+    QWidget::closeEvent(event);
 }
 
 void FrmGetDatabases::endListing()
@@ -181,7 +214,8 @@ void FrmGetDatabases::ErrorOut(const FtpResult &result, const QString &where)
         where + QStringLiteral(" Err: ") + QString::number(result.code) + u'\n'
         + QStringLiteral("Close Connection and Session?") + u'\n'
         + QStringLiteral("This error is due to Numerast not finding the database server, this could be because you are "
-                         "behind a firewall, or you are not connected to the internet, or our server is down");
+                         "behind a firewall, or you are not connected to the internet, or our server is down")
+        + (result.message.isEmpty() ? QString() : QStringLiteral("\nCause: ") + result.message);
     if (Prompts::ask(this, question) && m_transfers)
         m_transfers->closeConnection();
 }

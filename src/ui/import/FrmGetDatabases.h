@@ -17,6 +17,7 @@ namespace nm {
 class BusyCursor;
 class ClickLabel;
 class FtpTransfers;
+class SliceDriver;
 
 // The list of database files on the configured database-list server: it
 // connects when loaded, lists the ".dat" files of the server folder "/Files"
@@ -46,10 +47,14 @@ Q_SIGNALS:
     // the database folder.
     void downloadRequested(const QString &databaseName);
 
+protected:
+    // Closing while it lists stops the listing at once.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Settings m_settings;
     void onConnected(const FtpResult &result);
-    void onListed(const FtpResult &result, const QList<RemoteEntry> &entries);
+    void onListed(const FtpResult &result, const QStringList &names);
     void endListing();
 
     QListWidget *TheDataBaseList = nullptr;
@@ -62,6 +67,11 @@ private:
 
     FtpTransfers *m_transfers = nullptr;
     std::unique_ptr<BusyCursor> m_busy;
+    // The names go into the list a slice at a time, so the window answers
+    // however many the server offers.
+    SliceDriver *m_filler = nullptr;
+    QStringList m_pending;
+    qsizetype m_filled = 0;
 };
 
 } // namespace nm

@@ -495,11 +495,51 @@ void FrmImportWizard::SplitThemUp()
 
 void FrmImportWizard::Option1_Click(int index)
 {
+    if (index >= 0 && index < 6) {
+        // Nothing is overwritten without a question: "BB" may already hold the draws' last number.
+        const int filled = firstFilledBonus(m_rows->rows());
+        if (filled >= 0) {
+            const QString question =
+                QStringLiteral("The column \"BB\" already holds numbers (row %1: %2). Making the column \"%3\" the "
+                               "bonus column would overwrite them.\r\nDo you want to overwrite the numbers in \"BB\"? "
+                               "Answer No to choose again.")
+                    .arg(filled + 1)
+                    .arg(m_rows->rows().at(filled).at(ImportColumn::Bonus))
+                    .arg(index + 1);
+            if (!Prompts::ask(this, question, {}, true) || Prompts::closedDuringQuestion(this)) {
+                // Every number stays where it was; no option is chosen.
+                QRadioButton *option = Option1[static_cast<size_t>(index)];
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+                return;
+            }
+        }
+    }
     Command4->setEnabled(true);
     if (index == 6)
         return;
     moveBonusColumn(m_rows->rows(), index);
     m_rows->rowsChanged();
+}
+
+QString FrmImportWizard::failureCause(const ImportCheckResult &result) const
+{
+    if (result.firstFailedRow < 0 || result.firstFailedRow >= m_rows->rows().size())
+        return {};
+    const int line = m_rows->rows().at(result.firstFailedRow).line;
+    const QString text = line >= 0 && line < m_lines->rowCount()
+                             ? m_lines->stringList().at(line).trimmed()
+                             : m_rows->rows().at(result.firstFailedRow).cells(0, ImportColumn::Bonus).join(u' ').trimmed();
+    if (m_splitAtCommas && text.contains(u';'))
+        return QStringLiteral(".csv files are split at commas, and this one separates its fields with \";\" (the "
+                              "first line that failed: %1)")
+            .arg(text);
+    if (result.firstFailedOnDate)
+        return QStringLiteral("Dates are read as %1 (Options); the first line that failed: %2")
+            .arg(currentDateOrder() == DateOrder::DayFirst ? QStringLiteral("DD/MM/YYYY") : QStringLiteral("MM/DD/YYYY"),
+                 text);
+    return QStringLiteral("The first line that failed: %1").arg(text);
 }
 
 void FrmImportWizard::Command4_Click()
@@ -515,17 +555,19 @@ void FrmImportWizard::Command4_Click()
         Command6->setEnabled(true);
         return;
     case ImportCheck::Descending:
-        if (Prompts::ask(this, message))
+        if (Prompts::ask(this, message) && !Prompts::closedDuringQuestion(this))
             Command3_Click();
         return;
     case ImportCheck::NoDate:
     case ImportCheck::NoDay:
     case ImportCheck::BadNumber:
     case ImportCheck::NoRows:
-    case ImportCheck::TooManyRows:
-        Prompts::critical(this, message);
+    case ImportCheck::TooManyRows: {
+        const QString cause = failureCause(result);
+        Prompts::critical(this, cause.isEmpty() ? message : message + QStringLiteral("\r\n") + cause);
         Command7->setEnabled(true);
         return;
+    }
     }
 }
 

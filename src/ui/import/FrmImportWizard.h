@@ -87,6 +87,9 @@ private:
     enum class ReadOutcome { Read, Cancelled, Refused };
     ReadOutcome readFile(const QString &path);
     void placeOptionButtons();
+    // The line added to a failed check's message: the first line that failed
+    // and, for dates, the date order in use.
+    QString failureCause(const ImportCheckResult &result) const;
 
     WindowRegistry *m_registry;
     ImportSession &m_session;

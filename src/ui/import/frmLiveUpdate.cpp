@@ -348,7 +348,7 @@ void frmLiveUpdate::FTPConnect()
     const FtpServer server = readFtpServer(choice, &error);
     if (!error.isEmpty()) {
         Prompts::warning(this, error);
-        onConnected(FtpResult::failed(-1, error));
+        onConnected(FtpResult::failed(-1, QString())); // the message box said why
         return;
     }
     lblEnd->setText(QStringLiteral("Internet connect..."));
@@ -368,6 +368,10 @@ void frmLiveUpdate::onConnected(const FtpResult &result)
         cmdBack->setEnabled(m_step == 2 || m_step == 3);
     } else {
         apply(WizardPageTexts(WizardPage::NotConnected));
+        // The Part's text, then what went wrong.
+        const QString cause = ConnectFailureCause(result);
+        if (!cause.isEmpty())
+            lblInfo->setText(lblInfo->text() + u'\n' + cause);
         if (!result.message.isEmpty())
             lblInfo->setToolTip(result.message);
         setFinish(true);
