@@ -7,6 +7,7 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -107,6 +108,7 @@ FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
     grid->addWidget(Label2[1], 4, 0, 1, 7);
     grid->addWidget(Command1, 4, 7, 1, 2);
     connect(Command1, &QPushButton::clicked, this, &FrmNewDB::Command1_Click);
+    cancelOnEscape(this);
 
     EntryFieldFilter::installAllowed(Text1, kLettersAndDigits, true);
     EntryFieldFilter::installAllowed(Text2, kLetters, true);

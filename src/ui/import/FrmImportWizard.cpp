@@ -16,6 +16,7 @@
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -153,6 +154,7 @@ void FrmImportWizard::buildStep1()
     grid->addLayout(text, 1);
     connect(cmdpbd, &QPushButton::clicked, this, &FrmImportWizard::cmdpbd_Click);
     connect(Command5, &QPushButton::clicked, this, &FrmImportWizard::Command5_Click);
+    cancelOnEscape(this, [this] { Command5_Click(); });
 }
 
 void FrmImportWizard::buildStep2()
@@ -206,6 +208,7 @@ void FrmImportWizard::buildStep3()
     Label1[6] = label(page, QStringLiteral("Label1(6)"), QStringLiteral("Select a check box to continue"), false);
     m_rows = new ImportRowsModel(this);
     ListViewpdb = new QTableView(page);
+    ListViewpdb->setTabKeyNavigation(false);
     ListViewpdb->setObjectName(QStringLiteral("ListViewpdb"));
     ListViewpdb->setModel(m_rows);
     ListViewpdb->setEditTriggers(QAbstractItemView::NoEditTriggers);

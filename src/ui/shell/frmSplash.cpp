@@ -87,6 +87,8 @@ void frmSplash::Form_Load()
         Command2_Click();
         return;
     }
+    // Return starts the program.
+    Command2->setFocus();
     show();
 }
 
