@@ -308,7 +308,8 @@ private Q_SLOTS:
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         w->Command3_Click();
-        QVERIFY(m_frame->childWindow<FrmGetDatabases>(false));
+        // Without a server the list would stand there empty: nothing opens.
+        QVERIFY(!m_frame->childWindow<FrmGetDatabases>(false));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("No server is configured for the list of database files (the "
                                                            "setting DatabaseListServerHost is empty)."));
     }

@@ -8,7 +8,9 @@
 #include "ui/registry/WindowRegistry.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/widgets/Twips.h"
 
 #include <QAction>
@@ -172,6 +174,67 @@ private Q_SLOTS:
         v->setValue(v->maximum());
         QCoreApplication::sendPostedEvents();
         QVERIFY2(viewport.adjusted(0, 0, 1, 1).contains(sub->geometry().bottomRight()), qPrintable(where));
+        frame.close();
+    }
+
+    // With no server configured, Connect and Live Update say so and open
+    // nothing; the main window stays.
+    void noServerOpensNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("message");
+        const QList<RouteCase> all = routes();
+        for (int i = 0; i < all.size(); ++i) {
+            const QString route = QString::fromLatin1(all[i].route);
+            if (route == QStringLiteral("database Connect"))
+                QTest::newRow(all[i].route) << i
+                                            << "No server is configured for the list of database files (the "
+                                               "setting DatabaseListServerHost is empty).";
+            if (route == QStringLiteral("menu Live Update"))
+                QTest::newRow(all[i].route)
+                    << i << "No live update server is configured (the setting LiveUpdateServerHost is empty).";
+        }
+    }
+    void noServerOpensNothing()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, message);
+        const RouteCase route = routes().at(index);
+        test::DrawDatabase db(test::syntheticDraws(30));
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.MDIForm_Load();
+        Prompts::clearShown();
+        route.open(frame);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Prompts::lastShown().text, message);
+        QVERIFY(!frame.registry().find(QString::fromLatin1(route.window)));
+        QVERIFY(!frame.findChild<QWidget *>(QString::fromLatin1(route.window)));
+        QVERIFY(frame.mainWindow(false));
+        frame.close();
+    }
+
+    // One icon of the program's own on the frame, every window in it and the about box.
+    void everyWindowShowsTheProgramIcon()
+    {
+        test::DrawDatabase db(test::syntheticDraws(30));
+        const QImage icon = programIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        auto same = [&icon](const QIcon &i) { return !i.isNull() && i.pixmap(32, 32).toImage() == icon; };
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(same(frame.windowIcon()));
+        for (const QString &name : frame.registry().kindNames()) {
+            QWidget *w = frame.registry().show(name);
+            QVERIFY2(w, qPrintable(name));
+            QVERIFY2(same(w->windowIcon()), qPrintable(name));
+            QVERIFY2(same(frameOf(w)->windowIcon()), qPrintable(name));
+        }
+        frmAbout about(&frame);
+        QVERIFY(same(about.windowIcon()));
+        QCOMPARE(about.picIcon->pixmap().toImage(), programIcon().pixmap(48, 48).toImage());
         frame.close();
     }
 };

@@ -443,11 +443,12 @@ void MainWindow::selectRow(int row)
 
 void MainWindow::clearHighlight()
 {
-    m_graph->clearBorders();
-    m_graph->setAllBackColours(kBgrWhite);
+    GraphView &view = graphView();
+    view.clearBorders();
+    view.setBackColours(0, GraphView::kBars - 1, kBgrWhite);
     const int first = m_session.currentBall(0);
-    if (first >= 0 && first < BarGraph::kBars)
-        m_graph->setLabelColours(first, Qt::black);
+    if (first >= 0 && first < GraphView::kBars)
+        view.bar(first).labelColour = kBgrBlack;
 }
 
 void MainWindow::FillFromListView()
@@ -484,9 +485,9 @@ void MainWindow::FillFromListView()
     if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = balls[static_cast<size_t>(i)];
-            if (n >= 0 && n < BarGraph::kBars) {
-                m_graph->setBorder(n, 1);
-                m_graph->setBackColour(n, kHighlightBack);
+            if (n >= 0 && n < GraphView::kBars) {
+                graphView().bar(n).border = 1;
+                graphView().bar(n).backColour = kHighlightBack;
             }
         }
     }
@@ -500,6 +501,9 @@ void MainWindow::FillFromListView()
     txtDate->setText(m_session.currentDate());
     TxtBall07->setText(m_session.currentDay());
     txtRecNum->setText(QString::number(m_session.currentDraw()));
+    // The highlight of the draw shown, in one pass with the rest of the graph.
+    if (m_scan->attached())
+        showGraph();
 }
 
 DrawRecord MainWindow::SaveFields(const DrawRecord &base) const

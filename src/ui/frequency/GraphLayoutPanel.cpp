@@ -135,7 +135,7 @@ void GraphLayoutPanel::layoutGapLabels()
 void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
 {
     const GraphBar &bar = m_scan->view().bar(index);
-    const int shown = static_cast<int>(m_scan->window()->graph()->value(index));
+    const int shown = bar.count;
     if (shown == 0) {
         TxtGraph->clear();
         return;

@@ -96,7 +96,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
         return;
     }
     if (choice.option == DisplayOption::RefreshGraph)
-        w->graph()->clearBorders();
+        m_scan->view().clearBorders();
     m_scan->showView();
     if (choice.option == DisplayOption::Normal)
         m_scan->DoBarColors();

@@ -5,6 +5,7 @@
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int runProgram()
     QApplication::setApplicationName(QStringLiteral("Numerast"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));
     applyProgramFont();
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(programIcon());
 
     ProgramFolder::initFromEnvironment();
     const QString layoutError = ProgramFolder::ensureLayout();

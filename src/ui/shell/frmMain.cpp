@@ -18,6 +18,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -54,6 +55,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
+    // The windows inside the frame take its icon.
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *central = new QWidget(this);

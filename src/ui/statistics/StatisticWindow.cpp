@@ -830,7 +830,7 @@ void StatisticWindow::lblbuttons_MouseUp(int)
 
 void StatisticWindow::showGraph(int graph)
 {
-    m_graphs[static_cast<size_t>(graph)]->showModel(m_session.view(), graph);
+    m_graphs[static_cast<size_t>(graph)]->show(m_session.view().look(graph));
 }
 
 void StatisticWindow::showGraphs()
