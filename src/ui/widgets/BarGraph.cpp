@@ -17,8 +17,6 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(elementName(array, n));
-    // The labels are as wide as a bar.
-    label->setFont(narrowProgramFont());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
@@ -29,6 +27,8 @@ BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
 {
+    // The labels are as wide as a bar: they take the graph's narrow font.
+    setFont(narrowProgramFont());
     const int count = m_last - m_first + 1;
     m_cells.reserve(count);
     for (int n = m_first; n <= m_last; ++n) {

@@ -1,30 +1,16 @@
 #include "ui/widgets/ProgramFont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 
 namespace nm {
 
-namespace {
-
-// Asking the font database is slow (a fontconfig query each time), and the
-// answer does not change while the program runs: the family is chosen once.
-const QString &programFamily()
-{
-    static const QString family = [] {
-        for (const char *candidate : {"DejaVu Sans", "Liberation Sans"})
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
-                return QString::fromLatin1(candidate);
-        return QStringLiteral("Sans Serif");
-    }();
-    return family;
-}
-
-} // namespace
-
 QFont programFont()
 {
-    QFont font(programFamily());
+    // The families in order of choice: the font database takes the first one
+    // installed when the font is first used. Asking it beforehand which are
+    // installed (QFontDatabase::hasFamily) costs a fontconfig query each time.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(7.0);
     font.setStretch(QFont::SemiCondensed);
