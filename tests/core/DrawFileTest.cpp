@@ -76,7 +76,8 @@ TEST(DrawFile, RecordFieldsAreViewsThatStopWhereTheBytesEnd)
     const QByteArray cut = kExample.left(40);
     EXPECT_EQ(DrawFile::recordFields(cut, 0).texts[8], QByteArrayView("05/"));
     EXPECT_EQ(DrawFile::decodeRecord(cut, 0).DrawDate, QStringLiteral("05/"));
-    const DrawFile::RecordFields shorter = DrawFile::recordFields(kExample.left(27), 0);
+    const QByteArray upToTheBonus = kExample.left(27); // the views below point into it
+    const DrawFile::RecordFields shorter = DrawFile::recordFields(upToTheBonus, 0);
     EXPECT_EQ(shorter.texts[5], QByteArrayView("47"));
     EXPECT_TRUE(shorter.texts[6].isEmpty());
     EXPECT_TRUE(DrawFile::recordField(kExample.left(27), 0, 8).isEmpty());

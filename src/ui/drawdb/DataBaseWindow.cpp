@@ -97,6 +97,21 @@ enum HelpButton { HelpLoad, HelpDelete, HelpCreate, HelpImport, HelpConnect, Hel
 
 } // namespace
 
+namespace {
+// A button's press indicator: a rim around the button that takes the press
+// colours (white at rest).
+QFrame *pressRim(const QString &name, ClickLabel *button, QWidget *parent)
+{
+    auto *rim = new QFrame(parent);
+    rim->setObjectName(name);
+    setBack(rim, kBgrWhite);
+    auto *inside = new QVBoxLayout(rim);
+    inside->setContentsMargins(2, 2, 2, 2);
+    inside->addWidget(button);
+    return rim;
+}
+} // namespace
+
 DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
     : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
@@ -129,16 +144,12 @@ DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
     Command3->setCursor(Qt::ArrowCursor);
     Label1 = namedLabel(QStringLiteral("Label1"),
                         QStringLiteral("Retrieve a list of available database files from our server"), this);
-    Shape6[3] = new QFrame(this);
-    Shape6[3]->setObjectName(QStringLiteral("Shape6(3)"));
-    Shape6[3]->setFixedWidth(6);
-    setBack(Shape6[3], kBgrWhite);
+    Shape6[3] = pressRim(QStringLiteral("Shape6(3)"), Command3, this);
     right->addWidget(Command11, 0, 1);
     right->addWidget(Label8, 0, 2);
     right->addWidget(Command13, 1, 1);
     right->addWidget(Label9, 1, 2);
-    right->addWidget(Shape6[3], 2, 0);
-    right->addWidget(Command3, 2, 1);
+    right->addWidget(Shape6[3], 2, 1);
     right->addWidget(Label1, 2, 2);
 
     Labe3 = namedLabel(QStringLiteral("Labe3"), QStringLiteral("Numerast"), this);
@@ -244,13 +255,9 @@ void DataBaseWindow::buildFilePanel()
     connect(File1, &QListWidget::itemDoubleClicked, this, &DataBaseWindow::Command15_Click);
     Command15 = labelButton(QStringLiteral("Command15"), QStringLiteral("Load "), {}, group);
     Command4 = labelButton(QStringLiteral("Command4"), QStringLiteral("Delete"), {}, group);
-    Shape6[0] = new QFrame(group);
-    Shape6[0]->setObjectName(QStringLiteral("Shape6(0)"));
-    Shape6[0]->setFixedWidth(6);
-    setBack(Shape6[0], kBgrWhite);
+    Shape6[0] = pressRim(QStringLiteral("Shape6(0)"), Command15, group);
     g->addWidget(File1, 0, 0, 1, 3);
-    g->addWidget(Shape6[0], 1, 0);
-    g->addWidget(Command15, 1, 1);
+    g->addWidget(Shape6[0], 1, 1);
     g->addWidget(Command4, 1, 2);
 }
 
