@@ -1,3 +1,4 @@
+#include "BenchApp.h"
 #include "DrawFileBuilder.h"
 
 #include "import/ImportDatabase.h"
@@ -5,8 +6,13 @@
 #include "import/ImportText.h"
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
+#include "ui/import/FrmImportWizard.h"
+#include "ui/widgets/Prompts.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -108,5 +115,49 @@ void BM_ImportTextFile32767(benchmark::State &state)
     state.counters["x_lines"] = static_cast<double>(fastestImport) / static_cast<double>(fastestLines);
 }
 BENCHMARK(BM_ImportTextFile32767)->Unit(benchmark::kMillisecond);
+
+// The import wizard's step 2 "Next" at 32,767 lines: the lines cut into rows
+// and the rows shown, until the page has painted. Each iteration is a new
+// wizard, so every press is the first of its window; "first_ms" is the very
+// first press of the run (the goal: under 100 ms), "x_split" the median press
+// over the core's split of the same lines measured alongside.
+void BM_ImportPageSplitFirstRun32767(benchmark::State &state)
+{
+    nm::bench::app();
+    nm::Prompts::setTestMode(true);
+    QElapsedTimer timer;
+    double first = -1;
+    std::vector<double> presses;
+    std::vector<double> splits;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *wizard = new nm::FrmImportWizard;
+        wizard->show();
+        wizard->openFile(textFile().path, QStringLiteral("history.csv"));
+        QCoreApplication::processEvents();
+        auto *next = wizard->findChild<QPushButton *>(QStringLiteral("Command1"));
+        const QStringList lines = wizard->loadedLines();
+        timer.start();
+        benchmark::DoNotOptimize(nm::SplitThemUp(lines, nm::DateOrder::DayFirst).size());
+        splits.push_back(timer.nsecsElapsed() / 1e6);
+        state.ResumeTiming();
+        timer.start();
+        next->click();
+        QCoreApplication::processEvents(); // the page paints
+        const double ms = timer.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        if (first < 0)
+            first = ms;
+        presses.push_back(ms);
+        delete wizard;
+        state.ResumeTiming();
+    }
+    std::sort(presses.begin(), presses.end());
+    std::sort(splits.begin(), splits.end());
+    state.counters["first_ms"] = first;
+    state.counters["x_split"] = presses[presses.size() / 2] / splits[splits.size() / 2];
+    nm::Prompts::setTestMode(false);
+}
+BENCHMARK(BM_ImportPageSplitFirstRun32767)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

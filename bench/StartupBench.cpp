@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char **environ;
@@ -39,9 +40,14 @@ struct StartFolder {
     }
 };
 
-// Runs one program to its end; milliseconds from start to exit, negative
-// when it did not end with exit code 0.
-double runMs(const char *program, const QByteArray &home)
+struct RunTime {
+    double wallMs = -1.0; // negative when the run did not end with exit code 0
+    double cpuMs = -1.0;  // user and system time of the process
+};
+
+// Runs one program to its end: the time from start to exit, on the clock and
+// in processor time (steadier than the clock on a busy machine).
+RunTime runOnce(const char *program, const QByteArray &home)
 {
     std::vector<QByteArray> env;
     for (char **e = environ; *e; ++e) {
@@ -60,12 +66,16 @@ double runMs(const char *program, const QByteArray &home)
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0)
-        return -1.0;
+        return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return -1.0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return {};
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    auto toMs = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return {ms, toMs(usage.ru_utime) + toMs(usage.ru_stime)};
 }
 
 double median(std::vector<double> v)
@@ -77,31 +87,42 @@ double median(std::vector<double> v)
 // From starting the program to its main window's list of 32,767 draws
 // painted, against a bare Qt frame with one MDI child listing the same file,
 // in alternating runs. "x_bare" is the program's median over the baseline's
-// (the target is 1.2 or less).
+// (the target is 1.2 or less); "x_bare_cpu" the same in processor time.
 void BM_StartupToListPainted32767(benchmark::State &state)
 {
     StartFolder folder;
     const QByteArray home = QFile::encodeName(folder.dir.path());
     // First runs: the program copies in its shipped files, the disk cache fills.
-    if (runMs(NM_STARTUP_PROBE, home) < 0 || runMs(NM_STARTUP_BASELINE, home) < 0) {
+    if (runOnce(NM_STARTUP_PROBE, home).wallMs < 0 || runOnce(NM_STARTUP_BASELINE, home).wallMs < 0) {
         state.SkipWithError("a start-up run failed");
         return;
     }
-    std::vector<double> program;
-    std::vector<double> bare;
+    std::vector<RunTime> program;
+    std::vector<RunTime> bare;
     for (auto _ : state) {
-        for (int round = 0; round < 11; ++round) {
-            bare.push_back(runMs(NM_STARTUP_BASELINE, home));
-            program.push_back(runMs(NM_STARTUP_PROBE, home));
+        for (int round = 0; round < 15; ++round) {
+            bare.push_back(runOnce(NM_STARTUP_BASELINE, home));
+            program.push_back(runOnce(NM_STARTUP_PROBE, home));
         }
     }
-    if (std::min(*std::min_element(program.begin(), program.end()), *std::min_element(bare.begin(), bare.end())) < 0) {
-        state.SkipWithError("a start-up run failed");
-        return;
-    }
-    state.counters["program_ms"] = median(program);
-    state.counters["bare_ms"] = median(bare);
-    state.counters["x_bare"] = median(program) / median(bare);
+    auto medianOf = [](const std::vector<RunTime> &runs, double RunTime::*field) {
+        std::vector<double> v;
+        for (const RunTime &r : runs)
+            v.push_back(r.*field);
+        return median(v);
+    };
+    for (const auto *runs : {&program, &bare})
+        for (const RunTime &r : *runs)
+            if (r.wallMs < 0) {
+                state.SkipWithError("a start-up run failed");
+                return;
+            }
+    state.counters["program_ms"] = medianOf(program, &RunTime::wallMs);
+    state.counters["bare_ms"] = medianOf(bare, &RunTime::wallMs);
+    state.counters["x_bare"] = medianOf(program, &RunTime::wallMs) / medianOf(bare, &RunTime::wallMs);
+    state.counters["program_cpu_ms"] = medianOf(program, &RunTime::cpuMs);
+    state.counters["bare_cpu_ms"] = medianOf(bare, &RunTime::cpuMs);
+    state.counters["x_bare_cpu"] = medianOf(program, &RunTime::cpuMs) / medianOf(bare, &RunTime::cpuMs);
 }
 BENCHMARK(BM_StartupToListPainted32767)->Iterations(1)->Unit(benchmark::kMillisecond);
 

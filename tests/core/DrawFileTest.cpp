@@ -76,7 +76,8 @@ TEST(DrawFile, RecordFieldsAreViewsThatStopWhereTheBytesEnd)
     const QByteArray cut = kExample.left(40);
     EXPECT_EQ(DrawFile::recordFields(cut, 0).texts[8], QByteArrayView("05/"));
     EXPECT_EQ(DrawFile::decodeRecord(cut, 0).DrawDate, QStringLiteral("05/"));
-    const DrawFile::RecordFields shorter = DrawFile::recordFields(kExample.left(27), 0);
+    const QByteArray upToTheBonus = kExample.left(27); // the views below point into it
+    const DrawFile::RecordFields shorter = DrawFile::recordFields(upToTheBonus, 0);
     EXPECT_EQ(shorter.texts[5], QByteArrayView("47"));
     EXPECT_TRUE(shorter.texts[6].isEmpty());
     EXPECT_TRUE(DrawFile::recordField(kExample.left(27), 0, 8).isEmpty());
@@ -190,17 +191,23 @@ TEST_F(DrawModelTest, FailedAppendAddsNothing)
     EXPECT_EQ(drawModel().count(), 0);
 }
 
-TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesTheWholeDatabase)
+TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesNothingUntilItIsReadAgain)
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
     ASSERT_TRUE(drawModel().open(path).isEmpty());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // emptied behind the program's back
     f.close();
+    EXPECT_TRUE(drawModel().append(example()).startsWith(QStringLiteral("The database Test.dat was changed by another program")));
+    EXPECT_TRUE(drawModel().fileChangedElsewhere());
+    EXPECT_EQ(readAll(path), QByteArray());
+    EXPECT_EQ(drawModel().count(), 2);
+    ASSERT_EQ(drawModel().reload(), QString());
+    EXPECT_FALSE(drawModel().fileChangedElsewhere());
+    EXPECT_EQ(drawModel().count(), 0);
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
-    EXPECT_EQ(readAll(path), kExample + kExample + kExample); // no gap at the old end
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), QByteArray());
-    EXPECT_EQ(drawModel().fileLength(), 135);
+    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_EQ(drawModel().fileLength(), 45);
 }
 
 TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)

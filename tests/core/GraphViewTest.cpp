@@ -145,3 +145,31 @@ TEST(GraphView, ShowPastDrawsShowsTheirNumbersOnly)
               QStringLiteral("There are not 6 draws in the buffer Numerast has reached the first record"));
     EXPECT_EQ(visibleBars(five.view).size(), 100u) << "all bars shown again";
 }
+
+// The look the widget shows: counts and scales, bands in the scheme's colours,
+// the highlight's backs and markers, and both captions.
+TEST(GraphViewLook, CarriesEveryBarAsTheWidgetShowsIt)
+{
+    GraphView view;
+    view.bar(7).count = 80;
+    view.bar(7).band = Band::Hot;
+    view.bar(9).visible = false;
+    view.setBackColours(1, GraphView::kBars - 1, kBgrWhite);
+    view.bar(12).border = 1;
+    view.bar(12).backColour = kBgrLightGrey;
+    const BarLook look = view.look(kThreeColourScheme);
+    ASSERT_EQ(look.cells.size(), static_cast<size_t>(GraphView::kBars));
+    EXPECT_EQ(look.first, 0);
+    EXPECT_EQ(look.cells[7].value, 80.0f);
+    EXPECT_EQ(look.cells[7].maximum, GraphView::kInitialMaximum);
+    EXPECT_EQ(look.cells[7].barColour, kBgrRed);
+    EXPECT_EQ(look.cells[7].countText, QStringLiteral("80"));
+    EXPECT_EQ(look.cells[7].numberText, QStringLiteral("7"));
+    EXPECT_FALSE(look.cells[8].barColour.has_value());
+    EXPECT_FALSE(look.cells[9].visible);
+    EXPECT_FALSE(look.cells[0].backColour.has_value());
+    EXPECT_EQ(look.cells[1].backColour, kBgrWhite);
+    EXPECT_EQ(look.cells[12].border, 1);
+    EXPECT_EQ(look.cells[12].backColour, kBgrLightGrey);
+    EXPECT_EQ(look.cells[13].border, 0);
+}

@@ -1,5 +1,6 @@
 #include "DrawFileBuilder.h"
 #include "TempProgramFolder.h"
+#include "TestPaths.h"
 
 #include "drawdb/DrawFile.h"
 #include "import/ImportDatabase.h"

@@ -286,3 +286,21 @@ TEST(InvertImportRows, ReversesAndCarriesTenColumns)
 }
 
 } // namespace
+
+TEST(ImportRow, IsCompactAndKeepsAnyText)
+{
+    // A row of values: 64 bytes, where nine texts and a list took 240.
+    EXPECT_LE(sizeof(ImportRow), 64u);
+    ImportRow row{q("17/01/04"), q("Sat"), q("5"), q("05"), q("00"), q("0"), q(""), q("123"), q("1:2"), q("x")};
+    EXPECT_EQ(row.cells(0, 10), list({"17/01/04", "Sat", "5", "05", "00", "0", "", "123", "1:2", "x", ""}));
+    EXPECT_EQ(row.digits(ImportColumn::FirstBall), 5);
+    EXPECT_EQ(row.digits(ImportColumn::FirstBall + 5), -1);
+    row[ImportColumn::FirstBall + 5] = q("42");
+    row[ImportColumn::Bonus] = q("");
+    EXPECT_EQ(row.cells(7, 9), list({"42", "", "x"}));
+    row.clearFrom(9);
+    EXPECT_EQ(row.at(9), QString());
+    const QVector<ImportRow> split = SplitThemUp({q("01/02/2004 05 12 23 34 41 45 07 ")}, DateOrder::DayFirst);
+    EXPECT_EQ(split[0].cells(0, 8), list({"01/02/04", "Sun", "05", "12", "23", "34", "41", "45", "07"}));
+    EXPECT_EQ(split[0].line, 0);
+}

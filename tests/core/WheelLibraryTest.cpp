@@ -1,4 +1,5 @@
 #include "TempProgramFolder.h"
+#include "TestPaths.h"
 #include "WheelCoverageCheck.h"
 
 #include "wheelgen/WheelDefinition.h"

@@ -1,5 +1,6 @@
 #include "DrawFileBuilder.h"
 
+#include "TestPaths.h"
 #include "drawdb/DrawFile.h"
 
 #include <QDate>

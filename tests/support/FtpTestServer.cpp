@@ -1,5 +1,6 @@
 #include "FtpTestServer.h"
 
+#include "TestPaths.h"
 #include "shell/SettingsKeys.h"
 
 #include <QCryptographicHash>

@@ -140,6 +140,41 @@ private Q_SLOTS:
         QCOMPARE(readSetting(keys::columnCaption(QStringLiteral("B.dat"), 7)), QStringLiteral("BB"));
     }
 
+    // The window bar follows the windows whatever order the old main
+    // window's close and the new one's activation come in.
+    void windowBarFollowsALoad()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        QTRY_COMPARE(m_frame->Label4->backColour(), colourFromBgr(0xE0E0E0));
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+        QTRY_VERIFY(w.isNull());
+        // Every event in hand delivered, closes and activations alike.
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
+        QPointer<MainWindow> main = m_frame->mainWindow(false);
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(m_frame->Command17->backColour(), colourFromBgr(0xE0E0E0));
+        QVERIFY(m_frame->Command17->isEnabled());
+        // The database window's button keeps working after its window closed.
+        QCOMPARE(m_frame->Label4->backColour(), colourFromBgr(0x808080));
+        QVERIFY(m_frame->Label4->isEnabled());
+
+        // Closing the main window greys and disables its button.
+        QPointer<QWidget> sub = main->parentWidget();
+        sub->close();
+        QTRY_VERIFY(sub.isNull());
+        QCOMPARE(m_frame->Command17->backColour(), colourFromBgr(0xC0C0C0));
+        QVERIFY(!m_frame->Command17->isEnabled());
+
+        // The database window's button brings its window back.
+        m_frame->Label4->click();
+        QVERIFY(m_frame->childWindow<DataBaseWindow>(false));
+        QTRY_COMPARE(m_frame->Label4->backColour(), colourFromBgr(0xE0E0E0));
+    }
+
     void answeringNoToTheChangeChangesNothing()
     {
         QPointer<DataBaseWindow> w = openOnA();
@@ -273,7 +308,8 @@ private Q_SLOTS:
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         w->Command3_Click();
-        QVERIFY(m_frame->childWindow<FrmGetDatabases>(false));
+        // Without a server the list would stand there empty: nothing opens.
+        QVERIFY(!m_frame->childWindow<FrmGetDatabases>(false));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("No server is configured for the list of database files (the "
                                                            "setting DatabaseListServerHost is empty)."));
     }

@@ -2,6 +2,7 @@
 
 #include "DrawFileBuilder.h"
 #include "FileSizeLimit.h"
+#include "TestPaths.h"
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"

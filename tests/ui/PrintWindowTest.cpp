@@ -22,9 +22,11 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace nm;
@@ -200,6 +202,67 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("%PDF"));
         const auto pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
         QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    }
+
+    // Without a printer the report can go to a PDF file; every other
+    // answer prints nothing.
+    void withoutAPrinterAPdfFileIsOffered_data()
+    {
+        QTest::addColumn<bool>("toPdf");
+        QTest::addColumn<QString>("file"); // the chooser's answer, empty = cancelled
+        QTest::addColumn<QString>("written");
+        QTest::newRow("printed to a file") << true << "out/first report.pdf" << "out/first report.pdf";
+        QTest::newRow("the extension is added") << true << "out/plain" << "out/plain.pdf";
+        QTest::newRow("no PDF wanted") << false << "" << "";
+        QTest::newRow("choice cancelled") << true << "" << "";
+    }
+    void withoutAPrinterAPdfFileIsOffered()
+    {
+        QFETCH(bool, toPdf);
+        QFETCH(QString, file);
+        QFETCH(QString, written);
+        test::UiFixture fx;
+        QDir().mkpath(fx.folder().path(QStringLiteral("out")));
+        setNoPrinterForTests(true);
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        const QString firstLine = QStringLiteral("Most common numbers of the UK draws");
+        w->setReportText(firstLine + QStringLiteral("\r\n07 12 23 31 40 44\r\n"));
+        Prompts::setNextAnswer(Prompts::Answer::Ok);
+        Prompts::setNextAnswer(toPdf ? Prompts::Answer::Yes : Prompts::Answer::No);
+        if (!file.isEmpty())
+            Prompts::setNextFileName(fx.folder().path(file));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        setNoPrinterForTests(false);
+
+        const auto shown = Prompts::shown();
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown[1].text,
+                 QStringLiteral("No printer is installed. Do you want to print the report to a PDF file instead?"));
+        const QStringList pdfs = QDir(fx.folder().path(QStringLiteral("out"))).entryList(QDir::Files);
+        if (written.isEmpty()) {
+            QCOMPARE(Prompts::lastShown().text, QStringLiteral("Print cancelled"));
+            QVERIFY(pdfs.isEmpty());
+            return;
+        }
+        // The chooser offered a name in the reports folder.
+        QVERIFY(shown[2].text.startsWith(ProgramFolder::reportsDir() + u'/'));
+        QVERIFY(shown[2].text.endsWith(QLatin1String(".pdf")));
+        const QString path = fx.folder().path(written);
+        QCOMPARE(pdfs, QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The report has been printed to the file ") + QDir::toNativeSeparators(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text was not read");
+        QProcess reader;
+        reader.start(pdftotext, {path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QCOMPARE(text.section(u'\n', 0, 0).trimmed(), firstLine);
     }
 
     void printFailureIsReported()

@@ -459,6 +459,8 @@ private Q_SLOTS:
 
     void liveUpdateWithoutADatabaseNameUsesTheDefault()
     {
+        // A server to offer (the wizard opens only with one); nothing is sent to it here.
+        writeSetting(keys::LiveUpdateServerHost, QStringLiteral("127.0.0.1"));
         m_frame = new frmMain;
         m_frame->MnuLiveUpdate->trigger();
         frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);

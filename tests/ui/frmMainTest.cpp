@@ -130,7 +130,8 @@ private Q_SLOTS:
         sub->close();
         QTRY_VERIFY(sub.isNull());
         QCOMPARE(frame.Label4->backColour(), colourFromBgr(0x808080));
-        QVERIFY(!frame.Label4->isEnabled());
+        // Its unload greys the button but leaves it usable.
+        QVERIFY(frame.Label4->isEnabled());
         frame.close();
     }
 

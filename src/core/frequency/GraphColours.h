@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/BgrColours.h"
+
 #include <QtGlobal>
 
 namespace nm {
@@ -16,11 +18,6 @@ struct GraphColours {
     bool operator==(const GraphColours &) const = default;
 };
 
-inline constexpr quint32 kBgrBlue = 0xFF0000;
-inline constexpr quint32 kBgrGreen = 0x00FF00;
-inline constexpr quint32 kBgrRed = 0x0000FF;
-inline constexpr quint32 kBgrWhite = 0xFFFFFF;
-inline constexpr quint32 kBgrLightGrey = 0xE0E0E0;
 
 // Blue bars on white.
 inline constexpr GraphColours kBlueScheme{kBgrBlue, kBgrBlue, kBgrBlue, kBgrWhite};

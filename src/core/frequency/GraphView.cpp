@@ -83,6 +83,39 @@ void GraphView::resetBars()
     }
 }
 
+void GraphView::setBackColours(int from, int to, quint32 bgr)
+{
+    for (int n = std::max(from, 0); n <= std::min(to, kBars - 1); ++n)
+        bar(n).backColour = bgr;
+}
+
+void GraphView::clearBorders()
+{
+    for (GraphBar &b : m_bars)
+        b.border = 0;
+}
+
+BarLook GraphView::look(const GraphColours &scheme) const
+{
+    BarLook look;
+    look.cells.reserve(kBars);
+    for (const GraphBar &b : m_bars) {
+        BarLook::Cell c;
+        c.value = static_cast<float>(b.count);
+        c.maximum = b.maximum;
+        c.visible = b.visible;
+        c.border = b.border;
+        if (b.band)
+            c.barColour = bandColour(*b.band, scheme);
+        c.backColour = b.backColour;
+        c.labelColour = b.labelColour;
+        c.countText = QString::number(b.count);
+        c.numberText = QString::number(b.number);
+        look.cells.push_back(std::move(c));
+    }
+    return look;
+}
+
 void GraphView::showCounts(const ScanResult &result)
 {
     for (int i = 0; i < kBars; ++i) {

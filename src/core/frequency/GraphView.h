@@ -3,6 +3,7 @@
 #include "frequency/GraphColours.h"
 #include "frequency/Ranking.h"
 #include "frequency/ScanResult.h"
+#include "shell/BarLook.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct GraphBar {
     float maximum = 100.0f;   // the bar's scale (Max)
     bool visible = true;
     std::optional<Band> band; // bar colour; none = the bar's own colour
+    std::optional<quint32> backColour;  // &H00BBGGRR; none = the bar's own
+    int border = 0;                     // 1: the bar is marked (the current draw's numbers)
+    std::optional<quint32> labelColour; // its labels' text; none = their own
 };
 
 // One bar graph without its widgets: the hundred bars (bar n for number n
@@ -80,6 +84,12 @@ public:
     void setAllVisible(bool visible);
     // True while every bar stands on its own number.
     bool inNumberOrder() const;
+    // The back colour of bars from..to.
+    void setBackColours(int from, int to, quint32 bgr);
+    void clearBorders();
+
+    // The graph as the widget shows it, bands in the scheme's colours.
+    BarLook look(const GraphColours &scheme) const;
 
 private:
     std::array<GraphBar, kBars> m_bars;

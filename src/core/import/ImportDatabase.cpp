@@ -43,20 +43,24 @@ QString nameError(const QString &typed, const QString &name)
 }
 
 // Cell `column` of a row as the record holds it: "00" for an empty cell.
-QStringView recordText(const ImportRow &row, int column)
+QStringView recordText(const ImportRow &row, int column, std::array<char16_t, 8> &scratch)
 {
     static const QString absent = QStringLiteral("00");
-    const QString &text = row.at(column);
-    return text.isEmpty() ? QStringView(absent) : QStringView(text);
+    const QStringView text = row.view(column, scratch);
+    return text.isEmpty() ? QStringView(absent) : text;
 }
 
-std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row)
+// The record's fields in their order, as views into the row, shared texts
+// and `scratch` (the date).
+std::array<QStringView, DrawRecord::kFieldCount> recordTexts(const ImportRow &row, std::array<char16_t, 8> &scratch)
 {
     namespace C = ImportColumn;
-    const QStringView date = row.at(C::Date);
-    return {recordText(row, C::FirstBall),     recordText(row, C::FirstBall + 1), recordText(row, C::FirstBall + 2),
-            recordText(row, C::FirstBall + 3), recordText(row, C::FirstBall + 4), recordText(row, C::FirstBall + 5),
-            recordText(row, C::Day),           recordText(row, C::Bonus),         date};
+    std::array<char16_t, 8> unused;
+    return {recordText(row, C::FirstBall, unused),     recordText(row, C::FirstBall + 1, unused),
+            recordText(row, C::FirstBall + 2, unused), recordText(row, C::FirstBall + 3, unused),
+            recordText(row, C::FirstBall + 4, unused), recordText(row, C::FirstBall + 5, unused),
+            recordText(row, C::Day, unused),           recordText(row, C::Bonus, unused),
+            row.view(C::Date, scratch)};
 }
 
 } // namespace
@@ -110,12 +114,14 @@ Target target(const QString &typed)
 
 QString GetListItemsText(const ImportRow &row, int column)
 {
-    return recordText(row, column).toString();
+    std::array<char16_t, 8> scratch;
+    return recordText(row, column, scratch).toString();
 }
 
 DrawRecord recordOf(const ImportRow &row)
 {
-    const auto texts = recordTexts(row);
+    std::array<char16_t, 8> scratch;
+    const auto texts = recordTexts(row, scratch);
     DrawRecord r;
     for (int i = 0; i < DrawRecord::kFieldCount; ++i)
         r.field(i) = texts[static_cast<size_t>(i)].toString();
@@ -131,8 +137,9 @@ QString write(const QString &path, const QVector<ImportRow> &rows)
         return QStringLiteral("A database can hold at most %1 draws; %2 was not written.").arg(DrawFile::kMaxRecords).arg(name);
     QByteArray bytes;
     bytes.reserve(rows.size() * 46);
+    std::array<char16_t, 8> scratch;
     for (const ImportRow &row : rows)
-        if (!DrawFile::encodeFields(0, recordTexts(row), bytes))
+        if (!DrawFile::encodeFields(0, recordTexts(row, scratch), bytes))
             return QStringLiteral("%1 was not written: %2.").arg(name, DrawFile::checkWritable(recordOf(row)));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));

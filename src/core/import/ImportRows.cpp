@@ -39,15 +39,6 @@ public:
             m_two[static_cast<size_t>(v)] =
                 QString::fromRawData(reinterpret_cast<const QChar *>(&m_chars[static_cast<size_t>(10 + 2 * v)]), 2);
     }
-    // The shared text for one or two ASCII digits; null for any other text.
-    QString find(QStringView text) const
-    {
-        if (text.size() == 1 && isDigit(text[0]))
-            return m_one[static_cast<size_t>(text[0].unicode() - u'0')];
-        if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1]))
-            return m_two[static_cast<size_t>((text[0].unicode() - u'0') * 10 + text[1].unicode() - u'0')];
-        return {};
-    }
     // "0" + the digit, for one digit.
     QString padded(QChar digit) const { return m_two[static_cast<size_t>(digit.unicode() - u'0')]; }
     // The two-digit text of 0..99.
@@ -63,21 +54,6 @@ const DigitTexts &digitTexts()
 {
     static const DigitTexts texts;
     return texts;
-}
-
-QString cellText(const DigitTexts &texts, QStringView piece)
-{
-    QString shared = texts.find(piece);
-    return shared.isNull() ? piece.toString() : shared;
-}
-
-QString shortDayName(const QDate &date)
-{
-    static const QString names[] = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
-                                    QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-                                    QStringLiteral("Sun")};
-    const int d = date.dayOfWeek();
-    return d >= 1 && d <= 7 ? names[d - 1] : QString();
 }
 
 // SortLenghts for a cell, sharing the text of a padded digit.
@@ -102,18 +78,6 @@ inline double numberValue(QStringView text)
     return text.isEmpty() ? 0.0 : leadingNumber(text.toString());
 }
 
-// Equal texts, quickly for shared and short ones.
-inline bool sameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a.constData() == b.constData())
-        return true;
-    if (a.size() <= 2)
-        return a.isEmpty() || (a[0] == b[0] && (a.size() == 1 || a[1] == b[1]));
-    return a == b;
-}
-
 // Ascending text order, quickly for the usual two characters.
 inline bool textBefore(const QString &a, const QString &b)
 {
@@ -122,23 +86,19 @@ inline bool textBefore(const QString &a, const QString &b)
     return a < b;
 }
 
-// A number cell the database can hold: empty, or one or two digits (0 = absent).
-inline bool isNumberCell(const QString &text)
-{
-    const qsizetype n = text.size();
-    return n == 0 || (n == 1 && isDigit(text[0])) || (n == 2 && isDigit(text[0]) && isDigit(text[1]));
-}
-
 bool numbersValid(const ImportRow &row)
 {
-    if (row.at(ImportColumn::FirstBall).isEmpty())
+    if (row.isEmpty(ImportColumn::FirstBall))
         return false;
     bool anyMain = false;
     for (int c = ImportColumn::FirstBall; c <= ImportColumn::Bonus; ++c) {
-        const QString &cell = row.at(c);
-        if (!isNumberCell(cell))
+        if (row.isEmpty(c))
+            continue;
+        // Empty, or one or two digits (0 = absent).
+        const int value = row.digits(c);
+        if (value < 0)
             return false;
-        if (c < ImportColumn::Bonus && numberValue(cell) > 0)
+        if (c < ImportColumn::Bonus && value > 0)
             anyMain = true;
     }
     return anyMain;
@@ -148,10 +108,8 @@ ImportRow &startRow(QVector<ImportRow> &rows, const QDate &date, DateOrder order
 {
     ImportRow &row = rows.emplace_back();
     row.line = line;
-    if (date.isValid()) {
-        row[ImportColumn::Date] = formatDate(date, order);
-        row[ImportColumn::Day] = shortDayName(date);
-    }
+    if (date.isValid())
+        row.setDate(date, order);
     return row;
 }
 
@@ -190,7 +148,6 @@ QStringList importColumnCaptions()
 QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
 {
     constexpr int kMaxPieces = ImportColumn::Count;
-    const DigitTexts &texts = digitTexts();
     QVector<ImportRow> rows;
     rows.reserve(lines.size());
     int lineIndex = -1;
@@ -220,7 +177,7 @@ QVector<ImportRow> SplitThemUp(const QStringList &lines, DateOrder order)
             if (k == 0 || date.isValid())
                 row = &startRow(rows, date, order, lineIndex);
             else if (k + 1 < ImportColumn::Count && !piece.isEmpty())
-                (*row)[k + 1] = cellText(texts, piece);
+                row->set(k + 1, piece);
             if (end == size)
                 break;
             start = end + 1;
@@ -262,19 +219,21 @@ QString SortLenghts(QString &text)
 
 bool SortData(ImportRow &row)
 {
-    const QString &date = row.at(ImportColumn::Date);
-    const bool dayAfterTwelfth = numberValue(QStringView(date).left(2)) > 12;
+    // The first two characters of the date text, read as a number.
+    const auto leading = row.leadingDateNumber();
+    const bool dayAfterTwelfth =
+        leading ? *leading > 12 : numberValue(QStringView(row.at(ImportColumn::Date)).left(2)) > 12;
 
     // The usual row: every number cell empty or of one or two digits. Their
     // zero-filled texts sort as their values do.
     std::array<int, 6> values{};
     bool digitsOnly = true;
     for (int i = 0; i < 6 && digitsOnly; ++i) {
-        const QString &cell = row.at(ImportColumn::FirstBall + i);
-        if (cell.isEmpty())
+        const int column = ImportColumn::FirstBall + i;
+        if (row.isEmpty(column))
             values[static_cast<size_t>(i)] = 0;
-        else if (isNumberCell(cell))
-            values[static_cast<size_t>(i)] = static_cast<int>(numberValue(cell));
+        else if (const int value = row.digits(column); value >= 0)
+            values[static_cast<size_t>(i)] = value;
         else
             digitsOnly = false;
     }
@@ -307,16 +266,17 @@ bool SortData(ImportRow &row)
         exchange(1, 2);
         exchange(3, 4);
         const DigitTexts &texts = digitTexts();
-        for (int i = 0; i < 6; ++i) {
-            const QString &text = i < n ? texts.two(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent);
-            if (!sameText(row.at(ImportColumn::FirstBall + i), text))
-                row[ImportColumn::FirstBall + i] = text;
-        }
+        for (int i = 0; i < 6; ++i)
+            row.set(ImportColumn::FirstBall + i,
+                    i < n ? texts.two(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent));
     } else {
         sortAnyNumbers(row);
     }
-    if (row.at(ImportColumn::Bonus).size() != 2)
-        padCell(row[ImportColumn::Bonus]);
+    if (row.at(ImportColumn::Bonus).size() != 2) {
+        QString bonus = row.at(ImportColumn::Bonus);
+        padCell(bonus);
+        row.set(ImportColumn::Bonus, bonus);
+    }
     return dayAfterTwelfth;
 }
 
@@ -333,7 +293,7 @@ ImportCheckResult checkImportRows(QVector<ImportRow> &rows, DateOrder order)
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         ImportRow &row = rows[i];
-        const bool dated = readDateText(row.at(ImportColumn::Date), order).has_value();
+        const bool dated = row.dateValue(order) || readDateText(row.at(ImportColumn::Date), order);
         const bool failed = !dated || row.at(ImportColumn::Day).isEmpty() || !numbersValid(row);
         if (failed && result.firstFailedRow < 0) {
             result.firstFailedRow = static_cast<int>(i);

@@ -194,4 +194,22 @@ float fittedMaximum(const PositionStats &stats, int graph)
     return static_cast<float>(mainBall ? top + 1 : top);
 }
 
+BarLook StatsGraphView::look(int graph) const
+{
+    BarLook look;
+    look.cells.reserve(kBars);
+    for (const StatsBar &b : this->graph(graph)) {
+        BarLook::Cell c;
+        c.value = b.value;
+        c.maximum = b.maximum;
+        c.visible = b.visible;
+        c.enabled = b.enabled;
+        c.border = b.marked ? 1 : 0;
+        c.barColour = b.colour;
+        c.backColour = b.backColour;
+        look.cells.push_back(std::move(c));
+    }
+    return look;
+}
+
 } // namespace nm

@@ -2,6 +2,7 @@
 
 #include "frequency/GraphColours.h"
 #include "frequency/Ranking.h"
+#include "shell/BarLook.h"
 #include "statistics/PositionStats.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
         return m_bars[static_cast<size_t>(graph)][static_cast<size_t>(n)];
     }
     const std::array<StatsBar, kBars> &graph(int graph) const { return m_bars[static_cast<size_t>(graph)]; }
+    // One graph as the widget shows it; colours never painted stay absent.
+    BarLook look(int graph) const;
 
     // Bars 1 to 98 of all seven graphs answer the pointer or not.
     void enableProgBars(bool enabled);

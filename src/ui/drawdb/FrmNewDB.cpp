@@ -7,6 +7,7 @@
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -106,7 +107,10 @@ FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     grid->addWidget(Label2[1], 4, 0, 1, 7);
     grid->addWidget(Command1, 4, 7, 1, 2);
+    // The rows keep together at the top; the window's spare height stays below them.
+    grid->setRowStretch(5, 1);
     connect(Command1, &QPushButton::clicked, this, &FrmNewDB::Command1_Click);
+    cancelOnEscape(this);
 
     EntryFieldFilter::installAllowed(Text1, kLettersAndDigits, true);
     EntryFieldFilter::installAllowed(Text2, kLetters, true);

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/ErrorMail.h"
 #include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -276,6 +276,8 @@ void MainWindow::buildLowerPanel()
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setWordWrap(false);
+    // Rows are chosen with the arrow keys; Tab moves on to the next control.
+    ListView1->setTabKeyNavigation(false);
     ListView1->verticalHeader()->hide();
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -327,8 +329,9 @@ void MainWindow::LoadFirstDatabase()
     if (error.isEmpty())
         error = m_registry->model().open(path);
     if (!error.isEmpty()) {
-        NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error),
-                                       m_registry->settings());
+        // A file too long for the format, unreadable or not there is no fault
+        // of this program: a plain message says what failed.
+        Prompts::warning(this, error + QStringLiteral("\nThe database was not changed."));
         return;
     }
     if (m_registry->model().trailingBytes() > 0) {
@@ -413,7 +416,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // only when draws were changed; on failure the file stays as it was.
     const QString error = m_registry->model().save();
     if (!error.isEmpty()) {
-        Prompts::warning(this, error);
+        if (!offerDatabaseReload(this, m_registry->model(), error))
+            Prompts::warning(this, error);
         event->ignore();
         return;
     }
@@ -439,11 +443,12 @@ void MainWindow::selectRow(int row)
 
 void MainWindow::clearHighlight()
 {
-    m_graph->clearBorders();
-    m_graph->setAllBackColours(kBgrWhite);
+    GraphView &view = graphView();
+    view.clearBorders();
+    view.setBackColours(0, GraphView::kBars - 1, kBgrWhite);
     const int first = m_session.currentBall(0);
-    if (first >= 0 && first < BarGraph::kBars)
-        m_graph->setLabelColours(first, Qt::black);
+    if (first >= 0 && first < GraphView::kBars)
+        view.bar(first).labelColour = kBgrBlack;
 }
 
 void MainWindow::FillFromListView()
@@ -480,9 +485,9 @@ void MainWindow::FillFromListView()
     if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = balls[static_cast<size_t>(i)];
-            if (n >= 0 && n < BarGraph::kBars) {
-                m_graph->setBorder(n, 1);
-                m_graph->setBackColour(n, kHighlightBack);
+            if (n >= 0 && n < GraphView::kBars) {
+                graphView().bar(n).border = 1;
+                graphView().bar(n).backColour = kHighlightBack;
             }
         }
     }
@@ -496,6 +501,9 @@ void MainWindow::FillFromListView()
     txtDate->setText(m_session.currentDate());
     TxtBall07->setText(m_session.currentDay());
     txtRecNum->setText(QString::number(m_session.currentDraw()));
+    // The highlight of the draw shown, in one pass with the rest of the graph.
+    if (m_scan->attached())
+        showGraph();
 }
 
 DrawRecord MainWindow::SaveFields(const DrawRecord &base) const

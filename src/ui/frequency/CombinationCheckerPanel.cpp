@@ -28,11 +28,14 @@ namespace {
 constexpr std::array<int, 7> kCaptionElements{3, 4, 6, 16, 17, 18, 19};
 } // namespace
 
-CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+CombinationCheckerPanel::CombinationCheckerPanel(MainScanController *scan)
+    : QWidget(scan->window()->page(ScanWindow::Page::Combinations)), m_scan(scan)
 {
     setObjectName(QStringLiteral("CombinationCheckerPanel"));
-    ScanWindow *w = scan->window();
-    QWidget *page = w->page(ScanWindow::Page::Combinations);
+    // The panel fills its page and holds the page's widgets.
+    QWidget *page = this;
+    setGeometry(parentWidget()->rect());
+    parentWidget()->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
         auto *caption = new QLabel(i < 6 ? QStringLiteral("B%1").arg(i + 1) : QStringLiteral("XB"), page);
         caption->setObjectName(elementName("Label7", kCaptionElements[static_cast<size_t>(i)]));
@@ -107,6 +110,10 @@ void CombinationCheckerPanel::Txtb1_LostFocus(int index)
 
 bool CombinationCheckerPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    if (!m_scan)
+        return QWidget::eventFilter(watched, event);
     for (int i = 0; i < 7; ++i) {
         if (watched != Txtb1[static_cast<size_t>(i)])
             continue;
@@ -129,7 +136,7 @@ bool CombinationCheckerPanel::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QObject::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace nm

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 
@@ -13,9 +14,11 @@ namespace nm {
 class ClickLabel;
 class MainScanController;
 
+// A panel of its own on the page: it owns its widgets and follows the
+// page's size.
 // The "Combinations" page of the main window (Picture3): how often up to
 // seven chosen numbers matched past draws.
-class CombinationCheckerPanel final : public QObject {
+class CombinationCheckerPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CombinationCheckerPanel)
 public:
@@ -33,7 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MainScanController *m_scan;
+    QPointer<MainScanController> m_scan; // the scan goes first when the window closes
 };
 
 } // namespace nm

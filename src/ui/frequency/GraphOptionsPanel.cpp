@@ -11,6 +11,7 @@
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -19,11 +20,14 @@
 
 namespace nm {
 
-GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan)
+    : QWidget(scan->window()->page(ScanWindow::Page::GraphOptions)), m_scan(scan)
 {
     setObjectName(QStringLiteral("GraphOptionsPanel"));
-    ScanWindow *w = scan->window();
-    QWidget *page = w->page(ScanWindow::Page::GraphOptions);
+    // The panel fills its page and holds the page's widgets.
+    QWidget *page = this;
+    setGeometry(parentWidget()->rect());
+    parentWidget()->installEventFilter(this);
     auto *dataCaption = new QLabel(QStringLiteral("Graph Data"), page);
     dataCaption->setObjectName(QStringLiteral("LabGraphData"));
     placeTwips(dataCaption, 60, 40, 2200, 250);
@@ -96,7 +100,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
         return;
     }
     if (choice.option == DisplayOption::RefreshGraph)
-        w->graph()->clearBorders();
+        m_scan->view().clearBorders();
     m_scan->showView();
     if (choice.option == DisplayOption::Normal)
         m_scan->DoBarColors();
@@ -152,6 +156,13 @@ void GraphOptionsPanel::applyStyle(int row)
     look.setScheme(GraphAppearance::schemeOf(static_cast<GraphStyle>(row)));
     m_scan->DoBarColors(); // two bands when "Cold and Hot" is selected
     GraphDisplaySettings();
+}
+
+bool GraphOptionsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace nm

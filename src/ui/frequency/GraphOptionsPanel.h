@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QListWidget;
 
@@ -8,9 +9,11 @@ namespace nm {
 
 class MainScanController;
 
+// A panel of its own on the page: it owns its widgets and follows the
+// page's size.
 // The "Graph options" page of the main window (Picture5): the display
 // options ("Graph Data") and the graph styles.
-class GraphOptionsPanel final : public QObject {
+class GraphOptionsPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GraphOptionsPanel)
 public:
@@ -33,10 +36,13 @@ public:
     QListWidget *LstMainWinSettings = nullptr;
     QListWidget *LstGraphStyles = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void applyStyle(int row);
 
-    MainScanController *m_scan;
+    QPointer<MainScanController> m_scan; // the scan goes first when the window closes
     bool m_stylesListed = false; // both lists hold their entries
     bool m_applying = false;
     bool m_rowChanged = false;

@@ -280,17 +280,16 @@ void MainScanController::MostCommonMainWindow()
 
 void MainScanController::DoBarColors()
 {
-    DoBarBackColur(appearance().scheme().BarBackColour);
+    // The backs and the bands go into the graph's model and show once.
+    m_session.view().setBackColours(1, GraphView::kBars - 1, appearance().scheme().BarBackColour);
     m_session.view().applyBands(rankBands(m_session.ranking(), twoBands()));
-    for (int i = 1; i < GraphView::kBars; ++i)
-        if (const std::optional<Band> band = m_session.view().bar(i).band)
-            m_window->graph()->setBarColour(i, bandColour(*band, appearance().scheme()));
+    showView();
 }
 
 void MainScanController::DoBarBackColur(quint32 colour)
 {
-    for (int i = 1; i < BarGraph::kBars; ++i)
-        m_window->graph()->setBackColour(i, colour);
+    m_session.view().setBackColours(1, GraphView::kBars - 1, colour);
+    showView();
 }
 
 void MainScanController::MakeTheGraphVisible()
@@ -307,7 +306,7 @@ void MainScanController::MakeTheGraphInVisible()
 
 void MainScanController::showView()
 {
-    m_window->graph()->showModel(m_session.view(), appearance().scheme());
+    m_window->graph()->show(m_session.view().look(appearance().scheme()));
     m_layout->refreshNumberTips();
 }
 

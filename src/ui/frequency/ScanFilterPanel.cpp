@@ -20,7 +20,8 @@
 
 namespace nm {
 
-ScanFilterPanel::ScanFilterPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+ScanFilterPanel::ScanFilterPanel(MainScanController *scan)
+    : QWidget(scan->window()->page(ScanWindow::Page::ScanFilter)), m_scan(scan)
 {
     setObjectName(QStringLiteral("ScanFilterPanel"));
     build();
@@ -28,8 +29,10 @@ ScanFilterPanel::ScanFilterPanel(MainScanController *scan) : QObject(scan), m_sc
 
 void ScanFilterPanel::build()
 {
-    ScanWindow *w = m_scan->window();
-    QWidget *page = w->page(ScanWindow::Page::ScanFilter);
+    // The panel fills its page and holds the page's widgets.
+    QWidget *page = this;
+    setGeometry(parentWidget()->rect());
+    parentWidget()->installEventFilter(this);
 
     auto *title = new QLabel(QStringLiteral("Main scan filter"), page);
     title->setObjectName(QStringLiteral("LabScanFilterTitle"));
@@ -184,10 +187,14 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
 
 bool ScanFilterPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    if (!m_scan)
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyRelease
         && (watched == TxtStartDrawAt[0] || watched == TxtStartDrawAt[1]))
         TxtStartDrawAt_KeyUp();
-    return QObject::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace nm

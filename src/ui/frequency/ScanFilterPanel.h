@@ -2,7 +2,8 @@
 
 #include "frequency/ScanResult.h"
 
-#include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 
@@ -16,10 +17,12 @@ namespace nm {
 
 class MainScanController;
 
+// A panel of its own on the page: it owns its widgets and follows the
+// page's size.
 // The "Scan Filter" page of the main window (PicScanFilter): the weekday
 // filter, "Scan Entirety" / "Scan Selected Range" and the range boxes; a
 // click on a line of the draw list picks the range start.
-class ScanFilterPanel final : public QObject {
+class ScanFilterPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScanFilterPanel)
 public:
@@ -53,7 +56,7 @@ protected:
 private:
     void build();
 
-    MainScanController *m_scan;
+    QPointer<MainScanController> m_scan; // the scan goes first when the window closes
 };
 
 } // namespace nm

@@ -14,6 +14,7 @@
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/SliceDriver.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -92,6 +93,7 @@ FrmGetDatabases::FrmGetDatabases(Settings settings, QWidget *parent) : QWidget(p
     m_filler = new SliceDriver(this);
     connect(lblbuttons[0], &ClickLabel::clicked, this, &FrmGetDatabases::lblbuttons_Click);
     connect(Label3, &ClickLabel::clicked, this, &FrmGetDatabases::Label3_Click);
+    cancelOnEscape(this);
     resize(twipsToPixels(this, 9000), twipsToPixels(this, 6000));
 }
 

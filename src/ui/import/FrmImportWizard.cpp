@@ -1,4 +1,6 @@
 #include "ui/import/FrmImportWizard.h"
+
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/widgets/Named.h"
 
 #include "drawdb/DrawModel.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -151,6 +154,7 @@ void FrmImportWizard::buildStep1()
     grid->addLayout(text, 1);
     connect(cmdpbd, &QPushButton::clicked, this, &FrmImportWizard::cmdpbd_Click);
     connect(Command5, &QPushButton::clicked, this, &FrmImportWizard::Command5_Click);
+    cancelOnEscape(this, [this] { Command5_Click(); });
 }
 
 void FrmImportWizard::buildStep2()
@@ -204,6 +208,7 @@ void FrmImportWizard::buildStep3()
     Label1[6] = label(page, QStringLiteral("Label1(6)"), QStringLiteral("Select a check box to continue"), false);
     m_rows = new ImportRowsModel(this);
     ListViewpdb = new QTableView(page);
+    ListViewpdb->setTabKeyNavigation(false);
     ListViewpdb->setObjectName(QStringLiteral("ListViewpdb"));
     ListViewpdb->setModel(m_rows);
     ListViewpdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -603,6 +608,14 @@ void FrmImportWizard::Command2_Click()
     Text1->setText(target.name);
     if (target.exists && !Prompts::ask(this, target.question()))
         return;
+    // The database in use is replaced only as this copy read it: another
+    // program's change since then is shown first.
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString why = m_registry->model().checkFileAsRead(); !why.isEmpty()) {
+            if (!offerDatabaseReload(this, m_registry->model(), why))
+                Prompts::warning(this, why);
+            return;
+        }
     if (const QString error = ImportDatabase::write(target.path, m_rows->rows()); !error.isEmpty()) {
         Prompts::warning(this, error);
         return;

@@ -1,14 +1,38 @@
 #include "ui/import/LiveUpdateWindows.h"
 
 #include "shell/SettingsKeys.h"
+#include "transfer/FtpServers.h"
 #include "transfer/LiveUpdate.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/frmLiveUpdate.h"
 #include "ui/registry/WindowRegistry.h"
+#include "ui/widgets/Prompts.h"
+
+#include <QMdiArea>
 
 namespace nm {
+namespace {
+
+// A transfer window without a server to reach could only stand there
+// empty: the user is told why and nothing opens.
+bool serverConfigured(WindowRegistry &registry, std::initializer_list<FtpServerChoice> usable)
+{
+    QString first;
+    for (const FtpServerChoice choice : usable) {
+        QString error;
+        readFtpServer(choice, &error);
+        if (error.isEmpty())
+            return true;
+        if (first.isEmpty())
+            first = error;
+    }
+    Prompts::warning(registry.area() ? registry.area()->window() : nullptr, first);
+    return false;
+}
+
+} // namespace
 
 frmLiveUpdate *ShowLiveUpdate(WindowRegistry &registry, const QString &databaseName)
 {
@@ -40,6 +64,10 @@ void MnuLiveUpdate_Click(WindowRegistry &registry)
     QString name = registry.settings().read(keys::DataBaseName);
     if (name.isEmpty())
         name = kDefaultDatabaseName;
+    // The wizard offers either server (its UK and US choices).
+    if (!registry.find<frmLiveUpdate>()
+        && !serverConfigured(registry, {FtpServerChoice::LiveUpdateServer, FtpServerChoice::DatabaseListServer}))
+        return;
     ShowLiveUpdate(registry, name);
     registry.close(registry.find<MainWindow>());
 }
@@ -50,6 +78,8 @@ FrmGetDatabases *ShowDatabaseList(WindowRegistry &registry)
         registry.bringToFront(open);
         return open;
     }
+    if (!serverConfigured(registry, {FtpServerChoice::DatabaseListServer}))
+        return nullptr;
     auto *list = new FrmGetDatabases(registry.settings());
     registry.attach(list);
     WindowRegistry *r = &registry;

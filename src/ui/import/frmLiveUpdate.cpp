@@ -13,6 +13,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
+#include "ui/widgets/EscapeKey.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -149,6 +150,7 @@ frmLiveUpdate::frmLiveUpdate(DrawModel &model, Settings settings, QWidget *paren
     connect(cmdNext, &QPushButton::clicked, this, &frmLiveUpdate::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmLiveUpdate::cmdBack_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLiveUpdate::cmdCancel_Click);
+    cancelOnEscape(this, [this] { cmdCancel_Click(); });
     connect(OptUS, &QRadioButton::clicked, this, &frmLiveUpdate::OptUS_Click);
     connect(Label3, &ClickLabel::clicked, this, &frmLiveUpdate::Label3_Click);
 

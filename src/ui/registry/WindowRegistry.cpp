@@ -168,6 +168,11 @@ void WindowRegistry::attach(QWidget *window)
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
         sub->setWindowTitle(window->windowTitle());
         connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        // Whatever route opens it, a new window lands at the top left of the
+        // visible client area: its title bar in sight and the rest within
+        // reach of the frame's scroll bars (the area would otherwise cascade
+        // it, often past the visible corner).
+        sub->move(0, 0);
     } else {
         window->setAttribute(Qt::WA_DeleteOnClose);
         m_windows << window;

@@ -6,6 +6,7 @@
 #include "frequency/ScanResult.h"
 #include "platform/Printer.h"
 #include "shell/LineBreaks.h"
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
 #include "ui/widgets/ClickLabel.h"
@@ -16,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,6 +191,9 @@ QString PrintWindow::reportText() const
 
 void PrintWindow::setReportText(const QString &text)
 {
+    // Reports keep their columns and scroll sideways; the introduction is
+    // prose and wraps to the box.
+    Text1[1]->setLineWrapMode(text == kInitialText ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     Text1[1]->setPlainText(toDisplayLines(text));
 }
 
@@ -331,12 +336,45 @@ void PrintWindow::Command2_Click()
         Prompts::info(this, QStringLiteral("Print cancelled"));
         return;
     }
+    // Without a printer the pages can go to a PDF file, as a print dialog's
+    // "print to file" does; a cancelled choice prints nothing.
+    QString pdf;
+    if (!PrinterInstalled()) {
+        if (!Prompts::ask(this, QStringLiteral("No printer is installed. Do you want to print the report to a PDF "
+                                               "file instead?"))) {
+            Prompts::info(this, QStringLiteral("Print cancelled"));
+            return;
+        }
+        pdf = Prompts::saveFileName(this, QStringLiteral("Print to PDF file"), suggestedPdfPath(),
+                                    QStringLiteral("PDF files (*.pdf)"));
+        if (Prompts::closedDuringQuestion(this))
+            return;
+        if (pdf.isEmpty()) {
+            Prompts::info(this, QStringLiteral("Print cancelled"));
+            return;
+        }
+        if (!pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            pdf += QStringLiteral(".pdf");
+    }
     Picture2->show();
     Picture2->repaint();
-    const QString error = PrintText(text, m_title);
+    const QString error = pdf.isEmpty() ? PrintText(text, m_title) : PrintTextToPdf(text, pdf, m_title);
     Picture2->hide();
     if (!error.isEmpty())
         Prompts::warning(this, error);
+    else if (!pdf.isEmpty())
+        Prompts::info(this, QStringLiteral("The report has been printed to the file ") + QDir::toNativeSeparators(pdf));
+}
+
+QString PrintWindow::suggestedPdfPath() const
+{
+    QString name;
+    for (const QChar c : m_title.isEmpty() ? QStringLiteral("Numerast report") : m_title)
+        name += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : u' ';
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QStringLiteral("Numerast report");
+    return ProgramFolder::reportsDir() + u'/' + name + QStringLiteral(".pdf");
 }
 
 void PrintWindow::MnuOpen_Click()

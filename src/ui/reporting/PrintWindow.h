@@ -104,6 +104,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Where a report printed to a PDF file goes unless the user says otherwise.
+    QString suggestedPdfPath() const;
     void showRunProgress();
     void runEnded(SliceDriver::End end);
 

@@ -1,9 +1,11 @@
 #include "ui/shell/ProgramStart.h"
 
+#include "shell/FileSizeSignal.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>
@@ -12,9 +14,12 @@ namespace nm {
 
 int runProgram()
 {
+    ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("Numerast"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));
     applyProgramFont();
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(programIcon());
 
     ProgramFolder::initFromEnvironment();
     const QString layoutError = ProgramFolder::ensureLayout();

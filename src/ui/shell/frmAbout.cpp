@@ -3,6 +3,7 @@
 #include "platform/SystemInfo.h"
 #include "shell/SettingsKeys.h"
 #include "ui/widgets/Named.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+
 #include <QVBoxLayout>
 
 namespace nm {
@@ -39,7 +40,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    picIcon->setPixmap(programIcon().pixmap(48, 48));
+    setWindowIcon(programIcon());
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

@@ -18,6 +18,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 
@@ -54,6 +55,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
+    // The windows inside the frame take its icon.
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *central = new QWidget(this);
@@ -80,7 +83,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
     m_registry->setGraphMenu(MnuGraph);
     connect(m_registry, &WindowRegistry::activated, this,
             [this](QWidget *window) { lightButtonOf(window->objectName(), true); });
-    connect(m_registry, &WindowRegistry::closed, this, [this](const QString &name) { lightButtonOf(name, false); });
+    connect(m_registry, &WindowRegistry::closed, this, &frmMain::windowClosed);
     connect(m_registry, &WindowRegistry::kindsChanged, this, &frmMain::followKinds);
     connect(m_registry, &WindowRegistry::commandsChanged, this, &frmMain::followCommands);
     connect(m_registry, &WindowRegistry::databaseAnnounced, this, &frmMain::setDatabaseCaption);
@@ -176,6 +179,20 @@ void frmMain::lightButtonOf(const QString &kindName, bool on)
         if (kind && kind->name == kindName)
             lightLabel(label, label == Command17, on);
     }
+}
+
+void frmMain::windowClosed(const QString &kindName)
+{
+    // A closed window goes away only when the events in hand are done: by
+    // then a new window of its kind may be open and lit already (a change of
+    // database closes the main window and opens it again), which keeps its button.
+    if (m_registry->find(kindName))
+        return;
+    lightButtonOf(kindName, false);
+    // The database window's button stays usable after the window closes.
+    const std::optional<WindowRegistry::Kind> db = m_registry->kindOfButton(Label4->objectName());
+    if (db && db->name == kindName)
+        Label4->setEnabled(true);
 }
 
 void frmMain::windowBarClick(ClickLabel *label)

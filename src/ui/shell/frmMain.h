@@ -150,6 +150,7 @@ private:
     void showGraphMarks();
     void windowBarClick(ClickLabel *label);
     void lightButtonOf(const QString &kindName, bool on);
+    void windowClosed(const QString &kindName);
     void followKinds();
     void followCommands();
     void registerFrameCommands();

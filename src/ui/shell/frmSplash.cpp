@@ -8,6 +8,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Named.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::Framele
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Numerast"));
+    setWindowIcon(programIcon());
     setAutoFillBackground(true);
 
     auto named = [this](auto *w, const QString &name) {
@@ -87,6 +89,8 @@ void frmSplash::Form_Load()
         Command2_Click();
         return;
     }
+    // Return starts the program.
+    Command2->setFocus();
     show();
 }
 

@@ -330,7 +330,8 @@ void StatisticWindow::buildScanPanel()
     Text6 = new QPlainTextEdit(PicScan);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setReadOnly(true);
-    Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long detail line (its date last) wraps instead of running out of sight.
+    Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     placeTwips(Text6, 3960, 30, 3600, 1020);
     smallFont(Text6);
 
@@ -830,7 +831,7 @@ void StatisticWindow::lblbuttons_MouseUp(int)
 
 void StatisticWindow::showGraph(int graph)
 {
-    m_graphs[static_cast<size_t>(graph)]->showModel(m_session.view(), graph);
+    m_graphs[static_cast<size_t>(graph)]->show(m_session.view().look(graph));
 }
 
 void StatisticWindow::showGraphs()

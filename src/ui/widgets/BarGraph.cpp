@@ -1,7 +1,5 @@
 #include "ui/widgets/BarGraph.h"
 
-#include "frequency/GraphView.h"
-#include "statistics/StatsGraphView.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Named.h"
@@ -19,8 +17,6 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(elementName(array, n));
-    // The labels are as wide as a bar.
-    label->setFont(narrowProgramFont());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
@@ -31,6 +27,8 @@ BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
 {
+    // The labels are as wide as a bar: they take the graph's narrow font.
+    setFont(narrowProgramFont());
     const int count = m_last - m_first + 1;
     m_cells.reserve(count);
     for (int n = m_first; n <= m_last; ++n) {
@@ -69,8 +67,10 @@ void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
 
 void BarGraph::setCountText(int n, const QString &text)
 {
-    if (QLabel *l = countLabel(n); l && l->text() != text)
+    if (QLabel *l = countLabel(n); l && l->text() != text) {
         l->setText(text);
+        fitTextToWidth(l);
+    }
 }
 
 void BarGraph::setMaximum(int from, int to, float maximum)
@@ -117,39 +117,35 @@ void BarGraph::repaintCell(const BarCell *cell)
         update(cell->geometry());
 }
 
-void BarGraph::showModel(const GraphView &model, const GraphColours &scheme)
+void BarGraph::show(const BarLook &look)
 {
     m_showing = true;
-    for (int n = m_first; n <= std::min(m_last, GraphView::kBars - 1); ++n) {
-        const GraphBar &b = model.bar(n);
+    const int from = std::max(m_first, look.first);
+    const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
+    for (int n = from; n <= to; ++n) {
+        const BarLook::Cell &l = look.cells[static_cast<size_t>(n - look.first)];
         BarCell *c = cell(n);
-        c->setMaximum(b.maximum);
-        c->setValue(static_cast<float>(b.count));
-        c->setVisible(b.visible);
-        if (b.band)
-            c->setBarColour(colourFromBgr(bandColour(*b.band, scheme)));
-        setCountText(n, QString::number(b.count));
-        if (QLabel *l = numberLabel(n); l && l->text() != QString::number(b.number))
-            l->setText(QString::number(b.number));
-    }
-    endShowing();
-}
-
-void BarGraph::showModel(const StatsGraphView &model, int graph)
-{
-    m_showing = true;
-    for (int n = m_first; n <= std::min(m_last, StatsGraphView::kBars - 1); ++n) {
-        const StatsBar &b = model.bar(graph, n);
-        BarCell *c = cell(n);
-        c->setMaximum(b.maximum);
-        c->setValue(b.value);
-        c->setVisible(b.visible);
-        c->setEnabled(b.enabled);
-        c->setBorder(b.marked ? 1 : 0);
-        if (b.colour)
-            c->setBarColour(colourFromBgr(*b.colour));
-        if (b.backColour)
-            c->setBackColour(colourFromBgr(*b.backColour));
+        c->setMaximum(l.maximum);
+        c->setValue(l.value);
+        c->setVisible(l.visible);
+        if (l.enabled)
+            c->setEnabled(*l.enabled);
+        if (l.border)
+            c->setBorder(*l.border);
+        if (l.barColour)
+            c->setBarColour(colourFromBgr(*l.barColour));
+        if (l.backColour)
+            c->setBackColour(colourFromBgr(*l.backColour));
+        if (l.labelColour) {
+            const QColor colour = colourFromBgr(*l.labelColour);
+            const QLabel *shown = numberLabel(n) ? numberLabel(n) : countLabel(n);
+            if (shown && shown->palette().color(QPalette::WindowText) != colour)
+                setLabelColours(n, colour);
+        }
+        if (l.countText)
+            setCountText(n, *l.countText);
+        if (QLabel *label = numberLabel(n); label && l.numberText && label->text() != *l.numberText)
+            label->setText(*l.numberText);
     }
     endShowing();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frequency/GraphColours.h"
+#include "shell/BarLook.h"
 
 #include <QColor>
 #include <QString>
@@ -14,8 +14,6 @@ class QLabel;
 namespace nm {
 
 class BarCell;
-class GraphView;
-class StatsGraphView;
 
 // A row of bar cells first..last (cell n shows number n), named as an array:
 // "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
@@ -69,15 +67,11 @@ public:
     void setLabelColours(int n, const QColor &colour); // both labels of cell n
     void setCellsEnabled(int from, int to, bool enabled);
 
-    // Shows a whole graph model in one repaint: every cell's value, scale
-    // and visibility, its colour when the model gives it a band (in the
-    // scheme's colours), and the captions of its number and count labels.
-    void showModel(const GraphView &model, const GraphColours &scheme);
-    // Shows one of the statistics window's graphs in one repaint: every
-    // cell's value, scale, visibility, whether it answers the pointer, its
-    // marker, and the colours the model painted (cells it never painted keep
-    // theirs).
-    void showModel(const StatsGraphView &model, int graph);
+    // Shows a whole look in one repaint: every cell's value, scale and
+    // visibility, and what the look gives of its pointer state, marker,
+    // colours and label captions (what it leaves absent stays as shown).
+    // Cells the look has none for stay as they are.
+    void show(const BarLook &look);
 
 
     // Where a cell without a tool tip of its own takes its tip from: asked

@@ -9,7 +9,9 @@ namespace nm {
 
 // A label that acts as a button: it emits clicked() on a left click while
 // enabled and can show a pressed look (one colour while the mouse button is
-// down, another after release).
+// down, another after release). Like a button it takes the focus by Tab
+// (not by a click, which leaves the focus where it was), shows it with a
+// focus frame and fires on Return, Enter and Space.
 class ClickLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ClickLabel)
@@ -34,6 +36,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_back;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frequency/GraphColours.h"
+#include "shell/BgrColours.h"
 
 #include <QColor>
 #include <QtGlobal>
@@ -10,15 +10,14 @@ class QWidget;
 namespace nm {
 
 // The colours of the windows, written as the program has always written them:
-// &H00BBGGRR, blue in the high byte. The bar colours of the graph schemes
-// (kBgrBlue, kBgrGreen, kBgrRed, kBgrWhite, kBgrLightGrey) come with the
-// scheme; these are the rest of the family.
+// &H00BBGGRR, blue in the high byte. The basic ones (kBgrBlue, kBgrGreen,
+// kBgrRed, kBgrWhite, kBgrLightGrey, kBgrBlack) are the core's; these are the
+// rest of the family.
 inline constexpr quint32 kBgrSilver = 0xC0C0C0;    // &HC0C0C0
 inline constexpr quint32 kBgrGrey = 0x808080;      // &H808080, the inactive caption colour
 inline constexpr quint32 kBgrLightCyan = 0xFFFFC0; // &HFFFFC0
 inline constexpr quint32 kBgrPaleBlue = 0xFFC0C0;  // &HFFC0C0
 inline constexpr quint32 kBgrOffWhite = 0xF3F3F3;  // &HF3F3F3
-inline constexpr quint32 kBgrBlack = 0x000000;
 inline constexpr quint32 kBgrYellow = 0x00FFFF;    // &HFFFF
 inline constexpr quint32 kBgrDarkBlue = 0xC00000;  // &HC00000
 

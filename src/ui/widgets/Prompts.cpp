@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QList>
@@ -21,6 +22,7 @@ struct State {
     bool testMode = false;
     QQueue<Answer> answers;
     QQueue<QString> inputs;
+    QQueue<QString> fileNames;
     QList<Shown> shown;
     std::function<void()> whileShown;
 };
@@ -235,6 +237,23 @@ QString input(QWidget *parent, const QString &prompt, const QString &title, cons
     return accepted ? text : QString();
 }
 
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath, const QString &filter)
+{
+    // The box shows the suggested path as its text.
+    QString path;
+    showBox(
+        parent, title, suggestedPath, Answer::Cancel,
+        [&] {
+            path = QFileDialog::getSaveFileName(parent, titleOr(title), suggestedPath, filter);
+            return path.isEmpty() ? Answer::Cancel : Answer::Ok;
+        },
+        [&] {
+            path = state().fileNames.isEmpty() ? QString() : state().fileNames.dequeue();
+            return path.isEmpty() ? Answer::Cancel : Answer::Ok;
+        });
+    return path;
+}
+
 bool closedDuringQuestion(const QWidget *window)
 {
     return window && QuestionHold::instance().closed(window);
@@ -249,6 +268,7 @@ void setTestMode(bool on)
 bool testMode() { return state().testMode; }
 void setNextAnswer(Answer answer) { state().answers.enqueue(answer); }
 void setNextInput(const QString &text) { state().inputs.enqueue(text); }
+void setNextFileName(const QString &path) { state().fileNames.enqueue(path); }
 void setWhileNextShown(std::function<void()> action) { state().whileShown = std::move(action); }
 QList<Shown> shown() { return state().shown; }
 Shown lastShown() { return state().shown.isEmpty() ? Shown{} : state().shown.last(); }

@@ -30,6 +30,10 @@ bool retryCancel(QWidget *parent, const QString &text, const QString &title = {}
 QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
               bool *ok = nullptr);
 
+// A file chooser for a new file (it asks before replacing one); cancelled
+// gives the empty text.
+QString saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath, const QString &filter);
+
 // The title used when none is given.
 QString defaultTitle();
 
@@ -42,7 +46,7 @@ bool closedDuringQuestion(const QWidget *window);
 
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
 // the next queued answer (questions with none queued answer No, OK/Cancel
-// and Retry/Cancel boxes Cancel, input boxes cancel).
+// and Retry/Cancel boxes Cancel, input boxes and file choosers cancel).
 struct Shown {
     QString title;
     QString text;
@@ -52,6 +56,7 @@ void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(Answer answer);
 void setNextInput(const QString &text);
+void setNextFileName(const QString &path);
 // Runs once while the next box is open, as if the user did something in
 // another window meanwhile (closed every window, for example).
 void setWhileNextShown(std::function<void()> action);
