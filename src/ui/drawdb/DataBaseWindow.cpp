@@ -1,4 +1,6 @@
 #include "ui/drawdb/DataBaseWindow.h"
+
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/Named.h"
 
@@ -385,7 +387,8 @@ void DataBaseWindow::Command15_Click()
     // Every reader is closed; anything still unwritten goes to the file first.
     const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
-        Prompts::warning(this, saveError);
+        if (!offerDatabaseReload(this, m_registry->model(), saveError))
+            Prompts::warning(this, saveError);
         return;
     }
     m_registry->model().close();
@@ -514,22 +517,14 @@ void DataBaseWindow::LoadWebLinks()
     Combo14->setEditText(defaultLink);
 }
 
-QStringList DataBaseWindow::webLinkEntries() const
+void DataBaseWindow::showWebLinks(const QStringList &entries)
 {
-    QStringList entries;
-    for (int i = 0; i < Combo14->count(); ++i)
-        entries << Combo14->itemText(i);
-    return entries;
-}
-
-bool DataBaseWindow::saveWebLinks()
-{
-    const QString error = WebLinks::save(ProgramFolder::webSitesFile(), webLinkEntries());
-    if (!error.isEmpty()) {
-        Prompts::warning(this, error);
-        return false;
-    }
-    return true;
+    // The box keeps the text it shows.
+    const QString text = Combo14->currentText();
+    Combo14->clear();
+    Combo14->addItems(entries);
+    Combo14->setCurrentIndex(-1);
+    Combo14->setEditText(text);
 }
 
 bool DataBaseWindow::openWebAddress(const QString &address)
@@ -592,11 +587,14 @@ void DataBaseWindow::Label4_Click()
         Prompts::warning(this, QStringLiteral("The link holds characters that cannot be kept in the list of web links."));
         return;
     }
-    Combo14->addItem(entry);
-    if (!saveWebLinks()) {
-        Combo14->removeItem(Combo14->count() - 1);
+    // Added to the list as the file holds it now: a link another copy of the
+    // program added meanwhile is kept.
+    const WebLinks::LoadResult links = WebLinks::add(ProgramFolder::webSitesFile(), entry);
+    if (!links.error.isEmpty()) {
+        Prompts::warning(this, links.error);
         return;
     }
+    showWebLinks(links.entries);
     Prompts::info(this, TxtLottoName->text() + QStringLiteral(" was added to your links list"));
 }
 
@@ -612,15 +610,13 @@ void DataBaseWindow::MnuRemove_Click()
         Prompts::info(this, QStringLiteral("You have to select a link for it to be removed"));
         return;
     }
-    const QString removed = Combo14->itemText(index);
-    Combo14->removeItem(index);
-    if (!saveWebLinks()) {
-        Combo14->insertItem(index, removed);
-        Combo14->setCurrentIndex(index);
+    const WebLinks::LoadResult links = WebLinks::remove(ProgramFolder::webSitesFile(), Combo14->itemText(index));
+    if (!links.error.isEmpty()) {
+        Prompts::warning(this, links.error);
         return;
     }
     Combo14->clear();
-    Combo14->addItems(WebLinks::load(ProgramFolder::webSitesFile()).entries);
+    Combo14->addItems(links.entries);
     if (Combo14->count() > 0) {
         Combo14->setCurrentIndex(0);
         Combo14_Click();
