@@ -79,12 +79,7 @@ long long baselineUncovered(const QByteArray &bytes)
         }
         p = eol + 1;
     }
-    std::array<std::array<long long, 21>, 21> binom{};
-    for (int n = 0; n <= 20; ++n) {
-        binom[n][0] = 1;
-        for (int k = 1; k <= n; ++k)
-            binom[n][k] = binom[n - 1][k - 1] + binom[n - 1][k];
-    }
+    const nm::test::BinomTable binom = nm::test::binomTable();
     long long uncovered = 0;
     std::vector<char> covered;
     for (BaselineWheel &w : wheels) {
@@ -92,23 +87,8 @@ long long baselineUncovered(const QByteArray &bytes)
         covered.assign(static_cast<size_t>(binom[w.pool][t]), 0);
         for (std::array<int, 6> &line : w.lines) {
             std::sort(line.begin(), line.begin() + w.pick);
-            std::array<int, 6> c{};
-            for (int i = 0; i < t; ++i)
-                c[static_cast<size_t>(i)] = i;
-            while (true) {
-                long long rank = 0;
-                for (int i = 0; i < t; ++i)
-                    rank += binom[line[static_cast<size_t>(c[static_cast<size_t>(i)])]][i + 1];
-                covered[static_cast<size_t>(rank)] = 1;
-                int i = t - 1;
-                while (i >= 0 && c[static_cast<size_t>(i)] == w.pick - t + i)
-                    --i;
-                if (i < 0)
-                    break;
-                ++c[static_cast<size_t>(i)];
-                for (int j = i + 1; j < t; ++j)
-                    c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
-            }
+            nm::test::forEachSetRank(line, w.pick, t, binom,
+                                     [&covered](long long rank) { covered[static_cast<size_t>(rank)] = 1; });
         }
         for (const char held : covered)
             uncovered += held ? 0 : 1;

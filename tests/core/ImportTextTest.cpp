@@ -209,25 +209,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// This process's peak resident memory in kB since the last reset.
-long peakKb()
+// A memory figure of this process in kB ("VmHWM" or "VmRSS"), or -1.
+long statusKb(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string key = field + ':';
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
     return -1;
+}
+
+// This process's peak resident memory in kB since the last reset.
+long peakKb()
+{
+    return statusKb("VmHWM");
 }
 
 long residentKb()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
+    return statusKb("VmRSS");
 }
 
 } // namespace

@@ -19,18 +19,53 @@ struct CoverageResult {
     bool badLine = false;       // a line that is not `pick` different places of the pool
 };
 
-inline CoverageResult checkCoverage(const WheelDefinition &wheel)
+// binom[n][k] for n up to the largest pool.
+using BinomTable = std::array<std::array<long long, kWheelBoxCount + 1>, kWheelBoxCount + 1>;
+
+inline BinomTable binomTable()
 {
-    CoverageResult r;
-    const int v = wheel.pool;
-    const int t = wheel.match;
-    // binom[n][k] for n up to the largest pool.
-    std::array<std::array<long long, kWheelBoxCount + 1>, kWheelBoxCount + 1> binom{};
+    BinomTable binom{};
     for (int n = 0; n <= kWheelBoxCount; ++n) {
         binom[n][0] = 1;
         for (int k = 1; k <= n; ++k)
             binom[n][k] = binom[n - 1][k - 1] + (k <= n - 1 ? binom[n - 1][k] : 0);
     }
+    return binom;
+}
+
+// Calls mark(rank) for every t of a line's places (0-based, ascending,
+// `count` of them, at most kWheelLineMaxNumbers), rank being the set's colex
+// rank among all t-sized sets of the pool.
+template <class Places, class Mark>
+inline void forEachSetRank(const Places &places, int count, int t, const BinomTable &binom, Mark mark)
+{
+    // The sets by index choice c[0] < ... < c[t-1].
+    std::array<int, kWheelLineMaxNumbers> c{};
+    for (int i = 0; i < t; ++i)
+        c[static_cast<size_t>(i)] = i;
+    while (true) {
+        long long rank = 0;
+        for (int i = 0; i < t; ++i)
+            rank += binom[static_cast<size_t>(places[static_cast<size_t>(c[static_cast<size_t>(i)])])]
+                         [static_cast<size_t>(i + 1)];
+        mark(rank);
+        int i = t - 1;
+        while (i >= 0 && c[static_cast<size_t>(i)] == count - t + i)
+            --i;
+        if (i < 0)
+            break;
+        ++c[static_cast<size_t>(i)];
+        for (int j = i + 1; j < t; ++j)
+            c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
+    }
+}
+
+inline CoverageResult checkCoverage(const WheelDefinition &wheel)
+{
+    CoverageResult r;
+    const int v = wheel.pool;
+    const int t = wheel.match;
+    const BinomTable binom = binomTable();
     const bool sized = t >= 1 && v >= t && v <= kWheelBoxCount;
     if (sized)
         r.combinations = binom[v][t];
@@ -56,24 +91,8 @@ inline CoverageResult checkCoverage(const WheelDefinition &wheel)
         for (int i = 1; i < line.count && i < kWheelLineMaxNumbers; ++i)
             for (int j = i; j > 0 && places[static_cast<size_t>(j - 1)] > places[static_cast<size_t>(j)]; --j)
                 std::swap(places[static_cast<size_t>(j - 1)], places[static_cast<size_t>(j)]);
-        // Every t of the line's places, by index choice c[0] < ... < c[t-1].
-        std::array<int, kWheelLineMaxNumbers> c{};
-        for (int i = 0; i < t; ++i)
-            c[static_cast<size_t>(i)] = i;
-        while (true) {
-            long long rank = 0; // colex rank of the set among the pool's t-sets
-            for (int i = 0; i < t; ++i)
-                rank += binom[places[static_cast<size_t>(c[static_cast<size_t>(i)])]][i + 1];
-            covered[static_cast<size_t>(rank)] = true;
-            int i = t - 1;
-            while (i >= 0 && c[static_cast<size_t>(i)] == line.count - t + i)
-                --i;
-            if (i < 0)
-                break;
-            ++c[static_cast<size_t>(i)];
-            for (int j = i + 1; j < t; ++j)
-                c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
-        }
+        forEachSetRank(places, line.count, t, binom,
+                       [&covered](long long rank) { covered[static_cast<size_t>(rank)] = true; });
     }
     for (const bool held : covered)
         if (!held)

@@ -102,4 +102,9 @@ QVector<DrawRecord> syntheticDraws(int n, int highest)
     return out;
 }
 
+QByteArray syntheticDrawBytes(int n)
+{
+    return DrawFile::encodeAll(syntheticDraws(n));
+}
+
 } // namespace nm::test

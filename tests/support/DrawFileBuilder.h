@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -20,5 +21,7 @@ QVector<DrawRecord> ukLottoHistory();
 QString sharedDataMissing();
 // n made-up draws of numbers 1 to 49, the same for every call.
 QVector<DrawRecord> syntheticDraws(int n, int highest = 49);
+// The bytes of a database file of n such draws (45 bytes each).
+QByteArray syntheticDrawBytes(int n);
 
 } // namespace nm::test

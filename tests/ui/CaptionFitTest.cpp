@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "drawdb/DrawModel.h"
 #include "support/MainWindowProbe.h"
 
@@ -299,9 +300,7 @@ private Q_SLOTS:
         // The most draws a database holds: the graph's figures at their widest.
         test::DrawDatabase db(test::syntheticDraws(32767));
         frmMain frame;
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         QStringList clipped = clippedCaptions(&frame);
 
         MainWindow *main = frame.mainWindow();

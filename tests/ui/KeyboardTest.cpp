@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "support/MainWindowProbe.h"
 
 #include "DrawFileBuilder.h"
@@ -58,9 +59,7 @@ private Q_SLOTS:
         auto *box = new QLineEdit(&window);
         ClickLabel *button = labelButton(&window, QStringLiteral("Command1"), QStringLiteral("Apply"));
         button->move(0, 40);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::showActive(window));
         QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Tab);
@@ -96,9 +95,7 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(40));
         frmMain frame;
-        frame.show();
-        frame.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(test::showActive(frame));
         frame.MDIForm_Load();
         MainWindow *main = frame.mainWindow(false);
         QVERIFY(main);
@@ -126,9 +123,7 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(30));
         frmMain frame;
-        frame.show();
-        frame.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(test::showActive(frame));
         frame.MnuImportDraw->trigger();
         QPointer<QWidget> wizard = frame.registry().find(QStringLiteral("FrmImportWizard"));
         QVERIFY(wizard);

@@ -36,19 +36,6 @@ using namespace nm;
 
 namespace {
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray draws(int n)
-{
-    return DrawFile::encodeAll(test::syntheticDraws(n));
-}
-
 enum class Scenario {
     DatabaseListRefusedLogin,
     UpdateForcedDownloadQuestion,
@@ -168,11 +155,11 @@ private Q_SLOTS:
         case Scenario::UpdateForcedDownloadQuestion:
         case Scenario::UpdateCancelQuestion: {
             const bool slow = scenario == Scenario::UpdateCancelQuestion;
-            writeAll(ProgramFolder::databasePath(QStringLiteral("UK.dat")), draws(3));
+            test::writeAll(ProgramFolder::databasePath(QStringLiteral("UK.dat")), test::syntheticDrawBytes(3));
             if (slow)
                 m_server->putFileOfSize(QStringLiteral("UK.dat"), 20 * 1000 * 1000);
             else
-                m_server->putFile(QStringLiteral("UK.dat"), draws(3));
+                m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(3));
             QVERIFY(m_server->start(slow ? 2 * 1000 * 1000 : 0).isEmpty());
             m_server->configure(FtpServerChoice::LiveUpdateServer);
             frmLiveUpdate *w = ShowLiveUpdate(registry, QStringLiteral("UK.dat"));
@@ -199,7 +186,7 @@ private Q_SLOTS:
             asking = w;
             const bool csv = scenario != Scenario::ImportDelimiterQuestion;
             const QString path = m_fx->folder().path(csv ? QStringLiteral("draws.csv") : QStringLiteral("draws.txt"));
-            writeAll(path, "17/1/2004,45,12,5,34,23,41,7\n10/1/2004,1,2,3,4,5,6,8\n");
+            test::writeAll(path, "17/1/2004,45,12,5,34,23,41,7\n10/1/2004,1,2,3,4,5,6,8\n");
             if (!csv) {
                 closeAllDuringNextQuestion();
                 w->openFile(path, QStringLiteral("draws.txt"));
@@ -217,7 +204,7 @@ private Q_SLOTS:
             Prompts::setNextAnswer(Prompts::Answer::Yes); // invert
             QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(w, "Command6"), Qt::LeftButton);
-            writeAll(ProgramFolder::databasePath(QStringLiteral("Mine.dat")), draws(1));
+            test::writeAll(ProgramFolder::databasePath(QStringLiteral("Mine.dat")), test::syntheticDrawBytes(1));
             child<QLineEdit>(w, "Text1")->setText(QStringLiteral("Mine"));
             Prompts::setNextAnswer(Prompts::Answer::Yes);
             closeAllDuringNextQuestion();
@@ -225,7 +212,7 @@ private Q_SLOTS:
             break;
         }
         case Scenario::DatabaseWindowDeleteQuestion: {
-            writeAll(ProgramFolder::databasePath(QStringLiteral("Other.dat")), draws(2));
+            test::writeAll(ProgramFolder::databasePath(QStringLiteral("Other.dat")), test::syntheticDrawBytes(2));
             auto *w = registry.show<DataBaseWindow>();
             asking = w;
             w->RefreshFileList();
@@ -265,7 +252,7 @@ private Q_SLOTS:
     {
         auto *w = m_frame->registry().show<FrmImportWizard>();
         const QString path = m_fx->folder().path(QStringLiteral("draws.txt"));
-        writeAll(path, "17/1/2004 45 12 5 34 23 41 7\n");
+        test::writeAll(path, "17/1/2004 45 12 5 34 23 41 7\n");
         Prompts::setNextInput(QStringLiteral("1")); // refused, so a retry question would follow
         closeAllDuringNextQuestion();
         QPointer<FrmImportWizard> gone(w);

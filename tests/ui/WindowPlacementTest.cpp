@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 
 #include "DrawFileBuilder.h"
 #include "shell/SettingsKeys.h"
@@ -202,9 +203,7 @@ private Q_SLOTS:
         const RouteCase route = routes().at(index);
         test::DrawDatabase db(test::syntheticDraws(30));
         frmMain frame;
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         Prompts::clearShown();
         route.open(frame);
         QCoreApplication::sendPostedEvents();

@@ -39,20 +39,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A database of n made-up draws: 45 bytes each.
-QByteArray draws(int n)
-{
-    return DrawFile::encodeAll(test::syntheticDraws(n));
-}
-
 // Wheel definitions of exactly size bytes: one wheel of the given pool,
 // padded with a comment.
 QByteArray wheels(int size, int pool = 9)
@@ -247,11 +233,11 @@ private Q_SLOTS:
 
     void twoLargerServerFilesAreBothDownloaded()
     {
-        writeAll(dbPath(), draws(1));
-        writeAll(wheelsPath(), wheels(100));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        test::writeAll(wheelsPath(), wheels(100));
         QCOMPARE(QFileInfo(dbPath()).size(), 45);
         QCOMPARE(QFileInfo(wheelsPath()).size(), 100);
-        const QByteArray serverDb = draws(2);
+        const QByteArray serverDb = test::syntheticDrawBytes(2);
         const QByteArray serverWheels = wheels(300, 12);
         QCOMPARE(serverDb.size(), 90);
         QCOMPARE(serverWheels.size(), 300);
@@ -268,7 +254,7 @@ private Q_SLOTS:
 
         QCOMPARE(readAll(dbPath()), serverDb);
         QCOMPARE(readAll(wheelsPath()), serverWheels);
-        QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), draws(1));
+        QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), test::syntheticDrawBytes(1));
         QCOMPARE(readAll(wheelsPath() + QStringLiteral(".bak")), wheels(100));
         QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 2 file(s) updated !"));
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
@@ -288,10 +274,10 @@ private Q_SLOTS:
     void aDatabaseOfTheSameSizeIsDownloadedOnlyWhenAsked()
     {
         // The server's copy differs only in a Reserved value: the same size.
-        QByteArray server = draws(2);
+        QByteArray server = test::syntheticDrawBytes(2);
         server[0] = 1;
-        writeAll(dbPath(), draws(2));
-        writeAll(wheelsPath(), wheels(300));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(2));
+        test::writeAll(wheelsPath(), wheels(300));
         m_server->putFile(QStringLiteral("UK.dat"), server);
         m_server->putFile(QStringLiteral("wheels.vkr"), wheels(200));
         QVERIFY(startServer());
@@ -304,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(text("lblEnd"), QStringLiteral("Press Finish to quit or try the other server"));
         QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QVERIFY(named<ClickLabel>("Label3")->isVisible());
-        QCOMPARE(readAll(dbPath()), draws(2));
+        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(2));
 
         // Asked again and answered Yes: the server's copy replaces it.
         m_wizard.reset();
@@ -317,14 +303,14 @@ private Q_SLOTS:
 
     void filesThatFailTheirChecksReplaceNothingAndSayWhy()
     {
-        writeAll(dbPath(), draws(1));
-        writeAll(wheelsPath(), wheels(100));
-        m_server->putFile(QStringLiteral("UK.dat"), draws(3).chopped(4));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        test::writeAll(wheelsPath(), wheels(100));
+        m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(3).chopped(4));
         m_server->putFile(QStringLiteral("wheels.vkr"), wheels(300, 21));
         QVERIFY(startServer());
         QVERIFY(connect());
         runUpdate();
-        QCOMPARE(readAll(dbPath()), draws(1));
+        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(1));
         QCOMPARE(readAll(wheelsPath()), wheels(100));
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         const QString why = text("lblInfo");
@@ -343,8 +329,8 @@ private Q_SLOTS:
 
     void aTransferCutOffMidwayLeavesTheDatabaseAsItWas()
     {
-        const QByteArray before = draws(3);
-        writeAll(dbPath(), before);
+        const QByteArray before = test::syntheticDrawBytes(3);
+        test::writeAll(dbPath(), before);
         m_server->putFileOfSize(QStringLiteral("UK.dat"), 2 * 1024 * 1024);
         QVERIFY(startServer(256 * 1024));
         QVERIFY(connect());
@@ -363,8 +349,8 @@ private Q_SLOTS:
 
     void progressMovesAndCancelStopsWithinASecond()
     {
-        writeAll(dbPath(), draws(3));
-        writeAll(wheelsPath(), wheels(200));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(3));
+        test::writeAll(wheelsPath(), wheels(200));
         m_server->putFileOfSize(QStringLiteral("UK.dat"), 20 * 1000 * 1000);
         m_server->putFile(QStringLiteral("wheels.vkr"), wheels(400)); // newer, but the run ends at the cancel
         QVERIFY(startServer(3 * 1000 * 1000));
@@ -398,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(named<QPushButton>("cmdNext")->isEnabled());
         QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(readAll(dbPath()), draws(3));
+        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(3));
         QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         QCOMPARE(text("lblInfo"),
@@ -408,8 +394,8 @@ private Q_SLOTS:
 
     void afterATransferCancelClosesTheRestartedWizardAtOnce()
     {
-        writeAll(dbPath(), draws(1));
-        m_server->putFile(QStringLiteral("UK.dat"), draws(2));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(2));
         QVERIFY(startServer());
         m_server->configure(FtpServerChoice::DatabaseListServer);
         QVERIFY(connect());
@@ -424,8 +410,8 @@ private Q_SLOTS:
 
     void liveUpdateFromTheFrameReloadsTheOpenDatabase()
     {
-        writeAll(dbPath(), draws(1));
-        m_server->putFile(QStringLiteral("UK.dat"), draws(2));
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(2));
         QVERIFY(startServer());
         writeSetting(keys::DataBaseName, QStringLiteral("UK.dat"));
         m_frame = new frmMain;
@@ -471,7 +457,7 @@ private Q_SLOTS:
 
     void theListsDownloadOpensTheWizardForTheChosenFile()
     {
-        m_server->putFile(QStringLiteral("New.dat"), draws(4));
+        m_server->putFile(QStringLiteral("New.dat"), test::syntheticDrawBytes(4));
         QVERIFY(startServer());
         m_server->configure(FtpServerChoice::DatabaseListServer);
         m_frame = new frmMain;
@@ -496,7 +482,7 @@ private Q_SLOTS:
         QVERIFY(connected.wait(20000));
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(ended.wait(20000));
-        QCOMPARE(readAll(local), draws(4));
+        QCOMPARE(readAll(local), test::syntheticDrawBytes(4));
     }
 };
 

@@ -30,14 +30,6 @@
 using namespace nm;
 
 namespace {
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QString stored(test::UiFixture &fx, const char *key)
 {
     return fx.folder().settings().get(QStringLiteral("Quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
@@ -242,14 +234,14 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         const QString tools = fx.folder().path(QStringLiteral("Plugins/My Tools"));
-        writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
+        test::writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
                  "[plugins]\r\ncount=3\r\n[1]\r\nName=Where am I\r\nlocation=$App.Path$/Plugins/My Tools/where.sh\r\n"
                  "[2]\r\nName=Read me\r\nlocation=$app.path$/Plugins/readme.txt\r\n"
                  "[3]\r\nName=Gone\r\nlocation=$app.path$/Plugins/gone.exe\r\n");
-        writeAll(tools + QStringLiteral("/where.sh"), "#!/bin/sh\npwd > where.txt\n");
+        test::writeAll(tools + QStringLiteral("/where.sh"), "#!/bin/sh\npwd > where.txt\n");
         QFile::setPermissions(tools + QStringLiteral("/where.sh"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeAll(fx.folder().path(QStringLiteral("Plugins/readme.txt")), "hello");
+        test::writeAll(fx.folder().path(QStringLiteral("Plugins/readme.txt")), "hello");
         QStringList opened;
         setShellOpenHandler([&opened](const QString &target) {
             opened << target;
@@ -374,7 +366,7 @@ private Q_SLOTS:
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("Numerast UK-National-Lottery.dat"));
         QVERIFY(opened.isEmpty());
 
-        writeAll(fx.folder().path(QStringLiteral("numerast.HTML")), "<html></html>");
+        test::writeAll(fx.folder().path(QStringLiteral("numerast.HTML")), "<html></html>");
         Prompts::clearShown();
         frame.mnuHelpSearchForHelpOn->trigger();
         QCOMPARE(opened, QStringList{fx.folder().path(QStringLiteral("numerast.HTML"))});

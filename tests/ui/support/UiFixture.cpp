@@ -4,6 +4,11 @@
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Prompts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
 namespace nm::test {
 
 UiFixture::UiFixture() : m_folder(std::make_unique<TempProgramFolder>())
@@ -17,6 +22,14 @@ UiFixture::~UiFixture()
 {
     setShellOpenHandler({});
     Prompts::setTestMode(false);
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 QWidget *findNamed(QWidget *root, const QString &name)

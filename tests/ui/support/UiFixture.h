@@ -2,6 +2,7 @@
 
 #include "TempProgramFolder.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ public:
 private:
     std::unique_ptr<TempProgramFolder> m_folder;
 };
+
+// Writes bytes to a file, making its folder; fails the test when it could not.
+void writeAll(const QString &path, const QByteArray &bytes);
 
 // The widget with this object name below root (root itself included), or null.
 QWidget *findNamed(QWidget *root, const QString &name);
