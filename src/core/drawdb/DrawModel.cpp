@@ -59,16 +59,15 @@ QString DrawModel::open(const QString &path)
     m_readOnly = !(info.permissions() & QFileDevice::WriteOwner)
                  || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     probe.close();
-    DrawFile::Index idx = DrawFile::index(bytes);
+    QVector<NumberBytes> numbers;
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers);
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
     m_image = std::move(bytes);
     m_positions = std::move(idx.positions);
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
-    m_numbers.resize(m_positions.size());
-    for (int k = 1; k <= count(); ++k)
-        m_numbers[k - 1] = decodeNumbers(k);
+    m_numbers = std::move(numbers);
     m_path = path;
     m_open = true;
     setChanged(false);
