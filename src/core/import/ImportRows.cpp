@@ -78,31 +78,12 @@ inline double numberValue(QStringView text)
     return text.isEmpty() ? 0.0 : leadingNumber(text.toString());
 }
 
-// Equal texts, quickly for shared and short ones.
-inline bool sameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a.constData() == b.constData())
-        return true;
-    if (a.size() <= 2)
-        return a.isEmpty() || (a[0] == b[0] && (a.size() == 1 || a[1] == b[1]));
-    return a == b;
-}
-
 // Ascending text order, quickly for the usual two characters.
 inline bool textBefore(const QString &a, const QString &b)
 {
     if (a.size() == 2 && b.size() == 2)
         return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
     return a < b;
-}
-
-// A number cell the database can hold: empty, or one or two digits (0 = absent).
-inline bool isNumberCell(const QString &text)
-{
-    const qsizetype n = text.size();
-    return n == 0 || (n == 1 && isDigit(text[0])) || (n == 2 && isDigit(text[0]) && isDigit(text[1]));
 }
 
 bool numbersValid(const ImportRow &row)

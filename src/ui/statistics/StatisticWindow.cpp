@@ -330,7 +330,8 @@ void StatisticWindow::buildScanPanel()
     Text6 = new QPlainTextEdit(PicScan);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setReadOnly(true);
-    Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long detail line (its date last) wraps instead of running out of sight.
+    Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     placeTwips(Text6, 3960, 30, 3600, 1020);
     smallFont(Text6);
 
@@ -555,11 +556,12 @@ void StatisticWindow::LabReport_Click()
 
 void StatisticWindow::lblbutto_Click(int index)
 {
-    // Both tables side by side, or one of them at full width.
+    // Both tables one above the other, or one of them alone; always at the
+    // full width, so that the heading row's columns stand over theirs.
     switch (index) {
     case 0:
-        placeTwips(List4, 270, 420, 2370, 4500);
-        placeTwips(List6, 2610, 420, 2370, 4500);
+        placeTwips(List4, 270, 420, 4710, 2220);
+        placeTwips(List6, 270, 2700, 4710, 2220);
         List4->show();
         List6->show();
         break;
