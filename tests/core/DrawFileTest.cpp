@@ -191,17 +191,23 @@ TEST_F(DrawModelTest, FailedAppendAddsNothing)
     EXPECT_EQ(drawModel().count(), 0);
 }
 
-TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesTheWholeDatabase)
+TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesNothingUntilItIsReadAgain)
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
     ASSERT_TRUE(drawModel().open(path).isEmpty());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // emptied behind the program's back
     f.close();
+    EXPECT_TRUE(drawModel().append(example()).startsWith(QStringLiteral("The database Test.dat was changed by another program")));
+    EXPECT_TRUE(drawModel().fileChangedElsewhere());
+    EXPECT_EQ(readAll(path), QByteArray());
+    EXPECT_EQ(drawModel().count(), 2);
+    ASSERT_EQ(drawModel().reload(), QString());
+    EXPECT_FALSE(drawModel().fileChangedElsewhere());
+    EXPECT_EQ(drawModel().count(), 0);
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
-    EXPECT_EQ(readAll(path), kExample + kExample + kExample); // no gap at the old end
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), QByteArray());
-    EXPECT_EQ(drawModel().fileLength(), 135);
+    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_EQ(drawModel().fileLength(), 45);
 }
 
 TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)

@@ -196,6 +196,8 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheFileAsItWas)
         error = GetParam().write(folder);
     }
     EXPECT_FALSE(error.isEmpty());
+    // The cause is named, not left as the system's "Unknown error".
+    EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
     EXPECT_EQ(test::fileBytes(path), before);
     // No temporary file is left beside it; a database may have gained its backup.
     QStringList files = info.dir().entryList(QDir::Files);

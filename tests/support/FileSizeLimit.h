@@ -9,8 +9,9 @@ namespace nm::test {
 
 // While it lives, no file this process writes may grow past the given number
 // of bytes: a write that would is cut short (or fails) as on a full disk. The
-// signal such a write raises is ignored meanwhile, so the write returns
-// instead of ending the process.
+// signal such a write raises is left as the program's start sets it (every
+// test process that links this starts the same way), so a test sees what a
+// user under "ulimit -f" sees.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes);
@@ -22,7 +23,6 @@ public:
 
 private:
     rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
     bool m_active = false;
 };
 

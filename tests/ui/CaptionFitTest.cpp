@@ -20,6 +20,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +126,90 @@ QString clipping(QWidget *w)
             return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(available);
         return {};
     }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // The chosen entry is drawn in the edit field beside the arrow.
+        // Every entry, as each is shown there once chosen.
+        QString text;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > combo->fontMetrics().horizontalAdvance(text))
+                text = combo->itemText(i);
+        if (text.isEmpty())
+            text = combo->currentText();
+        if (text.isEmpty())
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int available =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width()
+            - (combo->isEditable() ? 4 : 2);
+        const int needed = combo->fontMetrics().horizontalAdvance(text);
+        if (needed > available)
+            return QStringLiteral("entry \"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(available);
+        return {};
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        // A box that shows a figure or a date shows all of it.
+        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal || !edit->isReadOnly())
+            return {};
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+        const int available = edit->contentsRect().width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) - 4;
+        if (needed > available)
+            return QStringLiteral("\"%1\" needs %2 px, has %3").arg(edit->text()).arg(needed).arg(available);
+        return {};
+    }
+    if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+        // Without a scroll bar to reach it, the text fits the box.
+        const bool noWrap = text->lineWrapMode() == QPlainTextEdit::NoWrap;
+        const QStringList lines = text->toPlainText().split(u'\n');
+        if (noWrap && text->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            int needed = 0;
+            for (const QString &line : lines)
+                needed = std::max(needed, text->fontMetrics().horizontalAdvance(line));
+            if (needed > text->viewport()->width() - 8)
+                return QStringLiteral("text needs %1 px, has %2").arg(needed).arg(text->viewport()->width() - 8);
+        }
+        if (text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && !text->toPlainText().isEmpty()) {
+            const int needed = static_cast<int>(text->document()->size().height()) * text->fontMetrics().lineSpacing();
+            if (needed > text->viewport()->height())
+                return QStringLiteral("text needs %1 px of height, has %2").arg(needed).arg(text->viewport()->height());
+        }
+        return {};
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(w)) {
+        if (text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && !text->toPlainText().isEmpty()) {
+            const int needed = static_cast<int>(text->document()->size().height());
+            if (needed > text->viewport()->height())
+                return QStringLiteral("text needs %1 px of height, has %2").arg(needed).arg(text->viewport()->height());
+        }
+        return {};
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+        // Every column in sight, and each heading readable in its column.
+        QHeaderView *header = nullptr;
+        if (auto *table = qobject_cast<QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (auto *tree = qobject_cast<QTreeView *>(view))
+            header = tree->header();
+        if (!header || !view->model())
+            return {};
+        QStringList why;
+        int right = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
+            if (header->isHidden())
+                continue;
+            const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 8;
+            if (!title.isEmpty() && needed > header->sectionSize(c))
+                why << QStringLiteral("heading \"%1\" needs %2 px, has %3").arg(title).arg(needed).arg(header->sectionSize(c));
+        }
+        if (right > view->viewport()->width() + 1)
+            why << QStringLiteral("columns need %1 px, the list shows %2").arg(right).arg(view->viewport()->width());
+        return why.join(QStringLiteral("; "));
+    }
     if (auto *group = qobject_cast<QGroupBox *>(w)) {
         if (group->title().isEmpty())
             return {};
@@ -127,8 +220,43 @@ QString clipping(QWidget *w)
     return {};
 }
 
+// A control that shows text of its own.
+bool showsText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().trimmed().isEmpty();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return !button->text().isEmpty();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// Two controls with text, side by side in one parent, drawn over each other.
+QStringList overlaps(QWidget *window)
+{
+    QStringList out;
+    QList<QWidget *> parents = window->findChildren<QWidget *>();
+    parents.prepend(window);
+    for (QWidget *parent : std::as_const(parents)) {
+        if (!parent->isVisibleTo(window) && parent != window)
+            continue;
+        QList<QWidget *> kids;
+        for (QObject *o : parent->children())
+            if (auto *k = qobject_cast<QWidget *>(o); k && !k->isWindow() && k->isVisibleTo(window) && showsText(k))
+                kids << k;
+        for (int i = 0; i < kids.size(); ++i)
+            for (int j = i + 1; j < kids.size(); ++j) {
+                const QRect both = kids[i]->geometry() & kids[j]->geometry();
+                if (both.width() > 1 && both.height() > 1)
+                    out << pathOf(kids[i]) + QStringLiteral(" overlaps ") + kids[j]->objectName()
+                               + QStringLiteral(" by %1 x %2 px").arg(both.width()).arg(both.height());
+            }
+    }
+    return out;
+}
+
 // Every caption of the window (the window itself included) that is shown
-// and does not fit its box.
+// and does not fit its box, and every two captions drawn over each other.
 QStringList clippedCaptions(QWidget *window)
 {
     QStringList out;
@@ -145,6 +273,7 @@ QStringList clippedCaptions(QWidget *window)
         if (!why.isEmpty())
             out << pathOf(w) + QStringLiteral(": ") + why;
     }
+    out << overlaps(window);
     return out;
 }
 
@@ -167,7 +296,8 @@ private Q_SLOTS:
     // the main window so that its counts and detail labels hold real figures.
     void everyRegisteredWindowFits()
     {
-        test::DrawDatabase db(test::syntheticDraws(2000));
+        // The most draws a database holds: the graph's figures at their widest.
+        test::DrawDatabase db(test::syntheticDraws(32767));
         frmMain frame;
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -177,7 +307,7 @@ private Q_SLOTS:
         MainWindow *main = frame.mainWindow();
         QVERIFY(main);
         QTest::mouseClick(test::ui(main).CmdScan, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!main->scanController()->scanning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->scanController()->scanning(), 240000);
         // Each tab of the lower panel in turn.
         for (const char *tab : {"Label4", "Label5", "Label8", "Label3"}) {
             auto *t = test::findNamed<QWidget>(main, QString::fromLatin1(tab));

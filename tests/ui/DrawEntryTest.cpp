@@ -8,6 +8,7 @@
 #include "drawdb/DrawModel.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
@@ -220,17 +221,24 @@ private Q_SLOTS:
         QVERIFY(test::ui(e.w).cmdSave->isEnabled());
     }
 
-    void aFailedWriteAddsNothingAndReportsTheError()
+    void aFailedWriteAddsNothingAndSaysWhy()
     {
         Entry e(threeDraws());
+        const QByteArray before = fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
-        QVERIFY(QFile::remove(e.path));
-        QVERIFY(QDir().mkpath(e.path)); // the database cannot be opened for writing now
-        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        {
+            test::FileSizeLimit limit(before.size()); // as a full disk: no room for one more draw
+            QVERIFY(limit.active());
+            QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        }
         QCOMPARE(Prompts::shown().size(), 1);
-        QVERIFY(Prompts::lastShown().text.startsWith(
-            QStringLiteral("MainWindow has preformed an illigal operation at SaveNewRecord\r\n")));
+        // Not a fault of the program: a plain message, no error report.
+        QVERIFY2(Prompts::lastShown().text.startsWith(
+                     QStringLiteral("The draw could not be added to %1: the file would be ").arg(e.path)),
+                 qPrintable(Prompts::lastShown().text));
+        QVERIFY(Prompts::lastShown().text.endsWith(QStringLiteral(". Nothing was changed.")));
+        QCOMPARE(fileBytes(e.path), before);
         QCOMPARE(drawModel().count(), 3);
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
@@ -605,16 +613,51 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(e.path).size(), before.size() + 1);
     }
 
-    void aDatabaseThatCannotBeOpenedGoesToTheReporter()
+    void aDatabaseThatCannotBeOpenedSaysWhy()
     {
         test::UiFixture fx;
         writeSetting(keys::DataBaseName, QStringLiteral("UK-National-Lottery.dat"));
-        QVERIFY(QDir().mkpath(fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"))));
+        const QString path = fx.folder().path(QStringLiteral("DataBases/UK-National-Lottery.dat"));
+        QVERIFY(QDir().mkpath(path));
         MainWindow w;
         QCOMPARE(Prompts::shown().size(), 1);
-        QVERIFY(Prompts::lastShown().text.startsWith(
-            QStringLiteral("MainWindow has preformed an illigal operation at LoadFirstDatabase\r\n")));
+        QVERIFY2(Prompts::lastShown().text.startsWith(QStringLiteral("The database %1 could not be ").arg(path)),
+                 qPrintable(Prompts::lastShown().text));
+        QVERIFY(Prompts::lastShown().text.endsWith(QStringLiteral("\nThe database was not changed.")));
         QVERIFY(!drawModel().isOpen());
+    }
+
+    // Another copy of the program adds a draw to the same database: this
+    // copy's draw is refused with a message, read again on Yes, and saved
+    // again beside the other's.
+    void aDrawAddedByAnotherCopyIsKeptBesideThisCopysDraw()
+    {
+        Entry e(threeDraws());
+        DrawModel other;
+        QCOMPARE(other.open(e.path), QString());
+        const DrawRecord theirs = test::makeDraw({8, 9, 10, 11, 12, 13}, 14, QStringLiteral("Wed"),
+                                                 QStringLiteral("19/05/04"));
+        QCOMPARE(other.append(theirs), QString());
+
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "22/05/04");
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.startsWith(
+                     QStringLiteral("The database %1 was changed by another program").arg(drawModel().fileName())),
+                 qPrintable(Prompts::lastShown().text));
+        QVERIFY(Prompts::lastShown().text.endsWith(kReloadQuestion));
+        // Read again: the other copy's draw is listed, this copy's still in the boxes.
+        QCOMPARE(drawModel().count(), 4);
+        QCOMPARE(e.w->drawLines()->rowCount(), 4);
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        const QVector<DrawRecord> file = DrawFile::parse(fileBytes(e.path)).records;
+        QCOMPARE(file.size(), 5);
+        QVERIFY(file.contains(theirs));
+        QCOMPARE(file.last().DrawDate, QStringLiteral("22/05/04"));
     }
 
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()

@@ -4,6 +4,7 @@
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +15,17 @@ namespace {
 
 constexpr int kDayField = 6;
 constexpr int kBonusField = 7;
+
+QByteArray digestOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+qint64 modifiedMs(const QString &path)
+{
+    const QFileInfo info(path); // a fresh look, not a cached one
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
 
 QString limitError()
 {
@@ -60,6 +72,8 @@ QString DrawModel::open(const QString &path)
                  || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     probe.close();
     DrawFile::Index idx = DrawFile::index(bytes);
+    m_onDisk = FileStamp{bytes.size(), modifiedMs(path), digestOf(bytes)};
+    m_changedElsewhere = false;
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
     m_image = std::move(bytes);
@@ -96,6 +110,46 @@ QString DrawModel::refusal() const
     return {};
 }
 
+QString DrawModel::reload()
+{
+    const QString path = m_path;
+    return path.isEmpty() ? QStringLiteral("No database is open.") : open(path);
+}
+
+QString DrawModel::checkFileAsRead()
+{
+    m_changedElsewhere = false;
+    const QString changed =
+        QStringLiteral("The database %1 was changed by another program (another copy of Numerast, perhaps) since "
+                       "this copy read it. Nothing was written to it, so nothing in it was lost; read it again to "
+                       "see the draws it holds now.")
+            .arg(fileName());
+    const QFileInfo info(m_path);
+    bool same = info.exists() && info.size() == m_onDisk.size && modifiedMs(m_path) == m_onDisk.modifiedMs;
+    if (same) {
+        // A change of the same size within the same clock tick keeps both:
+        // only the content tells.
+        QFile f(m_path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("The database %1 could not be opened: %2. Nothing was written to it.")
+                .arg(m_path, f.errorString());
+        const QByteArray bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return QStringLiteral("The database %1 could not be read: %2. Nothing was written to it.")
+                .arg(m_path, f.errorString());
+        same = bytes.size() == m_onDisk.size && digestOf(bytes) == m_onDisk.digest;
+    }
+    if (same)
+        return {};
+    m_changedElsewhere = true;
+    return changed;
+}
+
+void DrawModel::noteFileAsWritten(const QByteArray &contents)
+{
+    m_onDisk = FileStamp{contents.size(), modifiedMs(m_path), digestOf(contents)};
+}
+
 void DrawModel::close()
 {
     const bool wasOpen = m_open;
@@ -108,6 +162,8 @@ void DrawModel::close()
     m_fileLength = 0;
     m_trailingBytes = 0;
     m_truncated = false;
+    m_onDisk = {};
+    m_changedElsewhere = false;
     setChanged(false);
     if (wasOpen)
         Q_EMIT modelReset();
@@ -175,7 +231,10 @@ QString DrawModel::append(const DrawRecord &record)
     const QByteArray bytes = DrawFile::encodeRecord(record);
     const qint32 at = static_cast<qint32>(m_image.size() + 1);
 
-    const auto appendByRewrite = [&]() -> QString {
+    if (const QString why = checkFileAsRead(); !why.isEmpty())
+        return why;
+
+    if (m_trailingBytes > 0 || m_changed) {
         // The file does not end where the model does: write it whole.
         m_image.append(bytes);
         m_positions.append(at);
@@ -189,39 +248,44 @@ QString DrawModel::append(const DrawRecord &record)
         }
         Q_EMIT drawAppended(count());
         return {};
-    };
-    if (m_trailingBytes > 0 || m_changed)
-        return appendByRewrite();
+    }
 
+    RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
     // Unbuffered: a short write shows in what write() returns, and nothing is
     // left in a buffer to be written after the part written is taken back.
     QFile f(m_path);
     if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return QStringLiteral("The database %1 could not be opened: %2").arg(m_path, f.errorString());
+        return QStringLiteral("The draw could not be added: the database %1 could not be opened (%2). Nothing was "
+                              "changed.")
+            .arg(m_path, f.errorString());
     const qint64 end = m_fileLength;
     if (f.size() != end) {
-        // Changed or replaced by something else since it was read: writing at
-        // the old end would leave a gap or split a record.
+        // Changed since the check a moment ago: writing at the old end would
+        // leave a gap, split a record or lose the other program's draws.
         f.close();
-        return appendByRewrite();
+        m_changedElsewhere = true;
+        return QStringLiteral("The database %1 was changed by another program while the draw was being added. "
+                              "Nothing was written to it; read it again to see the draws it holds now.")
+            .arg(fileName());
     }
     // Written whole or taken back: a short write (a full disk, a file-size
     // limit) must not leave part of a draw at the end of the file.
     const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
     if (!ok) {
-        const QString error = f.error() == QFileDevice::NoError ? QStringLiteral("the disk took only part of it")
-                                                                : f.errorString();
+        const QString error = describeWriteFailure(m_path, end + bytes.size(), f);
         if (!f.resize(end))
-            return QStringLiteral("The draw could not be written to %1 (%2), and the part written could not be "
+            return QStringLiteral("The draw could not be added to %1 (%2), and the part written could not be "
                                   "taken back; the next save keeps it in %1.bak.")
                 .arg(m_path, error);
-        return QStringLiteral("The draw could not be written to %1: %2").arg(m_path, error);
+        noteFileAsWritten(m_image); // as it was: the part written is taken back
+        return QStringLiteral("The draw could not be added to %1: %2. Nothing was changed.").arg(m_path, error);
     }
     f.close();
     m_image.append(bytes);
     m_positions.append(at);
     m_numbers.append(decodeNumbers(count()));
     m_fileLength = end + bytes.size();
+    noteFileAsWritten(m_image);
     Q_EMIT drawAppended(count());
     return {};
 }
@@ -274,8 +338,11 @@ QString DrawModel::rewrite()
         return why;
     if (const QString tooLong = DrawFile::checkFileSize(fileName(), m_image.size()); !tooLong.isEmpty())
         return QStringLiteral("The database would become too long: %1").arg(tooLong);
+    if (const QString why = checkFileAsRead(); !why.isEmpty())
+        return why;
     if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
         return error;
+    noteFileAsWritten(m_image);
     m_fileLength = m_image.size();
     m_trailingBytes = 0;
     setChanged(false);

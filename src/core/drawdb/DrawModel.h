@@ -89,6 +89,20 @@ public:
 
     // Rewrites the whole file from the model when it changed. Returns an error text.
     QString save();
+    // Every write (append, save, rewrite) first checks that the file is still
+    // what this model read or last wrote: its size, modification time and
+    // content digest. When another program (another copy of this one, say)
+    // changed or removed it since, nothing is written, the write returns why,
+    // and this is true until the next write or open; reload() then reads the
+    // file as it is now.
+    bool fileChangedElsewhere() const { return m_changedElsewhere; }
+    // The check itself, for a writer that replaces the file by other means
+    // (the import): why the file may not be written now because it is not
+    // what this model read or wrote last, empty when it is as it was.
+    QString checkFileAsRead();
+    // Reads the open database again from its file, dropping the changes held
+    // in memory only. Returns an error text; on failure the model is closed.
+    QString reload();
     // Rewrites the whole file from the model (every draw in it was checked
     // when it came in). The file as it stands is first kept as "<name>.bak",
     // then the new content is written to a temporary file and renamed over
@@ -109,6 +123,17 @@ private:
     NumberBytes decodeNumbers(int k) const;
 
     QString refusal() const; // why the file may not be changed now, empty when it may
+    // Notes the file as this model now knows it: contents are its bytes.
+    void noteFileAsWritten(const QByteArray &contents);
+
+    // What the file held when this model last read or wrote it.
+    struct FileStamp {
+        qint64 size = -1;
+        qint64 modifiedMs = 0;
+        QByteArray digest;
+    };
+    FileStamp m_onDisk;
+    bool m_changedElsewhere = false;
 
     bool m_open = false;
     bool m_readOnly = false;

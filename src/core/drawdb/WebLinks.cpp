@@ -120,6 +120,25 @@ QString save(const QString &path, const QStringList &entries)
     return WriteFileBytes(path, serialize(entries));
 }
 
+LoadResult add(const QString &path, const QString &entry)
+{
+    LoadResult result = load(path);
+    if (!result.error.isEmpty())
+        return result;
+    result.entries << entry;
+    result.error = save(path, result.entries);
+    return result;
+}
+
+LoadResult remove(const QString &path, const QString &entry)
+{
+    LoadResult result = load(path);
+    if (!result.error.isEmpty() || !result.entries.removeOne(entry))
+        return result;
+    result.error = save(path, result.entries);
+    return result;
+}
+
 QString entryFor(const QString &name, const QString &address)
 {
     return name + u'(' + address + u')';

@@ -24,6 +24,13 @@ struct LoadResult {
 LoadResult load(const QString &path);
 // Replaces the file whole. Returns an error text, empty on success.
 QString save(const QString &path, const QStringList &entries);
+// One change made to the list as the file holds it now (another copy of the
+// program may have changed it since it was shown): the entry added at the
+// end, or the first entry equal to it removed. The result holds the list as
+// written; on failure (the error set) the file is as it was. Removing an
+// entry the file no longer holds writes nothing and gives the list as it is.
+LoadResult add(const QString &path, const QString &entry);
+LoadResult remove(const QString &path, const QString &entry);
 
 // The entry for a site: name & "(" & address & ")".
 QString entryFor(const QString &name, const QString &address);

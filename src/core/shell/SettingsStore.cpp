@@ -121,25 +121,49 @@ bool SettingsStore::set(const QString &app, const QString &section, const QStrin
                         const QString &value)
 {
     const QString folded = fold(app, section, key);
-    auto it = m_entries.find(folded);
-    if (it == m_entries.end()) {
-        m_entries.insert(folded, Entry{app, section, key, value});
-        m_order << folded;
-    } else {
-        // The same value again is written again while the file lags behind memory.
-        if (it->value == value && !m_unsaved)
-            return true;
-        it->value = value;
-    }
+    const auto it = m_entries.constFind(folded);
+    // The same value again is written again while the file lags behind memory.
+    if (it != m_entries.cend() && it->value == value && m_pending.isEmpty())
+        return true;
+    put(folded, Entry{app, section, key, value});
+    if (!m_pending.contains(folded))
+        m_pending << folded;
     return save();
 }
 
-bool SettingsStore::save() const
+void SettingsStore::put(const QString &folded, const Entry &entry)
 {
-    if (m_filePath.isEmpty())
+    if (!m_entries.contains(folded))
+        m_order << folded;
+    m_entries.insert(folded, entry);
+}
+
+bool SettingsStore::save()
+{
+    if (m_filePath.isEmpty()) {
+        m_pending.clear();
         return true;
-    m_unsaved = !WriteFileBytes(m_filePath, serialize(*this)).isEmpty();
-    return !m_unsaved;
+    }
+    // The keys changed here go over the file as it is now, not over what this
+    // store read at its start: another copy's changes since then are kept.
+    SettingsStore merged;
+    if (QFile::exists(m_filePath)) {
+        QByteArray bytes;
+        if (!ReadFileBytes(m_filePath, &bytes).isEmpty())
+            return false; // written over unread, the other keys would be lost
+        merged.parse(bytes);
+        for (const QString &folded : std::as_const(m_pending))
+            merged.put(folded, m_entries.value(folded));
+    } else {
+        merged.m_entries = m_entries;
+        merged.m_order = m_order;
+    }
+    if (!WriteFileBytes(m_filePath, serialize(merged)).isEmpty())
+        return false;
+    m_entries = std::move(merged.m_entries);
+    m_order = std::move(merged.m_order);
+    m_pending.clear();
+    return true;
 }
 
 QByteArray SettingsStore::serialize(const SettingsStore &store)
@@ -185,10 +209,7 @@ void SettingsStore::parse(const QByteArray &bytes)
         if (eq <= 0 || app.isEmpty())
             continue;
         const QString key = unescapeName(QStringView(row).left(eq));
-        const QString folded = fold(app, section, key);
-        if (!m_entries.contains(folded))
-            m_order << folded;
-        m_entries.insert(folded, Entry{app, section, key, unescapeValue(row.mid(eq + 1))});
+        put(fold(app, section, key), Entry{app, section, key, unescapeValue(row.mid(eq + 1))});
     }
 }
 

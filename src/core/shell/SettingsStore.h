@@ -8,7 +8,10 @@ namespace nm {
 // The per-user settings store: text values addressed by application, section
 // and key. Names match without regard to case ("Quorvale" and "quorvale" are
 // one application). When given a file, every change is written to it at once
-// through an atomic replace, so a crash never leaves half a store.
+// through an atomic replace, so a crash never leaves half a store. Another
+// copy of the program may write the same file: a change is merged into the
+// file as it is on disk (its other keys are kept as that copy wrote them), and
+// this store then holds what was written.
 class SettingsStore final {
 public:
     SettingsStore() = default;                 // in memory only
@@ -34,12 +37,13 @@ private:
         QString app, section, key, value;
     };
     static QString fold(const QString &app, const QString &section, const QString &key);
-    bool save() const;
+    void put(const QString &folded, const Entry &entry);
+    bool save();
 
     QString m_filePath;
     QHash<QString, Entry> m_entries;
     QStringList m_order; // folded names in first-written order, for a stable file
-    mutable bool m_unsaved = false; // the last write of the file failed
+    QStringList m_pending; // folded names changed here and not yet in the file
 };
 
 // The store the program uses. main() and test fixtures install one.

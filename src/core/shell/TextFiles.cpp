@@ -6,11 +6,77 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace nm {
+
+namespace {
+
+// The limit on the size of a file this process may write, -1 when none.
+qint64 fileSizeLimit()
+{
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return static_cast<qint64>(limit.rlim_cur);
+#endif
+    return -1;
+}
+
+} // namespace
+
+QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file)
+{
+    const qint64 limit = fileSizeLimit();
+    if (limit >= 0 && size > limit)
+        return QStringLiteral("the file would be %1 bytes long, and this program may not write files longer than %2 "
+                              "bytes (a file-size limit is set for it)")
+            .arg(size)
+            .arg(limit);
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < size))
+        return QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(disk.bytesAvailable()).arg(size);
+    const QString said = file.errorString();
+    if (said.isEmpty() || said == QLatin1String("Unknown error"))
+        return QStringLiteral("the system refused the write without giving a reason");
+    return said;
+}
+
+int RemoveStaleTemporaryFiles(const QString &folder)
+{
+    // The program's files: databases and their backups, reports, lists,
+    // settings and wheel files.
+    static const QRegularExpression ours(QStringLiteral(
+        "^.+\\.(dat|bak|rpt|txt|ini|html|csv)\\.([A-Za-z0-9]{6})(\\.part)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDateTime now = QDateTime::currentDateTime();
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : files) {
+        const QRegularExpressionMatch m = ours.match(fi.fileName());
+        if (!m.hasMatch())
+            continue;
+        // A random suffix nearly always holds a capital or a digit; one of
+        // small letters only ("UK.dat.backup") is more likely a name the user gave.
+        const QString suffix = m.captured(2);
+        if (suffix == suffix.toLower() && !std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        if (fi.lastModified().secsTo(now) < kStaleTemporarySeconds)
+            continue;
+        if (QFile::remove(fi.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 namespace {
 
@@ -18,6 +84,7 @@ namespace {
 // when it could not, empty on success.
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
+    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -28,15 +95,18 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
     const qint64 written = file.write(bytes);
     QString why;
     if (written < 0 || !file.flush())
-        why = file.errorString();
+        why = describeWriteFailure(path, bytes.size(), file);
     else if (written != bytes.size() || file.size() != bytes.size())
-        why = QStringLiteral("only %1 of %2 bytes could be written").arg(std::min(written, file.size())).arg(bytes.size());
+        why = QStringLiteral("only %1 of %2 bytes could be written: %3")
+                  .arg(std::min(written, file.size()))
+                  .arg(bytes.size())
+                  .arg(describeWriteFailure(path, bytes.size(), file));
     if (!why.isEmpty()) {
         file.cancelWriting();
         return why;
     }
     if (!file.commit())
-        return file.errorString();
+        return describeWriteFailure(path, bytes.size(), file);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,20 @@ QString ReadFileBytes(const QString &path, QByteArray *bytes);
 // .bak is replaced only by a whole new one). When the copy cannot be made
 // nothing is written.
 QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
+
+// Why a write failed, in plain words: the disk is full, the file would grow
+// past the largest file this program may write (a file-size limit), or what
+// the system said. size is the length the file was to reach.
+QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file);
+
+// Removes the temporary copies that a write cut short (the program killed at
+// the wrong moment) left in a folder: files named after one of the program's
+// own files and a six-character suffix ("UK.dat.a1B2c3", a download's
+// "UK.dat.a1B2c3.part") not written to for ten minutes, so that a copy still
+// being written (by another copy of the program) is left alone. Every write
+// of a file calls it for the file's folder. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const QString &folder);
+inline constexpr qint64 kStaleTemporarySeconds = 10 * 60;
 
 // One item per line, item 0 first.
 QString SaveListToFile(const QString &path, const QStringList &items);

@@ -1,4 +1,6 @@
 #include "ui/drawdb/DataBaseWindow.h"
+
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/widgets/EntryBoxes.h"
 #include "ui/widgets/Named.h"
 
@@ -95,6 +97,21 @@ enum HelpButton { HelpLoad, HelpDelete, HelpCreate, HelpImport, HelpConnect, Hel
 
 } // namespace
 
+namespace {
+// A button's press indicator: a rim around the button that takes the press
+// colours (white at rest).
+QFrame *pressRim(const QString &name, ClickLabel *button, QWidget *parent)
+{
+    auto *rim = new QFrame(parent);
+    rim->setObjectName(name);
+    setBack(rim, kBgrWhite);
+    auto *inside = new QVBoxLayout(rim);
+    inside->setContentsMargins(2, 2, 2, 2);
+    inside->addWidget(button);
+    return rim;
+}
+} // namespace
+
 DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
     : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this))
 {
@@ -127,16 +144,12 @@ DataBaseWindow::DataBaseWindow(WindowRegistry *registry, QWidget *parent)
     Command3->setCursor(Qt::ArrowCursor);
     Label1 = namedLabel(QStringLiteral("Label1"),
                         QStringLiteral("Retrieve a list of available database files from our server"), this);
-    Shape6[3] = new QFrame(this);
-    Shape6[3]->setObjectName(QStringLiteral("Shape6(3)"));
-    Shape6[3]->setFixedWidth(6);
-    setBack(Shape6[3], kBgrWhite);
+    Shape6[3] = pressRim(QStringLiteral("Shape6(3)"), Command3, this);
     right->addWidget(Command11, 0, 1);
     right->addWidget(Label8, 0, 2);
     right->addWidget(Command13, 1, 1);
     right->addWidget(Label9, 1, 2);
-    right->addWidget(Shape6[3], 2, 0);
-    right->addWidget(Command3, 2, 1);
+    right->addWidget(Shape6[3], 2, 1);
     right->addWidget(Label1, 2, 2);
 
     Labe3 = namedLabel(QStringLiteral("Labe3"), QStringLiteral("Numerast"), this);
@@ -242,13 +255,9 @@ void DataBaseWindow::buildFilePanel()
     connect(File1, &QListWidget::itemDoubleClicked, this, &DataBaseWindow::Command15_Click);
     Command15 = labelButton(QStringLiteral("Command15"), QStringLiteral("Load "), {}, group);
     Command4 = labelButton(QStringLiteral("Command4"), QStringLiteral("Delete"), {}, group);
-    Shape6[0] = new QFrame(group);
-    Shape6[0]->setObjectName(QStringLiteral("Shape6(0)"));
-    Shape6[0]->setFixedWidth(6);
-    setBack(Shape6[0], kBgrWhite);
+    Shape6[0] = pressRim(QStringLiteral("Shape6(0)"), Command15, group);
     g->addWidget(File1, 0, 0, 1, 3);
-    g->addWidget(Shape6[0], 1, 0);
-    g->addWidget(Command15, 1, 1);
+    g->addWidget(Shape6[0], 1, 1);
     g->addWidget(Command4, 1, 2);
 }
 
@@ -378,7 +387,8 @@ void DataBaseWindow::Command15_Click()
     // Every reader is closed; anything still unwritten goes to the file first.
     const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
-        Prompts::warning(this, saveError);
+        if (!offerDatabaseReload(this, m_registry->model(), saveError))
+            Prompts::warning(this, saveError);
         return;
     }
     m_registry->model().close();
@@ -507,22 +517,14 @@ void DataBaseWindow::LoadWebLinks()
     Combo14->setEditText(defaultLink);
 }
 
-QStringList DataBaseWindow::webLinkEntries() const
+void DataBaseWindow::showWebLinks(const QStringList &entries)
 {
-    QStringList entries;
-    for (int i = 0; i < Combo14->count(); ++i)
-        entries << Combo14->itemText(i);
-    return entries;
-}
-
-bool DataBaseWindow::saveWebLinks()
-{
-    const QString error = WebLinks::save(ProgramFolder::webSitesFile(), webLinkEntries());
-    if (!error.isEmpty()) {
-        Prompts::warning(this, error);
-        return false;
-    }
-    return true;
+    // The box keeps the text it shows.
+    const QString text = Combo14->currentText();
+    Combo14->clear();
+    Combo14->addItems(entries);
+    Combo14->setCurrentIndex(-1);
+    Combo14->setEditText(text);
 }
 
 bool DataBaseWindow::openWebAddress(const QString &address)
@@ -585,11 +587,14 @@ void DataBaseWindow::Label4_Click()
         Prompts::warning(this, QStringLiteral("The link holds characters that cannot be kept in the list of web links."));
         return;
     }
-    Combo14->addItem(entry);
-    if (!saveWebLinks()) {
-        Combo14->removeItem(Combo14->count() - 1);
+    // Added to the list as the file holds it now: a link another copy of the
+    // program added meanwhile is kept.
+    const WebLinks::LoadResult links = WebLinks::add(ProgramFolder::webSitesFile(), entry);
+    if (!links.error.isEmpty()) {
+        Prompts::warning(this, links.error);
         return;
     }
+    showWebLinks(links.entries);
     Prompts::info(this, TxtLottoName->text() + QStringLiteral(" was added to your links list"));
 }
 
@@ -605,15 +610,13 @@ void DataBaseWindow::MnuRemove_Click()
         Prompts::info(this, QStringLiteral("You have to select a link for it to be removed"));
         return;
     }
-    const QString removed = Combo14->itemText(index);
-    Combo14->removeItem(index);
-    if (!saveWebLinks()) {
-        Combo14->insertItem(index, removed);
-        Combo14->setCurrentIndex(index);
+    const WebLinks::LoadResult links = WebLinks::remove(ProgramFolder::webSitesFile(), Combo14->itemText(index));
+    if (!links.error.isEmpty()) {
+        Prompts::warning(this, links.error);
         return;
     }
     Combo14->clear();
-    Combo14->addItems(WebLinks::load(ProgramFolder::webSitesFile()).entries);
+    Combo14->addItems(links.entries);
     if (Combo14->count() > 0) {
         Combo14->setCurrentIndex(0);
         Combo14_Click();

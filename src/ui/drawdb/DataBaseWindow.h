@@ -109,8 +109,7 @@ private:
     void buildFilePanel();
     void buildWebLinks();
     void LoadWebLinks();
-    QStringList webLinkEntries() const;
-    bool saveWebLinks();
+    void showWebLinks(const QStringList &entries);
     bool openWebAddress(const QString &address);
     bool storeDefaultLink(const QString &entry);
     void showHelp(const QString &heading, const QString &text);

@@ -9,6 +9,7 @@
 #include "shell/DateText.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/registry/WindowRegistry.h"
@@ -425,7 +426,10 @@ bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
     const QString error = m_w.registry().model().append(record);
     if (error.isEmpty())
         return true;
-    reportFailure(QStringLiteral("SaveNewRecord"), error);
+    // A full disk, a read-only file or another program's change is no fault
+    // of this program: a plain message says what failed and that nothing changed.
+    if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
+        Prompts::warning(&m_w, error);
     return false;
 }
 
@@ -485,7 +489,8 @@ void DrawEntryPanel::cmdedit_Click()
 bool DrawEntryPanel::DoDataBase()
 {
     if (const QString error = m_w.registry().model().rewrite(); !error.isEmpty()) {
-        Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
+        if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
+            Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
         return false;
     }
     m_w.EnableTheButtons();

@@ -107,6 +107,8 @@ FrmNewDB::FrmNewDB(WindowRegistry *registry, QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     grid->addWidget(Label2[1], 4, 0, 1, 7);
     grid->addWidget(Command1, 4, 7, 1, 2);
+    // The rows keep together at the top; the window's spare height stays below them.
+    grid->setRowStretch(5, 1);
     connect(Command1, &QPushButton::clicked, this, &FrmNewDB::Command1_Click);
     cancelOnEscape(this);
 

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
-#include "ui/widgets/ErrorMail.h"
 #include "ui/widgets/Named.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -329,8 +329,9 @@ void MainWindow::LoadFirstDatabase()
     if (error.isEmpty())
         error = m_registry->model().open(path);
     if (!error.isEmpty()) {
-        NumerastFunctions::ReportError(this, operationFailure(objectName(), QStringLiteral("LoadFirstDatabase"), error),
-                                       m_registry->settings());
+        // A file too long for the format, unreadable or not there is no fault
+        // of this program: a plain message says what failed.
+        Prompts::warning(this, error + QStringLiteral("\nThe database was not changed."));
         return;
     }
     if (m_registry->model().trailingBytes() > 0) {
@@ -415,7 +416,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // only when draws were changed; on failure the file stays as it was.
     const QString error = m_registry->model().save();
     if (!error.isEmpty()) {
-        Prompts::warning(this, error);
+        if (!offerDatabaseReload(this, m_registry->model(), error))
+            Prompts::warning(this, error);
         event->ignore();
         return;
     }

@@ -180,16 +180,20 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
         Label16[static_cast<size_t>(k)]->setText(text);
         Label9[static_cast<size_t>(k)]->setText(row->count);
         Label10[static_cast<size_t>(k)]->setText(row->gap);
-        if (n > 0)
+        if (n > 0) {
             Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
+            fitTextToWidth(Label11[static_cast<size_t>(n)]);
+        }
     }
     const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
     if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
         const QString gap = bonusGapLabelText(bonus, result);
         if (gap.isEmpty())
             graph->setCountText(bonus, QStringLiteral("0"));
-        else
+        else {
             Label11[static_cast<size_t>(bonus)]->setText(gap);
+            fitTextToWidth(Label11[static_cast<size_t>(bonus)]);
+        }
     }
 }
 

@@ -41,7 +41,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
     TxtResultsBox->setReadOnly(true);
     TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     setResultsText(kResultsBoxEmpty);
-    placeTwips(TxtResultsBox, 4400, 6750, 4300, 2000);
+    placeTwips(TxtResultsBox, 4400, 6750, 4000, 2000);
 
     TxtResultsBox2 = new QLabel(w->asWidget());
     TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
@@ -53,7 +53,8 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
     for (const ResultsView v : {ResultsView::ByFrequency, ResultsView::DueToAppear})
         Combo11->addItem(resultsViewText(v), static_cast<int>(v));
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
-    placeTwips(Combo11, 8800, 6750, 1900, 315);
+    // Wide enough for its longest entry, "View numbers due to appear!".
+    placeTwips(Combo11, 8450, 6750, 2300, 315);
     connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
 
     const struct {

@@ -1,4 +1,6 @@
 #include "ui/import/FrmImportWizard.h"
+
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/widgets/Named.h"
 
 #include "drawdb/DrawModel.h"
@@ -606,6 +608,14 @@ void FrmImportWizard::Command2_Click()
     Text1->setText(target.name);
     if (target.exists && !Prompts::ask(this, target.question()))
         return;
+    // The database in use is replaced only as this copy read it: another
+    // program's change since then is shown first.
+    if (target.inUse && m_registry->model().isOpen())
+        if (const QString why = m_registry->model().checkFileAsRead(); !why.isEmpty()) {
+            if (!offerDatabaseReload(this, m_registry->model(), why))
+                Prompts::warning(this, why);
+            return;
+        }
     if (const QString error = ImportDatabase::write(target.path, m_rows->rows()); !error.isEmpty()) {
         Prompts::warning(this, error);
         return;

@@ -58,10 +58,8 @@ void DirectorySort::placeControls()
     const bool saving = m_mode == Mode::Save;
     File1->setGeometry(twipsRect(this, 90, 60, 4395, saving ? 2175 : 2370));
     Txtsave->setGeometry(twipsRect(this, 90, saving ? 2250 : 2070, 4395, 315));
-    // The name box plays no part in opening; the longer list covers it.
-    File1->raise();
-    if (saving)
-        Txtsave->raise();
+    // The name box plays no part in opening; the longer list takes its place.
+    Txtsave->setVisible(saving);
 }
 
 void DirectorySort::OpenWindow()

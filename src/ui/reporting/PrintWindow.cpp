@@ -191,6 +191,9 @@ QString PrintWindow::reportText() const
 
 void PrintWindow::setReportText(const QString &text)
 {
+    // Reports keep their columns and scroll sideways; the introduction is
+    // prose and wraps to the box.
+    Text1[1]->setLineWrapMode(text == kInitialText ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     Text1[1]->setPlainText(toDisplayLines(text));
 }
 

@@ -120,15 +120,15 @@ void SortedWindow::buildWidgets()
     QWidget *pic = Picture1;
 
     Label24 = caption(pic, QStringLiteral("Label24"), QStringLiteral("Numarically sorted results"));
-    placeTwips(Label24, 60, 30, 3645, 255);
+    placeTwips(Label24, 60, 30, 3645, 210);
     LstDrawResults = drawList(pic, QStringLiteral("LstDrawResults"), m_textOrder);
     placeTwips(LstDrawResults, 60, 240, 3645, 4125);
     Label25 = caption(pic, QStringLiteral("Label25"), QStringLiteral("Results listed as appeared"));
-    placeTwips(Label25, 3750, 30, 3670, 225);
+    placeTwips(Label25, 3750, 30, 3670, 210);
     List5 = drawList(pic, QStringLiteral("List5"), m_fileOrder);
     placeTwips(List5, 3750, 240, 3675, 4125);
     Label3[1] = caption(pic, QStringLiteral("Label3(1)"), QStringLiteral("Appearances in selection"));
-    placeTwips(Label3[1], 7470, 30, 2385, 255);
+    placeTwips(Label3[1], 7470, 30, 2385, 210);
     Text2 = textBox(pic, QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeTwips(Text2, 7470, 240, 2385, 4125);

@@ -1,5 +1,6 @@
 #include "ui/shell/ProgramStart.h"
 
+#include "shell/FileSizeSignal.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
@@ -13,6 +14,7 @@ namespace nm {
 
 int runProgram()
 {
+    ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("Numerast"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));
     applyProgramFont();

@@ -330,7 +330,8 @@ void StatisticWindow::buildScanPanel()
     Text6 = new QPlainTextEdit(PicScan);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setReadOnly(true);
-    Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long detail line (its date last) wraps instead of running out of sight.
+    Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     placeTwips(Text6, 3960, 30, 3600, 1020);
     smallFont(Text6);
 

@@ -275,7 +275,7 @@ void FrmTxt::buildGuide()
     cmdwizardp[1]->setEnabled(false);
 
     // Beside the drop-down boxes, the wheel list, the number sets and the boxes.
-    const QRect places[] = {{5385, 120, 270, 255}, {5385, 1020, 270, 255}, {10710, 60, 300, 255}, {4080, 3300, 300, 255}};
+    const QRect places[] = {{5385, 120, 270, 255}, {5385, 1020, 270, 255}, {10710, 60, 300, 255}, {4065, 3300, 240, 255}};
     for (int i = 0; i < 4; ++i) {
         auto *m = new ClickLabel(QStringLiteral("%1.").arg(i + 1), this);
         m->setObjectName(elementName("Label11", i));

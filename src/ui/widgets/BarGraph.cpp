@@ -67,8 +67,10 @@ void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
 
 void BarGraph::setCountText(int n, const QString &text)
 {
-    if (QLabel *l = countLabel(n); l && l->text() != text)
+    if (QLabel *l = countLabel(n); l && l->text() != text) {
         l->setText(text);
+        fitTextToWidth(l);
+    }
 }
 
 void BarGraph::setMaximum(int from, int to, float maximum)

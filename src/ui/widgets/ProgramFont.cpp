@@ -1,6 +1,8 @@
 #include "ui/widgets/ProgramFont.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace nm {
 
@@ -15,6 +17,26 @@ QFont programFont()
     font.setPointSizeF(7.0);
     font.setStretch(QFont::SemiCondensed);
     return font;
+}
+
+void fitTextToWidth(QLabel *label)
+{
+    static const char *const kDesigned = "designedFont";
+    QVariant designed = label->property(kDesigned);
+    if (!designed.isValid()) {
+        designed = label->font();
+        label->setProperty(kDesigned, designed);
+    }
+    QFont font = designed.value<QFont>();
+    const int width = label->contentsRect().width() - 2 * label->margin();
+    const auto fits = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(label->text()) <= width; };
+    if (!fits(font)) {
+        font.setStretch(QFont::ExtraCondensed);
+        while (!fits(font) && font.pointSizeF() > 5.0)
+            font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
+    }
+    if (label->font() != font)
+        label->setFont(font);
 }
 
 QFont narrowProgramFont()

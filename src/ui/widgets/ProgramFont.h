@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+class QLabel;
+
 namespace nm {
 
 // The fonts every window of the program is drawn in. The windows are laid
@@ -15,6 +17,11 @@ QFont programFont();
 // The same font condensed further, for the controls designed just as wide as
 // their text: the window-bar buttons and the figures over the bars of a graph.
 QFont narrowProgramFont();
+
+// The label's text in its designed font when it fits its width, else in a
+// narrower and then smaller form of that font (down to 5 points) that does:
+// a count of four digits over a bar of two-digit width, for example.
+void fitTextToWidth(QLabel *label);
 
 // Makes programFont() the application's font. Called once at start, before
 // the first window is made (and so by the window tests' fixture).
