@@ -324,6 +324,19 @@ private Q_SLOTS:
             QVERIFY2(w, qPrintable(name));
             QCoreApplication::sendPostedEvents();
             clipped << clippedCaptions(w);
+            // The views a window switches to: the wheel lines, the statistics as text.
+            for (const char *view : {"cmdwizar(0)", "Option4(1)", "lblbutto(0)"}) {
+                if (auto *b = test::findNamed<QWidget>(w, QString::fromLatin1(view))) {
+                    b->setEnabled(true);
+                    if (auto *label = qobject_cast<ClickLabel *>(b))
+                        label->click();
+                    else if (auto *button = qobject_cast<QAbstractButton *>(b))
+                        button->click();
+                    // Views lay out their columns on a timer of their own.
+                    QTest::qWait(20);
+                    clipped << clippedCaptions(w);
+                }
+            }
         }
         clipped.removeDuplicates();
         for (const QString &c : std::as_const(clipped))

@@ -47,6 +47,25 @@ QString section(const QString &name, const QString &key)
 class FrmNewDBTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Each caption stands just over its box, whatever the window's height.
+    void captionsSitOnTheirBoxes()
+    {
+        test::UiFixture fx;
+        FrmNewDB w;
+        w.resize(700, 480);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList pairs{QStringLiteral("Label7(12)"), QStringLiteral("TxtBall01"), QStringLiteral("Label7(5)"),
+                                QStringLiteral("TxtBallBB"), QStringLiteral("Label7(14)"), QStringLiteral("txtDate")};
+        for (int i = 0; i < pairs.size(); i += 2) {
+            QWidget *label = test::findNamed(&w, pairs[i]);
+            QWidget *box = test::findNamed(&w, pairs[i + 1]);
+            QVERIFY(label && box);
+            const int gap = box->geometry().top() - label->geometry().bottom();
+            QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QStringLiteral("%1: %2 px").arg(pairs[i]).arg(gap)));
+        }
+    }
+
     void createsTheEmptyFileWithItsCaptions()
     {
         test::UiFixture fx;

@@ -305,7 +305,11 @@ private Q_SLOTS:
         QCOMPARE(list4->width(), full);
         ws.click(QStringLiteral("lblbutto(0)"));
         QVERIFY(list4->isVisible() && list6->isVisible());
-        QVERIFY(list4->width() < full);
+        // One above the other at the full width, under the one heading row.
+        QCOMPARE(list4->width(), full);
+        QCOMPARE(list6->width(), full);
+        QCOMPARE(list6->x(), list4->x());
+        QVERIFY(list6->y() > list4->geometry().bottom());
 
         // Back to the graph view: the panel goes and the tables are emptied.
         ws.click(QStringLiteral("LabGraph"));

@@ -556,11 +556,12 @@ void StatisticWindow::LabReport_Click()
 
 void StatisticWindow::lblbutto_Click(int index)
 {
-    // Both tables side by side, or one of them at full width.
+    // Both tables one above the other, or one of them alone; always at the
+    // full width, so that the heading row's columns stand over theirs.
     switch (index) {
     case 0:
-        placeTwips(List4, 270, 420, 2370, 4500);
-        placeTwips(List6, 2610, 420, 2370, 4500);
+        placeTwips(List4, 270, 420, 4710, 2220);
+        placeTwips(List6, 270, 2700, 4710, 2220);
         List4->show();
         List6->show();
         break;

@@ -217,6 +217,10 @@ void FrmTxt::buildLists()
         columns << QString::number(c);
     LstWheel = reportList(this, QStringLiteral("LstWheel"), columns);
     placeTwips(LstWheel, 60, 3960, 6900, 3000);
+    // Every number of a line in sight: the columns share the list's width.
+    LstWheel->header()->setMinimumSectionSize(twipsToPixels(this, 300));
+    LstWheel->header()->setStretchLastSection(false);
+    LstWheel->header()->setSectionResizeMode(QHeaderView::Stretch);
     LstWheel->header()->setSectionsClickable(true);
     LstWheel->header()->setSortIndicatorShown(false);
     connect(LstWheel->header(), &QHeaderView::sectionClicked, this, [this](int column) {
