@@ -64,6 +64,35 @@ TEST(DrawFile, PartialRecordAtTheEndIsNotADraw)
     }
 }
 
+TEST(DrawFile, IndexReadsTheNumberValuesOfEveryWholeRecord)
+{
+    // Odd number texts beside plain ones, then a record cut short.
+    QByteArray bytes = DrawFile::encodeRecord(example());
+    DrawRecord odd = example();
+    odd.B1 = QStringLiteral(" 7 ");
+    odd.B2 = QString();
+    odd.B3 = QStringLiteral("x1");
+    odd.B4 = QStringLiteral("100");
+    odd.B5 = QStringLiteral("05");
+    odd.B6 = QStringLiteral("\t49");
+    odd.BB = QStringLiteral("-3");
+    bytes += DrawFile::encodeRecord(odd);
+    bytes += kExample.left(20);
+    QVector<DrawFile::NumberValues> numbers;
+    const DrawFile::Index idx = DrawFile::index(bytes, &numbers);
+    ASSERT_EQ(idx.positions.size(), 2);
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers[0], (DrawFile::NumberValues{5, 12, 23, 34, 41, 47, 9}));
+    const qint8 no = DrawFile::kNotANumber;
+    EXPECT_EQ(numbers[1], (DrawFile::NumberValues{7, 0, no, no, 5, 49, no}));
+    // The same values as the one reader's fields give.
+    for (int r = 0; r < 2; ++r) {
+        const auto fields = DrawFile::recordFields(bytes, idx.positions[r] - 1);
+        for (size_t j = 0; j < 7; ++j)
+            EXPECT_EQ(numbers[r][j], DrawFile::numberFieldValue(fields.texts[j < 6 ? j : 7])) << r << " " << j;
+    }
+}
+
 TEST(DrawFile, RecordFieldsAreViewsThatStopWhereTheBytesEnd)
 {
     const QByteArray bytes = "xy" + kExample;

@@ -71,6 +71,11 @@ struct Entry : test::DrawDatabase {
         QTest::mouseClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
     }
+    // A widget of the window, found by its name.
+    template <class T = QWidget> T *named(const char *name) const
+    {
+        return test::findNamed<T>(w.get(), QLatin1String(name));
+    }
     QLineEdit *change(int i) const { return test::findNamed<QLineEdit>(w.get(), QStringLiteral("TxtChange(%1)").arg(i)); }
     // Types into whatever box has the focus, one key at a time, letting the
     // queued Tab of each key move the focus on as it would for the user.
@@ -122,7 +127,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         QCOMPARE(test::ui(e.w).lblProductName1[4]->text(), QStringLiteral("The last entry was on Sat the 12/03/05"));
-        QVERIFY(e.panel().Shape4->isVisible());
+        QVERIFY(e.named("Shape4")->isVisible());
         QTRY_VERIFY(test::ui(e.w).TxtBall01->hasFocus());
         e.typeKeys(QStringLiteral("230541120933"));
         QVERIFY(test::ui(e.w).TxtBallBB->hasFocus()); // each second digit moved the focus on
@@ -150,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(test::findNamed<QLineEdit>(e.w.get(), QStringLiteral("TxtStartDrawAt(0)"))->text(),
                  QStringLiteral("4"));
         QCOMPARE(e.w->session().currentDraw(), 4);
-        QVERIFY(!e.panel().Shape4->isVisible());
+        QVERIFY(!e.named("Shape4")->isVisible());
         QVERIFY(!test::ui(e.w).tbar3->isEnabled());
         QVERIFY(!test::ui(e.w).cmdSave->isEnabled());
         QCOMPARE(test::ui(e.w).lblProductName1[4]->text(), QStringLiteral("Numerast"));
@@ -275,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(!test::ui(e.w).tbar3->isEnabled());
         QVERIFY(!test::ui(e.w).CmdReset->isEnabled());
         QVERIFY(test::ui(e.w).cmdedit->isEnabled());
-        QVERIFY(!e.panel().Shape4->isVisible());
+        QVERIFY(!e.named("Shape4")->isVisible());
         QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
         QCOMPARE(e.w->selectedRow(), 0);
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("5"));
@@ -315,7 +320,7 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         e.clickRow(0);
-        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
         QCOMPARE(e.rows(), 2);
         e.clickRow(1); // the draw that was third
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("10"));
@@ -349,7 +354,7 @@ private Q_SLOTS:
         Entry e(threeDraws());
         const QByteArray before = fileBytes(e.path);
         e.clickRow(1);
-        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
         QCOMPARE(e.rows(), 2);
         QCOMPARE(e.w->drawLines()->rowCount(), 2);
@@ -367,7 +372,7 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         e.doubleClickRow(1);
-        QVERIFY(e.panel().Picture6->isVisible());
+        QVERIFY(e.named("Picture6")->isVisible());
         QStringList shown;
         for (int i = 0; i < 9; ++i)
             shown << e.change(i)->text();
@@ -392,9 +397,9 @@ private Q_SLOTS:
         QVERIFY(Prompts::shown().isEmpty());
         QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
         QCOMPARE(e.cell(1, 0), QStringLiteral("05"));
-        QVERIFY(e.panel().Picture6->isVisible());
-        QTest::mouseClick(e.panel().CmdCancelSave, Qt::LeftButton);
-        QVERIFY(!e.panel().Picture6->isVisible());
+        QVERIFY(e.named("Picture6")->isVisible());
+        QTest::mouseClick(e.named<ClickLabel>("CmdCancelSave"), Qt::LeftButton);
+        QVERIFY(!e.named("Picture6")->isVisible());
 
         QVERIFY(e.w->close());
         QVector<DrawRecord> expected = threeDraws();
@@ -408,7 +413,7 @@ private Q_SLOTS:
         Entry e(threeDraws());
         e.doubleClickRow(0);
         e.change(8)->setText(QString::fromUtf8("\xe5\x9c\x9f")); // a day the database file cannot hold
-        QTest::mouseClick(e.panel().Label18, Qt::LeftButton);
+        QTest::mouseClick(e.named<ClickLabel>("Label18"), Qt::LeftButton);
         QVERIFY(Prompts::lastShown().text.startsWith(
             QStringLiteral("MainWindow has preformed an illigal operation at Label18_Click\r\n")));
         QCOMPARE(e.cell(0, 8), QStringLiteral("Sat"));
@@ -431,9 +436,9 @@ private Q_SLOTS:
         e.doubleClickRow(2);
         e.change(0)->setText(QStringLiteral("11"));
         e.clickRow(0);
-        QTest::mouseClick(e.panel().Command18, Qt::LeftButton);
+        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
         QCOMPARE(e.panel().rowEditorDraw(), 2);
-        QTest::mouseClick(e.panel().Label18, Qt::LeftButton);
+        QTest::mouseClick(e.named<ClickLabel>("Label18"), Qt::LeftButton);
         QCOMPARE(e.cell(0, 0), QStringLiteral("01"));
         QCOMPARE(e.cell(1, 0), QStringLiteral("11"));
     }
@@ -571,7 +576,7 @@ private Q_SLOTS:
         QCOMPARE(ui.ListView1->model()->rowCount(), 3);
 
         QTest::mouseClick(ui.CmdReset, Qt::LeftButton);
-        QTest::mouseClick(w.entry()->Command18, Qt::LeftButton);
+        QTest::mouseClick(test::findNamed<ClickLabel>(&w, QStringLiteral("Command18")), Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, refusal);
         QCOMPARE(ui.ListView1->model()->rowCount(), 3);
         QVERIFY(w.close());
@@ -687,10 +692,10 @@ private Q_SLOTS:
         for (const char *name : {"Shape4", "Command18", "Picture6", "Label18", "CmdCancelSave", "Label19",
                                  "TxtChange(0)", "TxtChange(8)"})
             QVERIFY2(test::findNamed(e.w.get(), QLatin1String(name)), name);
-        QCOMPARE(e.panel().Command18->text(), QStringLiteral("Delete"));
-        QCOMPARE(e.panel().Command18->toolTip(), QStringLiteral("Delete the current record in the database"));
+        QCOMPARE(e.named<ClickLabel>("Command18")->text(), QStringLiteral("Delete"));
+        QCOMPARE(e.named<ClickLabel>("Command18")->toolTip(), QStringLiteral("Delete the current record in the database"));
         QCOMPARE(test::ui(e.w).TxtBall07->toolTip(), QStringLiteral("Draw Day"));
-        QCOMPARE(bgrFromColour(e.panel().Label18->backColour()), 0xC0C0C0u);
+        QCOMPARE(bgrFromColour(e.named<ClickLabel>("Label18")->backColour()), 0xC0C0C0u);
     }
 };
 

@@ -82,6 +82,12 @@ void scan(MainWindow &w)
     QTRY_VERIFY(!scanOf(w)->scanning());
 }
 
+// A widget of the window, found by its name.
+template <class T> T *named(MainWindow &w, const QString &name)
+{
+    return test::findNamed<T>(&w, name);
+}
+
 QLabel *countLabel(MainWindow &w, int n)
 {
     return test::findNamed<QLabel>(&w, QStringLiteral("Label2(%1)").arg(n));
@@ -126,7 +132,7 @@ private Q_SLOTS:
             // Entry boxes on the last counted draw, every bar scaled to the top count.
             QCOMPARE(test::entryBoxTexts(w), (QStringList{"3", "6", "9", "12", "15", "18", "21", "Sat", "15/01/05"}));
             QCOMPARE(w.graph()->maximum(1), 3.0f);
-            QVERIFY(scanOf(w)->results()->lblbuttons[2]->isEnabled());
+            QVERIFY(named<ClickLabel>(w, "lblbuttons(2)")->isEnabled());
             QVERIFY(test::ui(w).cmdFirst->isEnabled());
             QVERIFY(scanOf(w)->results()->resultsText().startsWith(
                 QStringLiteral("Numerast ball frequency results from the 01/01/05 to the 15/01/05\r\n\r\n"
@@ -199,14 +205,14 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         ScanFilterPanel *filter = scanOf(w)->scanFilter();
-        filter->Combo7->setCurrentText(QStringLiteral("Saturday"));
+        named<QComboBox>(w, "Combo7")->setCurrentText(QStringLiteral("Saturday"));
         filter->Combo7_Click();
         scan(w);
         QCOMPARE(scanOf(w)->result().drawsCounted, 3);
         QCOMPARE(countLabel(w, 1)->text(), QStringLiteral("2"));
         QCOMPARE(countLabel(w, 2)->text(), QStringLiteral("1"));
         QCOMPARE(countLabel(w, 13)->text(), QStringLiteral("0"));
-        QCOMPARE(filter->LabFilterCount->text(), QStringLiteral("3"));
+        QCOMPARE(named<QLabel>(w, "LabFilterCount")->text(), QStringLiteral("3"));
         QVERIFY(scanOf(w)->results()->resultsText().contains(QStringLiteral("01 has appeard 002 times in 3 draws")));
     }
 
@@ -217,13 +223,13 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         scan(w);
-        QCOMPARE(scanOf(w)->results()->TxtResultsBox2->text(),
+        QCOMPARE(named<QLabel>(w, "TxtResultsBox2")->text(),
                  QStringLiteral("The seven most common to date are  = 06 03 02 12 10 01 05\n"
                                 "The seven least common to date are  = 16 17 19 22 23 24 25"));
         GraphOptionsPanel *options = scanOf(w)->graphOptions();
         QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
-        QCOMPARE(options->LstGraphStyles->count(), 3);
-        QCOMPARE(options->LstMainWinSettings->count(), 24);
+        QCOMPARE(named<QListWidget>(w, "LstGraphStyles")->count(), 3);
+        QCOMPARE(named<QListWidget>(w, "LstMainWinSettings")->count(), 24);
         options->SetGraphStyleColdWarmHot();
         // 49 ranked: ranks 1-15 cold, 16-32 warm, 33-49 hot.
         const auto colourOf = [&](int n) { return w.graph()->cell(n)->barColour(); };
@@ -233,12 +239,12 @@ private Q_SLOTS:
         QCOMPARE(colourOf(1), colourFromBgr(kBgrRed));
 
         // "Low to high" changes what the bars show, never the counts.
-        options->LstMainWinSettings->setCurrentRow(2);
+        named<QListWidget>(w, "LstMainWinSettings")->setCurrentRow(2);
         options->GraphDisplaySettings();
         QCOMPARE(w.graph()->numberLabel(49)->text(), QStringLiteral("6"));
         QCOMPARE(w.graph()->value(49), 3.0f);
         QCOMPARE(scanOf(w)->result().count(49), 1);
-        options->LstMainWinSettings->setCurrentRow(1); // "Normal"
+        named<QListWidget>(w, "LstMainWinSettings")->setCurrentRow(1); // "Normal"
         options->GraphDisplaySettings();
         QCOMPARE(w.graph()->numberLabel(49)->text(), QStringLiteral("49"));
         QCOMPARE(w.graph()->value(49), 1.0f);
@@ -251,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(w.graph()->border(7), 0);
         layout->ProgressBar1_MouseDown(7, Qt::LeftButton, {});
         layout->ProgressBar1_MouseDown(30, Qt::LeftButton, {});
-        options->LstMainWinSettings->setCurrentRow(0); // "Refresh Graph"
+        named<QListWidget>(w, "LstMainWinSettings")->setCurrentRow(0); // "Refresh Graph"
         options->GraphDisplaySettings();
         for (int n = 0; n < 100; ++n) {
             QCOMPARE(w.graph()->border(n), 0);
@@ -270,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(options->selectedStyle(), QStringLiteral("Standard (Blue)"));
         QCOMPARE(graphColours(), kBlueScheme);
         Prompts::clearShown();
-        QListWidget *styles = options->LstGraphStyles;
+        QListWidget *styles = named<QListWidget>(w, "LstGraphStyles");
         QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(1)).center());
         QCOMPARE(options->selectedStyle(), QStringLiteral("Cold, Warm & Hot"));
         QCOMPARE(graphColours(), kThreeColourScheme);
@@ -294,9 +300,8 @@ private Q_SLOTS:
         scan(w);
         QCOMPARE(questionsTitled(kRangeChangeTitle), 1);
         QCOMPARE(Prompts::shown().first().text, kRangeChangeText);
-        ScanFilterPanel *filter = scanOf(w)->scanFilter();
-        QVERIFY(filter->OpScanRange->isChecked());
-        QCOMPARE(filter->TxtStartDrawAt[0]->text(), QStringLiteral("199"));
+        QVERIFY(named<QRadioButton>(w, "OpScanRange")->isChecked());
+        QCOMPARE(named<QLineEdit>(w, "TxtStartDrawAt(0)")->text(), QStringLiteral("199"));
         // The counts start again at the draw that changed the rules.
         QCOMPARE(scanOf(w)->result().drawsCounted, 5);
         QCOMPARE(countLabel(w, 50)->text(), QStringLiteral("5"));
@@ -319,7 +324,7 @@ private Q_SLOTS:
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &move);
-        QCOMPARE(scanOf(w)->graphLayout()->TxtGraph->text(),
+        QCOMPARE(named<QLabel>(w, "TxtGraph")->text(),
                  QStringLiteral("7 has been drawn 131 times since the lottery begain.\r\n"
                                 "To date 7 has appeared every 9.419 draws\r\n"));
         QCOMPARE(bar->toolTip(), QStringLiteral("Number 7"));
@@ -328,7 +333,7 @@ private Q_SLOTS:
         QMouseEvent empty(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.graph()->cell(60), &empty);
-        QCOMPARE(scanOf(w)->graphLayout()->TxtGraph->text(), QString());
+        QCOMPARE(named<QLabel>(w, "TxtGraph")->text(), QString());
     }
 
     void stopThenScanCarriesOn()
@@ -368,14 +373,13 @@ private Q_SLOTS:
         frame.MDIForm_Load();
         MainWindow *w = frame.mainWindow();
         w->Form_Activate();
-        ResultsPanel *results = scanOf(*w)->results();
 
-        QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
+        QTest::mousePress(named<ClickLabel>(*w, "lblbuttons(0)"), Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().title, kNoScanTitle);
         QCOMPARE(Prompts::lastShown().text, kNoScanText);
 
         scan(*w);
-        QTest::mousePress(results->lblbuttons[0], Qt::LeftButton);
+        QTest::mousePress(named<ClickLabel>(*w, "lblbuttons(0)"), Qt::LeftButton);
         PrintWindow *report = frame.childWindow<PrintWindow>(false);
         QVERIFY(report);
         const QString body = frequencyReportText(scanOf(*w)->result());
@@ -397,7 +401,7 @@ private Q_SLOTS:
         // Another window was active; coming back must not touch the scan.
         w.Form_Activate();
         ResultsPanel *results = scanOf(w)->results();
-        results->Combo11->setCurrentIndex(0);
+        named<QComboBox>(w, "Combo11")->setCurrentIndex(0);
         results->Combo11_Click();
         QVERIFY(results->resultsText().contains(
             QStringLiteral("01 has appeard 003 times in 5 draws, avarage appearance = 1.6 Draws.\r\n")));
@@ -424,7 +428,7 @@ private Q_SLOTS:
         w.Form_Activate();
         scan(w);
         ResultsPanel *results = scanOf(w)->results();
-        results->Combo11->setCurrentIndex(1);
+        named<QComboBox>(w, "Combo11")->setCurrentIndex(1);
         results->Combo11_Click();
         const QString due = dueReportText(scanOf(w)->result());
         QCOMPARE(results->resultsText(), due);
@@ -439,16 +443,15 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         w.Form_Activate();
-        CombinationCheckerPanel *checker = scanOf(w)->checker();
         const QStringList typed{"6", "05", "4", "3", "2", "1", "7"};
         for (int i = 0; i < 7; ++i)
-            checker->Txtb1[static_cast<size_t>(i)]->setText(typed[i]);
-        QTest::mouseClick(checker->Labscanwinners, Qt::LeftButton);
+            named<QLineEdit>(w, QStringLiteral("Txtb1(%1)").arg(i))->setText(typed[i]);
+        QTest::mouseClick(named<ClickLabel>(w, "Labscanwinners"), Qt::LeftButton);
         QStringList sorted;
-        for (QLineEdit *b : checker->Txtb1)
-            sorted << b->text();
+        for (int i = 0; i < 7; ++i)
+            sorted << named<QLineEdit>(w, QStringLiteral("Txtb1(%1)").arg(i))->text();
         QCOMPARE(sorted, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-        const QString text = checker->txtpermcheck->toPlainText();
+        const QString text = named<QPlainTextEdit>(w, "txtpermcheck")->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("Number combination results\n"
                                                "6 ball matchs = 1 of which 0 contained XB & 1 main\n")));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("You have won the jackpot!"));

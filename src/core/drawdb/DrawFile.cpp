@@ -156,13 +156,20 @@ QString checkWritable(const DrawRecord &record)
     return {};
 }
 
-Index index(const QByteArray &bytes)
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers)
 {
     Index result;
     // Positions past the largest the format addresses are never indexed.
     const qint64 n = std::min<qint64>(bytes.size(), kMaxFileSize);
     const char *data = bytes.constData();
     result.positions.reserve(static_cast<qsizetype>(n / 44 + 1));
+    if (numbers) {
+        numbers->clear();
+        numbers->reserve(static_cast<qsizetype>(n / 44 + 1));
+    }
+    // Where each text of the record being walked starts, and its length.
+    std::array<qint64, DrawRecord::kFieldCount> starts{};
+    std::array<quint16, DrawRecord::kFieldCount> lengths{};
     qint64 pos = 0;
     while (pos < n) {
         if (result.positions.size() >= kMaxRecords) {
@@ -176,12 +183,24 @@ Index index(const QByteArray &bytes)
                 whole = false;
                 break;
             }
-            p += 2 + getU16(data + p);
+            const quint16 len = getU16(data + p);
+            starts[static_cast<size_t>(i)] = p + 2;
+            lengths[static_cast<size_t>(i)] = len;
+            p += 2 + len;
             whole = p <= n;
         }
         if (!whole)
             break;
         result.positions.append(static_cast<qint32>(pos + 1));
+        if (numbers) {
+            // B1..B6 are the first six texts, BB the eighth (after the day).
+            constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
+            NumberValues values{};
+            for (size_t j = 0; j < kNumberTexts.size(); ++j)
+                values[j] = static_cast<qint8>(
+                    fieldValue(data + starts[kNumberTexts[j]], static_cast<qsizetype>(lengths[kNumberTexts[j]])));
+            numbers->append(values);
+        }
         pos = p;
     }
     result.wholeLength = pos;

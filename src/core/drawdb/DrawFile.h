@@ -55,8 +55,12 @@ struct Index {
     qint64 trailingBytes = 0;    // bytes at the end that are not a whole record
     bool tooManyRecords = false; // more than kMaxRecords whole records (the rest is not indexed)
 };
-// Finds the whole records without decoding them.
-Index index(const QByteArray &bytes);
+// The number fields of a record as values (B1..B6, then BB), each as
+// numberFieldValue gives it: 0 when empty, kNotANumber when not a number.
+using NumberValues = std::array<qint8, 7>;
+// Finds the whole records without decoding them. When numbers is given, it
+// also gets the number values of every whole record, read in the same walk.
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers = nullptr);
 
 // The fields of the record that starts at offset (0-based) as views into
 // bytes, without a copy: the one reader of a record's layout. A record cut

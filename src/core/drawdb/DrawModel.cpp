@@ -4,7 +4,6 @@
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,11 +14,6 @@ namespace {
 
 constexpr int kDayField = 6;
 constexpr int kBonusField = 7;
-
-QByteArray digestOf(QByteArrayView bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
 
 qint64 modifiedMs(const QString &path)
 {
@@ -71,8 +65,11 @@ QString DrawModel::open(const QString &path)
     m_readOnly = !(info.permissions() & QFileDevice::WriteOwner)
                  || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     probe.close();
-    DrawFile::Index idx = DrawFile::index(bytes);
-    m_onDisk = FileStamp{bytes.size(), modifiedMs(path), digestOf(bytes)};
+    QVector<NumberBytes> numbers;
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers);
+    // The bytes read are kept (shared with the image, not copied) to tell a
+    // later change on disk; a digest of them would cost more at every open.
+    m_onDisk = FileStamp{bytes.size(), modifiedMs(path), bytes};
     m_changedElsewhere = false;
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
@@ -80,9 +77,7 @@ QString DrawModel::open(const QString &path)
     m_positions = std::move(idx.positions);
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
-    m_numbers.resize(m_positions.size());
-    for (int k = 1; k <= count(); ++k)
-        m_numbers[k - 1] = decodeNumbers(k);
+    m_numbers = std::move(numbers);
     m_path = path;
     m_open = true;
     setChanged(false);
@@ -137,7 +132,7 @@ QString DrawModel::checkFileAsRead()
         if (f.error() != QFileDevice::NoError)
             return QStringLiteral("The database %1 could not be read: %2. Nothing was written to it.")
                 .arg(m_path, f.errorString());
-        same = bytes.size() == m_onDisk.size && digestOf(bytes) == m_onDisk.digest;
+        same = bytes == m_onDisk.contents;
     }
     if (same)
         return {};
@@ -147,7 +142,7 @@ QString DrawModel::checkFileAsRead()
 
 void DrawModel::noteFileAsWritten(const QByteArray &contents)
 {
-    m_onDisk = FileStamp{contents.size(), modifiedMs(m_path), digestOf(contents)};
+    m_onDisk = FileStamp{contents.size(), modifiedMs(m_path), contents};
 }
 
 void DrawModel::close()

@@ -130,7 +130,7 @@ private:
     struct FileStamp {
         qint64 size = -1;
         qint64 modifiedMs = 0;
-        QByteArray digest;
+        QByteArray contents;
     };
     FileStamp m_onDisk;
     bool m_changedElsewhere = false;

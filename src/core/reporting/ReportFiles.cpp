@@ -1,10 +1,14 @@
 #include "reporting/ReportFiles.h"
 
+#include "shell/LineBreaks.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextFiles.h"
+#include "shell/Win1252.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace nm {
 
@@ -47,7 +51,38 @@ QString openReportFile(const QString &fileName, QString *text)
 {
     if (!isSafeReportName(fileName))
         return kBadReportNameMessage;
-    return LoadTextFromFile(reportFilesDir() + u'/' + fileName, text);
+    const QString path = reportFilesDir() + u'/' + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (file.size() > kMaxReportFileBytes)
+        return QStringLiteral("The report %1 is %2 bytes long; the report window shows reports of at most %3 bytes, "
+                              "so it was not opened.")
+            .arg(fileName)
+            .arg(file.size())
+            .arg(kMaxReportFileBytes);
+    // Read no more than the largest report, whatever the file grew to meanwhile.
+    const QByteArray bytes = file.read(kMaxReportFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (bytes.size() > kMaxReportFileBytes)
+        return QStringLiteral("The report %1 is more than %2 bytes long; the report window shows reports of at most "
+                              "%2 bytes, so it was not opened.")
+            .arg(fileName)
+            .arg(kMaxReportFileBytes);
+    qsizetype longest = 0, run = 0;
+    for (const char c : bytes) {
+        run = c == '\r' || c == '\n' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    if (longest > kMaxReportLineLength)
+        return QStringLiteral("The report %1 has a line of %2 characters; the report window shows lines of at most %3 "
+                              "characters, so it was not opened.")
+            .arg(fileName)
+            .arg(longest)
+            .arg(kMaxReportLineLength);
+    *text = eachLineCrLf(fromWin1252(bytes));
+    return {};
 }
 
 QString deleteReportFile(const QString &fileName)

@@ -20,8 +20,12 @@ QStringList listReportFiles();
 // Saves the text as "<name>.rpt", replacing a file of that name; creates the
 // folder when it is missing. A name that is not safe writes nothing.
 QString saveReportFile(const QString &name, const QString &text);
-// Reads a listed report file ("<name>.rpt") into text.
+// Reads a listed report file ("<name>.rpt") into text. A file longer than
+// kMaxReportFileBytes, or with a line longer than kMaxReportLineLength, is
+// refused before it is read whole: the report window could not show it.
 QString openReportFile(const QString &fileName, QString *text);
+inline constexpr qint64 kMaxReportFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMaxReportLineLength = 32768;
 QString deleteReportFile(const QString &fileName);
 
 inline const QString kBadReportNameMessage = QStringLiteral(

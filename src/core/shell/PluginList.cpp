@@ -5,6 +5,8 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,11 +38,85 @@ QString expandAppPath(const QString &location, const QString &programFolder)
     return out;
 }
 
-QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder)
+namespace {
+
+// The entries of the list's bytes: "[plugins] count" first, then the
+// sections "1" to count, first ones only, each with its first "Name" and
+// "location". Nothing else of the file is kept.
+QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &programFolder)
 {
+    const QString plugins = QStringLiteral("plugins");
+    const QString countKey = QStringLiteral("count");
+    QString countText;
+    bool inPlugins = false, pluginsSeen = false, countSeen = false;
+    walkIni(
+        bytes,
+        [&](const QString &name) {
+            inPlugins = name == plugins && !pluginsSeen;
+            pluginsSeen = pluginsSeen || name == plugins;
+        },
+        [&](const QString &key, const QString &value) {
+            if (inPlugins && !countSeen && key == countKey) {
+                countText = value;
+                countSeen = true;
+            }
+        });
+    const double n = leadingNumber(countText);
+    const int count = n >= 1 ? static_cast<int>(std::min(n, 32767.0)) : 0;
+    if (count == 0)
+        return {};
+
+    struct Found {
+        bool section = false, name = false, location = false;
+        PluginEntry entry;
+    };
+    QList<Found> found(count);
+    const QString nameKey = QStringLiteral("name"), locationKey = QStringLiteral("location");
+    Found *current = nullptr;
+    walkIni(
+        bytes,
+        [&](const QString &section) {
+            current = nullptr;
+            bool isNumber = false;
+            const int i = section.toInt(&isNumber);
+            // Only the decimal names "1", "2", ... (not "01" or "+1") name an entry.
+            if (isNumber && i >= 1 && i <= count && section == QString::number(i) && !found[i - 1].section) {
+                current = &found[i - 1];
+                current->section = true;
+            }
+        },
+        [&](const QString &key, const QString &value) {
+            if (!current)
+                return;
+            if (key == nameKey && !current->name) {
+                current->entry.name = value;
+                current->name = true;
+            } else if (key == locationKey && !current->location) {
+                current->entry.location = value;
+                current->location = true;
+            }
+        });
+    // Only the entries the file holds: a count larger than the list adds no
+    // empty items (a stray "count=99999" would build thousands of them).
     QList<PluginEntry> out;
+    for (Found &f : found)
+        if (f.section)
+            out << PluginEntry{f.entry.name, expandAppPath(f.entry.location, programFolder)};
+    return out;
+}
+
+struct ReadList {
+    QString path, programFolder;
+    QByteArray digest;
+    QList<PluginEntry> entries;
+};
+
+} // namespace
+
+QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder, QString *error)
+{
     if (listPath.isEmpty())
-        return out;
+        return {};
     QString path = listPath;
     if (!QFileInfo::exists(path)) {
         const QFileInfo fi(path);
@@ -48,22 +124,23 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return out;
-    // Read and decoded once, however many entries it lists.
-    const IniDocument ini(file.readAll());
-    const double n = leadingNumber(ini.value(QStringLiteral("plugins"), QStringLiteral("count")));
-    const int count = n >= 1 ? static_cast<int>(std::min(n, 32767.0)) : 0;
-    // Only the entries the file holds: a count larger than the list adds no
-    // empty items (a stray "count=99999" would build thousands of them).
-    for (int i = 1; i <= count; ++i) {
-        const QString section = QString::number(i);
-        if (!ini.hasSection(section))
-            continue;
-        const QString location = ini.value(section, QStringLiteral("location"));
-        const QString name = ini.value(section, QStringLiteral("Name"));
-        out << PluginEntry{name, expandAppPath(location, programFolder)};
+        return {};
+    if (file.size() > kMaxPluginListBytes) {
+        if (error)
+            *error = QStringLiteral("The plug-in list %1 is %2 bytes long; a plug-in list may be at most %3 bytes, so "
+                                    "it was not read and the Plugins menu lists no programs.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(file.size())
+                         .arg(kMaxPluginListBytes);
+        return {};
     }
-    return out;
+    const QByteArray bytes = file.read(kMaxPluginListBytes);
+    // Parsed again only when the file changed since the last read.
+    static ReadList last;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    if (last.path != path || last.programFolder != programFolder || last.digest != digest)
+        last = ReadList{path, programFolder, digest, parsePluginList(bytes, programFolder)};
+    return last.entries;
 }
 
 } // namespace nm

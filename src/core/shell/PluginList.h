@@ -20,7 +20,11 @@ QString pluginListPath();
 // The entries of the list: the sections "1" to "[plugins] count" that the file
 // holds, in that order (a count that is not a number reads as 0; a section
 // that is missing gives no entry).
-QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder);
+// Only the entries counted are kept, whatever else the file holds; a file
+// longer than kMaxPluginListBytes is not read (error then says why, when given).
+// The list is read and parsed again only when the file changed.
+QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder, QString *error = nullptr);
+inline constexpr qint64 kMaxPluginListBytes = 1024 * 1024;
 
 // Replaces the first two "$app.path$" (any case) by the program folder.
 QString expandAppPath(const QString &location, const QString &programFolder);

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace nm {
 
 // The value of a key in an INI file ("[section]" headers, "key=value" lines,
@@ -17,6 +19,13 @@ QString ReadIni(int section, const QString &key, const QString &filePath);
 QString ReadIniBytes(const QString &section, const QString &key, const QByteArray &bytes);
 
 inline constexpr int kIniValueLimit = 254;
+
+// Walks the file's lines once, as ReadIni reads them: onSection(name) for each
+// "[name]" header (the name trimmed and case-folded), onValue(key, value) for
+// each "key=value" line (the key trimmed and case-folded, the value as ReadIni
+// gives it). For a reader that keeps only what it needs.
+void walkIni(const QByteArray &bytes, const std::function<void(const QString &section)> &onSection,
+             const std::function<void(const QString &key, const QString &value)> &onValue);
 
 // An INI file read once, for a reader that looks up many keys (the plug-in
 // list): the same answers as ReadIniBytes without reading the text again.

@@ -91,6 +91,10 @@ public:
     // The draw the row editor is open on, 0 when none.
     int rowEditorDraw() const { return m_rowEditorDraw; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Widgets (names as the window has always had them).
     QFrame *Shape4 = nullptr;       // frame around the entry area while adding or editing
     ClickLabel *Command18 = nullptr; // "Delete"
@@ -100,10 +104,6 @@ public:
     ClickLabel *CmdCancelSave = nullptr;
     QLabel *Label19 = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void setMode(Mode mode);
     void buildWidgets();
     void installBoxHandling();

@@ -27,15 +27,15 @@ public:
     void Labscanwinners_Click();
     void Txtb1_LostFocus(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     std::array<QLineEdit *, 7> Txtb1{};
     std::array<QLabel *, 7> boxCaptions{}; // Label7(3), (4), (6), (16) to (19): "B1".."B6", "XB"
     ClickLabel *Labscanwinners = nullptr;
     QPlainTextEdit *txtpermcheck = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     QPointer<MainScanController> m_scan; // the scan goes first when the window closes
 };
 

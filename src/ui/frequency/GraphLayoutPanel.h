@@ -34,6 +34,7 @@ public:
     // The tool tips of the number labels ("7 has appeared 131 times ").
     void refreshNumberTips();
 
+private:
     QScrollBar *HBar = nullptr;
     QScrollBar *HScroll1 = nullptr;
     QLabel *TxtGraph = nullptr;
@@ -43,7 +44,6 @@ public:
     std::array<QLabel *, 6> Label10{}; // its average gap in draws
     std::array<QLabel *, 100> Label11{}; // gap label of number n (element 0 unused)
 
-private:
     void layoutGapLabels();
 
     MainScanController *m_scan;

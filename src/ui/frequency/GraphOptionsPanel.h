@@ -33,13 +33,13 @@ public:
     // The text of the selected style, empty when none.
     QString selectedStyle() const;
 
-    QListWidget *LstMainWinSettings = nullptr;
-    QListWidget *LstGraphStyles = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QListWidget *LstMainWinSettings = nullptr;
+    QListWidget *LstGraphStyles = nullptr;
+
     void applyStyle(int row);
 
     QPointer<MainScanController> m_scan; // the scan goes first when the window closes

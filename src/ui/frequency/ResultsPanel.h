@@ -37,12 +37,12 @@ public:
     // The results box's text, lines ending in CR LF.
     QString resultsText() const { return m_text; }
 
+private:
     QPlainTextEdit *TxtResultsBox = nullptr;
     QLabel *TxtResultsBox2 = nullptr;
     QComboBox *Combo11 = nullptr;
     std::array<ClickLabel *, 3> lblbuttons{}; // elements 0 "Print" and 2 "Make Wheel"
 
-private:
     void setResultsText(const QString &text);
 
     MainScanController *m_scan;

@@ -116,6 +116,16 @@ void ScanFilterPanel::setRangeStart(int draw)
     TxtStartDrawAt[0]->setText(QString::number(draw));
 }
 
+QString ScanFilterPanel::rangeStartText() const
+{
+    return TxtStartDrawAt[0]->text();
+}
+
+void ScanFilterPanel::setRangeStartText(const QString &text)
+{
+    TxtStartDrawAt[0]->setText(text);
+}
+
 void ScanFilterPanel::setFilterCount(int count)
 {
     LabFilterCount->setText(QString::number(count));

@@ -33,6 +33,9 @@ public:
     // Selects "Scan Selected Range" with the start box at the draw (after a
     // range change was accepted).
     void setRangeStart(int draw);
+    // The text of the range start box (TxtStartDrawAt(0)).
+    QString rangeStartText() const;
+    void setRangeStartText(const QString &text);
     // The filtered count beside "Filtered Count".
     void setFilterCount(int count);
 
@@ -42,6 +45,10 @@ public:
     void List7_Click(int row);
     void TxtStartDrawAt_KeyUp();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QLabel *LabFilterCount = nullptr;
     QComboBox *Combo7 = nullptr;
     QRadioButton *Option6 = nullptr;
@@ -50,10 +57,6 @@ public:
     QFrame *Frame4 = nullptr;
     std::array<QLineEdit *, 2> TxtStartDrawAt{};
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void build();
 
     QPointer<MainScanController> m_scan; // the scan goes first when the window closes

@@ -521,7 +521,10 @@ void frmMain::LoadPlugins()
 {
     while (MnuSepPlugs1.size() > 1)
         delete MnuSepPlugs1.takeLast();
-    const QList<PluginEntry> entries = readPluginList(pluginListPath(), ProgramFolder::root());
+    QString error;
+    const QList<PluginEntry> entries = readPluginList(pluginListPath(), ProgramFolder::root(), &error);
+    if (!error.isEmpty())
+        Prompts::warning(this, error);
     for (int i = 0; i < entries.size(); ++i) {
         const int index = i + 1;
         auto *a = new QAction(entries[i].name, this);
