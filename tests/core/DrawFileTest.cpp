@@ -71,7 +71,7 @@ TEST(DrawFile, IndexReadsTheNumberValuesOfEveryWholeRecord)
     DrawRecord odd = example();
     odd.B1 = QStringLiteral(" 7 ");
     odd.B2 = QString();
-    odd.B3 = QStringLiteral("x1");
+    odd.B3 = QStringLiteral("1x");
     odd.B4 = QStringLiteral("100");
     odd.B5 = QStringLiteral("05");
     odd.B6 = QStringLiteral("\t49");

@@ -196,9 +196,15 @@ Index index(const QByteArray &bytes, QVector<NumberValues> *numbers)
             // B1..B6 are the first six texts, BB the eighth (after the day).
             constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
             NumberValues values{};
-            for (size_t j = 0; j < kNumberTexts.size(); ++j)
-                values[j] = static_cast<qint8>(
-                    fieldValue(data + starts[kNumberTexts[j]], static_cast<qsizetype>(lengths[kNumberTexts[j]])));
+            for (size_t j = 0; j < kNumberTexts.size(); ++j) {
+                const char *text = data + starts[kNumberTexts[j]];
+                const quint16 len = lengths[kNumberTexts[j]];
+                // Nearly every number is two plain digits; only the rest takes the general reading.
+                const unsigned d0 = len == 2 ? static_cast<unsigned char>(text[0]) - unsigned{'0'} : 10u;
+                const unsigned d1 = len == 2 ? static_cast<unsigned char>(text[1]) - unsigned{'0'} : 10u;
+                values[j] = static_cast<qint8>(d0 < 10 && d1 < 10 ? static_cast<int>(d0 * 10 + d1)
+                                                                  : fieldValue(text, static_cast<qsizetype>(len)));
+            }
             numbers->append(values);
         }
         pos = p;
