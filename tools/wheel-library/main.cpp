@@ -105,6 +105,17 @@ std::string trim(const std::string &s)
     return s.substr(b, e - b + 1);
 }
 
+// The trimmed cells of a markdown table row "| a | b |".
+std::vector<std::string> tableCells(const std::string &row)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream cs(row.substr(1));
+    while (std::getline(cs, cell, '|'))
+        cells.push_back(trim(cell));
+    return cells;
+}
+
 struct BestKnown {
     long long size = 0;
     bool upperOnly = false; // "≤ N": a size some search reached, smaller may exist
@@ -137,11 +148,7 @@ std::map<Key, BestKnown> readBestKnown(const std::string &path)
             inTable = false;
             continue;
         }
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream cs(line.substr(1));
-        while (std::getline(cs, cell, '|'))
-            cells.push_back(trim(cell));
+        const std::vector<std::string> cells = tableCells(line);
         if (!inTable) {
             // A header row.
             inTable = true;
@@ -200,11 +207,7 @@ std::map<Key, std::pair<std::size_t, std::string>> readMadeBy(const std::string 
         line = trim(line);
         if (line.empty() || line[0] != '|')
             continue;
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream cs(line.substr(1));
-        while (std::getline(cs, cell, '|'))
-            cells.push_back(trim(cell));
+        const std::vector<std::string> cells = tableCells(line);
         if (madeCol < 0) {
             for (std::size_t i = 0; i < cells.size(); ++i)
                 if (cells[i] == "made by")
