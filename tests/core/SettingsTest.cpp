@@ -26,6 +26,22 @@ TEST(SettingsStore, NamesMatchWithoutRegardToCaseAndPersist)
               QStringLiteral("dflt"));
 }
 
+TEST(SettingsStore, TheFileIsReadableByItsOwnerAlone)
+{
+    // It holds the servers' passwords; a file left open to others is closed at the next write.
+    test::TempProgramFolder folder;
+    const QString path = folder.settings().filePath();
+    ASSERT_FALSE(path.isEmpty());
+    for (const QString &value : {QStringLiteral("first"), QStringLiteral("second")}) {
+        ASSERT_TRUE(folder.settings().set(QStringLiteral("Quorvale"), QStringLiteral("Setting"),
+                                          QStringLiteral("LiveUpdateServerPassword"), value));
+        EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << value.toStdString();
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+}
+
 TEST(SettingsStore, FirstRunDefaults)
 {
     test::TempProgramFolder folder;

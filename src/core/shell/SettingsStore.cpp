@@ -158,7 +158,8 @@ bool SettingsStore::save()
         merged.m_entries = m_entries;
         merged.m_order = m_order;
     }
-    if (!WriteFileBytes(m_filePath, serialize(merged)).isEmpty())
+    // The file holds the servers' passwords: it is the user's alone.
+    if (!WriteFileBytes(m_filePath, serialize(merged), FileAccess::OwnerOnly).isEmpty())
         return false;
     m_entries = std::move(merged.m_entries);
     m_order = std::move(merged.m_order);

@@ -82,12 +82,19 @@ namespace {
 
 // Writes the file whole through a temporary file renamed over it; the reason
 // when it could not, empty on success.
-QString writeWhole(const QString &path, const QByteArray &bytes)
+QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared)
 {
     RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
+    // The temporary file is made the user's alone before a byte goes in, and
+    // the rename keeps that for the file itself.
+    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("it could not be made readable by its owner alone: %1").arg(why);
+    }
     // A short write (a full disk, a file-size limit) is a failure like any
     // other: the temporary file is dropped and the file stays as it was. The
     // buffer is flushed and the size checked here, because commit() does not
@@ -112,9 +119,9 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-QString WriteFileBytes(const QString &path, const QByteArray &bytes)
+QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access)
 {
-    if (const QString why = writeWhole(path, bytes); !why.isEmpty())
+    if (const QString why = writeWhole(path, bytes, access); !why.isEmpty())
         return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
     return {};
 }

@@ -12,8 +12,12 @@ namespace nm {
 // failed write leaves the previous file as it was. Every operation returns an
 // error text, empty on success.
 
+// Who may read a file the program writes: anyone the folder lets, or the
+// user alone (a file that holds a password).
+enum class FileAccess { Shared, OwnerOnly };
+
 // The bytes of a whole file, replaced through a temporary file.
-QString WriteFileBytes(const QString &path, const QByteArray &bytes);
+QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared);
 QString ReadFileBytes(const QString &path, QByteArray *bytes);
 // The same, first keeping the file it replaces as "<path>.bak" (a former
 // .bak is replaced only by a whole new one). When the copy cannot be made
