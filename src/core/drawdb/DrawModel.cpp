@@ -226,9 +226,6 @@ QString DrawModel::append(const DrawRecord &record)
     const QByteArray bytes = DrawFile::encodeRecord(record);
     const qint32 at = static_cast<qint32>(m_image.size() + 1);
 
-    if (const QString why = checkFileAsRead(); !why.isEmpty())
-        return why;
-
     if (m_trailingBytes > 0 || m_changed) {
         // The file does not end where the model does: write it whole.
         m_image.append(bytes);
@@ -245,6 +242,9 @@ QString DrawModel::append(const DrawRecord &record)
         return {};
     }
 
+    // The whole-file write above checks the file itself; this one checks here.
+    if (const QString why = checkFileAsRead(); !why.isEmpty())
+        return why;
     RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
     // Unbuffered: a short write shows in what write() returns, and nothing is
     // left in a buffer to be written after the part written is taken back.
