@@ -69,7 +69,7 @@ QString DrawModel::open(const QString &path)
     DrawFile::Index idx = DrawFile::index(bytes, &numbers);
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
-    m_onDisk = FileStamp{bytes.size(), modifiedMs(path), bytes};
+    m_onDisk = FileStamp{modifiedMs(path), bytes};
     m_changedElsewhere = false;
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
@@ -120,7 +120,7 @@ QString DrawModel::checkFileAsRead()
                        "see the draws it holds now.")
             .arg(fileName());
     const QFileInfo info(m_path);
-    bool same = info.exists() && info.size() == m_onDisk.size && modifiedMs(m_path) == m_onDisk.modifiedMs;
+    bool same = info.exists() && info.size() == m_onDisk.contents.size() && modifiedMs(m_path) == m_onDisk.modifiedMs;
     if (same) {
         // A change of the same size within the same clock tick keeps both:
         // only the content tells.
@@ -142,7 +142,7 @@ QString DrawModel::checkFileAsRead()
 
 void DrawModel::noteFileAsWritten(const QByteArray &contents)
 {
-    m_onDisk = FileStamp{contents.size(), modifiedMs(m_path), contents};
+    m_onDisk = FileStamp{modifiedMs(m_path), contents};
 }
 
 void DrawModel::close()

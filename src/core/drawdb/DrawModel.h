@@ -128,7 +128,6 @@ private:
 
     // What the file held when this model last read or wrote it.
     struct FileStamp {
-        qint64 size = -1;
         qint64 modifiedMs = 0;
         QByteArray contents;
     };
