@@ -1,9 +1,9 @@
 #include "platform/Printer.h"
 
 #include "shell/LineBreaks.h"
+#include "shell/TextFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -72,18 +72,15 @@ QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QStrin
         printer.setOutputFileName(part);
         error = printPages(printer, text, jobName);
     }
-    // The pages are checked on disk before the file takes its name.
-    QFile written(part);
-    if (error.isEmpty() && (!written.open(QIODevice::ReadOnly) || !written.read(5).startsWith("%PDF-")
-                            || !written.readAll().contains("%%EOF")))
+    // The pages are checked before they replace the file, which is then
+    // written as every file of the program is: whole, or not at all.
+    QByteArray pages;
+    if (error.isEmpty()
+        && (!ReadFileBytes(part, &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
         error = QStringLiteral("The PDF file %1 was not written whole.").arg(pdfPath);
-    written.close();
-    if (error.isEmpty() && QFileInfo::exists(pdfPath) && !QFile::remove(pdfPath))
-        error = QStringLiteral("The file %1 could not be replaced.").arg(pdfPath);
-    if (error.isEmpty() && !QFile::rename(part, pdfPath))
-        error = QStringLiteral("The PDF file could not be saved as %1.").arg(pdfPath);
-    if (!error.isEmpty())
-        QFile::remove(part);
+    QFile::remove(part);
+    if (error.isEmpty())
+        error = WriteFileBytes(pdfPath, pages);
     return error;
 }
 

@@ -43,7 +43,7 @@ private Q_SLOTS:
         view.takeCounts(result);
         view.bar(7).band = Band::Hot;
         view.bar(12).visible = false;
-        graph.show(view.look(kThreeColourScheme));
+        graph.showLook(view.look(kThreeColourScheme));
         QCOMPARE(graph.cell(7)->property("value").toFloat(), 80.0f);
         QCOMPARE(graph.cell(7)->property("maximum").toFloat(), 110.0f); // grown by 10 once
         QCOMPARE(graph.cell(7)->barColour(), colourFromBgr(kBgrRed));
@@ -66,7 +66,7 @@ private Q_SLOTS:
         const int g = StatsGraphView::kMainBall;
         view.bar(g, 3) = {7.0f, 9.0f, true, false, true, kBgrRed, kBgrWhite};
         view.bar(g, 4).visible = false;
-        graph.show(view.look(g));
+        graph.showLook(view.look(g));
         QCOMPARE(graph.cell(3)->property("value").toFloat(), 7.0f);
         QCOMPARE(graph.cell(3)->property("maximum").toFloat(), 9.0f);
         QVERIFY(!graph.cell(3)->isEnabled());

@@ -57,6 +57,11 @@ ImportRow::ImportRow(std::initializer_list<QString> cells) : ImportRow()
         set(column++, cell);
 }
 
+const QString &ImportRow::twoDigitText(int value)
+{
+    return digitTexts().texts[static_cast<size_t>(11 + value)];
+}
+
 const QString *ImportRow::textOf(int column) const
 {
     for (const auto &t : m_texts)

@@ -77,6 +77,9 @@ public:
     // The value of a cell of one or two digits ("7", "07", "00"), -1 for any other cell.
     int digits(int column) const;
 
+    // The shared two-digit text "00".."99" of a value 0..99.
+    static const QString &twoDigitText(int value);
+
     static constexpr int size() { return ImportColumn::Count; }
     // The cells of columns first..last.
     QStringList cells(int first = 0, int last = ImportColumn::Count - 1) const;

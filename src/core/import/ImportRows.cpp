@@ -20,49 +20,13 @@ inline bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The texts of one and two digits ("0".."9", "00".."99"), shared by every
-// cell that holds one, so a list of 32,767 draws costs no text of its own
-// for its numbers.
-class DigitTexts {
-public:
-    DigitTexts()
-    {
-        for (int v = 0; v < 10; ++v)
-            m_chars[static_cast<size_t>(v)] = static_cast<char16_t>(u'0' + v);
-        for (int v = 0; v < 100; ++v) {
-            m_chars[static_cast<size_t>(10 + 2 * v)] = static_cast<char16_t>(u'0' + v / 10);
-            m_chars[static_cast<size_t>(11 + 2 * v)] = static_cast<char16_t>(u'0' + v % 10);
-        }
-        for (int v = 0; v < 10; ++v)
-            m_one[static_cast<size_t>(v)] = QString::fromRawData(reinterpret_cast<const QChar *>(&m_chars[static_cast<size_t>(v)]), 1);
-        for (int v = 0; v < 100; ++v)
-            m_two[static_cast<size_t>(v)] =
-                QString::fromRawData(reinterpret_cast<const QChar *>(&m_chars[static_cast<size_t>(10 + 2 * v)]), 2);
-    }
-    // "0" + the digit, for one digit.
-    QString padded(QChar digit) const { return m_two[static_cast<size_t>(digit.unicode() - u'0')]; }
-    // The two-digit text of 0..99.
-    const QString &two(int value) const { return m_two[static_cast<size_t>(value)]; }
-
-private:
-    std::array<char16_t, 210> m_chars{};
-    std::array<QString, 10> m_one;
-    std::array<QString, 100> m_two;
-};
-
-const DigitTexts &digitTexts()
-{
-    static const DigitTexts texts;
-    return texts;
-}
-
 // SortLenghts for a cell, sharing the text of a padded digit.
 void padCell(QString &text)
 {
     if (text.size() == 2)
         return;
     if (text.size() == 1 && isDigit(text[0]))
-        text = digitTexts().padded(text[0]);
+        text = ImportRow::twoDigitText(text[0].unicode() - u'0');
     else
         SortLenghts(text);
 }
@@ -265,10 +229,9 @@ bool SortData(ImportRow &row)
         exchange(4, 5);
         exchange(1, 2);
         exchange(3, 4);
-        const DigitTexts &texts = digitTexts();
         for (int i = 0; i < 6; ++i)
             row.set(ImportColumn::FirstBall + i,
-                    i < n ? texts.two(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent));
+                    i < n ? ImportRow::twoDigitText(values[static_cast<size_t>(i)]) : (i == n ? kZero : kAbsent));
     } else {
         sortAnyNumbers(row);
     }

@@ -306,7 +306,7 @@ void MainScanController::MakeTheGraphInVisible()
 
 void MainScanController::showView()
 {
-    m_window->graph()->show(m_session.view().look(appearance().scheme()));
+    m_window->graph()->showLook(m_session.view().look(appearance().scheme()));
     m_layout->refreshNumberTips();
 }
 

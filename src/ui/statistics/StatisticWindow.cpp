@@ -832,7 +832,7 @@ void StatisticWindow::lblbuttons_MouseUp(int)
 
 void StatisticWindow::showGraph(int graph)
 {
-    m_graphs[static_cast<size_t>(graph)]->show(m_session.view().look(graph));
+    m_graphs[static_cast<size_t>(graph)]->showLook(m_session.view().look(graph));
 }
 
 void StatisticWindow::showGraphs()

@@ -117,7 +117,7 @@ void BarGraph::repaintCell(const BarCell *cell)
         update(cell->geometry());
 }
 
-void BarGraph::show(const BarLook &look)
+void BarGraph::showLook(const BarLook &look)
 {
     m_showing = true;
     const int from = std::max(m_first, look.first);

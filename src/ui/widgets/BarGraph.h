@@ -71,8 +71,7 @@ public:
     // visibility, and what the look gives of its pointer state, marker,
     // colours and label captions (what it leaves absent stays as shown).
     // Cells the look has none for stay as they are.
-    void show(const BarLook &look);
-
+    void showLook(const BarLook &look);
 
     // Where a cell without a tool tip of its own takes its tip from: asked
     // for cell n's tip when the pointer rests on it or a screen reader asks,
