@@ -15,6 +15,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Named.h"
+#include "ui/widgets/PanelRegion.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 #include "ui/wheelgen/FrmTxt.h"
@@ -103,8 +104,7 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QWidget(scan->window()->a
 
 void ResultsPanel::place(QWidget *widget, double left, double top, double width, double height) const
 {
-    // Where the window has always had it, whatever the rounding of the region.
-    widget->setGeometry(twipsRect(this, left, top, width, height).translated(-pos()));
+    placeTwipsInRegion(this, widget, left, top, width, height);
 }
 
 ResultsView ResultsPanel::view() const
