@@ -47,16 +47,8 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(TxtGraph, 5800, 2780, 4800, 400);
 
-    // A gap label for every number the graph shows.
-    for (int n = 1; n < BarGraph::kBars; ++n) {
-        auto *l = new QLabel(QStringLiteral("0"), graph);
-        l->setObjectName(elementName("Label11", n));
-        l->setFont(narrowProgramFont());
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Label11[static_cast<size_t>(n)] = l;
-    }
-    layoutGapLabels();
+    // The number labels' tips, once the graph has made its labels.
+    connect(graph, &BarGraph::captionLabelsMade, this, &GraphLayoutPanel::refreshNumberTips);
 
     connect(graph, &BarGraph::barHovered, this, [this](int n, QPoint) { ProgressBar1_MouseMove(n); });
     connect(graph, &BarGraph::barPressed, this, &GraphLayoutPanel::ProgressBar1_MouseDown);
@@ -69,7 +61,6 @@ void GraphLayoutPanel::DoTextBoxExpandshion()
         return;
     BarGraph *graph = w->graph();
     graph->setGeometry(-1, -1, std::max(graph->contentWidth(), twipsToPixels(w->asWidget(), kInnerWidthTwips)), w->graphFrame()->height());
-    layoutGapLabels();
     HBar->show();
     SizeGraphScrollBar();
 }
@@ -95,16 +86,6 @@ void GraphLayoutPanel::setBarWidthTwips(int twips)
     ScanWindow *w = m_scan->window();
     w->graph()->setBarWidth(twipsToPixels(w->asWidget(), twips));
     DoTextBoxExpandshion();
-}
-
-void GraphLayoutPanel::layoutGapLabels()
-{
-    BarGraph *graph = m_scan->window()->graph();
-    for (int n = 1; n < BarGraph::kBars; ++n) {
-        const QRect bar = graph->cell(n)->geometry();
-        Label11[static_cast<size_t>(n)]->setGeometry(bar.left(), bar.top() + 1, bar.width(), 12);
-        Label11[static_cast<size_t>(n)]->raise();
-    }
 }
 
 void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
@@ -152,26 +133,24 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
             graph->setCountText(n, QStringLiteral("0"));
             continue;
         }
-        if (n > 0) {
-            Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
-            fitTextToWidth(Label11[static_cast<size_t>(n)]);
-        }
+        if (n > 0)
+            graph->setGapText(n, gapLabelText(n, result));
     }
     const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
     if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
         const QString gap = bonusGapLabelText(bonus, result);
         if (gap.isEmpty())
             graph->setCountText(bonus, QStringLiteral("0"));
-        else {
-            Label11[static_cast<size_t>(bonus)]->setText(gap);
-            fitTextToWidth(Label11[static_cast<size_t>(bonus)]);
-        }
+        else
+            graph->setGapText(bonus, gap);
     }
 }
 
 void GraphLayoutPanel::refreshNumberTips()
 {
     BarGraph *graph = m_scan->window()->graph();
+    if (!graph->hasCaptionLabels())
+        return;
     for (int i = 0; i < BarGraph::kBars; ++i)
         graph->numberLabel(i)->setToolTip(numberLabelTip(graph->numberLabel(i)->text(), graph->countLabel(i)->text()));
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPoint>
 
-#include <array>
 
 class QLabel;
 class QPushButton;
@@ -14,8 +13,8 @@ namespace nm {
 class MainScanController;
 
 // The main graph's surroundings: the scroll bar that moves the graph, the
-// hover text and the gap label under every bar, the bars' width; and what the
-// mouse does on the bars.
+// hover text, the texts of the gap labels over the bars (the graph holds the
+// labels), the bars' width; and what the mouse does on the bars.
 class GraphLayoutPanel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GraphLayoutPanel)
@@ -42,9 +41,6 @@ private:
     QScrollBar *HBar = nullptr;
     QLabel *TxtGraph = nullptr;
     QPushButton *Command1 = nullptr;
-    std::array<QLabel *, 100> Label11{}; // gap label of number n (element 0 unused)
-
-    void layoutGapLabels();
 
     MainScanController *m_scan;
 };

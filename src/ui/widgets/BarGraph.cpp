@@ -8,21 +8,30 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace nm {
 namespace {
 constexpr int kLabelHeight = 14;
+constexpr int kGapLabelHeight = 12;
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kGapAlignment = Qt::AlignHCenter | Qt::AlignTop;
+bool s_captionsAfterFirstPaint = false;
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(elementName(array, n));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setAlignment(kCaptionAlignment);
     return label;
 }
 } // namespace
 
-BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
+BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
+    Arrays main;
+    main.gapLabels = QStringLiteral("Label11");
+    return main;
+}(), parent) {}
 
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
@@ -37,23 +46,177 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
         connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
         m_cells << c;
-        if (!arrays.numberLabels.isEmpty())
-            m_numberLabels << makeLabel(arrays.numberLabels, n, QString::number(n), this);
-        if (!arrays.countLabels.isEmpty())
-            m_countLabels << makeLabel(arrays.countLabels, n, QStringLiteral("0"), this);
+    }
+    m_numberRow.array = arrays.numberLabels;
+    m_countRow.array = arrays.countLabels;
+    m_gapRow.array = arrays.gapLabels;
+    m_numberRow.firstNumber = m_first;
+    m_countRow.firstNumber = m_first;
+    m_gapRow.firstNumber = std::max(m_first, 1);
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        if (caption.array.isEmpty())
+            continue;
+        for (int n = caption.firstNumber; n <= m_last; ++n)
+            caption.texts << (r == Row::Number ? QString::number(n) : QStringLiteral("0"));
+        caption.colours.resize(caption.texts.size());
+        m_captionsPending = true;
     }
     resize(contentWidth(), 160);
+    if (!s_captionsAfterFirstPaint)
+        makeCaptionLabels();
     layoutCells();
+}
+
+void BarGraph::setCaptionsAfterFirstPaint(bool after)
+{
+    s_captionsAfterFirstPaint = after;
+}
+
+void BarGraph::makeCaptionLabels()
+{
+    if (!m_captionsPending)
+        return;
+    m_captionsPending = false;
+    const bool showNow = isVisible();
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        if (caption.array.isEmpty())
+            continue;
+        for (int i = 0; i < caption.texts.size(); ++i) {
+            const int n = caption.firstNumber + i;
+            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
+            QLabel *l = makeLabel(caption.array, n, created, this);
+            if (r == Row::Gap) {
+                l->setFont(narrowProgramFont());
+                l->setAlignment(kGapAlignment);
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            if (caption.colours[i].isValid()) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, caption.colours[i]);
+                l->setPalette(p);
+            }
+            caption.labels << l;
+        }
+    }
+    layoutCells();
+    // Texts changed before the labels were made, fitted as they would have been.
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.labels.size(); ++i) {
+            QLabel *l = caption.labels[i];
+            if (l->text() == caption.texts[i])
+                continue;
+            l->setText(caption.texts[i]);
+            if (r != Row::Number)
+                fitTextToWidth(l);
+        }
+        caption.texts.clear();
+        caption.colours.clear();
+    }
+    if (showNow) {
+        for (Row r : {Row::Number, Row::Count, Row::Gap})
+            for (QLabel *l : std::as_const(row(r).labels))
+                l->show();
+    }
+    Q_EMIT captionLabelsMade();
+}
+
+QLabel *BarGraph::label(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return nullptr;
+    if (m_captionsPending)
+        const_cast<BarGraph *>(this)->makeCaptionLabels();
+    return caption.labels[n - caption.firstNumber];
 }
 
 QLabel *BarGraph::numberLabel(int n) const
 {
-    return m_numberLabels.isEmpty() ? nullptr : m_numberLabels[n - m_first];
+    return label(Row::Number, n);
 }
 
 QLabel *BarGraph::countLabel(int n) const
 {
-    return m_countLabels.isEmpty() ? nullptr : m_countLabels[n - m_first];
+    return label(Row::Count, n);
+}
+
+QLabel *BarGraph::gapLabel(int n) const
+{
+    return label(Row::Gap, n);
+}
+
+QString BarGraph::captionText(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return {};
+    return m_captionsPending ? caption.texts[n - caption.firstNumber] : caption.labels[n - caption.firstNumber]->text();
+}
+
+QColor BarGraph::captionColour(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return {};
+    if (!m_captionsPending)
+        return caption.labels[n - caption.firstNumber]->palette().color(QPalette::WindowText);
+    const QColor own = caption.colours[n - caption.firstNumber];
+    return own.isValid() ? own : palette().color(QPalette::WindowText);
+}
+
+void BarGraph::setCaptionText(Row r, int n, const QString &text, bool fit)
+{
+    CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return;
+    const int i = n - caption.firstNumber;
+    if (!m_captionsPending) {
+        QLabel *l = caption.labels[i];
+        if (l->text() != text)
+            l->setText(text);
+        if (fit)
+            fitTextToWidth(l);
+        return;
+    }
+    if (caption.texts[i] != text) {
+        caption.texts[i] = text;
+        update(captionRect(r, n));
+    }
+}
+
+QRect BarGraph::captionRect(Row r, int n) const
+{
+    const QRect bar = cell(n)->geometry();
+    switch (r) {
+    case Row::Count: return {bar.left(), 0, m_barWidth, kLabelHeight};
+    case Row::Number: return {bar.left(), bar.bottom() + 1, m_barWidth, kLabelHeight};
+    case Row::Gap: return {bar.left(), bar.top() + 1, bar.width(), kGapLabelHeight};
+    }
+    return {};
+}
+
+void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
+{
+    // What the labels will show, as they would show it: the graph's font,
+    // narrowed where a changed text needs it, in the label's colour.
+    const QFont designed = font();
+    for (Row r : {Row::Count, Row::Number, Row::Gap}) {
+        const CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.texts.size(); ++i) {
+            const int n = caption.firstNumber + i;
+            const QRect rect = captionRect(r, n);
+            const QString &text = caption.texts[i];
+            if (!rect.intersects(area) || text.isEmpty())
+                continue;
+            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
+            p.setFont(r != Row::Number && text != created ? fittedFont(designed, text, rect.width()) : designed);
+            p.setPen(caption.colours[i].isValid() ? caption.colours[i] : palette().color(QPalette::WindowText));
+            p.drawText(rect, static_cast<int>((r == Row::Gap ? kGapAlignment : kCaptionAlignment) | Qt::TextExpandTabs), text);
+        }
+    }
 }
 
 float BarGraph::value(int n) const { return cell(n)->value(); }
@@ -67,10 +230,13 @@ void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
 
 void BarGraph::setCountText(int n, const QString &text)
 {
-    if (QLabel *l = countLabel(n); l && l->text() != text) {
-        l->setText(text);
-        fitTextToWidth(l);
-    }
+    if (captionText(Row::Count, n) != text)
+        setCaptionText(Row::Count, n, text, true);
+}
+
+void BarGraph::setGapText(int n, const QString &text)
+{
+    setCaptionText(Row::Gap, n, text, true);
 }
 
 void BarGraph::setMaximum(int from, int to, float maximum)
@@ -94,9 +260,16 @@ void BarGraph::clearBorders()
 
 void BarGraph::setLabelColours(int n, const QColor &colour)
 {
-    for (QLabel *l : {numberLabel(n), countLabel(n)}) {
-        if (!l)
+    for (Row r : {Row::Number, Row::Count}) {
+        CaptionRow &caption = row(r);
+        if (!caption.has(n, m_last))
             continue;
+        if (m_captionsPending) {
+            caption.colours[n - caption.firstNumber] = colour;
+            update(captionRect(r, n));
+            continue;
+        }
+        QLabel *l = caption.labels[n - caption.firstNumber];
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);
@@ -138,14 +311,14 @@ void BarGraph::showLook(const BarLook &look)
             c->setBackColour(colourFromBgr(*l.backColour));
         if (l.labelColour) {
             const QColor colour = colourFromBgr(*l.labelColour);
-            const QLabel *shown = numberLabel(n) ? numberLabel(n) : countLabel(n);
-            if (shown && shown->palette().color(QPalette::WindowText) != colour)
+            const Row shown = m_numberRow.has(n, m_last) ? Row::Number : Row::Count;
+            if (row(shown).has(n, m_last) && captionColour(shown, n) != colour)
                 setLabelColours(n, colour);
         }
         if (l.countText)
             setCountText(n, *l.countText);
-        if (QLabel *label = numberLabel(n); label && l.numberText && label->text() != *l.numberText)
-            label->setText(*l.numberText);
+        if (l.numberText && m_numberRow.has(n, m_last) && captionText(Row::Number, n) != *l.numberText)
+            setCaptionText(Row::Number, n, *l.numberText, false);
     }
     endShowing();
 }
@@ -176,6 +349,14 @@ void BarGraph::paintEvent(QPaintEvent *event)
             continue;
         BarCell::paintBar(p, r, c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled());
     }
+    if (m_captionsPending) {
+        paintCaptions(p, area);
+        // Painted once: the labels are made as soon as this paint is done.
+        if (!m_makeQueued) {
+            m_makeQueued = true;
+            QTimer::singleShot(0, this, &BarGraph::makeCaptionLabels);
+        }
+    }
 }
 
 void BarGraph::setBarWidth(int pixels)
@@ -197,16 +378,21 @@ void BarGraph::resizeEvent(QResizeEvent *event)
 
 void BarGraph::layoutCells()
 {
-    const int labelHeight = m_countLabels.isEmpty() && m_numberLabels.isEmpty() ? 0 : kLabelHeight;
-    const int barTop = m_countLabels.isEmpty() ? 0 : labelHeight;
-    const int barHeight = qMax(10, height() - barTop - (m_numberLabels.isEmpty() ? 0 : labelHeight));
+    const bool numbers = !m_numberRow.array.isEmpty();
+    const bool counts = !m_countRow.array.isEmpty();
+    const int labelHeight = counts || numbers ? kLabelHeight : 0;
+    const int barTop = counts ? labelHeight : 0;
+    const int barHeight = qMax(10, height() - barTop - (numbers ? labelHeight : 0));
     for (int i = 0; i < m_cells.size(); ++i) {
         const int left = i * (m_barWidth - 1);
         m_cells[i]->setGeometry(left, barTop, m_barWidth, barHeight);
-        if (!m_countLabels.isEmpty())
-            m_countLabels[i]->setGeometry(left, 0, m_barWidth, kLabelHeight);
-        if (!m_numberLabels.isEmpty())
-            m_numberLabels[i]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
+    }
+    if (m_captionsPending)
+        return;
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        const CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.labels.size(); ++i)
+            caption.labels[i]->setGeometry(captionRect(r, caption.firstNumber + i));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 
 namespace nm {
 
@@ -25,6 +26,11 @@ class BarCell;
 // whole row is one dirty widget rather than a hundred overlapping ones; each
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
+//
+// While the program starts (setCaptionsAfterFirstPaint), a graph paints its
+// captions itself until it has been painted once, and makes its caption
+// labels right after that (or at once when one is asked for): the window's
+// first paint does not wait for some three hundred labels.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -35,11 +41,14 @@ public:
         QString bars = QStringLiteral("ProgressBar1");
         QString numberLabels = QStringLiteral("Label1"); // empty: no number labels
         QString countLabels = QStringLiteral("Label2");  // empty: no count labels
+        // A gap label over the top of every bar from number 1 on; empty: none.
+        QString gapLabels;
         int first = 0;
         int last = kBars - 1;
     };
 
-    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99).
+    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99)
+    // and the gap labels Label11(1..99).
     explicit BarGraph(QWidget *parent = nullptr);
     BarGraph(const Arrays &arrays, QWidget *parent);
 
@@ -48,8 +57,19 @@ public:
     bool has(int n) const { return n >= m_first && n <= m_last; }
 
     BarCell *cell(int n) const { return m_cells[n - m_first]; }
-    QLabel *numberLabel(int n) const; // null when the graph has none
+    // The caption labels of cell n, null when the graph has none (made now
+    // when they are still to be made).
+    QLabel *numberLabel(int n) const;
     QLabel *countLabel(int n) const;
+    QLabel *gapLabel(int n) const;
+
+    // Graphs made from now on make their caption labels after their first
+    // paint (the program's start sets it).
+    static void setCaptionsAfterFirstPaint(bool after);
+    // True once the caption labels are made (at once, unless made later).
+    bool hasCaptionLabels() const { return !m_captionsPending; }
+    // Makes the caption labels now when they are still to be made.
+    void makeCaptionLabels();
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -64,6 +84,8 @@ public:
     void setBorder(int n, int style);
     void clearBorders();
     void setCountText(int n, const QString &text);
+    // The gap label's text, narrowed to fit the bar.
+    void setGapText(int n, const QString &text);
     void setLabelColours(int n, const QColor &colour); // both labels of cell n
     void setCellsEnabled(int from, int to, bool enabled);
 
@@ -93,20 +115,44 @@ Q_SIGNALS:
     void barHovered(int n, QPoint pos);
     void barPressed(int n, Qt::MouseButton button, QPoint globalPos);
     void barClicked(int n);
+    // The caption labels have been made (after the first paint).
+    void captionLabelsMade();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A caption row: its array name, its labels once made, and what the
+    // graph paints in their place until then.
+    struct CaptionRow {
+        QString array;
+        QVector<QLabel *> labels;
+        QVector<QString> texts;   // until the labels are made
+        QVector<QColor> colours;  // until the labels are made; invalid: the graph's
+        int firstNumber = 0;      // the number of the row's first caption
+        bool has(int n, int last) const { return !array.isEmpty() && n >= firstNumber && n <= last; }
+    };
+    enum class Row { Number, Count, Gap };
+    CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    const CaptionRow &row(Row r) const { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    QLabel *label(Row r, int n) const;
+    QRect captionRect(Row r, int n) const;
+    QString captionText(Row r, int n) const;
+    void setCaptionText(Row r, int n, const QString &text, bool fit);
+    QColor captionColour(Row r, int n) const;
+    void paintCaptions(QPainter &painter, const QRect &area) const;
     void layoutCells();
     void endShowing();
 
     int m_first = 0;
     int m_last = kBars - 1;
     QVector<BarCell *> m_cells;
-    QVector<QLabel *> m_numberLabels;
-    QVector<QLabel *> m_countLabels;
+    CaptionRow m_numberRow;
+    CaptionRow m_countRow;
+    CaptionRow m_gapRow;
+    bool m_captionsPending = false;
+    bool m_makeQueued = false;
     int m_barWidth = 15;
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
