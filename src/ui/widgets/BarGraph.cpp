@@ -63,9 +63,9 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         m_captionsPending = true;
     }
     resize(contentWidth(), 160);
+    layoutCells();
     if (!s_captionsAfterFirstPaint)
         makeCaptionLabels();
-    layoutCells();
 }
 
 void BarGraph::setCaptionsAfterFirstPaint(bool after)
@@ -100,7 +100,7 @@ void BarGraph::makeCaptionLabels()
             caption.labels << l;
         }
     }
-    layoutCells();
+    layoutCaptionLabels();
     // Texts changed before the labels were made, fitted as they would have been.
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         CaptionRow &caption = row(r);
@@ -387,8 +387,11 @@ void BarGraph::layoutCells()
         const int left = i * (m_barWidth - 1);
         m_cells[i]->setGeometry(left, barTop, m_barWidth, barHeight);
     }
-    if (m_captionsPending)
-        return;
+    layoutCaptionLabels();
+}
+
+void BarGraph::layoutCaptionLabels()
+{
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         const CaptionRow &caption = row(r);
         for (int i = 0; i < caption.labels.size(); ++i)

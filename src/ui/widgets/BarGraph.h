@@ -143,6 +143,8 @@ private:
     QColor captionColour(Row r, int n) const;
     void paintCaptions(QPainter &painter, const QRect &area) const;
     void layoutCells();
+    // Places the caption labels by their cells (none until they are made).
+    void layoutCaptionLabels();
     void endShowing();
 
     int m_first = 0;
