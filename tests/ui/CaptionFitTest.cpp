@@ -232,7 +232,18 @@ bool showsText(const QWidget *w)
            || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
 }
 
-// Two controls with text, side by side in one parent, drawn over each other.
+// A control with text, or a region holding one (a panel of the window).
+bool showsOrHoldsText(const QWidget *w, const QWidget *window)
+{
+    if (showsText(w))
+        return true;
+    const QList<QWidget *> inside = w->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(),
+                       [window](const QWidget *k) { return !k->isWindow() && k->isVisibleTo(window) && showsText(k); });
+}
+
+// Two controls with text (or regions holding them), side by side in one
+// parent, drawn over each other.
 QStringList overlaps(QWidget *window)
 {
     QStringList out;
@@ -243,7 +254,7 @@ QStringList overlaps(QWidget *window)
             continue;
         QList<QWidget *> kids;
         for (QObject *o : parent->children())
-            if (auto *k = qobject_cast<QWidget *>(o); k && !k->isWindow() && k->isVisibleTo(window) && showsText(k))
+            if (auto *k = qobject_cast<QWidget *>(o); k && !k->isWindow() && k->isVisibleTo(window) && showsOrHoldsText(k, window))
                 kids << k;
         for (int i = 0; i < kids.size(); ++i)
             for (int j = i + 1; j < kids.size(); ++j) {

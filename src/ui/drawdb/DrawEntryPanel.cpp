@@ -19,6 +19,7 @@
 #include "ui/widgets/EntryFieldFilter.h"
 #include "ui/widgets/ErrorMail.h"
 #include "ui/widgets/Named.h"
+#include "ui/widgets/PanelRegion.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 #include "ui/widgets/UsageTips.h"
@@ -26,8 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QTableView>
 
 namespace nm {
 namespace {
@@ -36,9 +35,26 @@ constexpr quint32 kEditorButtonBack = kBgrSilver;
 constexpr quint32 kEditorButtonDown = kBgrWhite;
 constexpr int kTip5 = 5;
 
+// The entry boxes' frame (tbar3) on the window, in twips.
+constexpr double kBoxesLeft = 4900;
+constexpr double kBoxesTop = 3450;
+constexpr double kBoxesWidth = 5800;
+constexpr double kBoxesHeight = 700;
+
 // TxtChange elements are in the list's column order: B1..B6, BB, date, day.
 constexpr std::array<int, 9> kChangeField{0, 1, 2, 3, 4, 5, EntryFields::kBonus, EntryFields::kDate,
                                           EntryFields::kDay};
+
+// A flat label button, as the window's other buttons.
+ClickLabel *flatButton(QWidget *parent, const char *name, const QString &text, const QString &tip)
+{
+    auto *b = new ClickLabel(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAlignment(Qt::AlignCenter);
+    b->setBackColour(colourFromBgr(kLabelButtonBack));
+    return b;
+}
 
 ErrorReport failure(const QString &procedure, const QString &description)
 {
@@ -47,29 +63,25 @@ ErrorReport failure(const QString &procedure, const QString &description)
 
 } // namespace
 
-DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QObject(&window), m_w(window)
+DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QWidget(&window), m_w(window)
 {
     setObjectName(QStringLiteral("DrawEntryPanel"));
-}
-
-void DrawEntryPanel::attach(const WindowWidgets &widgets)
-{
-    m_ui = widgets;
-    buildWidgets();
+    // The panel's region: the boxes' frame and the marker frame round it.
+    setGeometry(twipsRect(&window, kBoxesLeft, kBoxesTop, kBoxesWidth, kBoxesHeight).adjusted(-4, -4, 4, 4));
+    buildBoxes();
+    buildButtons();
+    buildRowEditor();
     installBoxHandling();
     connectModel();
 
-    connect(m_ui.cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
-    connect(m_ui.cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
-    connect(m_ui.CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
-    connect(m_ui.cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
-    connect(m_ui.cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
+    connect(cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
+    connect(cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
+    connect(CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
+    connect(cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
+    connect(cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
     connect(Command18, &ClickLabel::clicked, this, &DrawEntryPanel::Command18_Click);
     connect(Label18, &ClickLabel::clicked, this, &DrawEntryPanel::Label18_Click);
     connect(CmdCancelSave, &ClickLabel::clicked, this, &DrawEntryPanel::CmdCancelSave_Click);
-    connect(m_ui.ListView1, &QAbstractItemView::clicked, this, &DrawEntryPanel::ListView1_Click);
-    connect(m_ui.ListView1, &QAbstractItemView::doubleClicked, this, &DrawEntryPanel::ListView1_DblClick);
-    m_ui.ListView1->installEventFilter(this);
 
     // Browse mode until Add or Edit; the window's buttons follow the mode.
 }
@@ -87,36 +99,93 @@ void DrawEntryPanel::setMode(Mode mode)
 // ---------------------------------------------------------------------------
 // Widgets
 
-void DrawEntryPanel::buildWidgets()
+void DrawEntryPanel::buildBoxes()
 {
-    Shape4 = new QFrame(&m_w);
+    Shape4 = new QFrame(this);
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setFrameShape(QFrame::Box);
     Shape4->setLineWidth(2);
     Shape4->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape4->setGeometry(m_ui.tbar3->geometry().adjusted(-4, -4, 4, 4));
-    Shape4->lower();
+    Shape4->setGeometry(rect());
     Shape4->hide();
 
-    Command18 = new ClickLabel(QStringLiteral("Delete"), &m_w);
-    Command18->setObjectName(QStringLiteral("Command18"));
-    Command18->setToolTip(QStringLiteral("Delete the current record in the database"));
-    Command18->setAlignment(Qt::AlignCenter);
-    Command18->setBackColour(colourFromBgr(kLabelButtonBack));
-    Command18->setGeometry(twipsRect(&m_w, 8500, 5640, 1000, 300));
+    tbar3 = new QFrame(this);
+    tbar3->setObjectName(QStringLiteral("tbar3"));
+    placeTwipsInRegion(this, tbar3, kBoxesLeft, kBoxesTop, kBoxesWidth, kBoxesHeight);
+    Shape4->lower();
 
-    Picture6 = new QFrame(&m_w);
+    const auto box = [this](const char *name, double left, double width) {
+        auto *e = new QLineEdit(tbar3);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(twipsRect(this, left, 300, width, 330));
+        return e;
+    };
+    const auto caption = [this](int element, const QString &text, double left, double width) {
+        auto *l = new QLabel(text, tbar3);
+        l->setObjectName(elementName("Label7", element));
+        l->setGeometry(twipsRect(this, left, 0, width, 280));
+        Label7[static_cast<size_t>(element)] = l;
+    };
+    const std::array<const char *, 6> names{"TxtBall01", "TxtBall02", "TxtBall03",
+                                            "TxtBall04", "TxtBall05", "TxtBall06"};
+    for (int i = 0; i < 6; ++i) {
+        const double left = i * 500.0;
+        balls[static_cast<size_t>(i)] = box(names[static_cast<size_t>(i)], left, 450);
+        caption(12 - i, QStringLiteral("B%1").arg(i + 1), left, 450);
+    }
+    TxtBallBB = box("TxtBallBB", 3000, 450);
+    caption(5, QStringLiteral("XB"), 3000, 450);
+    TxtBall07 = box("TxtBall07", 3550, 700);
+    caption(13, QStringLiteral("Day"), 3550, 700);
+    txtDate = box("txtDate", 4350, 1100);
+    txtDate->setMaxLength(8);
+    caption(14, QStringLiteral("Draw Date"), 4350, 1100);
+}
+
+void DrawEntryPanel::buildButtons()
+{
+    QWidget *window = parentWidget();
+    // The draw number and the entry buttons: a row of their own below the boxes.
+    m_buttonRow = new PanelRegion(QStringLiteral("DrawEntryButtons"), window, kBoxesLeft, 4250, 5100, 330);
+    txtRecNum = new QLineEdit(QStringLiteral("0"), m_buttonRow);
+    txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
+    txtRecNum->setToolTip(QStringLiteral("Draw Number"));
+    m_buttonRow->place(txtRecNum, kBoxesLeft, 4250, 800, 330);
+
+    const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
+        ClickLabel *b = flatButton(m_buttonRow, name, text, tip);
+        m_buttonRow->place(b, left, 4250, 800, 330);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add a new record to the database"), 5800);
+    cmdedit = button("cmdedit", QStringLiteral("Edit"), QStringLiteral("Edit the current record"), 6650);
+    cmdSave = button("cmdSave", QStringLiteral("Save"), QStringLiteral("Save the information to the database"), 7500);
+    cmdClear = button("cmdClear", QStringLiteral("Clear"), QStringLiteral("Clear the database windows"), 8350);
+    CmdReset = button("CmdReset", QStringLiteral("Reset"),
+                      QStringLiteral("Reset the input boxs and cancels the Add operation"), 9200);
+
+    // "Delete", in the row of the navigation buttons.
+    auto *deleteRegion = new PanelRegion(QStringLiteral("DrawDeleteButton"), window, 8500, 5640, 1000, 300);
+    Command18 = flatButton(deleteRegion, "Command18", QStringLiteral("Delete"),
+                           QStringLiteral("Delete the current record in the database"));
+    deleteRegion->place(Command18, 8500, 5640, 1000, 300);
+}
+
+void DrawEntryPanel::buildRowEditor()
+{
+    // Over the graph while it is open: the editor is a region of its own.
+    Picture6 = new QFrame(parentWidget());
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setFrameShape(QFrame::Box);
     Picture6->setAutoFillBackground(true);
-    Picture6->setGeometry(twipsRect(&m_w, 150, 630, 7200, 2115));
+    Picture6->setGeometry(twipsRect(this, 150, 630, 7200, 2115));
     Picture6->hide();
 
     const auto label = [this](const char *name, const QString &text, double left, double top, double width,
                               double height) {
         auto *l = new QLabel(text, Picture6);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(twipsRect(&m_w, left, top, width, height));
+        l->setGeometry(twipsRect(this, left, top, width, height));
         return l;
     };
     QLabel *product = label("lblEditorProduct", QStringLiteral("Numerast"), 120, 60, 1500, 300);
@@ -135,7 +204,7 @@ void DrawEntryPanel::buildWidgets()
     for (size_t i = 0; i < TxtChange.size(); ++i) {
         auto *e = new QLineEdit(Picture6);
         e->setObjectName(elementName("TxtChange", i));
-        e->setGeometry(twipsRect(&m_w, left, 1080, widths[i] - 50, 330));
+        e->setGeometry(twipsRect(this, left, 1080, widths[i] - 50, 330));
         left += widths[i];
         TxtChange[i] = e;
     }
@@ -144,7 +213,7 @@ void DrawEntryPanel::buildWidgets()
         auto *b = new ClickLabel(text, Picture6);
         b->setObjectName(QLatin1String(name));
         b->setAlignment(Qt::AlignCenter);
-        b->setGeometry(twipsRect(&m_w, left, 1580, 1000, 330));
+        b->setGeometry(twipsRect(this, left, 1580, 1000, 330));
         return b;
     };
     Label18 = button("Label18", QStringLiteral("Save"), 120);
@@ -160,30 +229,30 @@ void DrawEntryPanel::installBoxHandling()
     using Keys = EntryFieldFilter::Keys;
     // Own filters first: a later filter runs first, and the focus look comes
     // before the day box fills itself from the date.
-    m_ui.balls[0]->installEventFilter(this);
-    m_ui.TxtBall07->installEventFilter(this);
+    balls[0]->installEventFilter(this);
+    TxtBall07->installEventFilter(this);
     for (int i = 0; i < 6; ++i)
-        EntryFieldFilter::install(m_ui.balls[static_cast<size_t>(i)], Keys::BallField);
-    EntryFieldFilter::install(m_ui.TxtBallBB, Keys::BallField);
-    EntryFieldFilter::install(m_ui.TxtBall07, Keys::AutoTab);
-    EntryFieldFilter::install(m_ui.txtDate, Keys::Any);
-    m_ui.TxtBall07->setToolTip(QStringLiteral("Draw Day"));
-    m_ui.txtDate->setToolTip(QStringLiteral("Draw Date"));
+        EntryFieldFilter::install(balls[static_cast<size_t>(i)], Keys::BallField);
+    EntryFieldFilter::install(TxtBallBB, Keys::BallField);
+    EntryFieldFilter::install(TxtBall07, Keys::AutoTab);
+    EntryFieldFilter::install(txtDate, Keys::Any);
+    TxtBall07->setToolTip(QStringLiteral("Draw Day"));
+    txtDate->setToolTip(QStringLiteral("Draw Date"));
 
     // The queued Tab moves along the boxes in this order.
-    QWidget *previous = m_ui.balls[0];
-    for (QWidget *next : {static_cast<QWidget *>(m_ui.balls[1]), static_cast<QWidget *>(m_ui.balls[2]),
-                          static_cast<QWidget *>(m_ui.balls[3]), static_cast<QWidget *>(m_ui.balls[4]),
-                          static_cast<QWidget *>(m_ui.balls[5]), static_cast<QWidget *>(m_ui.TxtBallBB),
-                          static_cast<QWidget *>(m_ui.TxtBall07), static_cast<QWidget *>(m_ui.txtDate)}) {
+    QWidget *previous = balls[0];
+    for (QWidget *next : {static_cast<QWidget *>(balls[1]), static_cast<QWidget *>(balls[2]),
+                          static_cast<QWidget *>(balls[3]), static_cast<QWidget *>(balls[4]),
+                          static_cast<QWidget *>(balls[5]), static_cast<QWidget *>(TxtBallBB),
+                          static_cast<QWidget *>(TxtBall07), static_cast<QWidget *>(txtDate)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
 
-    connect(m_ui.balls[4], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_ui.balls[5], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_ui.TxtBallBB, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
-    connect(m_ui.TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
+    connect(balls[4], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(balls[5], &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(TxtBallBB, &QLineEdit::textChanged, this, &DrawEntryPanel::applyGreying);
+    connect(TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
 }
 
 void DrawEntryPanel::connectModel()
@@ -205,7 +274,7 @@ void DrawEntryPanel::connectModel()
 
 bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.balls[0]) {
+    if (watched == balls[0]) {
         if (event->type() == QEvent::MouseButtonRelease) {
             // After the box has handled the release (a middle-button paste lands then).
             QMetaObject::invokeMethod(this, &DrawEntryPanel::TxtBall01_MouseUp, Qt::QueuedConnection);
@@ -213,14 +282,77 @@ bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
                    && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
             TxtBall01_MouseUp();
         }
-    } else if (watched == m_ui.TxtBall07) {
+    } else if (watched == TxtBall07) {
         if (event->type() == QEvent::FocusIn)
             TxtBall07_GotFocus();
-    } else if (watched == m_ui.ListView1) {
-        if (event->type() == QEvent::KeyRelease)
-            ListView1_Click();
     }
-    return QObject::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// What the window asks of the boxes
+
+DrawRecord DrawEntryPanel::typed() const
+{
+    DrawRecord r;
+    for (int i = 0; i < 6; ++i)
+        r.ball(i) = balls[static_cast<size_t>(i)]->text();
+    r.BB = TxtBallBB->text();
+    r.DrawDay = TxtBall07->text();
+    r.DrawDate = txtDate->text();
+    return r;
+}
+
+QString DrawEntryPanel::entryText(int i) const
+{
+    return i < 6 ? balls[static_cast<size_t>(i)]->text() : TxtBallBB->text();
+}
+
+void DrawEntryPanel::showRecord(const DrawRecord &shown)
+{
+    for (int i = 0; i < 6; ++i)
+        balls[static_cast<size_t>(i)]->setText(shown.ball(i));
+    TxtBallBB->setText(shown.BB);
+    txtDate->setText(shown.DrawDate);
+    TxtBall07->setText(shown.DrawDay);
+}
+
+void DrawEntryPanel::clearBoxes()
+{
+    for (QLineEdit *e : entryBoxes())
+        e->clear();
+}
+
+void DrawEntryPanel::setNumberCaptions(const QStringList &captions)
+{
+    for (int i = 0; i < 6; ++i)
+        Label7[static_cast<size_t>(12 - i)]->setText(captions.value(i));
+    Label7[5]->setText(captions.value(6));
+}
+
+QString DrawEntryPanel::recordNumberText() const
+{
+    return txtRecNum->text();
+}
+
+void DrawEntryPanel::setRecordNumber(int draw)
+{
+    txtRecNum->setText(QString::number(draw));
+}
+
+void DrawEntryPanel::followMode(bool scanning)
+{
+    const Mode m = mode();
+    const bool adding = m == Mode::Adding;
+    const bool editing = m == Mode::Editing;
+    // Adding and editing wait while a scan runs or a draw is typed.
+    cmdedit->setEnabled(!scanning && !adding);
+    cmdAdd->setEnabled(!scanning && !adding);
+    cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
+    tbar3->setEnabled(adding || editing);
+    cmdSave->setEnabled(adding);
+    cmdClear->setEnabled(adding);
+    CmdReset->setEnabled(adding || editing);
 }
 
 // ---------------------------------------------------------------------------
@@ -229,11 +361,11 @@ bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 QLineEdit *DrawEntryPanel::entryBox(int field) const
 {
     if (field >= 0 && field < 6)
-        return m_ui.balls[static_cast<size_t>(field)];
+        return balls[static_cast<size_t>(field)];
     switch (field) {
-    case EntryFields::kBonus: return m_ui.TxtBallBB;
-    case EntryFields::kDay: return m_ui.TxtBall07;
-    default: return m_ui.txtDate;
+    case EntryFields::kBonus: return TxtBallBB;
+    case EntryFields::kDay: return TxtBall07;
+    default: return txtDate;
     }
 }
 
@@ -271,26 +403,26 @@ void DrawEntryPanel::showCheckMessage(const EntryCheck &check, const std::array<
 
 void DrawEntryPanel::TxtBall07_Change()
 {
-    const QString text = m_ui.TxtBall07->text();
+    const QString text = TxtBall07->text();
     const QString completed = CompleteWeekday(text);
     if (completed != text)
-        m_ui.TxtBall07->setText(completed);
+        TxtBall07->setText(completed);
 }
 
 void DrawEntryPanel::TxtBall07_GotFocus()
 {
     const DateOrder order = currentDateOrder();
-    const QString date = m_ui.txtDate->text();
-    m_ui.txtDate->setText(formatDateText(date, order));
+    const QString date = txtDate->text();
+    txtDate->setText(formatDateText(date, order));
     // A date that reads as none leaves the day as typed.
     const QString day = DayName(date, order);
     if (!day.isEmpty())
-        m_ui.TxtBall07->setText(day);
+        TxtBall07->setText(day);
 }
 
 void DrawEntryPanel::TxtBall01_MouseUp()
 {
-    if (m_ui.balls[0]->text().size() <= 4)
+    if (balls[0]->text().size() <= 4)
         return;
     const EntryFields pasted = PasteLine(entryFields(), currentDateOrder());
     for (int i = 0; i < EntryFields::kCount; ++i)
@@ -309,9 +441,9 @@ void DrawEntryPanel::applyGreying()
     if (mode() != Mode::Browse)
         return;
     const MainSession &session = m_w.session();
-    greyBox(m_ui.balls[4], m_ui.Label7[8], session.currentBall(4));
-    greyBox(m_ui.balls[5], m_ui.Label7[7], session.currentBall(5));
-    greyBox(m_ui.TxtBallBB, m_ui.Label7[5], leadingInt(m_ui.TxtBallBB->text()));
+    greyBox(balls[4], Label7[8], session.currentBall(4));
+    greyBox(balls[5], Label7[7], session.currentBall(5));
+    greyBox(TxtBallBB, Label7[5], leadingInt(TxtBallBB->text()));
 }
 
 // ---------------------------------------------------------------------------
@@ -323,17 +455,17 @@ void DrawEntryPanel::cmdAdd_Click()
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
-        m_ui.Label7[static_cast<size_t>(element)]->setEnabled(true);
+        Label7[static_cast<size_t>(element)]->setEnabled(true);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);
     m_w.cmdLast_Click();
     Shape4->show();
-    m_ui.status->setText(QStringLiteral("The last entry was on ") + m_ui.TxtBall07->text()
-                                    + QStringLiteral(" the ") + m_ui.txtDate->text());
+    m_w.showStatus(QStringLiteral("The last entry was on ") + TxtBall07->text() + QStringLiteral(" the ")
+                   + txtDate->text());
     cmdClear_Click();
     m_w.session().setCurrentDraw(m_w.registry().model().count() + 1);
     m_w.EnableTheButtons();
-    m_ui.balls[0]->setFocus();
+    balls[0]->setFocus();
 }
 
 void DrawEntryPanel::cmdClear_Click()
@@ -342,7 +474,7 @@ void DrawEntryPanel::cmdClear_Click()
         entryBox(i)->clear();
     m_w.session().setCurrentDraw(m_w.registry().model().count());
     m_w.EnableTheButtons();
-    m_ui.balls[0]->setFocus();
+    balls[0]->setFocus();
 }
 
 void DrawEntryPanel::CmdReset_Click()
@@ -381,7 +513,7 @@ QString DrawEntryPanel::DoTextBox()
         if (box->text().size() == 1)
             box->setText(QStringLiteral("0") + box->text());
     }
-    return NormaliseDrawDay(m_ui.TxtBall07->text());
+    return NormaliseDrawDay(TxtBall07->text());
 }
 
 void DrawEntryPanel::cmdSave_Click()
@@ -460,7 +592,7 @@ void DrawEntryPanel::cmdedit_Click()
     if (mode() != Mode::Editing) {
         setMode(Mode::Editing);
         m_w.EnableTheButtons();
-        m_ui.balls[0]->setFocus();
+        balls[0]->setFocus();
         Shape4->show();
         return;
     }

@@ -4,56 +4,62 @@
 #include "drawdb/DrawRecord.h"
 #include "frequency/MainSession.h"
 
-#include <QObject>
+#include <QWidget>
 
 #include <array>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTableView;
 
 namespace nm {
 
 class ClickLabel;
 class MainWindow;
+class PanelRegion;
 
+// A panel of its own on the main window: it owns its widgets, each inside a
+// region of the window that no other widget overlaps. The panel itself is
+// the entry boxes' region (the boxes with their captions and the frame shown
+// around them while a draw is added or edited); the draw number and the
+// entry buttons, the "Delete" button and the row editor (Picture6, shown
+// over the graph) are regions of their own.
 // The draw entry of the main window: Add, Clear, Reset and Save of a new
-// draw, Edit of the shown draw, Delete of a list row, the row editor
-// (Picture6), and what the entry boxes do themselves (key filters, focus
-// look, weekday completion, greying of absent numbers, paste of a line).
-// Every change goes through the one draw model, by draw number, so the list,
-// the draw lines and the file never disagree.
-class DrawEntryPanel final : public QObject {
+// draw, Edit of the shown draw, Delete of a list row, the row editor, and
+// what the entry boxes do themselves (key filters, focus look, weekday
+// completion, greying of absent numbers, paste of a line). Every change goes
+// through the one draw model, by draw number, so the list, the draw lines
+// and the file never disagree. The window asks it for what the boxes hold
+// and has it show a draw; it never touches the panel's widgets.
+class DrawEntryPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawEntryPanel)
 public:
     // Whether a draw is being added or edited: the session's entry mode.
     using Mode = MainSession::EntryMode;
 
-    // The main window's widgets the entry works with, handed by the window.
-    struct WindowWidgets {
-        std::array<QLineEdit *, 6> balls{}; // TxtBall01..06
-        QLineEdit *TxtBallBB = nullptr;
-        QLineEdit *TxtBall07 = nullptr; // day
-        QLineEdit *txtDate = nullptr;
-        std::array<QLabel *, 15> Label7{}; // the boxes' captions
-        QLabel *status = nullptr;          // lblProductName1(4)
-        QFrame *tbar3 = nullptr;           // the frame of the entry boxes
-        ClickLabel *cmdAdd = nullptr;
-        ClickLabel *cmdClear = nullptr;
-        ClickLabel *CmdReset = nullptr;
-        ClickLabel *cmdSave = nullptr;
-        ClickLabel *cmdedit = nullptr;
-        QTableView *ListView1 = nullptr;
-    };
-
-    // Made before the window's widgets (so it goes before them), then
-    // handed them by attach(), which builds its own.
+    // Built at the window's entry area; its buttons go on the window's
+    // public operations.
     explicit DrawEntryPanel(MainWindow &window);
-    void attach(const WindowWidgets &widgets);
 
     Mode mode() const;
+
+    // What the boxes hold, as typed: B1..B6, the bonus, the day and the date.
+    DrawRecord typed() const;
+    // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
+    QString entryText(int i) const;
+    // Shows a draw's texts in the boxes as they are given.
+    void showRecord(const DrawRecord &shown);
+    // Empties every box.
+    void clearBoxes();
+    // The captions of the number boxes: B1..B6 and the bonus.
+    void setNumberCaptions(const QStringList &captions);
+    // "Draw Number": the draw the window stands on.
+    QString recordNumberText() const;
+    void setRecordNumber(int draw);
+    // The boxes and buttons enabled from the mode (and whether a scan runs);
+    // the Edit button's caption shows whether a draw is being edited.
+    void followMode(bool scanning);
 
     // New draws.
     void cmdAdd_Click();
@@ -81,7 +87,8 @@ public:
     void Command18_Click();
     void SaveItToTemp();
 
-    // The list.
+    // The list of draws (the window's): a click or a key shows the row, a
+    // double click opens the row editor on it.
     void ListView1_Click();
     void ListView1_DblClick();
 
@@ -96,16 +103,31 @@ protected:
 
 private:
     // Widgets (names as the window has always had them).
-    QFrame *Shape4 = nullptr;       // frame around the entry area while adding or editing
+    QFrame *Shape4 = nullptr; // frame around the entry boxes while adding or editing
+    QFrame *tbar3 = nullptr;  // the entry boxes with their captions
+    std::array<QLineEdit *, 6> balls{}; // TxtBall01..06
+    QLineEdit *TxtBallBB = nullptr;
+    QLineEdit *TxtBall07 = nullptr; // day
+    QLineEdit *txtDate = nullptr;   // at most eight characters
+    std::array<QLabel *, 15> Label7{}; // captions: 12..7 B1..B6, 5 bonus, 13 day, 14 date
+    PanelRegion *m_buttonRow = nullptr;
+    QLineEdit *txtRecNum = nullptr; // "Draw Number"
+    ClickLabel *cmdAdd = nullptr;
+    ClickLabel *cmdedit = nullptr;
+    ClickLabel *cmdSave = nullptr;
+    ClickLabel *cmdClear = nullptr;
+    ClickLabel *CmdReset = nullptr;
     ClickLabel *Command18 = nullptr; // "Delete"
-    QFrame *Picture6 = nullptr;     // the row editor
+    QFrame *Picture6 = nullptr;      // the row editor
     std::array<QLineEdit *, 9> TxtChange{}; // B1..B6, BB, date, day
     ClickLabel *Label18 = nullptr;  // row editor "Save"
     ClickLabel *CmdCancelSave = nullptr;
     QLabel *Label19 = nullptr;
 
     void setMode(Mode mode);
-    void buildWidgets();
+    void buildBoxes();
+    void buildButtons();
+    void buildRowEditor();
     void installBoxHandling();
     void connectModel();
 
@@ -125,7 +147,6 @@ private:
     void zeroGraphAndCountShownDraw();
 
     MainWindow &m_w;
-    WindowWidgets m_ui;
     int m_rowEditorDraw = 0;
 };
 

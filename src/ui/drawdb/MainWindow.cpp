@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -59,9 +58,8 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
-    // The draw entry and the scan work on widgets of this window and filter
-    // their events: made before the widgets, they are deleted before them.
-    m_entry = new DrawEntryPanel(*this);
+    // The scan works on widgets of this window and filters their events:
+    // made before the widgets, it is deleted before them.
     m_scan = new MainScanController(this);
     buildWidgets();
     Form_Load();
@@ -110,7 +108,7 @@ void MainWindow::buildWidgets()
 
     buildLowerPanel();
     buildNavigation();
-    buildEntryPanel();
+    m_entry = new DrawEntryPanel(*this);
 
     List7 = new QListView(this);
     List7->setObjectName(QStringLiteral("List7"));
@@ -139,21 +137,10 @@ void MainWindow::buildWidgets()
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
 
-    DrawEntryPanel::WindowWidgets entry;
-    entry.balls = m_ballBoxes;
-    entry.TxtBallBB = TxtBallBB;
-    entry.TxtBall07 = TxtBall07;
-    entry.txtDate = txtDate;
-    entry.Label7 = Label7;
-    entry.status = lblProductName1[4];
-    entry.tbar3 = tbar3;
-    entry.cmdAdd = cmdAdd;
-    entry.cmdClear = cmdClear;
-    entry.CmdReset = CmdReset;
-    entry.cmdSave = cmdSave;
-    entry.cmdedit = cmdedit;
-    entry.ListView1 = ListView1;
-    m_entry->attach(entry);
+    // The list of draws shows its row in the entry boxes, or opens the row editor on it.
+    connect(ListView1, &QAbstractItemView::clicked, m_entry, &DrawEntryPanel::ListView1_Click);
+    connect(ListView1, &QAbstractItemView::doubleClicked, m_entry, &DrawEntryPanel::ListView1_DblClick);
+    ListView1->installEventFilter(this);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
@@ -165,61 +152,6 @@ ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const
     b->setBackColour(colourFromBgr(kLabelButtonBack));
     b->setGeometry(geometry);
     return b;
-}
-
-void MainWindow::buildEntryPanel()
-{
-    tbar3 = new QFrame(this);
-    tbar3->setObjectName(QStringLiteral("tbar3"));
-    tbar3->setGeometry(twipsRect(this, 4900, 3450, 5800, 700));
-
-    const auto box = [this](const char *name, double left, double width) {
-        auto *e = new QLineEdit(tbar3);
-        e->setObjectName(QLatin1String(name));
-        e->setGeometry(twipsRect(this, left, 300, width, 330));
-        return e;
-    };
-    const auto caption = [this](int element, const QString &text, double left, double width) {
-        auto *l = new QLabel(text, tbar3);
-        l->setObjectName(elementName("Label7", element));
-        l->setGeometry(twipsRect(this, left, 0, width, 280));
-        Label7[static_cast<size_t>(element)] = l;
-    };
-    const std::array<const char *, 6> names{"TxtBall01", "TxtBall02", "TxtBall03",
-                                            "TxtBall04", "TxtBall05", "TxtBall06"};
-    for (int i = 0; i < 6; ++i) {
-        const double left = i * 500.0;
-        m_ballBoxes[static_cast<size_t>(i)] = box(names[static_cast<size_t>(i)], left, 450);
-        caption(12 - i, QStringLiteral("B%1").arg(i + 1), left, 450);
-    }
-    TxtBall01 = m_ballBoxes[0];
-    TxtBall02 = m_ballBoxes[1];
-    TxtBall03 = m_ballBoxes[2];
-    TxtBall04 = m_ballBoxes[3];
-    TxtBall05 = m_ballBoxes[4];
-    TxtBall06 = m_ballBoxes[5];
-    TxtBallBB = box("TxtBallBB", 3000, 450);
-    caption(5, QStringLiteral("XB"), 3000, 450);
-    TxtBall07 = box("TxtBall07", 3550, 700);
-    caption(13, QStringLiteral("Day"), 3550, 700);
-    txtDate = box("txtDate", 4350, 1100);
-    txtDate->setMaxLength(8);
-    caption(14, QStringLiteral("Draw Date"), 4350, 1100);
-
-    txtRecNum = new QLineEdit(QStringLiteral("0"), this);
-    txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
-    txtRecNum->setToolTip(QStringLiteral("Draw Number"));
-    txtRecNum->setGeometry(twipsRect(this, 4900, 4250, 800, 330));
-
-    const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {
-        return labelButton(name, text, tip, twipsRect(this, left, 4250, 800, 330));
-    };
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add a new record to the database"), 5800);
-    cmdedit = button("cmdedit", QStringLiteral("Edit"), QStringLiteral("Edit the current record"), 6650);
-    cmdSave = button("cmdSave", QStringLiteral("Save"), QStringLiteral("Save the information to the database"), 7500);
-    cmdClear = button("cmdClear", QStringLiteral("Clear"), QStringLiteral("Clear the database windows"), 8350);
-    CmdReset = button("CmdReset", QStringLiteral("Reset"),
-                      QStringLiteral("Reset the input boxs and cancels the Add operation"), 9200);
 }
 
 void MainWindow::buildNavigation()
@@ -344,10 +276,7 @@ void MainWindow::LoadFirstDatabase()
         Prompts::warning(this, QStringLiteral("%1 holds more than 32767 draws; only the first 32767 are shown "
                                               "and the database cannot be changed.").arg(db.name));
     }
-    const QStringList captions = LoadColumnHeaders(db.name);
-    for (int i = 0; i < 6; ++i)
-        Label7[static_cast<size_t>(12 - i)]->setText(captions.at(i));
-    Label7[5]->setText(captions.at(6));
+    m_entry->setNumberCaptions(LoadColumnHeaders(db.name));
 }
 
 void MainWindow::Form_Activate()
@@ -358,7 +287,7 @@ void MainWindow::Form_Activate()
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
     m_session.setCurrentDraw(1);
-    txtRecNum->setText(QStringLiteral("1"));
+    m_entry->setRecordNumber(1);
 
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
     if (graphView().value(1) >= 1.0f || !Check1->isChecked())
@@ -369,8 +298,7 @@ void MainWindow::Form_Activate()
     if (m_table->rowCount() == 0) {
         // An empty database: nothing to show, and the window stays open so
         // that draws can be added.
-        for (QLineEdit *e : {TxtBall01, TxtBall02, TxtBall03, TxtBall04, TxtBall05, TxtBall06, TxtBallBB, TxtBall07, txtDate})
-            e->clear();
+        m_entry->clearBoxes();
         return;
     }
     if (m_lines->rowCount() < 30) {
@@ -383,7 +311,7 @@ void MainWindow::Form_Activate()
     EnableTheButtons();
 
     GotoDataBasePosition1MainWindow();
-    m_firstDrawDate = txtDate->text();
+    m_firstDrawDate = m_entry->typed().DrawDate;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -400,6 +328,14 @@ void MainWindow::showEvent(QShowEvent *event)
         if (sub->windowState() & Qt::WindowActive)
             Form_Activate();
     }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key in the list of draws (an arrow moves the row) shows the row.
+    if (watched == ListView1 && event->type() == QEvent::KeyRelease && m_entry)
+        m_entry->ListView1_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -482,7 +418,7 @@ void MainWindow::FillFromListView()
     balls[6] = std::max(0, numbers.bonus);
     m_session.showNumbers(balls, draw.DrawDay, draw.DrawDate);
 
-    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(txtRecNum->text()) > 1) {
+    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(m_entry->recordNumberText()) > 1) {
         for (int i = 0; i < 6; ++i) {
             const int n = balls[static_cast<size_t>(i)];
             if (n >= 0 && n < GraphView::kBars) {
@@ -493,14 +429,15 @@ void MainWindow::FillFromListView()
     }
     m_session.setCurrentDraw(row + 1);
 
+    // A field that is no number shows as stored.
+    DrawRecord shown;
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(numbers.main[static_cast<size_t>(i)] < 0
-                                                         ? draw.ball(i)
-                                                         : ballText(balls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(numbers.bonus < 0 ? draw.BB : ballText(balls[6]));
-    txtDate->setText(m_session.currentDate());
-    TxtBall07->setText(m_session.currentDay());
-    txtRecNum->setText(QString::number(m_session.currentDraw()));
+        shown.ball(i) = numbers.main[static_cast<size_t>(i)] < 0 ? draw.ball(i) : ballText(balls[static_cast<size_t>(i)]);
+    shown.BB = numbers.bonus < 0 ? draw.BB : ballText(balls[6]);
+    shown.DrawDay = m_session.currentDay();
+    shown.DrawDate = m_session.currentDate();
+    m_entry->showRecord(shown);
+    m_entry->setRecordNumber(m_session.currentDraw());
     // The highlight of the draw shown, in one pass with the rest of the graph.
     if (m_scan->attached())
         showGraph();
@@ -508,12 +445,13 @@ void MainWindow::FillFromListView()
 
 DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
 {
+    const DrawRecord typed = m_entry->typed();
     DrawRecord r = base;
     for (int i = 0; i < 6; ++i)
-        r.ball(i) = padTwo(m_ballBoxes[static_cast<size_t>(i)]->text());
-    r.DrawDay = padTwo(TxtBall07->text());
-    r.BB = padTwo(TxtBallBB->text());
-    r.DrawDate = txtDate->text();
+        r.ball(i) = padTwo(typed.ball(i));
+    r.DrawDay = padTwo(typed.DrawDay);
+    r.BB = padTwo(typed.BB);
+    r.DrawDate = typed.DrawDate;
     return r;
 }
 
@@ -525,11 +463,13 @@ bool MainWindow::FillTextMainWindow(const DrawRecord &record)
             return false;
     }
     m_session.showNumbers(balls, record.DrawDay, record.DrawDate);
+    DrawRecord shown;
     for (int i = 0; i < 6; ++i)
-        m_ballBoxes[static_cast<size_t>(i)]->setText(ballText(balls[static_cast<size_t>(i)]));
-    TxtBallBB->setText(ballText(balls[6]));
-    TxtBall07->setText(m_session.currentDay());
-    txtDate->setText(m_session.currentDate());
+        shown.ball(i) = ballText(balls[static_cast<size_t>(i)]);
+    shown.BB = ballText(balls[6]);
+    shown.DrawDay = m_session.currentDay();
+    shown.DrawDate = m_session.currentDate();
+    m_entry->showRecord(shown);
     return true;
 }
 
@@ -548,19 +488,12 @@ void MainWindow::showGraph()
 
 void MainWindow::EnableTheButtons()
 {
-    using Mode = MainSession::EntryMode;
-    const Mode mode = m_session.entryMode();
     const bool scanning = m_scan->scanning();
-    const bool adding = mode == Mode::Adding;
-    const bool editing = mode == Mode::Editing;
-    // Moving about, adding and editing wait while a scan runs or a draw is typed.
-    for (ClickLabel *b : {cmdedit, cmdAdd, cmdFirst, cmdPrev, cmdNext, cmdLast})
+    const bool adding = m_session.entryMode() == MainSession::EntryMode::Adding;
+    // Moving about waits while a scan runs or a draw is typed.
+    for (ClickLabel *b : {cmdFirst, cmdPrev, cmdNext, cmdLast})
         b->setEnabled(!scanning && !adding);
-    cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
-    tbar3->setEnabled(adding || editing);
-    cmdSave->setEnabled(adding);
-    cmdClear->setEnabled(adding);
-    CmdReset->setEnabled(adding || editing);
+    m_entry->followMode(scanning);
     if (m_scan->attached())
         m_scan->CmdScan->setEnabled(!adding);
 }
@@ -577,17 +510,17 @@ QWidget *MainWindow::page(Page page) const
 
 QString MainWindow::entryText(int i) const
 {
-    return i < 6 ? m_ballBoxes[static_cast<size_t>(i)]->text() : TxtBallBB->text();
+    return m_entry->entryText(i);
 }
 
 QString MainWindow::recordNumberText() const
 {
-    return txtRecNum->text();
+    return m_entry->recordNumberText();
 }
 
 void MainWindow::setRecordNumber(int draw)
 {
-    txtRecNum->setText(QString::number(draw));
+    m_entry->setRecordNumber(draw);
 }
 
 bool MainWindow::hasDraws() const
@@ -612,7 +545,12 @@ void MainWindow::scanPressed()
 
 void MainWindow::NumerastLabels()
 {
-    lblProductName1[4]->setText(QStringLiteral("Numerast"));
+    showStatus(QStringLiteral("Numerast"));
+}
+
+void MainWindow::showStatus(const QString &text)
+{
+    lblProductName1[4]->setText(text);
 }
 
 void MainWindow::cmdFirst_Click()
@@ -629,8 +567,9 @@ void MainWindow::cmdLast_Click()
     m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveLast();
-    Label27->setText(QStringLiteral("The last draw entered was ") + TxtBall07->text() + QStringLiteral(" : ")
-                     + txtDate->text());
+    const DrawRecord shown = m_entry->typed();
+    Label27->setText(QStringLiteral("The last draw entered was ") + shown.DrawDay + QStringLiteral(" : ")
+                     + shown.DrawDate);
 }
 
 void MainWindow::cmdNext_Click()

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QRadioButton;
 class QTableView;
@@ -31,7 +30,8 @@ class MainScanController;
 // draw in the entry boxes, navigation, the bar graph and the lower panel.
 // Widgets carry their traditional names as object and member names and stay
 // private: the scan's panels reach the window through ScanWindow, tests
-// find the widgets by name. The draw entry panel is part of the window.
+// find the widgets by name. The draw entry panel holds the entry boxes and
+// their buttons; the window asks it for what they hold.
 class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -76,6 +76,8 @@ public:
     // runs; the Edit button's caption shows whether a draw is being edited.
     void EnableTheButtons() override;
     void NumerastLabels();
+    // The status line at the top of the window.
+    void showStatus(const QString &text);
 
     // Lower panel.
     void ChangeColour(ClickLabel *tab);
@@ -128,13 +130,13 @@ Q_SIGNALS:
     void activated();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     void buildWidgets();
-    void buildEntryPanel();
     void buildNavigation();
     void buildLowerPanel();
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
@@ -145,29 +147,12 @@ private:
     // Widgets (names as the window has always had them).
     QFrame *OuterPict = nullptr;
     BarGraph *m_graph = nullptr; // "InnerPict": ProgressBar1(0..99), Label1(0..99), Label2(0..99)
-    QFrame *tbar3 = nullptr;
-    QLineEdit *TxtBall01 = nullptr;
-    QLineEdit *TxtBall02 = nullptr;
-    QLineEdit *TxtBall03 = nullptr;
-    QLineEdit *TxtBall04 = nullptr;
-    QLineEdit *TxtBall05 = nullptr;
-    QLineEdit *TxtBall06 = nullptr;
-    QLineEdit *TxtBallBB = nullptr;
-    QLineEdit *TxtBall07 = nullptr; // day
-    QLineEdit *txtDate = nullptr;   // at most eight characters
-    QLineEdit *txtRecNum = nullptr; // "Draw Number"
-    std::array<QLabel *, 15> Label7{}; // column captions: 12..7 B1..B6, 5 bonus, 13 day, 14 date
     std::array<QLabel *, 5> lblProductName1{}; // element 4: the status line
     QLabel *Label27 = nullptr;
     ClickLabel *cmdFirst = nullptr;
     ClickLabel *cmdPrev = nullptr;
     ClickLabel *cmdNext = nullptr;
     ClickLabel *cmdLast = nullptr;
-    ClickLabel *cmdAdd = nullptr;
-    ClickLabel *cmdSave = nullptr;
-    ClickLabel *cmdClear = nullptr;
-    ClickLabel *CmdReset = nullptr;
-    ClickLabel *cmdedit = nullptr;
     QCheckBox *Check1 = nullptr;     // "Enable auto scan"
     QRadioButton *Option5 = nullptr; // "UK"
     QRadioButton *Option3 = nullptr; // "US"
@@ -185,7 +170,6 @@ private:
 
     QString m_firstDrawDate;
     QString m_dbFileName;
-    std::array<QLineEdit *, 6> m_ballBoxes{};
     DrawTableModel *m_table = nullptr;
     DrawLineModel *m_lines = nullptr;
     DrawEntryPanel *m_entry = nullptr;

@@ -22,7 +22,6 @@
 namespace nm {
 namespace {
 constexpr int kInnerWidthTwips = 19260;
-constexpr int kInitialBarWidthTwips = 225;
 } // namespace
 
 GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
@@ -48,30 +47,6 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(TxtGraph, 5800, 2780, 4800, 400);
 
-    auto *widthCaption = new QLabel(QStringLiteral("Bar width"), w->page(ScanWindow::Page::GraphOptions));
-    widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
-    placeTwips(widthCaption, 2400, 1300, 2150, 250);
-    HScroll1 = new QScrollBar(Qt::Horizontal, w->page(ScanWindow::Page::GraphOptions));
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(150, 300);
-    HScroll1->setSingleStep(10);
-    HScroll1->setPageStep(30);
-    HScroll1->setValue(kInitialBarWidthTwips);
-    placeTwips(HScroll1, 2400, 1600, 2150, 255);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HScroll1_Change);
-
-    // Detail rows of the draw shown, one column per main number.
-    for (int k = 0; k < 6; ++k) {
-        const auto label = [&](const char *array, double top) {
-            auto *l = new QLabel(QStringLiteral("0"), w->asWidget());
-            l->setObjectName(elementName(array, k));
-            placeTwips(l, 120 + k * 700, top, 680, 230);
-            return l;
-        };
-        Label16[static_cast<size_t>(k)] = label("Label16", 6750);
-        Label9[static_cast<size_t>(k)] = label("Label9", 6980);
-        Label10[static_cast<size_t>(k)] = label("Label10", 7210);
-    }
     // A gap label for every number the graph shows.
     for (int n = 1; n < BarGraph::kBars; ++n) {
         auto *l = new QLabel(QStringLiteral("0"), graph);
@@ -115,10 +90,10 @@ void GraphLayoutPanel::HBar_Change(int value)
     m_scan->window()->graph()->move(-1 - value, -1);
 }
 
-void GraphLayoutPanel::HScroll1_Change(int value)
+void GraphLayoutPanel::setBarWidthTwips(int twips)
 {
     ScanWindow *w = m_scan->window();
-    w->graph()->setBarWidth(twipsToPixels(w->asWidget(), value));
+    w->graph()->setBarWidth(twipsToPixels(w->asWidget(), twips));
     DoTextBoxExpandshion();
 }
 
@@ -177,9 +152,6 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
             graph->setCountText(n, QStringLiteral("0"));
             continue;
         }
-        Label16[static_cast<size_t>(k)]->setText(text);
-        Label9[static_cast<size_t>(k)]->setText(row->count);
-        Label10[static_cast<size_t>(k)]->setText(row->gap);
         if (n > 0) {
             Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
             fitTextToWidth(Label11[static_cast<size_t>(n)]);

@@ -4,6 +4,7 @@
 #include "frequency/GraphAppearance.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
+#include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -40,6 +42,17 @@ GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan)
     LstGraphStyles = new QListWidget(page);
     LstGraphStyles->setObjectName(QStringLiteral("LstGraphStyles"));
     placeTwips(LstGraphStyles, 2400, 300, 2150, 900);
+    auto *widthCaption = new QLabel(QStringLiteral("Bar width"), page);
+    widthCaption->setObjectName(QStringLiteral("LabBarWidth"));
+    placeTwips(widthCaption, 2400, 1300, 2150, 250);
+    HScroll1 = new QScrollBar(Qt::Horizontal, page);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(150, 300);
+    HScroll1->setSingleStep(10);
+    HScroll1->setPageStep(30);
+    HScroll1->setValue(GraphLayoutPanel::kInitialBarWidthTwips);
+    placeTwips(HScroll1, 2400, 1600, 2150, 255);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &GraphOptionsPanel::HScroll1_Change);
 
     connect(LstMainWinSettings, &QListWidget::itemDoubleClicked, this, &GraphOptionsPanel::LstMainWinSettings_DblClick);
     // A click on a new style changes the row on the press and clicks on the
@@ -74,6 +87,11 @@ void GraphOptionsPanel::PopulateTheGraphLists()
     m_scan->appearance().setStylesListed(true);
     if (LstGraphStyles->currentRow() != 1)
         applyStyle(0);
+}
+
+void GraphOptionsPanel::HScroll1_Change(int value)
+{
+    m_scan->graphLayout()->setBarWidthTwips(value);
 }
 
 void GraphOptionsPanel::LstMainWinSettings_DblClick()

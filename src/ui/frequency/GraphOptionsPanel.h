@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QListWidget;
+class QScrollBar;
 
 namespace nm {
 
@@ -12,7 +13,7 @@ class MainScanController;
 // A panel of its own on the page: it owns its widgets and follows the
 // page's size.
 // The "Graph options" page of the main window (Picture5): the display
-// options ("Graph Data") and the graph styles.
+// options ("Graph Data"), the graph styles and the bar width.
 class GraphOptionsPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GraphOptionsPanel)
@@ -30,6 +31,8 @@ public:
     void SetGraphStyleColdHot();
     // Applies a style chosen in the frame's graph menu (a GraphStyle value).
     void chooseStyle(int style);
+    // The bar width slider moved: its value is the bars' width in twips.
+    void HScroll1_Change(int value);
     // The text of the selected style, empty when none.
     QString selectedStyle() const;
 
@@ -39,6 +42,7 @@ protected:
 private:
     QListWidget *LstMainWinSettings = nullptr;
     QListWidget *LstGraphStyles = nullptr;
+    QScrollBar *HScroll1 = nullptr; // "Bar width"
 
     void applyStyle(int row);
 

@@ -225,6 +225,7 @@ void MainScanController::endSequence()
     }
     m_session.view().showCounts(r);
     showView();
+    m_results->FillTheDetailsMainWindow();
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
     // Each bar's tip is its count at the end of this scan, made when shown.

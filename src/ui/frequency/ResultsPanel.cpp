@@ -1,9 +1,12 @@
 #include "ui/frequency/ResultsPanel.h"
 
+#include "frequency/GraphView.h"
+#include "frequency/NumberDetails.h"
 #include "frequency/Ranking.h"
 #include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "shell/TextValue.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/reporting/PrintWindow.h"
@@ -12,6 +15,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Named.h"
+#include "ui/widgets/PanelRegion.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 #include "ui/wheelgen/FrmTxt.h"
@@ -26,35 +30,54 @@
 namespace nm {
 namespace {
 constexpr int kResultsHeightTwips = 8900;
+// The panel's region of the window, in twips: from the detail rows down to
+// the foot of the results box, from the left edge to the view list's right.
+constexpr double kLeft = 120;
+constexpr double kTop = 6750;
+constexpr double kWidth = 10630;
+constexpr double kHeight = 2000;
 } // namespace
 
-ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+ResultsPanel::ResultsPanel(MainScanController *scan) : QWidget(scan->window()->asWidget()), m_scan(scan)
 {
     setObjectName(QStringLiteral("ResultsPanel"));
-    ScanWindow *w = scan->window();
-    QWidget *window = w->asWidget();
+    QWidget *window = parentWidget();
     if (window->height() < twipsToPixels(window, kResultsHeightTwips))
         window->resize(window->width(), twipsToPixels(window, kResultsHeightTwips));
+    placeTwips(this, kLeft, kTop, kWidth, kHeight);
 
-    TxtResultsBox = new QPlainTextEdit(w->asWidget());
+    // Detail rows of the draw shown, one column per main number.
+    for (int k = 0; k < 6; ++k) {
+        const auto label = [&](const char *array, double top) {
+            auto *l = new QLabel(QStringLiteral("0"), this);
+            l->setObjectName(elementName(array, k));
+            place(l, 120 + k * 700, top, 680, 230);
+            return l;
+        };
+        Label16[static_cast<size_t>(k)] = label("Label16", 6750);
+        Label9[static_cast<size_t>(k)] = label("Label9", 6980);
+        Label10[static_cast<size_t>(k)] = label("Label10", 7210);
+    }
+
+    TxtResultsBox = new QPlainTextEdit(this);
     TxtResultsBox->setObjectName(QStringLiteral("TxtResultsBox"));
     TxtResultsBox->setReadOnly(true);
     TxtResultsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     setResultsText(kResultsBoxEmpty);
-    placeTwips(TxtResultsBox, 4400, 6750, 4000, 2000);
+    place(TxtResultsBox, 4400, 6750, 4000, 2000);
 
-    TxtResultsBox2 = new QLabel(w->asWidget());
+    TxtResultsBox2 = new QLabel(this);
     TxtResultsBox2->setObjectName(QStringLiteral("TxtResultsBox2"));
     TxtResultsBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(TxtResultsBox2, 120, 7500, 4200, 1250);
+    place(TxtResultsBox2, 120, 7500, 4200, 1250);
 
-    Combo11 = new QComboBox(w->asWidget());
+    Combo11 = new QComboBox(this);
     Combo11->setObjectName(QStringLiteral("Combo11"));
     for (const ResultsView v : {ResultsView::ByFrequency, ResultsView::DueToAppear})
         Combo11->addItem(resultsViewText(v), static_cast<int>(v));
     Combo11->setToolTip(QStringLiteral("Select to view the result in diffrent ways"));
     // Wide enough for its longest entry, "View numbers due to appear!".
-    placeTwips(Combo11, 8450, 6750, 2300, 315);
+    place(Combo11, 8450, 6750, 2300, 315);
     connect(Combo11, &QComboBox::activated, this, &ResultsPanel::Combo11_Click);
 
     const struct {
@@ -68,15 +91,20 @@ ResultsPanel::ResultsPanel(MainScanController *scan) : QObject(scan), m_scan(sca
         {2, QStringLiteral("Make Wheel"), QStringLiteral("Use findings from this window to create a wheel"), 9750, 950},
     };
     for (const auto &b : buttons) {
-        ClickLabel *label = labelButton(w->asWidget(), elementName("lblbuttons", b.index), b.caption);
+        ClickLabel *label = labelButton(this, elementName("lblbuttons", b.index), b.caption);
         label->setToolTip(b.tip);
-        placeTwips(label, b.left, 7150, b.width, 300);
+        place(label, b.left, 7150, b.width, 300);
         const int index = b.index;
         connect(label, &ClickLabel::mouseDown, this, [this, index](Qt::MouseButton) { lblbuttons_MouseDown(index); });
         connect(label, &ClickLabel::mouseUp, label,
                 [label](Qt::MouseButton) { label->setBackColour(colourFromBgr(kPressedBack)); });
         lblbuttons[static_cast<size_t>(index)] = label;
     }
+}
+
+void ResultsPanel::place(QWidget *widget, double left, double top, double width, double height) const
+{
+    placeTwipsInRegion(this, widget, left, top, width, height);
 }
 
 ResultsView ResultsPanel::view() const
@@ -151,6 +179,26 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
     }
     // As at the end of a scan, every bar is scaled to the highest count.
     m_scan->rescaleBars();
+}
+
+void ResultsPanel::FillTheDetailsMainWindow()
+{
+    ScanWindow *w = m_scan->window();
+    const ScanResult &result = m_scan->result();
+    if (result.drawsCounted <= 0)
+        return;
+    for (int k = 0; k < 6; ++k) {
+        const QString text = w->entryText(k);
+        const int n = static_cast<int>(roundHalfEven(leadingNumber(text)));
+        if ((k >= 3 && n <= 0) || n < 0 || n >= GraphView::kBars)
+            continue;
+        const std::optional<DetailRow> row = detailRow(n, result);
+        if (!row)
+            continue;
+        Label16[static_cast<size_t>(k)]->setText(text);
+        Label9[static_cast<size_t>(k)]->setText(row->count);
+        Label10[static_cast<size_t>(k)]->setText(row->gap);
+    }
 }
 
 } // namespace nm

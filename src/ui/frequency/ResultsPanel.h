@@ -2,7 +2,8 @@
 
 #include "frequency/FrequencyReports.h"
 
-#include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 
@@ -15,9 +16,12 @@ namespace nm {
 class ClickLabel;
 class MainScanController;
 
-// The main window's results: the results box with its view list, the seven
-// most and least common numbers, and the "Print" and "Make Wheel" buttons.
-class ResultsPanel final : public QObject {
+// A panel of its own below the lower panel: it owns its widgets, all inside
+// its own region of the window.
+// The main window's results: the detail rows of the draw shown, the results
+// box with its view list, the seven most and least common numbers, and the
+// "Print" and "Make Wheel" buttons.
+class ResultsPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultsPanel)
 public:
@@ -33,19 +37,27 @@ public:
     void lblbuttons_MouseDown(int index);
     void setSevenText(const QString &text);
     void setMakeWheelEnabled(bool enabled);
+    // The detail rows of the draw shown: each main number with its count and
+    // its average gap in draws.
+    void FillTheDetailsMainWindow();
     ResultsView view() const;
     // The results box's text, lines ending in CR LF.
     QString resultsText() const { return m_text; }
 
 private:
+    std::array<QLabel *, 6> Label16{}; // detail row: the number
+    std::array<QLabel *, 6> Label9{};  // its count
+    std::array<QLabel *, 6> Label10{}; // its average gap in draws
     QPlainTextEdit *TxtResultsBox = nullptr;
     QLabel *TxtResultsBox2 = nullptr;
     QComboBox *Combo11 = nullptr;
     std::array<ClickLabel *, 3> lblbuttons{}; // elements 0 "Print" and 2 "Make Wheel"
 
+    // Places a widget of the panel at a window position given in twips.
+    void place(QWidget *widget, double left, double top, double width, double height) const;
     void setResultsText(const QString &text);
 
-    MainScanController *m_scan;
+    QPointer<MainScanController> m_scan; // the scan goes first when the window closes
     QString m_text; // the results box's text with its CR LF line ends
 };
 
