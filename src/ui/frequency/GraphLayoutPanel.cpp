@@ -48,7 +48,7 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_
     placeTwips(TxtGraph, 5800, 2780, 4800, 400);
 
     // The number labels' tips, once the graph has made its labels.
-    connect(graph, &BarGraph::captionLabelsMade, this, &GraphLayoutPanel::refreshNumberTips);
+    connect(graph, &BarGraph::built, this, &GraphLayoutPanel::refreshNumberTips);
 
     connect(graph, &BarGraph::barHovered, this, [this](int n, QPoint) { ProgressBar1_MouseMove(n); });
     connect(graph, &BarGraph::barPressed, this, &GraphLayoutPanel::ProgressBar1_MouseDown);
@@ -149,7 +149,7 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
 void GraphLayoutPanel::refreshNumberTips()
 {
     BarGraph *graph = m_scan->window()->graph();
-    if (!graph->hasCaptionLabels())
+    if (!graph->isBuilt())
         return;
     for (int i = 0; i < BarGraph::kBars; ++i)
         graph->numberLabel(i)->setToolTip(numberLabelTip(graph->numberLabel(i)->text(), graph->countLabel(i)->text()));
