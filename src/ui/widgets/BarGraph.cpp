@@ -5,13 +5,19 @@
 #include "ui/widgets/Named.h"
 #include "ui/widgets/ProgramFont.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace nm {
 namespace {
 constexpr int kLabelHeight = 14;
+
+constexpr int kGapLabelHeight = 12;
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
@@ -20,6 +26,57 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return label;
 }
+
+// The label under cell n, which knows its graph and number: the graph makes
+// its tip when it is asked for.
+class NumberLabel final : public QLabel {
+public:
+    NumberLabel(const QString &array, int n, BarGraph *graph) : QLabel(graph), m_graph(graph), m_n(n)
+    {
+        // The caption is set once the label is one, so that a screen reader
+        // already listening learns of it as a number label.
+        setObjectName(elementName(array, n));
+        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        setText(QString::number(n));
+    }
+
+    const BarGraph *graph() const { return m_graph; }
+    int number() const { return m_n; }
+
+private:
+    const BarGraph *m_graph;
+    int m_n;
+};
+
+// What a screen reader hears of a number label: its caption, and as its
+// description the tip the graph makes when asked.
+class NumberLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit NumberLabelAccessible(NumberLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const NumberLabel *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return label->text();
+        case QAccessible::Description:
+            if (const QString tip = label->graph()->numberTipFor(label->number()); !tip.isEmpty())
+                return tip;
+            return QAccessibleWidget::text(t);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QLabel"))
+        return nullptr;
+    auto *label = dynamic_cast<NumberLabel *>(object);
+    return label ? new NumberLabelAccessible(label) : nullptr;
+}
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
@@ -27,6 +84,11 @@ BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(numberLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     // The labels are as wide as a bar: they take the graph's narrow font.
     setFont(narrowProgramFont());
     const int count = m_last - m_first + 1;
@@ -38,10 +100,23 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
         m_cells << c;
         if (!arrays.numberLabels.isEmpty())
-            m_numberLabels << makeLabel(arrays.numberLabels, n, QString::number(n), this);
+            m_numberLabels << new NumberLabel(arrays.numberLabels, n, this);
         if (!arrays.countLabels.isEmpty())
             m_countLabels << makeLabel(arrays.countLabels, n, QStringLiteral("0"), this);
     }
+    if (!arrays.gapLabels.isEmpty()) {
+        for (int n = m_first; n <= m_last; ++n) {
+            QLabel *gap = nullptr;
+            if (n >= arrays.firstGapLabel) {
+                gap = new QLabel(QStringLiteral("0"), this);
+                gap->setObjectName(elementName(arrays.gapLabels, n));
+                gap->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                gap->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            m_gapLabels << gap;
+        }
+    }
+
     resize(contentWidth(), 160);
     layoutCells();
 }
@@ -54,6 +129,20 @@ QLabel *BarGraph::numberLabel(int n) const
 QLabel *BarGraph::countLabel(int n) const
 {
     return m_countLabels.isEmpty() ? nullptr : m_countLabels[n - m_first];
+}
+
+QLabel *BarGraph::gapLabel(int n) const
+{
+    return m_gapLabels.isEmpty() ? nullptr : m_gapLabels[n - m_first];
+}
+
+QString BarGraph::numberTipFor(int n) const
+{
+    const QLabel *number = has(n) ? numberLabel(n) : nullptr;
+    if (!number || m_numberTip.isEmpty())
+        return {};
+    const QLabel *count = countLabel(n);
+    return m_numberTip.arg(number->text(), count ? count->text() : QString());
 }
 
 float BarGraph::value(int n) const { return cell(n)->value(); }
@@ -120,6 +209,10 @@ void BarGraph::repaintCell(const BarCell *cell)
 void BarGraph::showLook(const BarLook &look)
 {
     m_showing = true;
+    if (look.layout)
+        applyLayout(*look.layout);
+    if (look.numberTip)
+        m_numberTip = *look.numberTip;
     const int from = std::max(m_first, look.first);
     const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
     for (int n = from; n <= to; ++n) {
@@ -146,6 +239,12 @@ void BarGraph::showLook(const BarLook &look)
             setCountText(n, *l.countText);
         if (QLabel *label = numberLabel(n); label && l.numberText && label->text() != *l.numberText)
             label->setText(*l.numberText);
+        if (QLabel *gap = gapLabel(n); gap && l.gapText && gap->text() != *l.gapText) {
+            gap->setText(*l.gapText);
+            fitTextToWidth(gap);
+        }
+        if (l.tip && c->toolTip() != *l.tip)
+            c->setToolTip(*l.tip);
     }
     endShowing();
 }
@@ -178,6 +277,33 @@ void BarGraph::paintEvent(QPaintEvent *event)
     }
 }
 
+void BarGraph::applyLayout(const BarLook::Layout &layout)
+{
+    if (qMax(3, layout.barWidth) != m_barWidth)
+        setBarWidth(layout.barWidth);
+    setGeometry(layout.left, layout.top, qMax(contentWidth(), layout.minimumWidth), layout.height);
+}
+
+bool BarGraph::event(QEvent *event)
+{
+    // A label without a tip of its own passes the question on to the graph:
+    // a number label's tip is made now that it is wanted.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        for (int n = m_first; n <= m_last && !m_numberLabels.isEmpty(); ++n) {
+            const QLabel *label = numberLabel(n);
+            if (!label->isVisible() || !label->geometry().contains(help->pos()))
+                continue;
+            if (const QString tip = numberTipFor(n); !tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tip, this, label->geometry());
+                return true;
+            }
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void BarGraph::setBarWidth(int pixels)
 {
     m_barWidth = qMax(3, pixels);
@@ -186,7 +312,7 @@ void BarGraph::setBarWidth(int pixels)
 
 int BarGraph::contentWidth() const
 {
-    return static_cast<int>(m_cells.size()) * (m_barWidth - 1) + 1;
+    return BarLook::rowWidth(static_cast<int>(m_cells.size()), m_barWidth);
 }
 
 void BarGraph::resizeEvent(QResizeEvent *event)
@@ -207,6 +333,9 @@ void BarGraph::layoutCells()
             m_countLabels[i]->setGeometry(left, 0, m_barWidth, kLabelHeight);
         if (!m_numberLabels.isEmpty())
             m_numberLabels[i]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
+        // Made after the cells, the gap labels lie over them.
+        if (QLabel *gap = m_gapLabels.isEmpty() ? nullptr : m_gapLabels[i])
+            gap->setGeometry(left, barTop + 1, m_barWidth, kGapLabelHeight);
     }
 }
 

@@ -18,7 +18,8 @@ class BarCell;
 // A row of bar cells first..last (cell n shows number n), named as an array:
 // "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
 // a number label below and a count label above every cell ("<numberLabels>(n)",
-// "<countLabels>(n)"); empty names make a graph of bare cells. Colours are
+// "<countLabels>(n)") and a gap label on the top of each bar from a first one
+// on ("<gapLabels>(n)"); empty names make a graph of bare cells. Colours are
 // &H00BBGGRR.
 //
 // The graph paints its cells itself, in one pass, so that a repaint of the
@@ -35,6 +36,8 @@ public:
         QString bars = QStringLiteral("ProgressBar1");
         QString numberLabels = QStringLiteral("Label1"); // empty: no number labels
         QString countLabels = QStringLiteral("Label2");  // empty: no count labels
+        QString gapLabels;                                // empty: no gap labels
+        int firstGapLabel = 1;                            // the first cell with a gap label
         int first = 0;
         int last = kBars - 1;
     };
@@ -50,6 +53,7 @@ public:
     BarCell *cell(int n) const { return m_cells[n - m_first]; }
     QLabel *numberLabel(int n) const; // null when the graph has none
     QLabel *countLabel(int n) const;
+    QLabel *gapLabel(int n) const; // null when cell n has none
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -69,8 +73,9 @@ public:
 
     // Shows a whole look in one repaint: every cell's value, scale and
     // visibility, and what the look gives of its pointer state, marker,
-    // colours and label captions (what it leaves absent stays as shown).
-    // Cells the look has none for stay as they are.
+    // colours, label captions and own tip, the row's place and cell width in
+    // its frame, and the number labels' tip (what it leaves absent stays as
+    // shown). Cells the look has none for stay as they are.
     void showLook(const BarLook &look);
 
     // Where a cell without a tool tip of its own takes its tip from: asked
@@ -79,6 +84,9 @@ public:
     using TipSource = std::function<QString(int n)>;
     void setTipSource(TipSource source);
     QString tipFor(int n) const { return m_tipSource ? m_tipSource(n) : QString(); }
+    // The tip of number label n, made from the look's pattern and the
+    // captions now shown; empty when the look gave none.
+    QString numberTipFor(int n) const;
     // Repaints the place of one of the graph's cells (its look changed).
     void repaintCell(const BarCell *cell);
 
@@ -95,11 +103,13 @@ Q_SIGNALS:
     void barClicked(int n);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void layoutCells();
+    void applyLayout(const BarLook::Layout &layout);
     void endShowing();
 
     int m_first = 0;
@@ -107,6 +117,8 @@ private:
     QVector<BarCell *> m_cells;
     QVector<QLabel *> m_numberLabels;
     QVector<QLabel *> m_countLabels;
+    QVector<QLabel *> m_gapLabels; // null below the first gap label
+    QString m_numberTip;
     int m_barWidth = 15;
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
