@@ -35,6 +35,22 @@ void ClickLabel::click()
         Q_EMIT clicked();
 }
 
+bool ClickLabel::event(QEvent *event)
+{
+    // A label that takes the focus gets a rich-text editing engine (a text
+    // document) when it is polished, and paints through it. A click label
+    // shows plain text: it is polished as a label without focus, which
+    // leaves the engine out until the label first has the focus.
+    if (event->type() == QEvent::Polish && focusPolicy() != Qt::NoFocus) {
+        const Qt::FocusPolicy policy = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        const bool done = QLabel::event(event);
+        setFocusPolicy(policy);
+        return done;
+    }
+    return QLabel::event(event);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     if (!isEnabled())

@@ -11,7 +11,12 @@ namespace {
 
 double logicalDpi(const QWidget *widget)
 {
-    const QScreen *s = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    // With one screen every widget is on it: asking the widget which screen
+    // it is on walks up to its window and searches the screens each time.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QScreen *s = screens.size() == 1 ? screens.front()
+                       : widget && widget->screen() ? widget->screen()
+                                                    : QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchX() : 96.0;
 }
 
