@@ -2,19 +2,25 @@
 // the settings and the web-link list as it read them. A write never puts a
 // stale copy over the other's change: the database refuses and is read
 // again, the settings and the link list merge the one change into the file.
+// Each check and its write hold the file's lock, so that the other copy, a
+// real second process here, cannot write in between.
 
 #include "DrawFileBuilder.h"
 #include "TempProgramFolder.h"
 
+#include "drawdb/DatabaseFiles.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "drawdb/WebLinks.h"
+#include "shell/SettingsKeys.h"
 #include "shell/SettingsStore.h"
 #include "shell/TextFiles.h"
+#include "shell/WriteLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <functional>
 
@@ -191,6 +197,8 @@ TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
                             QStringLiteral("UK.dat.k2Lm9P.part"), QStringLiteral("Reports UK.dat.rpt.XYZ123")};
     const QStringList kept{QStringLiteral("UK.dat.Fr3sh1"),      // written to a moment ago
                            QStringLiteral("UK.dat.backup"),      // a name the user gave
+                           QStringLiteral("UK.dat.lock"),        // another copy's write lock
+                           QStringLiteral("UK.dat.lock.rmlock"), // and the one taken to remove a stale lock
                            QStringLiteral("notes.Ab3xYz"),       // not named after one of the program's files
                            QStringLiteral("UK.dat.Ab3xYz.old"), QStringLiteral("UK.dat.Ab3x")};
     for (const QString &name : stale)
@@ -204,4 +212,195 @@ TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
         EXPECT_FALSE(left.contains(name)) << name.toStdString();
     for (const QString &name : kept)
         EXPECT_TRUE(left.contains(name)) << name.toStdString();
+}
+
+namespace {
+
+// Another copy of the program, a second process on the same folder.
+class OtherCopy {
+public:
+    ~OtherCopy()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+    // Starts it holding the write lock of file; true once it holds it.
+    bool hold(const QString &file)
+    {
+        m_process.start(QStringLiteral(NM_OTHER_COPY), {QStringLiteral("hold"), file});
+        return m_process.waitForStarted() && waitFor("held\n");
+    }
+    // Starts it adding count draws of its own to the database, editing the first after each.
+    void add(const QString &database, int tag, int count)
+    {
+        m_process.start(QStringLiteral(NM_OTHER_COPY),
+                        {QStringLiteral("add"), database, QString::number(tag), QString::number(count)});
+    }
+    // Tells it to let the lock go ms from now (written at once: no event loop runs here).
+    void releaseAfter(int ms)
+    {
+        m_process.write(QByteArray::number(ms) + '\n');
+        m_process.waitForBytesWritten();
+    }
+    // True when it ended of itself, content.
+    bool endedWell()
+    {
+        m_process.closeWriteChannel();
+        const bool ended = m_process.waitForFinished(60000);
+        m_output += m_process.readAllStandardOutput();
+        return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    // Ends it as a crash would: the lock it holds stays behind.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    std::string output() const { return m_output.toStdString(); }
+
+private:
+    bool waitFor(const QByteArray &text)
+    {
+        while (!m_output.contains(text)) {
+            if (!m_process.waitForReadyRead(20000))
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// A shorter wait for another copy's lock than the program's, for as long as it lives.
+class ShortLockWait {
+public:
+    ShortLockWait() : m_previous(setWriteLockWait(std::chrono::milliseconds(100))) {}
+    ~ShortLockWait() { setWriteLockWait(m_previous); }
+    ShortLockWait(const ShortLockWait &) = delete;
+    ShortLockWait &operator=(const ShortLockWait &) = delete;
+
+private:
+    std::chrono::milliseconds m_previous;
+};
+
+// This copy's side: a program folder with a database open in a model.
+struct ThisCopy {
+    test::TempProgramFolder folder;
+    QString database = folder.path(QStringLiteral("DataBases/UK-Shared.dat"));
+    QString webSites = folder.path(QStringLiteral("WebSites.txt"));
+    DrawModel model;
+};
+
+const QString kApp = QStringLiteral("Quorvale"), kSection = QStringLiteral("Data");
+
+// A write of one file of this copy while the other copy may hold its lock.
+struct LockedWrite {
+    const char *name;
+    QString ThisCopy::*file;
+    std::function<QString(ThisCopy &)> write; // an error text, empty when written
+    std::function<bool(ThisCopy &)> shows;    // true when the file holds the write
+};
+
+const LockedWrite kLockedWrites[] = {
+    {"DatabaseAdd", &ThisCopy::database, [](ThisCopy &c) { return c.model.append(drawOf(1)); },
+     [](ThisCopy &c) { return DrawFile::parse(bytesOf(c.database)).records.contains(drawOf(1)); }},
+    {"DatabaseEdit", &ThisCopy::database,
+     [](ThisCopy &c) {
+         const QString refused = c.model.replace(1, drawOf(3));
+         return refused.isEmpty() ? c.model.save() : refused;
+     },
+     [](ThisCopy &c) { return DrawFile::parse(bytesOf(c.database)).records.value(0) == drawOf(3); }},
+    {"Settings", nullptr,
+     [](ThisCopy &c) {
+         return c.folder.settings().set(kApp, kSection, QStringLiteral("FromB"), QStringLiteral("b"))
+                    ? QString()
+                    : settingsNotSavedMessage();
+     },
+     [](ThisCopy &c) {
+         return SettingsStore(c.folder.settings().filePath()).get(kApp, kSection, QStringLiteral("FromB"))
+                == QLatin1String("b");
+     }},
+    {"WebLinks", &ThisCopy::webSites,
+     [](ThisCopy &c) { return WebLinks::add(c.webSites, QStringLiteral("B(http://b.example)")).error; },
+     [](ThisCopy &c) { return WebLinks::load(c.webSites).entries.contains(QStringLiteral("B(http://b.example)")); }},
+};
+
+class AnotherCopyWriting : public ::testing::TestWithParam<LockedWrite> {};
+
+} // namespace
+
+TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
+    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_EQ(WebLinks::save(copy.webSites, {QStringLiteral("A(http://a.example)")}), QString());
+    ASSERT_TRUE(copy.folder.settings().set(kApp, kSection, QStringLiteral("Start"), QStringLiteral("1")));
+    const QString file = GetParam().file ? copy.*GetParam().file : copy.folder.settings().filePath();
+    const QByteArray before = bytesOf(file);
+
+    OtherCopy other;
+    ASSERT_TRUE(other.hold(file)) << other.output();
+    {
+        const ShortLockWait wait;
+        const QString refused = GetParam().write(copy);
+        EXPECT_TRUE(refused.contains(QStringLiteral("Another copy of Numerast is writing ")));
+        EXPECT_TRUE(refused.endsWith(QStringLiteral(" just now, so nothing was written to it; try again in a moment.")))
+            << refused.toStdString();
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_FALSE(copy.model.fileChangedElsewhere());
+    }
+    // The other copy lets it go within the program's wait: the write waits for it.
+    other.releaseAfter(300);
+    EXPECT_EQ(GetParam().write(copy).toStdString(), "");
+    EXPECT_TRUE(other.endedWell()) << other.output();
+    EXPECT_TRUE(GetParam().shows(copy));
+    EXPECT_FALSE(QFile::exists(WriteLock::lockPath(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileOfTwoCopies, AnotherCopyWriting, ::testing::ValuesIn(kLockedWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
+    ASSERT_EQ(copy.model.open(copy.database), QString());
+    OtherCopy other;
+    ASSERT_TRUE(other.hold(copy.database)) << other.output();
+    EXPECT_EQ(DatabaseFiles::list(), QStringList{QStringLiteral("UK-Shared.dat")});
+    other.kill();
+    ASSERT_TRUE(QFile::exists(WriteLock::lockPath(copy.database)));
+
+    // The process named in the lock is gone: the lock is taken over at once,
+    // long before its age would free it.
+    const ShortLockWait wait;
+    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    EXPECT_TRUE(DrawFile::parse(bytesOf(copy.database)).records.contains(drawOf(1)));
+    EXPECT_FALSE(QFile::exists(WriteLock::lockPath(copy.database)));
+}
+
+TEST(TwoCopiesAtOnce, EveryDrawEitherAddsIsInTheFile)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("DataBases/UK-Shared.dat"));
+    ASSERT_TRUE(test::writeDrawFile(path, test::syntheticDraws(1)));
+    // Each adds draws and writes the whole file again after each, at the same time.
+    constexpr int kEach = 60;
+    OtherCopy a, b;
+    a.add(path, 1, kEach);
+    b.add(path, 2, kEach);
+    ASSERT_TRUE(a.endedWell()) << a.output();
+    ASSERT_TRUE(b.endedWell()) << b.output();
+
+    const QVector<DrawRecord> records = DrawFile::parse(bytesOf(path)).records;
+    EXPECT_EQ(records.size(), 1 + 2 * kEach);
+    for (const int tag : {1, 2}) {
+        int found = 0;
+        for (const DrawRecord &r : records)
+            found += r.DrawDate.endsWith(QStringLiteral("/0%1").arg(tag)) ? 1 : 0;
+        EXPECT_EQ(found, kEach) << "copy " << tag;
+    }
 }

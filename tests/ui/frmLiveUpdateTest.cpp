@@ -8,6 +8,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/LiveUpdateWindows.h"
@@ -325,6 +326,61 @@ private Q_SLOTS:
         QVERIFY(Prompts::lastShown().text.contains(QStringLiteral("Your file wheels.ini was not changed.")));
         QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
+    }
+
+    void aDatabaseAnotherCopyChangedIsReadAgainBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("read again") << true;
+        QTest::newRow("kept as held") << false;
+    }
+
+    // The open database holds an edit not yet written when another copy adds
+    // a draw: the write before the download is refused and a reload offered.
+    void aDatabaseAnotherCopyChangedIsReadAgainBeforeItIsReplaced()
+    {
+        QFETCH(bool, readAgain);
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        QCOMPARE(drawModel().open(dbPath()), QString());
+        QCOMPARE(drawModel().replace(1, test::syntheticDraws(2).at(1)), QString());
+        {
+            DrawModel otherCopy;
+            QCOMPARE(otherCopy.open(dbPath()), QString());
+            QCOMPARE(otherCopy.append(test::syntheticDraws(3).at(2)), QString());
+        }
+        const QByteArray afterOtherCopy = readAll(dbPath());
+        const QByteArray server = test::syntheticDrawBytes(3);
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        QVERIFY(startServer());
+        QVERIFY(connect());
+        Prompts::clearShown();
+        Prompts::setNextAnswer(readAgain ? Prompts::Answer::Yes : Prompts::Answer::No);
+        runUpdate();
+
+        const QString refused = QStringLiteral("The database UK.dat was changed by another program (another copy of "
+                                               "Numerast, perhaps) since this copy read it. Nothing was written to "
+                                               "it, so nothing in it was lost; read it again to see the draws it "
+                                               "holds now.");
+        QVERIFY(!Prompts::shown().isEmpty());
+        QCOMPARE(Prompts::shown().first().text, refused + QStringLiteral("\n\n") + kReloadQuestion);
+        if (readAgain) {
+            // Nothing held here was to be kept: the server's copy replaces
+            // the file, whose draws (the other copy's among them) stay in the backup.
+            QCOMPARE(readAll(dbPath()), server);
+            QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), afterOtherCopy);
+            QCOMPARE(drawModel().count(), 3);
+            QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
+            QCOMPARE(Prompts::shown().size(), 1);
+        } else {
+            // The edit stays in memory and the other copy's draw in the file.
+            QCOMPARE(readAll(dbPath()), afterOtherCopy);
+            QVERIFY(drawModel().isChanged());
+            QCOMPARE(drawModel().draw(1), test::syntheticDraws(2).at(1));
+            QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+            QCOMPARE(text("lblInfo"), refused + QStringLiteral(" The database was not downloaded."));
+            QCOMPARE(Prompts::shown().size(), 2);
+            QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
+        }
     }
 
     void aTransferCutOffMidwayLeavesTheDatabaseAsItWas()

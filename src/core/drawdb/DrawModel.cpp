@@ -3,6 +3,7 @@
 #include "drawdb/DrawFile.h"
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
+#include "shell/WriteLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,15 @@ QString DrawModel::checkFileAsRead()
     return changed;
 }
 
+QString DrawModel::checkUnderLock(const WriteLock &lock)
+{
+    // A file changed elsewhere is said first, with or without the lock: it is
+    // the refusal the user can act on (by reading the file again).
+    if (const QString changed = checkFileAsRead(); !changed.isEmpty())
+        return changed;
+    return lock.refusal(QStringLiteral("the database %1").arg(fileName()));
+}
+
 void DrawModel::noteFileAsWritten(const QByteArray &contents)
 {
     m_onDisk = FileStamp{modifiedMs(m_path), contents};
@@ -242,8 +252,10 @@ QString DrawModel::append(const DrawRecord &record)
         return {};
     }
 
-    // The whole-file write above checks the file itself; this one checks here.
-    if (const QString why = checkFileAsRead(); !why.isEmpty())
+    // The whole-file write above checks the file itself; this one checks here,
+    // holding the lock until the draw is written.
+    const WriteLock lock(m_path);
+    if (const QString why = checkUnderLock(lock); !why.isEmpty())
         return why;
     RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
     // Unbuffered: a short write shows in what write() returns, and nothing is
@@ -333,7 +345,8 @@ QString DrawModel::rewrite()
         return why;
     if (const QString tooLong = DrawFile::checkFileSize(fileName(), m_image.size()); !tooLong.isEmpty())
         return QStringLiteral("The database would become too long: %1").arg(tooLong);
-    if (const QString why = checkFileAsRead(); !why.isEmpty())
+    const WriteLock lock(m_path);
+    if (const QString why = checkUnderLock(lock); !why.isEmpty())
         return why;
     if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
         return error;

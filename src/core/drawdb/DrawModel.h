@@ -11,6 +11,8 @@
 
 namespace nm {
 
+class WriteLock;
+
 // The open database: the file's whole records in memory as their bytes, with
 // the 1-based byte position of each record. Every window reads draws from
 // here; writers append to it or rewrite the file from it. Draw numbers are
@@ -96,9 +98,13 @@ public:
     // and this is true until the next write or open; reload() then reads the
     // file as it is now.
     bool fileChangedElsewhere() const { return m_changedElsewhere; }
+    // The check and the write are made holding the file's WriteLock, so that
+    // another copy cannot write between them; when that copy holds it beyond
+    // the lock's wait, nothing is written and the write says so.
     // The check itself, for a writer that replaces the file by other means
-    // (the import): why the file may not be written now because it is not
-    // what this model read or wrote last, empty when it is as it was.
+    // (the import, which holds the lock around it): why the file may not be
+    // written now because it is not what this model read or wrote last, empty
+    // when it is as it was.
     QString checkFileAsRead();
     // Reads the open database again from its file, dropping the changes held
     // in memory only. Returns an error text; on failure the model is closed.
@@ -123,6 +129,9 @@ private:
     NumberBytes decodeNumbers(int k) const;
 
     QString refusal() const; // why the file may not be changed now, empty when it may
+    // Why a write may not go ahead under the lock taken for it: the file was
+    // changed elsewhere, or another copy holds the lock.
+    QString checkUnderLock(const WriteLock &lock);
     // Notes the file as this model now knows it: contents are its bytes.
     void noteFileAsWritten(const QByteArray &contents);
 

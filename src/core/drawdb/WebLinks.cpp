@@ -2,7 +2,9 @@
 
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
+#include "shell/WriteLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -120,8 +122,22 @@ QString save(const QString &path, const QStringList &entries)
     return WriteFileBytes(path, serialize(entries));
 }
 
+namespace {
+
+// Why the list may not be changed now: another copy of the program holds its
+// lock (and would write between this read and this write).
+QString lockRefusal(const WriteLock &lock, const QString &path)
+{
+    return lock.refusal(QStringLiteral("the list of web sites %1").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
 LoadResult add(const QString &path, const QString &entry)
 {
+    const WriteLock lock(path);
+    if (QString why = lockRefusal(lock, path); !why.isEmpty())
+        return LoadResult{{}, std::move(why)};
     LoadResult result = load(path);
     if (!result.error.isEmpty())
         return result;
@@ -132,6 +148,9 @@ LoadResult add(const QString &path, const QString &entry)
 
 LoadResult remove(const QString &path, const QString &entry)
 {
+    const WriteLock lock(path);
+    if (QString why = lockRefusal(lock, path); !why.isEmpty())
+        return LoadResult{{}, std::move(why)};
     LoadResult result = load(path);
     if (!result.error.isEmpty() || !result.entries.removeOne(entry))
         return result;

@@ -29,6 +29,7 @@ QString save(const QString &path, const QStringList &entries);
 // end, or the first entry equal to it removed. The result holds the list as
 // written; on failure (the error set) the file is as it was. Removing an
 // entry the file no longer holds writes nothing and gives the list as it is.
+// The file's WriteLock is held from the read to the write.
 LoadResult add(const QString &path, const QString &entry);
 LoadResult remove(const QString &path, const QString &entry);
 

@@ -4,6 +4,7 @@
 #include "drawdb/DrawFile.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextFiles.h"
+#include "shell/WriteLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,7 +129,7 @@ DrawRecord recordOf(const ImportRow &row)
     return r;
 }
 
-QString write(const QString &path, const QVector<ImportRow> &rows)
+QString write(const QString &path, const QVector<ImportRow> &rows, const std::function<QString()> &check)
 {
     const QString name = QFileInfo(path).fileName();
     if (rows.isEmpty())
@@ -143,6 +144,12 @@ QString write(const QString &path, const QVector<ImportRow> &rows)
             return QStringLiteral("%1 was not written: %2.").arg(name, DrawFile::checkWritable(recordOf(row)));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    const WriteLock lock(path);
+    if (check)
+        if (const QString why = check(); !why.isEmpty())
+            return why;
+    if (const QString why = lock.refusal(QStringLiteral("the database %1").arg(name)); !why.isEmpty())
+        return why;
     // A file it replaces is kept as "<name>.bak", the former backup going
     // only once the new one is whole; a write the disk cuts short replaces
     // nothing.

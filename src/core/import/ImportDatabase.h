@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace nm {
 
 // Writing the checked rows of an import as a new database file of the
@@ -45,7 +47,10 @@ DrawRecord recordOf(const ImportRow &row);
 // Writes one record per row, in row order, as the whole file at path,
 // through a temporary file; an existing file is kept as "<name>.bak". Returns
 // an error text, empty on success; on failure the file at path is as it was.
-QString write(const QString &path, const QVector<ImportRow> &rows);
+// check, when given, runs once the file's WriteLock is held, just before the
+// write: a text it returns is the refusal, and nothing is written. The lock
+// keeps another copy of the program from writing the file in between.
+QString write(const QString &path, const QVector<ImportRow> &rows, const std::function<QString()> &check = {});
 
 } // namespace ImportDatabase
 } // namespace nm

@@ -180,8 +180,10 @@ bool Settings::writeBool(const SettingKey &key, bool value) const
 
 QString Settings::notSavedMessage() const
 {
-    return QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
-        .arg(QDir::toNativeSeparators(store().filePath()));
+    const QString message = QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(store().filePath()));
+    const QString lock = store().lockRefusal();
+    return lock.isEmpty() ? message : message + u' ' + lock;
 }
 
 } // namespace nm

@@ -1,6 +1,7 @@
 #include "shell/SettingsStore.h"
 
 #include "shell/TextFiles.h"
+#include "shell/WriteLock.h"
 
 #include <QFile>
 
@@ -146,6 +147,11 @@ bool SettingsStore::save()
     }
     // The keys changed here go over the file as it is now, not over what this
     // store read at its start: another copy's changes since then are kept.
+    // The lock keeps that copy from writing between the read and the write.
+    const WriteLock lock(m_filePath);
+    m_lockRefusal = lock.refusal(QStringLiteral("the settings file"));
+    if (!m_lockRefusal.isEmpty())
+        return false;
     SettingsStore merged;
     if (QFile::exists(m_filePath)) {
         QByteArray bytes;

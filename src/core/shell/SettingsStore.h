@@ -10,8 +10,9 @@ namespace nm {
 // one application). When given a file, every change is written to it at once
 // through an atomic replace, so a crash never leaves half a store. Another
 // copy of the program may write the same file: a change is merged into the
-// file as it is on disk (its other keys are kept as that copy wrote them), and
-// this store then holds what was written.
+// file as it is on disk (its other keys are kept as that copy wrote them),
+// holding the file's WriteLock from the read to the write, and this store then
+// holds what was written.
 class SettingsStore final {
 public:
     SettingsStore() = default;                 // in memory only
@@ -25,6 +26,9 @@ public:
     bool contains(const QString &app, const QString &section, const QString &key) const;
 
     QString filePath() const { return m_filePath; }
+    // When the last write failed because another copy of the program was
+    // writing the file (it held its WriteLock), why; empty otherwise.
+    QString lockRefusal() const { return m_lockRefusal; }
 
     // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
     // with "\\", "\n" and "\r" escaped in values, and "%", "\\", "=", "[",
@@ -44,6 +48,7 @@ private:
     QHash<QString, Entry> m_entries;
     QStringList m_order; // folded names in first-written order, for a stable file
     QStringList m_pending; // folded names changed here and not yet in the file
+    QString m_lockRefusal;
 };
 
 // The store the program uses. main() and test fixtures install one.

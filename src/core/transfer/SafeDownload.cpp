@@ -1,6 +1,7 @@
 #include "transfer/SafeDownload.h"
 
 #include "shell/TextFiles.h"
+#include "shell/WriteLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +80,11 @@ DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, co
                            QStringLiteral("The file %1 from the server was not installed: %2.").arg(job.remotePath, why)
                                + unchanged(job));
     }
+    // Another copy of the program writing the file (adding a draw to the
+    // database, say) finishes first; its next write then finds the file changed.
+    const WriteLock lock(job.localPath);
+    if (const QString why = lock.refusal(job.localName); !why.isEmpty())
+        return outcome(Status::Failed, stored, why + unchanged(job));
     if (const QString error = WriteFileKeepingBackup(job.localPath, bytes); !error.isEmpty())
         return outcome(Status::Failed, stored, error + unchanged(job));
     return outcome(Status::Installed, stored, {});

@@ -609,21 +609,22 @@ void FrmImportWizard::Command2_Click()
     if (target.exists && !Prompts::ask(this, target.question()))
         return;
     // The database in use is replaced only as this copy read it: another
-    // program's change since then is shown first.
-    if (target.inUse && m_registry->model().isOpen())
-        if (const QString why = m_registry->model().checkFileAsRead(); !why.isEmpty()) {
-            if (!offerDatabaseReload(this, m_registry->model(), why))
-                Prompts::warning(this, why);
-            return;
-        }
-    if (const QString error = ImportDatabase::write(target.path, m_rows->rows()); !error.isEmpty()) {
-        Prompts::warning(this, error);
+    // program's change since then is shown first. The check runs under the
+    // write's lock, so that no other copy writes between it and the write.
+    DrawModel &model = m_registry->model();
+    const bool checked = target.inUse && model.isOpen();
+    std::function<QString()> asRead;
+    if (checked)
+        asRead = [&model] { return model.checkFileAsRead(); };
+    if (const QString error = ImportDatabase::write(target.path, m_rows->rows(), asRead); !error.isEmpty()) {
+        if (!checked || !offerDatabaseReload(this, model, error))
+            Prompts::warning(this, error);
         return;
     }
     // The database in use was replaced: what is open follows the file, so
     // that nothing older is written back over it.
-    if (target.inUse && m_registry->model().isOpen())
-        if (const QString error = m_registry->model().open(m_registry->model().path()); !error.isEmpty())
+    if (checked)
+        if (const QString error = model.open(model.path()); !error.isEmpty())
             Prompts::warning(this, error);
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();

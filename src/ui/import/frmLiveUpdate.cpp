@@ -10,6 +10,7 @@
 #include "transfer/FtpServers.h"
 #include "transfer/FtpTransfers.h"
 #include "transfer/TransferTexts.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
@@ -467,10 +468,19 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
     // Draws changed in the open database are written before its file is replaced.
     if (target.kind == UpdateFile::Database && m_model.isOpen() && samePath(m_model.path(), target.localPath)) {
         if (const QString error = m_model.save(); !error.isEmpty()) {
-            m_failures << error + QStringLiteral(" The database was not downloaded.");
-            ++m_index;
-            nextFile();
-            return;
+            // Refused because another copy changed the file: read again on
+            // the user's word (the changes held here dropped), the file may
+            // be replaced after all; kept, they stop the download.
+            const bool offered = offerDatabaseReload(this, m_model, error);
+            if (offered && Prompts::closedDuringQuestion(this))
+                return; // the wizard is going: nothing more is fetched
+            const bool reloaded = offered && m_model.isOpen() && !m_model.isChanged();
+            if (!reloaded) {
+                m_failures << error + QStringLiteral(" The database was not downloaded.");
+                ++m_index;
+                nextFile();
+                return;
+            }
         }
     }
     frmTransfert->show();
