@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 
@@ -169,6 +170,55 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(graph.cell(5)->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::black)); // the marker
         graph.cell(3)->hide();
         QCOMPARE(graph.grab().toImage().pixelColor(bar3.center()), graph.palette().color(QPalette::Window));
+    }
+
+    // At the program's start the graph paints its captions itself, then makes
+    // their labels once painted: they show what it painted, with what was set
+    // before, and a caption asked for is made at once.
+    void captionsMadeAfterTheFirstPaintLookTheSame()
+    {
+        BarGraph::setCaptionsAfterFirstPaint(true);
+        QWidget holder;
+        auto *graph = new BarGraph(&holder);
+        BarGraph::setCaptionsAfterFirstPaint(false);
+        holder.resize(graph->size());
+        QVERIFY(!graph->hasCaptionLabels());
+        QVERIFY(holder.findChildren<QLabel *>().isEmpty());
+        GraphView view;
+        view.bar(5).labelColour = kBgrBlue;
+        graph->showLook(view.look(kThreeColourScheme));
+        graph->setCountText(7, QStringLiteral("1234")); // narrowed to fit
+        graph->setGapText(9, QStringLiteral("12.5"));
+        graph->setLabelColours(3, colourFromBgr(kBgrRed));
+        QSignalSpy made(graph, &BarGraph::captionLabelsMade);
+        const QImage painted = graph->grab().toImage();
+        QCOMPARE(made.count(), 0);
+        QTRY_COMPARE(made.count(), 1);
+        QVERIFY(graph->hasCaptionLabels());
+        QCOMPARE(holder.findChildren<QLabel *>().size(), 100 + 100 + 99);
+        auto *count = holder.findChild<QLabel *>(QStringLiteral("Label2(7)"));
+        QVERIFY(count && count->isVisibleTo(&holder));
+        QCOMPARE(count->text(), QStringLiteral("1234"));
+        QCOMPARE(holder.findChild<QLabel *>(QStringLiteral("Label11(9)"))->text(), QStringLiteral("12.5"));
+        QVERIFY(!holder.findChild<QLabel *>(QStringLiteral("Label11(0)")));
+        QCOMPARE(graph->numberLabel(3)->palette().color(QPalette::WindowText), colourFromBgr(kBgrRed));
+        QCOMPARE(graph->countLabel(5)->palette().color(QPalette::WindowText), colourFromBgr(kBgrBlue));
+        QCOMPARE(graph->grab().toImage(), painted);
+        // ... and the graph did paint the caption under bar 12 itself.
+        const QImage under12 = painted.copy(graph->numberLabel(12)->geometry());
+        bool inked = false;
+        for (int y = 0; y < under12.height(); ++y)
+            for (int x = 0; x < under12.width(); ++x)
+                inked = inked || under12.pixelColor(x, y) != under12.pixelColor(0, 0);
+        QVERIFY(inked);
+
+        BarGraph::setCaptionsAfterFirstPaint(true);
+        BarGraph unpainted;
+        BarGraph::setCaptionsAfterFirstPaint(false);
+        QVERIFY(!unpainted.hasCaptionLabels());
+        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
+        QVERIFY(unpainted.hasCaptionLabels());
+        QVERIFY(unpainted.findChild<QLabel *>(QStringLiteral("Label1(99)")));
     }
 };
 

@@ -100,9 +100,7 @@ void MainWindow::buildWidgets()
     OuterPict->setObjectName(QStringLiteral("OuterPict"));
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
-    BarGraph::Arrays arrays;
-    arrays.gapLabels = QStringLiteral("Label11"); // the average gap of each number 1 to 99
-    m_graph = new BarGraph(arrays, OuterPict);
+    m_graph = new BarGraph(OuterPict);
     m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, GraphLayoutPanel::kInitialBarWidthTwips));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());

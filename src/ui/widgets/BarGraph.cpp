@@ -11,19 +11,22 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 namespace nm {
 namespace {
 constexpr int kLabelHeight = 14;
-
 constexpr int kGapLabelHeight = 12;
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kGapAlignment = Qt::AlignHCenter | Qt::AlignTop;
+bool s_captionsAfterFirstPaint = false;
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(elementName(array, n));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setAlignment(kCaptionAlignment);
     return label;
 }
 
@@ -36,7 +39,7 @@ public:
         // The caption is set once the label is one, so that a screen reader
         // already listening learns of it as a number label.
         setObjectName(elementName(array, n));
-        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        setAlignment(kCaptionAlignment);
         setText(QString::number(n));
     }
 
@@ -79,7 +82,11 @@ QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *o
 }
 } // namespace
 
-BarGraph::BarGraph(QWidget *parent) : BarGraph(Arrays{}, parent) {}
+BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
+    Arrays main;
+    main.gapLabels = QStringLiteral("Label11");
+    return main;
+}(), parent) {}
 
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
@@ -99,50 +106,185 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
         connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
         m_cells << c;
-        if (!arrays.numberLabels.isEmpty())
-            m_numberLabels << new NumberLabel(arrays.numberLabels, n, this);
-        if (!arrays.countLabels.isEmpty())
-            m_countLabels << makeLabel(arrays.countLabels, n, QStringLiteral("0"), this);
     }
-    if (!arrays.gapLabels.isEmpty()) {
-        for (int n = m_first; n <= m_last; ++n) {
-            QLabel *gap = nullptr;
-            if (n >= arrays.firstGapLabel) {
-                gap = new QLabel(QStringLiteral("0"), this);
-                gap->setObjectName(elementName(arrays.gapLabels, n));
-                gap->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                gap->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
-            m_gapLabels << gap;
-        }
+    m_numberRow.array = arrays.numberLabels;
+    m_countRow.array = arrays.countLabels;
+    m_gapRow.array = arrays.gapLabels;
+    m_numberRow.firstNumber = m_first;
+    m_countRow.firstNumber = m_first;
+    m_gapRow.firstNumber = std::max(m_first, 1);
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        if (caption.array.isEmpty())
+            continue;
+        for (int n = caption.firstNumber; n <= m_last; ++n)
+            caption.texts << (r == Row::Number ? QString::number(n) : QStringLiteral("0"));
+        caption.colours.resize(caption.texts.size());
+        m_captionsPending = true;
     }
-
     resize(contentWidth(), 160);
     layoutCells();
+    if (!s_captionsAfterFirstPaint)
+        makeCaptionLabels();
+}
+
+void BarGraph::setCaptionsAfterFirstPaint(bool after)
+{
+    s_captionsAfterFirstPaint = after;
+}
+
+void BarGraph::makeCaptionLabels()
+{
+    if (!m_captionsPending)
+        return;
+    m_captionsPending = false;
+    const bool showNow = isVisible();
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        if (caption.array.isEmpty())
+            continue;
+        for (int i = 0; i < caption.texts.size(); ++i) {
+            const int n = caption.firstNumber + i;
+            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
+            QLabel *l = r == Row::Number ? new NumberLabel(caption.array, n, this)
+                                         : makeLabel(caption.array, n, created, this);
+            if (r == Row::Gap) {
+                l->setFont(narrowProgramFont());
+                l->setAlignment(kGapAlignment);
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            if (caption.colours[i].isValid()) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, caption.colours[i]);
+                l->setPalette(p);
+            }
+            caption.labels << l;
+        }
+    }
+    layoutCaptionLabels();
+    // Texts changed before the labels were made, fitted as they would have been.
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.labels.size(); ++i) {
+            QLabel *l = caption.labels[i];
+            if (l->text() == caption.texts[i])
+                continue;
+            l->setText(caption.texts[i]);
+            if (r != Row::Number)
+                fitTextToWidth(l);
+        }
+        caption.texts.clear();
+        caption.colours.clear();
+    }
+    if (showNow) {
+        for (Row r : {Row::Number, Row::Count, Row::Gap})
+            for (QLabel *l : std::as_const(row(r).labels))
+                l->show();
+    }
+    Q_EMIT captionLabelsMade();
+}
+
+QLabel *BarGraph::label(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return nullptr;
+    if (m_captionsPending)
+        const_cast<BarGraph *>(this)->makeCaptionLabels();
+    return caption.labels[n - caption.firstNumber];
 }
 
 QLabel *BarGraph::numberLabel(int n) const
 {
-    return m_numberLabels.isEmpty() ? nullptr : m_numberLabels[n - m_first];
+    return label(Row::Number, n);
 }
 
 QLabel *BarGraph::countLabel(int n) const
 {
-    return m_countLabels.isEmpty() ? nullptr : m_countLabels[n - m_first];
+    return label(Row::Count, n);
 }
 
 QLabel *BarGraph::gapLabel(int n) const
 {
-    return m_gapLabels.isEmpty() ? nullptr : m_gapLabels[n - m_first];
+    return label(Row::Gap, n);
 }
 
 QString BarGraph::numberTipFor(int n) const
 {
-    const QLabel *number = has(n) ? numberLabel(n) : nullptr;
-    if (!number || m_numberTip.isEmpty())
+    if (m_numberTip.isEmpty() || !m_numberRow.has(n, m_last))
         return {};
-    const QLabel *count = countLabel(n);
-    return m_numberTip.arg(number->text(), count ? count->text() : QString());
+    return m_numberTip.arg(captionText(Row::Number, n), captionText(Row::Count, n));
+}
+
+QString BarGraph::captionText(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return {};
+    return m_captionsPending ? caption.texts[n - caption.firstNumber] : caption.labels[n - caption.firstNumber]->text();
+}
+
+QColor BarGraph::captionColour(Row r, int n) const
+{
+    const CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return {};
+    if (!m_captionsPending)
+        return caption.labels[n - caption.firstNumber]->palette().color(QPalette::WindowText);
+    const QColor own = caption.colours[n - caption.firstNumber];
+    return own.isValid() ? own : palette().color(QPalette::WindowText);
+}
+
+void BarGraph::setCaptionText(Row r, int n, const QString &text, bool fit)
+{
+    CaptionRow &caption = row(r);
+    if (!caption.has(n, m_last))
+        return;
+    const int i = n - caption.firstNumber;
+    if (!m_captionsPending) {
+        QLabel *l = caption.labels[i];
+        if (l->text() != text)
+            l->setText(text);
+        if (fit)
+            fitTextToWidth(l);
+        return;
+    }
+    if (caption.texts[i] != text) {
+        caption.texts[i] = text;
+        update(captionRect(r, n));
+    }
+}
+
+QRect BarGraph::captionRect(Row r, int n) const
+{
+    const QRect bar = cell(n)->geometry();
+    switch (r) {
+    case Row::Count: return {bar.left(), 0, m_barWidth, kLabelHeight};
+    case Row::Number: return {bar.left(), bar.bottom() + 1, m_barWidth, kLabelHeight};
+    case Row::Gap: return {bar.left(), bar.top() + 1, bar.width(), kGapLabelHeight};
+    }
+    return {};
+}
+
+void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
+{
+    // What the labels will show, as they would show it: the graph's font,
+    // narrowed where a changed text needs it, in the label's colour.
+    const QFont designed = font();
+    for (Row r : {Row::Count, Row::Number, Row::Gap}) {
+        const CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.texts.size(); ++i) {
+            const int n = caption.firstNumber + i;
+            const QRect rect = captionRect(r, n);
+            const QString &text = caption.texts[i];
+            if (!rect.intersects(area) || text.isEmpty())
+                continue;
+            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
+            p.setFont(r != Row::Number && text != created ? fittedFont(designed, text, rect.width()) : designed);
+            p.setPen(caption.colours[i].isValid() ? caption.colours[i] : palette().color(QPalette::WindowText));
+            p.drawText(rect, static_cast<int>((r == Row::Gap ? kGapAlignment : kCaptionAlignment) | Qt::TextExpandTabs), text);
+        }
+    }
 }
 
 float BarGraph::value(int n) const { return cell(n)->value(); }
@@ -156,10 +298,13 @@ void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
 
 void BarGraph::setCountText(int n, const QString &text)
 {
-    if (QLabel *l = countLabel(n); l && l->text() != text) {
-        l->setText(text);
-        fitTextToWidth(l);
-    }
+    if (captionText(Row::Count, n) != text)
+        setCaptionText(Row::Count, n, text, true);
+}
+
+void BarGraph::setGapText(int n, const QString &text)
+{
+    setCaptionText(Row::Gap, n, text, true);
 }
 
 void BarGraph::setMaximum(int from, int to, float maximum)
@@ -183,9 +328,16 @@ void BarGraph::clearBorders()
 
 void BarGraph::setLabelColours(int n, const QColor &colour)
 {
-    for (QLabel *l : {numberLabel(n), countLabel(n)}) {
-        if (!l)
+    for (Row r : {Row::Number, Row::Count}) {
+        CaptionRow &caption = row(r);
+        if (!caption.has(n, m_last))
             continue;
+        if (m_captionsPending) {
+            caption.colours[n - caption.firstNumber] = colour;
+            update(captionRect(r, n));
+            continue;
+        }
+        QLabel *l = caption.labels[n - caption.firstNumber];
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);
@@ -231,18 +383,16 @@ void BarGraph::showLook(const BarLook &look)
             c->setBackColour(colourFromBgr(*l.backColour));
         if (l.labelColour) {
             const QColor colour = colourFromBgr(*l.labelColour);
-            const QLabel *shown = numberLabel(n) ? numberLabel(n) : countLabel(n);
-            if (shown && shown->palette().color(QPalette::WindowText) != colour)
+            const Row shown = m_numberRow.has(n, m_last) ? Row::Number : Row::Count;
+            if (row(shown).has(n, m_last) && captionColour(shown, n) != colour)
                 setLabelColours(n, colour);
         }
         if (l.countText)
             setCountText(n, *l.countText);
-        if (QLabel *label = numberLabel(n); label && l.numberText && label->text() != *l.numberText)
-            label->setText(*l.numberText);
-        if (QLabel *gap = gapLabel(n); gap && l.gapText && gap->text() != *l.gapText) {
-            gap->setText(*l.gapText);
-            fitTextToWidth(gap);
-        }
+        if (l.numberText && m_numberRow.has(n, m_last) && captionText(Row::Number, n) != *l.numberText)
+            setCaptionText(Row::Number, n, *l.numberText, false);
+        if (l.gapText && m_gapRow.has(n, m_last) && captionText(Row::Gap, n) != *l.gapText)
+            setGapText(n, *l.gapText);
         if (l.tip && c->toolTip() != *l.tip)
             c->setToolTip(*l.tip);
     }
@@ -275,6 +425,14 @@ void BarGraph::paintEvent(QPaintEvent *event)
             continue;
         BarCell::paintBar(p, r, c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled());
     }
+    if (m_captionsPending) {
+        paintCaptions(p, area);
+        // Painted once: the labels are made as soon as this paint is done.
+        if (!m_makeQueued) {
+            m_makeQueued = true;
+            QTimer::singleShot(0, this, &BarGraph::makeCaptionLabels);
+        }
+    }
 }
 
 void BarGraph::applyLayout(const BarLook::Layout &layout)
@@ -286,16 +444,17 @@ void BarGraph::applyLayout(const BarLook::Layout &layout)
 
 bool BarGraph::event(QEvent *event)
 {
-    // A label without a tip of its own passes the question on to the graph:
-    // a number label's tip is made now that it is wanted.
-    if (event->type() == QEvent::ToolTip) {
+    // A label without a tip of its own passes the question on to the graph
+    // (as does the graph's own place under a caption not yet a label): a
+    // number label's tip is made now that it is wanted.
+    if (event->type() == QEvent::ToolTip && !m_numberRow.array.isEmpty()) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        for (int n = m_first; n <= m_last && !m_numberLabels.isEmpty(); ++n) {
-            const QLabel *label = numberLabel(n);
-            if (!label->isVisible() || !label->geometry().contains(help->pos()))
+        for (int n = m_numberRow.firstNumber; n <= m_last; ++n) {
+            const QRect place = captionRect(Row::Number, n);
+            if (!place.contains(help->pos()))
                 continue;
             if (const QString tip = numberTipFor(n); !tip.isEmpty()) {
-                QToolTip::showText(help->globalPos(), tip, this, label->geometry());
+                QToolTip::showText(help->globalPos(), tip, this, place);
                 return true;
             }
             break;
@@ -323,19 +482,24 @@ void BarGraph::resizeEvent(QResizeEvent *event)
 
 void BarGraph::layoutCells()
 {
-    const int labelHeight = m_countLabels.isEmpty() && m_numberLabels.isEmpty() ? 0 : kLabelHeight;
-    const int barTop = m_countLabels.isEmpty() ? 0 : labelHeight;
-    const int barHeight = qMax(10, height() - barTop - (m_numberLabels.isEmpty() ? 0 : labelHeight));
+    const bool numbers = !m_numberRow.array.isEmpty();
+    const bool counts = !m_countRow.array.isEmpty();
+    const int labelHeight = counts || numbers ? kLabelHeight : 0;
+    const int barTop = counts ? labelHeight : 0;
+    const int barHeight = qMax(10, height() - barTop - (numbers ? labelHeight : 0));
     for (int i = 0; i < m_cells.size(); ++i) {
         const int left = i * (m_barWidth - 1);
         m_cells[i]->setGeometry(left, barTop, m_barWidth, barHeight);
-        if (!m_countLabels.isEmpty())
-            m_countLabels[i]->setGeometry(left, 0, m_barWidth, kLabelHeight);
-        if (!m_numberLabels.isEmpty())
-            m_numberLabels[i]->setGeometry(left, barTop + barHeight, m_barWidth, kLabelHeight);
-        // Made after the cells, the gap labels lie over them.
-        if (QLabel *gap = m_gapLabels.isEmpty() ? nullptr : m_gapLabels[i])
-            gap->setGeometry(left, barTop + 1, m_barWidth, kGapLabelHeight);
+    }
+    layoutCaptionLabels();
+}
+
+void BarGraph::layoutCaptionLabels()
+{
+    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
+        const CaptionRow &caption = row(r);
+        for (int i = 0; i < caption.labels.size(); ++i)
+            caption.labels[i]->setGeometry(captionRect(r, caption.firstNumber + i));
     }
 }
 

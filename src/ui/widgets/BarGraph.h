@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 
 namespace nm {
 
@@ -18,14 +19,18 @@ class BarCell;
 // A row of bar cells first..last (cell n shows number n), named as an array:
 // "<bars>(n)", e.g. "ProgressBar1(17)" or "ProgressBar8(3)". A graph may carry
 // a number label below and a count label above every cell ("<numberLabels>(n)",
-// "<countLabels>(n)") and a gap label on the top of each bar from a first one
-// on ("<gapLabels>(n)"); empty names make a graph of bare cells. Colours are
+// "<countLabels>(n)"); empty names make a graph of bare cells. Colours are
 // &H00BBGGRR.
 //
 // The graph paints its cells itself, in one pass, so that a repaint of the
 // whole row is one dirty widget rather than a hundred overlapping ones; each
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
+//
+// While the program starts (setCaptionsAfterFirstPaint), a graph paints its
+// captions itself until it has been painted once, and makes its caption
+// labels right after that (or at once when one is asked for): the window's
+// first paint does not wait for some three hundred labels.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -36,13 +41,14 @@ public:
         QString bars = QStringLiteral("ProgressBar1");
         QString numberLabels = QStringLiteral("Label1"); // empty: no number labels
         QString countLabels = QStringLiteral("Label2");  // empty: no count labels
-        QString gapLabels;                                // empty: no gap labels
-        int firstGapLabel = 1;                            // the first cell with a gap label
+        // A gap label over the top of every bar from number 1 on; empty: none.
+        QString gapLabels;
         int first = 0;
         int last = kBars - 1;
     };
 
-    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99).
+    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99)
+    // and the gap labels Label11(1..99).
     explicit BarGraph(QWidget *parent = nullptr);
     BarGraph(const Arrays &arrays, QWidget *parent);
 
@@ -51,9 +57,19 @@ public:
     bool has(int n) const { return n >= m_first && n <= m_last; }
 
     BarCell *cell(int n) const { return m_cells[n - m_first]; }
-    QLabel *numberLabel(int n) const; // null when the graph has none
+    // The caption labels of cell n, null when the graph has none (made now
+    // when they are still to be made).
+    QLabel *numberLabel(int n) const;
     QLabel *countLabel(int n) const;
-    QLabel *gapLabel(int n) const; // null when cell n has none
+    QLabel *gapLabel(int n) const;
+
+    // Graphs made from now on make their caption labels after their first
+    // paint (the program's start sets it).
+    static void setCaptionsAfterFirstPaint(bool after);
+    // True once the caption labels are made (at once, unless made later).
+    bool hasCaptionLabels() const { return !m_captionsPending; }
+    // Makes the caption labels now when they are still to be made.
+    void makeCaptionLabels();
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -68,13 +84,15 @@ public:
     void setBorder(int n, int style);
     void clearBorders();
     void setCountText(int n, const QString &text);
+    // The gap label's text, narrowed to fit the bar.
+    void setGapText(int n, const QString &text);
     void setLabelColours(int n, const QColor &colour); // both labels of cell n
     void setCellsEnabled(int from, int to, bool enabled);
 
     // Shows a whole look in one repaint: every cell's value, scale and
     // visibility, and what the look gives of its pointer state, marker,
-    // colours, label captions and own tip, the row's place and cell width in
-    // its frame, and the number labels' tip (what it leaves absent stays as
+    // colours, captions and own tip, the row's place and cell width in its
+    // frame, and the number labels' tip (what it leaves absent stays as
     // shown). Cells the look has none for stay as they are.
     void showLook(const BarLook &look);
 
@@ -101,6 +119,8 @@ Q_SIGNALS:
     void barHovered(int n, QPoint pos);
     void barPressed(int n, Qt::MouseButton button, QPoint globalPos);
     void barClicked(int n);
+    // The caption labels have been made (after the first paint).
+    void captionLabelsMade();
 
 protected:
     bool event(QEvent *event) override;
@@ -108,18 +128,41 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A caption row: its array name, its labels once made, and what the
+    // graph paints in their place until then.
+    struct CaptionRow {
+        QString array;
+        QVector<QLabel *> labels;
+        QVector<QString> texts;   // until the labels are made
+        QVector<QColor> colours;  // until the labels are made; invalid: the graph's
+        int firstNumber = 0;      // the number of the row's first caption
+        bool has(int n, int last) const { return !array.isEmpty() && n >= firstNumber && n <= last; }
+    };
+    enum class Row { Number, Count, Gap };
+    CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    const CaptionRow &row(Row r) const { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    QLabel *label(Row r, int n) const;
+    QRect captionRect(Row r, int n) const;
+    QString captionText(Row r, int n) const;
+    void setCaptionText(Row r, int n, const QString &text, bool fit);
+    QColor captionColour(Row r, int n) const;
+    void paintCaptions(QPainter &painter, const QRect &area) const;
     void layoutCells();
     void applyLayout(const BarLook::Layout &layout);
+    // Places the caption labels by their cells (none until they are made).
+    void layoutCaptionLabels();
     void endShowing();
 
     int m_first = 0;
     int m_last = kBars - 1;
     QVector<BarCell *> m_cells;
-    QVector<QLabel *> m_numberLabels;
-    QVector<QLabel *> m_countLabels;
-    QVector<QLabel *> m_gapLabels; // null below the first gap label
-    QString m_numberTip;
+    CaptionRow m_numberRow;
+    CaptionRow m_countRow;
+    CaptionRow m_gapRow;
+    bool m_captionsPending = false;
+    bool m_makeQueued = false;
     int m_barWidth = 15;
+    QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
     bool m_showing = false;
