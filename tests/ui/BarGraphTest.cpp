@@ -5,8 +5,10 @@
 #include "ui/widgets/Colours.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace nm;
@@ -51,6 +53,53 @@ private Q_SLOTS:
         QCOMPARE(graph.countLabel(7)->text(), QStringLiteral("80"));
         QCOMPARE(graph.numberLabel(7)->text(), QStringLiteral("7"));
         QVERIFY(graph.cell(12)->isHidden());
+    }
+
+    // The main graph's look also places the row in its frame, writes the gap
+    // labels and the bars' own tips, and gives the number labels a tip that
+    // is made when asked (the screen reader hears it as the description).
+    void theLookCarriesTheLayoutGapLabelsAndTips()
+    {
+        QWidget frame;
+        frame.resize(300, 150);
+        BarGraph::Arrays arrays;
+        arrays.gapLabels = QStringLiteral("Label11");
+        BarGraph graph(arrays, &frame);
+        QVERIFY(!graph.gapLabel(0));
+        QVERIFY(frame.findChild<QLabel *>(QStringLiteral("Label11(99)")));
+
+        GraphView view;
+        ScanResult result;
+        result.counts[7] = 131;
+        view.takeCounts(result);
+        view.bar(7).gapText = QStringLiteral("9.419");
+        view.bar(7).tip = QStringLiteral("Number 7");
+        view.setLayout({12, -31, -1, 150, 1200});
+        graph.showLook(view.look(kThreeColourScheme));
+        QCOMPARE(graph.barWidth(), 12);
+        QCOMPARE(graph.geometry(), QRect(-31, -1, 1200, 150));
+        QCOMPARE(graph.gapLabel(7)->text(), QStringLiteral("9.419"));
+        QCOMPARE(graph.gapLabel(7)->geometry().left(), graph.cell(7)->geometry().left());
+        QCOMPARE(graph.gapLabel(8)->text(), QStringLiteral("0"));
+        QCOMPARE(graph.cell(7)->toolTip(), QStringLiteral("Number 7"));
+        QCOMPARE(graph.numberLabel(7)->toolTip(), QString()); // none set ahead
+        QCOMPARE(graph.numberTipFor(7), QStringLiteral("7 has appeared 131 times "));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(graph.numberLabel(7));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("7"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("7 has appeared 131 times "));
+        // The pointer resting on the label asks for the same tip.
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QLabel *number = graph.numberLabel(7);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), number->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(number, &rest);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("7 has appeared 131 times "));
+
+        // A row wider than the least width takes its own width.
+        view.setLayout({20, -1, -1, 150, 100});
+        graph.showLook(view.look(kThreeColourScheme));
+        QCOMPARE(graph.width(), BarLook::rowWidth(100, 20));
     }
 
     // A statistics graph shows its model's values, scales, visibility,

@@ -12,10 +12,10 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanFilterPanel.h"
-#include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -102,7 +102,7 @@ void MainWindow::buildWidgets()
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
     m_graph->setObjectName(QStringLiteral("InnerPict"));
-    m_graph->setBarWidth(twipsToPixels(this, 225));
+    m_graph->setBarWidth(twipsToPixels(this, GraphLayoutPanel::kInitialBarWidthTwips));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
     m_registry->appearance().setScheme(kBlueScheme);
 
@@ -510,6 +510,16 @@ QWidget *MainWindow::page(Page page) const
     case Page::ScanFilter: return PicScanFilter;
     }
     return Picture3;
+}
+
+QSize MainWindow::graphFrameSize() const
+{
+    return OuterPict->size();
+}
+
+int MainWindow::graphVisibleWidth() const
+{
+    return OuterPict->contentsRect().width();
 }
 
 QString MainWindow::entryText(int i) const

@@ -13,7 +13,6 @@
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
-#include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -200,6 +199,7 @@ void MainScanController::askRangeChange()
     m_session.scanner().resume(zero);
     if (zero) {
         ZeroItMainWindow();
+        m_session.view().clearTips();
         m_window->graph()->setTipSource([](int) { return QStringLiteral("0"); });
         m_filter->setRangeStart(draw);
     }
@@ -229,6 +229,7 @@ void MainScanController::endSequence()
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
     // Each bar's tip is its count at the end of this scan, made when shown.
+    m_session.view().clearTips();
     w->graph()->setTipSource([counts = r.counts](int n) {
         return QString::number(n >= 0 && n < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(n)] : 0);
     });
@@ -308,7 +309,6 @@ void MainScanController::MakeTheGraphInVisible()
 void MainScanController::showView()
 {
     m_window->graph()->showLook(m_session.view().look(appearance().scheme()));
-    m_layout->refreshNumberTips();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,10 +5,14 @@
 #include "ui/widgets/Named.h"
 #include "ui/widgets/ProgramFont.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include <utility>
 
@@ -27,6 +31,57 @@ QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *par
     label->setAlignment(kCaptionAlignment);
     return label;
 }
+
+// The label under cell n, which knows its graph and number: the graph makes
+// its tip when it is asked for.
+class NumberLabel final : public QLabel {
+public:
+    NumberLabel(const QString &array, int n, BarGraph *graph) : QLabel(graph), m_graph(graph), m_n(n)
+    {
+        // The caption is set once the label is one, so that a screen reader
+        // already listening learns of it as a number label.
+        setObjectName(elementName(array, n));
+        setAlignment(kCaptionAlignment);
+        setText(QString::number(n));
+    }
+
+    const BarGraph *graph() const { return m_graph; }
+    int number() const { return m_n; }
+
+private:
+    const BarGraph *m_graph;
+    int m_n;
+};
+
+// What a screen reader hears of a number label: its caption, and as its
+// description the tip the graph makes when asked.
+class NumberLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit NumberLabelAccessible(NumberLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const NumberLabel *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return label->text();
+        case QAccessible::Description:
+            if (const QString tip = label->graph()->numberTipFor(label->number()); !tip.isEmpty())
+                return tip;
+            return QAccessibleWidget::text(t);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QLabel"))
+        return nullptr;
+    auto *label = dynamic_cast<NumberLabel *>(object);
+    return label ? new NumberLabelAccessible(label) : nullptr;
+}
 } // namespace
 
 BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
@@ -38,6 +93,11 @@ BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last)), m_barArray(arrays.bars)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(numberLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     // The labels are as wide as a bar: they take the graph's narrow font.
     setFont(narrowProgramFont());
     Bar fresh;
@@ -92,6 +152,8 @@ void BarGraph::build()
             c->setEnabled(false);
         if (!b.visible)
             c->hide();
+        if (!b.tip.isEmpty())
+            c->setToolTip(b.tip);
         m_cells << c;
     }
     m_showing = wasShowing;
@@ -105,7 +167,8 @@ void BarGraph::build()
         for (int i = 0; i < caption.texts.size(); ++i) {
             const int n = caption.firstNumber + i;
             const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
-            QLabel *l = makeLabel(caption.array, n, created, this);
+            QLabel *l = r == Row::Number ? new NumberLabel(caption.array, n, this)
+                                         : makeLabel(caption.array, n, created, this);
             if (r == Row::Gap) {
                 l->setFont(narrowProgramFont());
                 l->setAlignment(kGapAlignment);
@@ -175,6 +238,13 @@ QLabel *BarGraph::countLabel(int n) const
 QLabel *BarGraph::gapLabel(int n) const
 {
     return label(Row::Gap, n);
+}
+
+QString BarGraph::numberTipFor(int n) const
+{
+    if (m_numberTip.isEmpty() || !m_numberRow.has(n, m_last))
+        return {};
+    return m_numberTip.arg(captionText(Row::Number, n), captionText(Row::Count, n));
 }
 
 QString BarGraph::captionText(Row r, int n) const
@@ -401,6 +471,10 @@ void BarGraph::repaintCell(const BarCell *cell)
 void BarGraph::showLook(const BarLook &look)
 {
     m_showing = true;
+    if (look.layout)
+        applyLayout(*look.layout);
+    if (look.numberTip)
+        m_numberTip = *look.numberTip;
     const int from = std::max(m_first, look.first);
     const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
     for (int n = from; n <= to; ++n) {
@@ -431,6 +505,16 @@ void BarGraph::showLook(const BarLook &look)
             setCountText(n, *l.countText);
         if (l.numberText && m_numberRow.has(n, m_last) && captionText(Row::Number, n) != *l.numberText)
             setCaptionText(Row::Number, n, *l.numberText, false);
+        if (l.gapText && m_gapRow.has(n, m_last) && captionText(Row::Gap, n) != *l.gapText)
+            setGapText(n, *l.gapText);
+        if (l.tip) {
+            if (!m_pending) {
+                if (BarCell *c = m_cells[n - m_first]; c->toolTip() != *l.tip)
+                    c->setToolTip(*l.tip);
+            } else {
+                m_bars[n - m_first].tip = *l.tip;
+            }
+        }
     }
     endShowing();
 }
@@ -446,6 +530,8 @@ void BarGraph::endShowing()
 void BarGraph::setTipSource(TipSource source)
 {
     m_tipSource = std::move(source);
+    for (Bar &b : m_bars)
+        b.tip.clear();
     for (BarCell *c : std::as_const(m_cells))
         if (!c->toolTip().isEmpty())
             c->setToolTip(QString());
@@ -479,6 +565,34 @@ void BarGraph::paintEvent(QPaintEvent *event)
     }
 }
 
+void BarGraph::applyLayout(const BarLook::Layout &layout)
+{
+    if (qMax(3, layout.barWidth) != m_barWidth)
+        setBarWidth(layout.barWidth);
+    setGeometry(layout.left, layout.top, qMax(contentWidth(), layout.minimumWidth), layout.height);
+}
+
+bool BarGraph::event(QEvent *event)
+{
+    // A label without a tip of its own passes the question on to the graph
+    // (as does the graph's own place under a caption not yet a label): a
+    // number label's tip is made now that it is wanted.
+    if (event->type() == QEvent::ToolTip && !m_numberRow.array.isEmpty()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        for (int n = m_numberRow.firstNumber; n <= m_last; ++n) {
+            const QRect place = captionRect(Row::Number, n);
+            if (!place.contains(help->pos()))
+                continue;
+            if (const QString tip = numberTipFor(n); !tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tip, this, place);
+                return true;
+            }
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void BarGraph::setBarWidth(int pixels)
 {
     m_barWidth = qMax(3, pixels);
@@ -487,7 +601,7 @@ void BarGraph::setBarWidth(int pixels)
 
 int BarGraph::contentWidth() const
 {
-    return (m_last - m_first + 1) * (m_barWidth - 1) + 1;
+    return BarLook::rowWidth(m_last - m_first + 1, m_barWidth);
 }
 
 void BarGraph::resizeEvent(QResizeEvent *event)

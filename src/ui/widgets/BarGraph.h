@@ -92,8 +92,9 @@ public:
 
     // Shows a whole look in one repaint: every cell's value, scale and
     // visibility, and what the look gives of its pointer state, marker,
-    // colours and label captions (what it leaves absent stays as shown).
-    // Cells the look has none for stay as they are.
+    // colours, captions and own tip, the row's place and cell width in its
+    // frame, and the number labels' tip (what it leaves absent stays as
+    // shown). Cells the look has none for stay as they are.
     void showLook(const BarLook &look);
 
     // Where a cell without a tool tip of its own takes its tip from: asked
@@ -102,6 +103,9 @@ public:
     using TipSource = std::function<QString(int n)>;
     void setTipSource(TipSource source);
     QString tipFor(int n) const { return m_tipSource ? m_tipSource(n) : QString(); }
+    // The tip of number label n, made from the look's pattern and the
+    // captions now shown; empty when the look gave none.
+    QString numberTipFor(int n) const;
     // Repaints the place of one of the graph's cells (its look changed).
     void repaintCell(const BarCell *cell);
 
@@ -120,6 +124,7 @@ Q_SIGNALS:
     void built();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -143,6 +148,7 @@ private:
         int border = 0;
         bool enabled = true;
         bool visible = true;
+        QString tip; // its own tool tip
     };
     enum class Row { Number, Count, Gap };
     CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
@@ -158,6 +164,7 @@ private:
     // A kept bar changed: repaints its place (once for a whole look).
     void barChanged(int n);
     void layoutCells();
+    void applyLayout(const BarLook::Layout &layout);
     void endShowing();
 
     int m_first = 0;
@@ -171,6 +178,7 @@ private:
     bool m_pending = true;
     bool m_buildQueued = false;
     int m_barWidth = 15;
+    QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
     bool m_showing = false;
