@@ -75,6 +75,7 @@ private Q_SLOTS:
         view.bar(7).gapText = QStringLiteral("9.419");
         view.bar(7).tip = QStringLiteral("Number 7");
         view.setLayout({12, -31, -1, 150, 1200});
+        view.setTipFigures({5, 6});
         graph.showLook(view.look(kThreeColourScheme));
         QCOMPARE(graph.barWidth(), 12);
         QCOMPARE(graph.geometry(), QRect(-31, -1, 1200, 150));
@@ -82,6 +83,8 @@ private Q_SLOTS:
         QCOMPARE(graph.gapLabel(7)->geometry().left(), graph.cell(7)->geometry().left());
         QCOMPARE(graph.gapLabel(8)->text(), QStringLiteral("0"));
         QCOMPARE(graph.cell(7)->toolTip(), QStringLiteral("Number 7"));
+        QCOMPARE(graph.cell(1)->tipText(), QStringLiteral("6")); // the look's figures, made when asked
+        QCOMPARE(graph.cell(8)->tipText(), QStringLiteral("0"));
         QCOMPARE(graph.numberLabel(7)->toolTip(), QString()); // none set ahead
         QCOMPARE(graph.numberTipFor(7), QStringLiteral("7 has appeared 131 times "));
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(graph.numberLabel(7));

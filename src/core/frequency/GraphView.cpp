@@ -123,6 +123,7 @@ BarLook GraphView::look(const GraphColours &scheme) const
         look.cells.push_back(std::move(c));
     }
     look.layout = m_layout;
+    look.tipFigures = m_tipFigures;
     look.numberTip = numberLabelTipPattern();
     return look;
 }

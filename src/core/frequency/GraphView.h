@@ -91,6 +91,9 @@ public:
     void clearBorders();
     // Every bar without a tip of its own.
     void clearTips();
+    // The tip of a bar without one of its own: the figure of its cell (0 for
+    // cells past the list's end); none until set.
+    void setTipFigures(std::vector<int> figures) { m_tipFigures = std::move(figures); }
     // Where the row of bars lies in its frame; none until the window lays it out.
     const std::optional<BarLook::Layout> &layout() const { return m_layout; }
     void setLayout(const BarLook::Layout &layout) { m_layout = layout; }
@@ -103,6 +106,7 @@ private:
     std::array<GraphBar, kBars> m_bars;
     std::array<float, kCounts> m_counts{};
     std::optional<BarLook::Layout> m_layout;
+    std::optional<std::vector<int>> m_tipFigures;
 };
 
 // The scheme's colour of a band.

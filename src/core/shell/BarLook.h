@@ -49,6 +49,9 @@ struct BarLook {
     // The tip of the number labels, made when one is asked for: %1 stands for
     // the label's caption, %2 for the caption of the count label above it.
     std::optional<QString> numberTip;
+    // The tip of a cell without one of its own, made when one is asked for:
+    // cell n's figure, figure n of the list (0 past its end).
+    std::optional<std::vector<int>> tipFigures;
 
     // The width of a row of cells that are barWidth wide (neighbours overlap by a pixel).
     static int rowWidth(int cells, int barWidth) { return cells * (barWidth - 1) + 1; }

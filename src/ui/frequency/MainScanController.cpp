@@ -198,9 +198,10 @@ void MainScanController::askRangeChange()
     const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
     m_session.scanner().resume(zero);
     if (zero) {
-        ZeroItMainWindow();
+        // Every bar's tip is 0 until the scan ends.
         m_session.view().clearTips();
-        m_window->graph()->setTipSource([](int) { return QStringLiteral("0"); });
+        m_session.view().setTipFigures({});
+        ZeroItMainWindow();
         m_filter->setRangeStart(draw);
     }
     showProgress();
@@ -230,9 +231,7 @@ void MainScanController::endSequence()
     m_results->BallFrequancysMainWindow();
     // Each bar's tip is its count at the end of this scan, made when shown.
     m_session.view().clearTips();
-    w->graph()->setTipSource([counts = r.counts](int n) {
-        return QString::number(n >= 0 && n < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(n)] : 0);
-    });
+    m_session.view().setTipFigures(std::vector<int>(r.counts.begin(), r.counts.begin() + GraphView::kBars));
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();

@@ -475,6 +475,12 @@ void BarGraph::showLook(const BarLook &look)
         applyLayout(*look.layout);
     if (look.numberTip)
         m_numberTip = *look.numberTip;
+    if (look.tipFigures && look.tipFigures != m_tipFigures) {
+        setTipSource([figures = *look.tipFigures](int n) {
+            return QString::number(n >= 0 && n < static_cast<int>(figures.size()) ? figures[static_cast<size_t>(n)] : 0);
+        });
+        m_tipFigures = look.tipFigures;
+    }
     const int from = std::max(m_first, look.first);
     const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
     for (int n = from; n <= to; ++n) {
@@ -530,6 +536,7 @@ void BarGraph::endShowing()
 void BarGraph::setTipSource(TipSource source)
 {
     m_tipSource = std::move(source);
+    m_tipFigures.reset();
     for (Bar &b : m_bars)
         b.tip.clear();
     for (BarCell *c : std::as_const(m_cells))

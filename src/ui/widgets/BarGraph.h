@@ -179,6 +179,7 @@ private:
     bool m_buildQueued = false;
     int m_barWidth = 15;
     QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
+    std::optional<std::vector<int>> m_tipFigures; // the look's cell tips, while they are the source
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
     bool m_showing = false;
