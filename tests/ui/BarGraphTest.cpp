@@ -175,29 +175,41 @@ private Q_SLOTS:
         QCOMPARE(graph.grab().toImage().pixelColor(bar3.center()), graph.palette().color(QPalette::Window));
     }
 
-    // At the program's start the graph paints its captions itself, then makes
-    // their labels once painted: they show what it painted, with what was set
-    // before, and a caption asked for is made at once.
-    void captionsMadeAfterTheFirstPaintLookTheSame()
+    // At the program's start the graph paints its bars and captions itself,
+    // then makes their widgets once painted: they show what it painted, with
+    // what was set before, and a widget asked for is made at once.
+    void widgetsMadeAfterTheFirstPaintLookTheSame()
     {
-        BarGraph::setCaptionsAfterFirstPaint(true);
+        BarGraph::setBuildAfterFirstPaint(true);
         QWidget holder;
         auto *graph = new BarGraph(&holder);
-        BarGraph::setCaptionsAfterFirstPaint(false);
+        BarGraph::setBuildAfterFirstPaint(false);
         holder.resize(graph->size());
-        QVERIFY(!graph->hasCaptionLabels());
+        QVERIFY(!graph->isBuilt());
         QVERIFY(holder.findChildren<QLabel *>().isEmpty());
+        QVERIFY(holder.findChildren<BarCell *>().isEmpty());
         GraphView view;
+        ScanResult result;
+        result.counts[7] = 80;
+        result.counts[12] = 3;
+        view.takeCounts(result);
+        view.bar(7).band = Band::Hot;
+        view.bar(12).visible = false;
         view.bar(5).labelColour = kBgrBlue;
         graph->showLook(view.look(kThreeColourScheme));
         graph->setCountText(7, QStringLiteral("1234")); // narrowed to fit
         graph->setGapText(9, QStringLiteral("12.5"));
         graph->setLabelColours(3, colourFromBgr(kBgrRed));
-        QSignalSpy made(graph, &BarGraph::captionLabelsMade);
+        graph->setBorder(20, 1);
+        graph->setCellsEnabled(30, 31, false);
+        QCOMPARE(graph->value(7), 80.0f);
+        QCOMPARE(graph->border(20), 1);
+        QSignalSpy built(graph, &BarGraph::built);
         const QImage painted = graph->grab().toImage();
-        QCOMPARE(made.count(), 0);
-        QTRY_COMPARE(made.count(), 1);
-        QVERIFY(graph->hasCaptionLabels());
+        QCOMPARE(built.count(), 0);
+        QTRY_COMPARE(built.count(), 1);
+        QVERIFY(graph->isBuilt());
+        QCOMPARE(holder.findChildren<BarCell *>().size(), 100);
         QCOMPARE(holder.findChildren<QLabel *>().size(), 100 + 100 + 99);
         auto *count = holder.findChild<QLabel *>(QStringLiteral("Label2(7)"));
         QVERIFY(count && count->isVisibleTo(&holder));
@@ -206,6 +218,15 @@ private Q_SLOTS:
         QVERIFY(!holder.findChild<QLabel *>(QStringLiteral("Label11(0)")));
         QCOMPARE(graph->numberLabel(3)->palette().color(QPalette::WindowText), colourFromBgr(kBgrRed));
         QCOMPARE(graph->countLabel(5)->palette().color(QPalette::WindowText), colourFromBgr(kBgrBlue));
+        auto *bar7 = holder.findChild<BarCell *>(QStringLiteral("ProgressBar1(7)"));
+        QVERIFY(bar7);
+        QCOMPARE(bar7->property("value").toFloat(), 80.0f);
+        QCOMPARE(bar7->barColour(), colourFromBgr(kBgrRed));
+        QVERIFY(graph->cell(12)->isHidden());
+        QCOMPARE(graph->cell(20)->border(), 1);
+        QVERIFY(!graph->cell(30)->isEnabled());
+        QVERIFY(graph->cell(32)->isEnabled());
+        QCOMPARE(graph->cell(40)->geometry(), graph->cell(39)->geometry().translated(graph->barWidth() - 1, 0));
         QCOMPARE(graph->grab().toImage(), painted);
         // ... and the graph did paint the caption under bar 12 itself.
         const QImage under12 = painted.copy(graph->numberLabel(12)->geometry());
@@ -215,13 +236,14 @@ private Q_SLOTS:
                 inked = inked || under12.pixelColor(x, y) != under12.pixelColor(0, 0);
         QVERIFY(inked);
 
-        BarGraph::setCaptionsAfterFirstPaint(true);
+        BarGraph::setBuildAfterFirstPaint(true);
         BarGraph unpainted;
-        BarGraph::setCaptionsAfterFirstPaint(false);
-        QVERIFY(!unpainted.hasCaptionLabels());
+        BarGraph::setBuildAfterFirstPaint(false);
+        QVERIFY(!unpainted.isBuilt());
         QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
-        QVERIFY(unpainted.hasCaptionLabels());
+        QVERIFY(unpainted.isBuilt());
         QVERIFY(unpainted.findChild<QLabel *>(QStringLiteral("Label1(99)")));
+        QVERIFY(unpainted.findChild<BarCell *>(QStringLiteral("ProgressBar1(99)")));
     }
 };
 

@@ -114,6 +114,10 @@ void MainWindow::buildWidgets()
     List7->setObjectName(QStringLiteral("List7"));
     List7->setToolTip(QStringLiteral("Results as they appeared"));
     List7->setUniformItemSizes(true);
+    // A list of every draw: laid out in batches after it is first shown, so
+    // that showing the window does not wait for 32,767 lines.
+    List7->setLayoutMode(QListView::Batched);
+    List7->setBatchSize(256);
     List7->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);

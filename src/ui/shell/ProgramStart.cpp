@@ -29,9 +29,9 @@ int runProgram()
     if (!layoutError.isEmpty())
         Prompts::warning(nullptr, layoutError);
 
-    // The main window's graph paints its captions itself at first and makes
-    // their labels once it has been painted.
-    BarGraph::setCaptionsAfterFirstPaint(true);
+    // The main window's graph paints its bars and captions itself at first
+    // and makes their widgets once it has been painted.
+    BarGraph::setBuildAfterFirstPaint(true);
     auto *splash = new frmSplash;
     splash->Form_Load();
     const int rc = QApplication::exec();

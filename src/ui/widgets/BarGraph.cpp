@@ -14,13 +14,15 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <utility>
+
 namespace nm {
 namespace {
 constexpr int kLabelHeight = 14;
 constexpr int kGapLabelHeight = 12;
 constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kGapAlignment = Qt::AlignHCenter | Qt::AlignTop;
-bool s_captionsAfterFirstPaint = false;
+bool s_buildAfterFirstPaint = false;
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
@@ -89,7 +91,7 @@ BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
 }(), parent) {}
 
 BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
-    : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last))
+    : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last)), m_barArray(arrays.bars)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(numberLabelAccessible);
@@ -98,15 +100,10 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     Q_UNUSED(factoryInstalled);
     // The labels are as wide as a bar: they take the graph's narrow font.
     setFont(narrowProgramFont());
-    const int count = m_last - m_first + 1;
-    m_cells.reserve(count);
-    for (int n = m_first; n <= m_last; ++n) {
-        auto *c = new BarCell(arrays.bars, n, this);
-        connect(c, &BarCell::hovered, this, &BarGraph::barHovered);
-        connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
-        connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
-        m_cells << c;
-    }
+    Bar fresh;
+    fresh.barColour = colourFromBgr(kBgrBlue);
+    fresh.backColour = colourFromBgr(kBgrWhite);
+    m_bars.fill(fresh, m_last - m_first + 1);
     m_numberRow.array = arrays.numberLabels;
     m_countRow.array = arrays.countLabels;
     m_gapRow.array = arrays.gapLabels;
@@ -120,25 +117,49 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         for (int n = caption.firstNumber; n <= m_last; ++n)
             caption.texts << (r == Row::Number ? QString::number(n) : QStringLiteral("0"));
         caption.colours.resize(caption.texts.size());
-        m_captionsPending = true;
     }
     resize(contentWidth(), 160);
-    layoutCells();
-    if (!s_captionsAfterFirstPaint)
-        makeCaptionLabels();
+    if (!s_buildAfterFirstPaint)
+        build();
 }
 
-void BarGraph::setCaptionsAfterFirstPaint(bool after)
+void BarGraph::setBuildAfterFirstPaint(bool after)
 {
-    s_captionsAfterFirstPaint = after;
+    s_buildAfterFirstPaint = after;
 }
 
-void BarGraph::makeCaptionLabels()
+void BarGraph::build()
 {
-    if (!m_captionsPending)
+    if (!m_pending)
         return;
-    m_captionsPending = false;
+    m_pending = false;
     const bool showNow = isVisible();
+    // The cells take what the graph kept (and painted): nothing to repaint.
+    const bool wasShowing = std::exchange(m_showing, true);
+    m_cells.reserve(m_bars.size());
+    for (int i = 0; i < m_bars.size(); ++i) {
+        const Bar &b = m_bars[i];
+        auto *c = new BarCell(m_barArray, m_first + i, this);
+        connect(c, &BarCell::hovered, this, &BarGraph::barHovered);
+        connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
+        connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
+        c->setMaximum(b.maximum);
+        c->setValue(b.value);
+        c->setBarColour(b.barColour);
+        c->setBackColour(b.backColour);
+        c->setBorder(b.border);
+        if (!b.enabled)
+            c->setEnabled(false);
+        if (!b.visible)
+            c->hide();
+        if (!b.tip.isEmpty())
+            c->setToolTip(b.tip);
+        m_cells << c;
+    }
+    m_showing = wasShowing;
+    if (!wasShowing)
+        m_changedWhileShowing = false;
+    m_bars.clear();
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         CaptionRow &caption = row(r);
         if (caption.array.isEmpty())
@@ -161,7 +182,7 @@ void BarGraph::makeCaptionLabels()
             caption.labels << l;
         }
     }
-    layoutCaptionLabels();
+    layoutCells();
     // Texts changed before the labels were made, fitted as they would have been.
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         CaptionRow &caption = row(r);
@@ -177,11 +198,21 @@ void BarGraph::makeCaptionLabels()
         caption.colours.clear();
     }
     if (showNow) {
+        for (BarCell *c : std::as_const(m_cells))
+            if (!c->isHidden())
+                c->show();
         for (Row r : {Row::Number, Row::Count, Row::Gap})
             for (QLabel *l : std::as_const(row(r).labels))
                 l->show();
     }
-    Q_EMIT captionLabelsMade();
+    Q_EMIT built();
+}
+
+BarCell *BarGraph::cell(int n) const
+{
+    if (m_pending)
+        const_cast<BarGraph *>(this)->build();
+    return m_cells[n - m_first];
 }
 
 QLabel *BarGraph::label(Row r, int n) const
@@ -189,8 +220,8 @@ QLabel *BarGraph::label(Row r, int n) const
     const CaptionRow &caption = row(r);
     if (!caption.has(n, m_last))
         return nullptr;
-    if (m_captionsPending)
-        const_cast<BarGraph *>(this)->makeCaptionLabels();
+    if (m_pending)
+        const_cast<BarGraph *>(this)->build();
     return caption.labels[n - caption.firstNumber];
 }
 
@@ -221,7 +252,7 @@ QString BarGraph::captionText(Row r, int n) const
     const CaptionRow &caption = row(r);
     if (!caption.has(n, m_last))
         return {};
-    return m_captionsPending ? caption.texts[n - caption.firstNumber] : caption.labels[n - caption.firstNumber]->text();
+    return m_pending ? caption.texts[n - caption.firstNumber] : caption.labels[n - caption.firstNumber]->text();
 }
 
 QColor BarGraph::captionColour(Row r, int n) const
@@ -229,7 +260,7 @@ QColor BarGraph::captionColour(Row r, int n) const
     const CaptionRow &caption = row(r);
     if (!caption.has(n, m_last))
         return {};
-    if (!m_captionsPending)
+    if (!m_pending)
         return caption.labels[n - caption.firstNumber]->palette().color(QPalette::WindowText);
     const QColor own = caption.colours[n - caption.firstNumber];
     return own.isValid() ? own : palette().color(QPalette::WindowText);
@@ -241,7 +272,7 @@ void BarGraph::setCaptionText(Row r, int n, const QString &text, bool fit)
     if (!caption.has(n, m_last))
         return;
     const int i = n - caption.firstNumber;
-    if (!m_captionsPending) {
+    if (!m_pending) {
         QLabel *l = caption.labels[i];
         if (l->text() != text)
             l->setText(text);
@@ -255,9 +286,17 @@ void BarGraph::setCaptionText(Row r, int n, const QString &text, bool fit)
     }
 }
 
+QRect BarGraph::barRect(int n) const
+{
+    const int labelHeight = m_countRow.array.isEmpty() && m_numberRow.array.isEmpty() ? 0 : kLabelHeight;
+    const int barTop = m_countRow.array.isEmpty() ? 0 : labelHeight;
+    const int barHeight = qMax(10, height() - barTop - (m_numberRow.array.isEmpty() ? 0 : labelHeight));
+    return {(n - m_first) * (m_barWidth - 1), barTop, m_barWidth, barHeight};
+}
+
 QRect BarGraph::captionRect(Row r, int n) const
 {
-    const QRect bar = cell(n)->geometry();
+    const QRect bar = barRect(n);
     switch (r) {
     case Row::Count: return {bar.left(), 0, m_barWidth, kLabelHeight};
     case Row::Number: return {bar.left(), bar.bottom() + 1, m_barWidth, kLabelHeight};
@@ -287,14 +326,80 @@ void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
     }
 }
 
-float BarGraph::value(int n) const { return cell(n)->value(); }
-void BarGraph::setValue(int n, float value) { cell(n)->setValue(value); }
-float BarGraph::maximum(int n) const { return cell(n)->maximum(); }
-void BarGraph::setMaximum(int n, float maximum) { cell(n)->setMaximum(maximum); }
-void BarGraph::setBarColour(int n, quint32 bgr) { cell(n)->setBarColour(colourFromBgr(bgr)); }
-void BarGraph::setBackColour(int n, quint32 bgr) { cell(n)->setBackColour(colourFromBgr(bgr)); }
-int BarGraph::border(int n) const { return cell(n)->border(); }
-void BarGraph::setBorder(int n, int style) { cell(n)->setBorder(style); }
+void BarGraph::barChanged(int n)
+{
+    if (m_showing)
+        m_changedWhileShowing = true;
+    else
+        update(barRect(n));
+}
+
+float BarGraph::value(int n) const
+{
+    return m_pending ? m_bars[n - m_first].value : m_cells[n - m_first]->value();
+}
+
+void BarGraph::setValue(int n, float value)
+{
+    if (!m_pending) {
+        m_cells[n - m_first]->setValue(value);
+    } else if (Bar &b = m_bars[n - m_first]; b.value != value) {
+        b.value = value;
+        barChanged(n);
+    }
+}
+
+float BarGraph::maximum(int n) const
+{
+    return m_pending ? m_bars[n - m_first].maximum : m_cells[n - m_first]->maximum();
+}
+
+void BarGraph::setMaximum(int n, float maximum)
+{
+    if (!m_pending) {
+        m_cells[n - m_first]->setMaximum(maximum);
+    } else if (Bar &b = m_bars[n - m_first]; b.maximum != maximum) {
+        b.maximum = maximum;
+        barChanged(n);
+    }
+}
+
+void BarGraph::setBarColour(int n, quint32 bgr)
+{
+    const QColor colour = colourFromBgr(bgr);
+    if (!m_pending) {
+        m_cells[n - m_first]->setBarColour(colour);
+    } else if (Bar &b = m_bars[n - m_first]; b.barColour != colour) {
+        b.barColour = colour;
+        barChanged(n);
+    }
+}
+
+void BarGraph::setBackColour(int n, quint32 bgr)
+{
+    const QColor colour = colourFromBgr(bgr);
+    if (!m_pending) {
+        m_cells[n - m_first]->setBackColour(colour);
+    } else if (Bar &b = m_bars[n - m_first]; b.backColour != colour) {
+        b.backColour = colour;
+        barChanged(n);
+    }
+}
+
+int BarGraph::border(int n) const
+{
+    return m_pending ? m_bars[n - m_first].border : m_cells[n - m_first]->border();
+}
+
+void BarGraph::setBorder(int n, int style)
+{
+    if (!m_pending) {
+        m_cells[n - m_first]->setBorder(style);
+    } else if (Bar &b = m_bars[n - m_first]; b.border != (style == 1 ? 1 : 0)) {
+        b.border = style == 1 ? 1 : 0;
+        barChanged(n);
+    }
+}
 
 void BarGraph::setCountText(int n, const QString &text)
 {
@@ -310,20 +415,19 @@ void BarGraph::setGapText(int n, const QString &text)
 void BarGraph::setMaximum(int from, int to, float maximum)
 {
     for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
-        cell(n)->setMaximum(maximum);
+        setMaximum(n, maximum);
 }
 
 void BarGraph::setAllBackColours(quint32 bgr)
 {
-    const QColor colour = colourFromBgr(bgr);
-    for (BarCell *c : std::as_const(m_cells))
-        c->setBackColour(colour);
+    for (int n = m_first; n <= m_last; ++n)
+        setBackColour(n, bgr);
 }
 
 void BarGraph::clearBorders()
 {
-    for (BarCell *c : std::as_const(m_cells))
-        c->setBorder(0);
+    for (int n = m_first; n <= m_last; ++n)
+        setBorder(n, 0);
 }
 
 void BarGraph::setLabelColours(int n, const QColor &colour)
@@ -332,7 +436,7 @@ void BarGraph::setLabelColours(int n, const QColor &colour)
         CaptionRow &caption = row(r);
         if (!caption.has(n, m_last))
             continue;
-        if (m_captionsPending) {
+        if (m_pending) {
             caption.colours[n - caption.firstNumber] = colour;
             update(captionRect(r, n));
             continue;
@@ -346,8 +450,14 @@ void BarGraph::setLabelColours(int n, const QColor &colour)
 
 void BarGraph::setCellsEnabled(int from, int to, bool enabled)
 {
-    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
-        cell(n)->setEnabled(enabled);
+    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n) {
+        if (!m_pending) {
+            m_cells[n - m_first]->setEnabled(enabled);
+        } else if (Bar &b = m_bars[n - m_first]; b.enabled != enabled) {
+            b.enabled = enabled;
+            barChanged(n);
+        }
+    }
 }
 
 void BarGraph::repaintCell(const BarCell *cell)
@@ -375,18 +485,22 @@ void BarGraph::showLook(const BarLook &look)
     const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
     for (int n = from; n <= to; ++n) {
         const BarLook::Cell &l = look.cells[static_cast<size_t>(n - look.first)];
-        BarCell *c = cell(n);
-        c->setMaximum(l.maximum);
-        c->setValue(l.value);
-        c->setVisible(l.visible);
+        setMaximum(n, l.maximum);
+        setValue(n, l.value);
+        if (!m_pending) {
+            m_cells[n - m_first]->setVisible(l.visible);
+        } else if (Bar &b = m_bars[n - m_first]; b.visible != l.visible) {
+            b.visible = l.visible;
+            m_changedWhileShowing = true;
+        }
         if (l.enabled)
-            c->setEnabled(*l.enabled);
+            setCellsEnabled(n, n, *l.enabled);
         if (l.border)
-            c->setBorder(*l.border);
+            setBorder(n, *l.border);
         if (l.barColour)
-            c->setBarColour(colourFromBgr(*l.barColour));
+            setBarColour(n, *l.barColour);
         if (l.backColour)
-            c->setBackColour(colourFromBgr(*l.backColour));
+            setBackColour(n, *l.backColour);
         if (l.labelColour) {
             const QColor colour = colourFromBgr(*l.labelColour);
             const Row shown = m_numberRow.has(n, m_last) ? Row::Number : Row::Count;
@@ -399,8 +513,14 @@ void BarGraph::showLook(const BarLook &look)
             setCaptionText(Row::Number, n, *l.numberText, false);
         if (l.gapText && m_gapRow.has(n, m_last) && captionText(Row::Gap, n) != *l.gapText)
             setGapText(n, *l.gapText);
-        if (l.tip && c->toolTip() != *l.tip)
-            c->setToolTip(*l.tip);
+        if (l.tip) {
+            if (!m_pending) {
+                if (BarCell *c = m_cells[n - m_first]; c->toolTip() != *l.tip)
+                    c->setToolTip(*l.tip);
+            } else {
+                m_bars[n - m_first].tip = *l.tip;
+            }
+        }
     }
     endShowing();
 }
@@ -417,6 +537,8 @@ void BarGraph::setTipSource(TipSource source)
 {
     m_tipSource = std::move(source);
     m_tipFigures.reset();
+    for (Bar &b : m_bars)
+        b.tip.clear();
     for (BarCell *c : std::as_const(m_cells))
         if (!c->toolTip().isEmpty())
             c->setToolTip(QString());
@@ -426,19 +548,27 @@ void BarGraph::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect area = event->rect();
+    if (m_pending) {
+        for (int i = 0; i < m_bars.size(); ++i) {
+            const Bar &b = m_bars[i];
+            const QRect r = barRect(m_first + i);
+            if (!b.visible || !r.intersects(area))
+                continue;
+            BarCell::paintBar(p, r, b.value, b.maximum, b.barColour, b.backColour, b.border, b.enabled);
+        }
+        paintCaptions(p, area);
+        // Painted once: the cells and labels are made as soon as this paint is done.
+        if (!m_buildQueued) {
+            m_buildQueued = true;
+            QTimer::singleShot(0, this, &BarGraph::build);
+        }
+        return;
+    }
     for (const BarCell *c : std::as_const(m_cells)) {
         const QRect r = c->geometry();
         if (c->isHidden() || !r.intersects(area))
             continue;
         BarCell::paintBar(p, r, c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled());
-    }
-    if (m_captionsPending) {
-        paintCaptions(p, area);
-        // Painted once: the labels are made as soon as this paint is done.
-        if (!m_makeQueued) {
-            m_makeQueued = true;
-            QTimer::singleShot(0, this, &BarGraph::makeCaptionLabels);
-        }
     }
 }
 
@@ -478,7 +608,7 @@ void BarGraph::setBarWidth(int pixels)
 
 int BarGraph::contentWidth() const
 {
-    return BarLook::rowWidth(static_cast<int>(m_cells.size()), m_barWidth);
+    return BarLook::rowWidth(m_last - m_first + 1, m_barWidth);
 }
 
 void BarGraph::resizeEvent(QResizeEvent *event)
@@ -489,20 +619,8 @@ void BarGraph::resizeEvent(QResizeEvent *event)
 
 void BarGraph::layoutCells()
 {
-    const bool numbers = !m_numberRow.array.isEmpty();
-    const bool counts = !m_countRow.array.isEmpty();
-    const int labelHeight = counts || numbers ? kLabelHeight : 0;
-    const int barTop = counts ? labelHeight : 0;
-    const int barHeight = qMax(10, height() - barTop - (numbers ? labelHeight : 0));
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const int left = i * (m_barWidth - 1);
-        m_cells[i]->setGeometry(left, barTop, m_barWidth, barHeight);
-    }
-    layoutCaptionLabels();
-}
-
-void BarGraph::layoutCaptionLabels()
-{
+    for (int i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->setGeometry(barRect(m_first + i));
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         const CaptionRow &caption = row(r);
         for (int i = 0; i < caption.labels.size(); ++i)

@@ -27,10 +27,11 @@ class BarCell;
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
 //
-// While the program starts (setCaptionsAfterFirstPaint), a graph paints its
-// captions itself until it has been painted once, and makes its caption
-// labels right after that (or at once when one is asked for): the window's
-// first paint does not wait for some three hundred labels.
+// While the program starts (setBuildAfterFirstPaint), a graph keeps what its
+// cells and captions show and paints it itself until it has been painted
+// once, and makes its cell widgets and caption labels right after that (or
+// at once when one is asked for): the window's first paint does not wait for
+// some four hundred widgets.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -56,20 +57,20 @@ public:
     int last() const { return m_last; }
     bool has(int n) const { return n >= m_first && n <= m_last; }
 
-    BarCell *cell(int n) const { return m_cells[n - m_first]; }
-    // The caption labels of cell n, null when the graph has none (made now
-    // when they are still to be made).
+    // Cell n and its caption labels (null when the graph has none); made now
+    // when they are still to be made.
+    BarCell *cell(int n) const;
     QLabel *numberLabel(int n) const;
     QLabel *countLabel(int n) const;
     QLabel *gapLabel(int n) const;
 
-    // Graphs made from now on make their caption labels after their first
-    // paint (the program's start sets it).
-    static void setCaptionsAfterFirstPaint(bool after);
-    // True once the caption labels are made (at once, unless made later).
-    bool hasCaptionLabels() const { return !m_captionsPending; }
-    // Makes the caption labels now when they are still to be made.
-    void makeCaptionLabels();
+    // Graphs made from now on make their cells and caption labels after
+    // their first paint (the program's start sets it).
+    static void setBuildAfterFirstPaint(bool after);
+    // True once the cells and caption labels are made (at once, unless made later).
+    bool isBuilt() const { return !m_pending; }
+    // Makes the cells and caption labels now when they are still to be made.
+    void build();
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -119,8 +120,8 @@ Q_SIGNALS:
     void barHovered(int n, QPoint pos);
     void barPressed(int n, Qt::MouseButton button, QPoint globalPos);
     void barClicked(int n);
-    // The caption labels have been made (after the first paint).
-    void captionLabelsMade();
+    // The cells and caption labels have been made (after the first paint).
+    void built();
 
 protected:
     bool event(QEvent *event) override;
@@ -138,6 +139,17 @@ private:
         int firstNumber = 0;      // the number of the row's first caption
         bool has(int n, int last) const { return !array.isEmpty() && n >= firstNumber && n <= last; }
     };
+    // What a cell shows, kept by the graph until the cell is made.
+    struct Bar {
+        float value = 0.0f;
+        float maximum = 100.0f;
+        QColor barColour;
+        QColor backColour;
+        int border = 0;
+        bool enabled = true;
+        bool visible = true;
+        QString tip; // its own tool tip
+    };
     enum class Row { Number, Count, Gap };
     CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
     const CaptionRow &row(Row r) const { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
@@ -147,20 +159,24 @@ private:
     void setCaptionText(Row r, int n, const QString &text, bool fit);
     QColor captionColour(Row r, int n) const;
     void paintCaptions(QPainter &painter, const QRect &area) const;
+    // Cell n's place (the same before the cell is made).
+    QRect barRect(int n) const;
+    // A kept bar changed: repaints its place (once for a whole look).
+    void barChanged(int n);
     void layoutCells();
     void applyLayout(const BarLook::Layout &layout);
-    // Places the caption labels by their cells (none until they are made).
-    void layoutCaptionLabels();
     void endShowing();
 
     int m_first = 0;
     int m_last = kBars - 1;
+    QString m_barArray;
     QVector<BarCell *> m_cells;
+    QVector<Bar> m_bars; // until the cells are made
     CaptionRow m_numberRow;
     CaptionRow m_countRow;
     CaptionRow m_gapRow;
-    bool m_captionsPending = false;
-    bool m_makeQueued = false;
+    bool m_pending = true;
+    bool m_buildQueued = false;
     int m_barWidth = 15;
     QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
     std::optional<std::vector<int>> m_tipFigures; // the look's cell tips, while they are the source
