@@ -173,3 +173,27 @@ TEST(GraphViewLook, CarriesEveryBarAsTheWidgetShowsIt)
     EXPECT_EQ(look.cells[12].backColour, kBgrLightGrey);
     EXPECT_EQ(look.cells[13].border, 0);
 }
+
+// The look carries the row's layout once the window has laid it out, the
+// gap labels and tips the window set, and the number labels' tip pattern.
+TEST(GraphViewLook, CarriesTheLayoutTheGapLabelsAndTheTips)
+{
+    GraphView view;
+    EXPECT_FALSE(view.look(kThreeColourScheme).layout.has_value());
+    EXPECT_FALSE(view.look(kThreeColourScheme).tipFigures.has_value());
+    view.setTipFigures({0, 3});
+    view.setLayout({15, -41, -1, 141, 1284});
+    view.bar(3).gapText = QStringLiteral("1.66");
+    view.bar(3).tip = QStringLiteral("Number 3");
+    BarLook look = view.look(kThreeColourScheme);
+    ASSERT_TRUE(look.layout.has_value());
+    EXPECT_EQ(look.layout->left, -41);
+    EXPECT_EQ(look.cells[3].gapText, QStringLiteral("1.66"));
+    EXPECT_FALSE(look.cells[4].gapText.has_value());
+    EXPECT_EQ(look.cells[3].tip, QStringLiteral("Number 3"));
+    EXPECT_EQ(look.tipFigures, (std::vector<int>{0, 3}));
+    EXPECT_EQ(look.numberTip->arg(QStringLiteral("7"), QStringLiteral("131")), QStringLiteral("7 has appeared 131 times "));
+    view.clearTips();
+    look = view.look(kThreeColourScheme);
+    EXPECT_EQ(look.cells[3].tip, QString());
+}

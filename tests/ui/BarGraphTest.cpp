@@ -5,7 +5,10 @@
 #include "ui/widgets/Colours.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace nm;
@@ -50,6 +53,56 @@ private Q_SLOTS:
         QCOMPARE(graph.countLabel(7)->text(), QStringLiteral("80"));
         QCOMPARE(graph.numberLabel(7)->text(), QStringLiteral("7"));
         QVERIFY(graph.cell(12)->isHidden());
+    }
+
+    // The main graph's look also places the row in its frame, writes the gap
+    // labels and the bars' own tips, and gives the number labels a tip that
+    // is made when asked (the screen reader hears it as the description).
+    void theLookCarriesTheLayoutGapLabelsAndTips()
+    {
+        QWidget frame;
+        frame.resize(300, 150);
+        BarGraph::Arrays arrays;
+        arrays.gapLabels = QStringLiteral("Label11");
+        BarGraph graph(arrays, &frame);
+        QVERIFY(!graph.gapLabel(0));
+        QVERIFY(frame.findChild<QLabel *>(QStringLiteral("Label11(99)")));
+
+        GraphView view;
+        ScanResult result;
+        result.counts[7] = 131;
+        view.takeCounts(result);
+        view.bar(7).gapText = QStringLiteral("9.419");
+        view.bar(7).tip = QStringLiteral("Number 7");
+        view.setLayout({12, -31, -1, 150, 1200});
+        view.setTipFigures({5, 6});
+        graph.showLook(view.look(kThreeColourScheme));
+        QCOMPARE(graph.barWidth(), 12);
+        QCOMPARE(graph.geometry(), QRect(-31, -1, 1200, 150));
+        QCOMPARE(graph.gapLabel(7)->text(), QStringLiteral("9.419"));
+        QCOMPARE(graph.gapLabel(7)->geometry().left(), graph.cell(7)->geometry().left());
+        QCOMPARE(graph.gapLabel(8)->text(), QStringLiteral("0"));
+        QCOMPARE(graph.cell(7)->toolTip(), QStringLiteral("Number 7"));
+        QCOMPARE(graph.cell(1)->tipText(), QStringLiteral("6")); // the look's figures, made when asked
+        QCOMPARE(graph.cell(8)->tipText(), QStringLiteral("0"));
+        QCOMPARE(graph.numberLabel(7)->toolTip(), QString()); // none set ahead
+        QCOMPARE(graph.numberTipFor(7), QStringLiteral("7 has appeared 131 times "));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(graph.numberLabel(7));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("7"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("7 has appeared 131 times "));
+        // The pointer resting on the label asks for the same tip.
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QLabel *number = graph.numberLabel(7);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), number->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(number, &rest);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("7 has appeared 131 times "));
+
+        // A row wider than the least width takes its own width.
+        view.setLayout({20, -1, -1, 150, 100});
+        graph.showLook(view.look(kThreeColourScheme));
+        QCOMPARE(graph.width(), BarLook::rowWidth(100, 20));
     }
 
     // A statistics graph shows its model's values, scales, visibility,
@@ -120,6 +173,77 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(graph.cell(5)->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::black)); // the marker
         graph.cell(3)->hide();
         QCOMPARE(graph.grab().toImage().pixelColor(bar3.center()), graph.palette().color(QPalette::Window));
+    }
+
+    // At the program's start the graph paints its bars and captions itself,
+    // then makes their widgets once painted: they show what it painted, with
+    // what was set before, and a widget asked for is made at once.
+    void widgetsMadeAfterTheFirstPaintLookTheSame()
+    {
+        BarGraph::setBuildAfterFirstPaint(true);
+        QWidget holder;
+        auto *graph = new BarGraph(&holder);
+        BarGraph::setBuildAfterFirstPaint(false);
+        holder.resize(graph->size());
+        QVERIFY(!graph->isBuilt());
+        QVERIFY(holder.findChildren<QLabel *>().isEmpty());
+        QVERIFY(holder.findChildren<BarCell *>().isEmpty());
+        GraphView view;
+        ScanResult result;
+        result.counts[7] = 80;
+        result.counts[12] = 3;
+        view.takeCounts(result);
+        view.bar(7).band = Band::Hot;
+        view.bar(12).visible = false;
+        view.bar(5).labelColour = kBgrBlue;
+        graph->showLook(view.look(kThreeColourScheme));
+        graph->setCountText(7, QStringLiteral("1234")); // narrowed to fit
+        graph->setGapText(9, QStringLiteral("12.5"));
+        graph->setLabelColours(3, colourFromBgr(kBgrRed));
+        graph->setBorder(20, 1);
+        graph->setCellsEnabled(30, 31, false);
+        QCOMPARE(graph->value(7), 80.0f);
+        QCOMPARE(graph->border(20), 1);
+        QSignalSpy built(graph, &BarGraph::built);
+        const QImage painted = graph->grab().toImage();
+        QCOMPARE(built.count(), 0);
+        QTRY_COMPARE(built.count(), 1);
+        QVERIFY(graph->isBuilt());
+        QCOMPARE(holder.findChildren<BarCell *>().size(), 100);
+        QCOMPARE(holder.findChildren<QLabel *>().size(), 100 + 100 + 99);
+        auto *count = holder.findChild<QLabel *>(QStringLiteral("Label2(7)"));
+        QVERIFY(count && count->isVisibleTo(&holder));
+        QCOMPARE(count->text(), QStringLiteral("1234"));
+        QCOMPARE(holder.findChild<QLabel *>(QStringLiteral("Label11(9)"))->text(), QStringLiteral("12.5"));
+        QVERIFY(!holder.findChild<QLabel *>(QStringLiteral("Label11(0)")));
+        QCOMPARE(graph->numberLabel(3)->palette().color(QPalette::WindowText), colourFromBgr(kBgrRed));
+        QCOMPARE(graph->countLabel(5)->palette().color(QPalette::WindowText), colourFromBgr(kBgrBlue));
+        auto *bar7 = holder.findChild<BarCell *>(QStringLiteral("ProgressBar1(7)"));
+        QVERIFY(bar7);
+        QCOMPARE(bar7->property("value").toFloat(), 80.0f);
+        QCOMPARE(bar7->barColour(), colourFromBgr(kBgrRed));
+        QVERIFY(graph->cell(12)->isHidden());
+        QCOMPARE(graph->cell(20)->border(), 1);
+        QVERIFY(!graph->cell(30)->isEnabled());
+        QVERIFY(graph->cell(32)->isEnabled());
+        QCOMPARE(graph->cell(40)->geometry(), graph->cell(39)->geometry().translated(graph->barWidth() - 1, 0));
+        QCOMPARE(graph->grab().toImage(), painted);
+        // ... and the graph did paint the caption under bar 12 itself.
+        const QImage under12 = painted.copy(graph->numberLabel(12)->geometry());
+        bool inked = false;
+        for (int y = 0; y < under12.height(); ++y)
+            for (int x = 0; x < under12.width(); ++x)
+                inked = inked || under12.pixelColor(x, y) != under12.pixelColor(0, 0);
+        QVERIFY(inked);
+
+        BarGraph::setBuildAfterFirstPaint(true);
+        BarGraph unpainted;
+        BarGraph::setBuildAfterFirstPaint(false);
+        QVERIFY(!unpainted.isBuilt());
+        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
+        QVERIFY(unpainted.isBuilt());
+        QVERIFY(unpainted.findChild<QLabel *>(QStringLiteral("Label1(99)")));
+        QVERIFY(unpainted.findChild<BarCell *>(QStringLiteral("ProgressBar1(99)")));
     }
 };
 

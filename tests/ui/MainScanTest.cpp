@@ -328,6 +328,10 @@ private Q_SLOTS:
                  QStringLiteral("7 has been drawn 131 times since the lottery begain.\r\n"
                                 "To date 7 has appeared every 9.419 draws\r\n"));
         QCOMPARE(bar->toolTip(), QStringLiteral("Number 7"));
+        // The number label's tip, made when a screen reader asks for it.
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w.graph()->numberLabel(7));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("7 has appeared 131 times "));
 
         // A bar without count empties the text.
         QMouseEvent empty(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton,

@@ -1,6 +1,7 @@
 #include "frequency/GraphView.h"
 
 #include "drawdb/DrawModel.h"
+#include "frequency/NumberDetails.h"
 #include "shell/TextValue.h"
 
 #include <algorithm>
@@ -95,6 +96,12 @@ void GraphView::clearBorders()
         b.border = 0;
 }
 
+void GraphView::clearTips()
+{
+    for (GraphBar &b : m_bars)
+        b.tip.clear();
+}
+
 BarLook GraphView::look(const GraphColours &scheme) const
 {
     BarLook look;
@@ -111,8 +118,13 @@ BarLook GraphView::look(const GraphColours &scheme) const
         c.labelColour = b.labelColour;
         c.countText = QString::number(b.count);
         c.numberText = QString::number(b.number);
+        c.gapText = b.gapText;
+        c.tip = b.tip;
         look.cells.push_back(std::move(c));
     }
+    look.layout = m_layout;
+    look.tipFigures = m_tipFigures;
+    look.numberTip = numberLabelTipPattern();
     return look;
 }
 

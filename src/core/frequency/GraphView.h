@@ -26,6 +26,8 @@ struct GraphBar {
     std::optional<quint32> backColour;  // &H00BBGGRR; none = the bar's own
     int border = 0;                     // 1: the bar is marked (the current draw's numbers)
     std::optional<quint32> labelColour; // its labels' text; none = their own
+    QString tip;                        // the bar's own tip; empty: its count, from the graph
+    std::optional<QString> gapText;     // the gap label on the bar; none = as it was
 };
 
 // One bar graph without its widgets: the hundred bars (bar n for number n
@@ -87,13 +89,24 @@ public:
     // The back colour of bars from..to.
     void setBackColours(int from, int to, quint32 bgr);
     void clearBorders();
+    // Every bar without a tip of its own.
+    void clearTips();
+    // The tip of a bar without one of its own: the figure of its cell (0 for
+    // cells past the list's end); none until set.
+    void setTipFigures(std::vector<int> figures) { m_tipFigures = std::move(figures); }
+    // Where the row of bars lies in its frame; none until the window lays it out.
+    const std::optional<BarLook::Layout> &layout() const { return m_layout; }
+    void setLayout(const BarLook::Layout &layout) { m_layout = layout; }
 
-    // The graph as the widget shows it, bands in the scheme's colours.
+    // The graph as the widget shows it, bands in the scheme's colours, with
+    // the number labels' tip ("7 has appeared 131 times ") made when asked.
     BarLook look(const GraphColours &scheme) const;
 
 private:
     std::array<GraphBar, kBars> m_bars;
     std::array<float, kCounts> m_counts{};
+    std::optional<BarLook::Layout> m_layout;
+    std::optional<std::vector<int>> m_tipFigures;
 };
 
 // The scheme's colour of a band.

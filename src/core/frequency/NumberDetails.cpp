@@ -48,9 +48,14 @@ QString hoverText(int number, const ScanResult &result)
     return text;
 }
 
+QString numberLabelTipPattern()
+{
+    return QStringLiteral("%1 has appeared %2 times ");
+}
+
 QString numberLabelTip(const QString &numberCaption, const QString &countCaption)
 {
-    return numberCaption + QStringLiteral(" has appeared ") + countCaption + QStringLiteral(" times ");
+    return numberLabelTipPattern().arg(numberCaption, countCaption);
 }
 
 QString barTip(int barIndex)

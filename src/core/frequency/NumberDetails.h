@@ -33,6 +33,9 @@ QString bonusGapLabelText(int number, const ScanResult &result);
 QString hoverText(int number, const ScanResult &result);
 // The tool tip of a number label: "7 has appeared 131 times ".
 QString numberLabelTip(const QString &numberCaption, const QString &countCaption);
+// The same with %1 for the number's caption and %2 for the count's, for a
+// graph that makes each label's tip when it is asked for.
+QString numberLabelTipPattern();
 // The tool tip of bar i: "Number 7".
 QString barTip(int barIndex);
 

@@ -13,7 +13,6 @@
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/registry/WindowRegistry.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/EntryFieldFilter.h"

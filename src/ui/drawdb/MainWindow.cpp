@@ -12,10 +12,10 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "ui/drawdb/DrawRowsModel.h"
+#include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanFilterPanel.h"
-#include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -102,7 +102,7 @@ void MainWindow::buildWidgets()
     at(OuterPict, 150, 630, 10455, 2115);
     m_graph = new BarGraph(OuterPict);
     m_graph->setObjectName(QStringLiteral("InnerPict"));
-    m_graph->setBarWidth(twipsToPixels(this, 225));
+    m_graph->setBarWidth(twipsToPixels(this, GraphLayoutPanel::kInitialBarWidthTwips));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
     m_registry->appearance().setScheme(kBlueScheme);
 
@@ -114,6 +114,10 @@ void MainWindow::buildWidgets()
     List7->setObjectName(QStringLiteral("List7"));
     List7->setToolTip(QStringLiteral("Results as they appeared"));
     List7->setUniformItemSizes(true);
+    // A list of every draw: laid out in batches after it is first shown, so
+    // that showing the window does not wait for 32,767 lines.
+    List7->setLayoutMode(QListView::Batched);
+    List7->setBatchSize(256);
     List7->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
@@ -506,6 +510,16 @@ QWidget *MainWindow::page(Page page) const
     case Page::ScanFilter: return PicScanFilter;
     }
     return Picture3;
+}
+
+QSize MainWindow::graphFrameSize() const
+{
+    return OuterPict->size();
+}
+
+int MainWindow::graphVisibleWidth() const
+{
+    return OuterPict->contentsRect().width();
 }
 
 QString MainWindow::entryText(int i) const

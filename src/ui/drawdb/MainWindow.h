@@ -117,7 +117,8 @@ public:
     // ScanWindow.
     QWidget *asWidget() override { return this; }
     QWidget *page(Page page) const override;
-    QFrame *graphFrame() const override { return OuterPict; }
+    QSize graphFrameSize() const override;
+    int graphVisibleWidth() const override;
     QString entryText(int i) const override;
     QString recordNumberText() const override;
     void setRecordNumber(int draw) override;

@@ -6,15 +6,11 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
-#include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
-#include "ui/widgets/Named.h"
-#include "ui/widgets/ProgramFont.h"
+#include "ui/widgets/PanelRegion.h"
 #include "ui/widgets/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,52 +20,42 @@ namespace {
 constexpr int kInnerWidthTwips = 19260;
 } // namespace
 
-GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QObject(scan), m_scan(scan)
+GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QWidget(scan->window()->asWidget()), m_scan(scan)
 {
     setObjectName(QStringLiteral("GraphLayoutPanel"));
-    ScanWindow *w = scan->window();
-    BarGraph *graph = w->graph();
+    QWidget *window = parentWidget();
+    // The panel's region: the row under the graph's frame, above the lower
+    // panel's tabs.
+    const QRect scrollBar = twipsRect(window, 120, 2850, 5535, 255);
+    const QRect hoverText = twipsRect(window, 5800, 2745, 4800, 400);
+    setGeometry(scrollBar | hoverText);
 
-    HBar = new QScrollBar(Qt::Horizontal, w->asWidget());
+    HBar = new QScrollBar(Qt::Horizontal, this);
     HBar->setObjectName(QStringLiteral("HBar"));
-    placeTwips(HBar, 120, 2850, 5535, 255);
+    HBar->setGeometry(scrollBar.translated(-pos()));
     connect(HBar, &QScrollBar::valueChanged, this, &GraphLayoutPanel::HBar_Change);
     connect(HBar, &QScrollBar::sliderMoved, this, [this] { Command1->setFocus(); });
 
-    Command1 = new QPushButton(QStringLiteral("to set focus on"), w->asWidget());
+    Command1 = new QPushButton(QStringLiteral("to set focus on"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFlat(true);
     Command1->setGeometry(0, 0, 1, 1);
 
-    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), w->asWidget());
+    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), this);
     TxtGraph->setObjectName(QStringLiteral("TxtGraph"));
     TxtGraph->setWordWrap(true);
     TxtGraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(TxtGraph, 5800, 2780, 4800, 400);
+    TxtGraph->setGeometry(hoverText.translated(-pos()));
 
-    // A gap label for every number the graph shows.
-    for (int n = 1; n < BarGraph::kBars; ++n) {
-        auto *l = new QLabel(QStringLiteral("0"), graph);
-        l->setObjectName(elementName("Label11", n));
-        l->setFont(narrowProgramFont());
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Label11[static_cast<size_t>(n)] = l;
-    }
-    layoutGapLabels();
-
+    BarGraph *graph = scan->window()->graph();
     connect(graph, &BarGraph::barHovered, this, [this](int n, QPoint) { ProgressBar1_MouseMove(n); });
     connect(graph, &BarGraph::barPressed, this, &GraphLayoutPanel::ProgressBar1_MouseDown);
 }
 
 void GraphLayoutPanel::DoTextBoxExpandshion()
 {
-    ScanWindow *w = m_scan->window();
-    if (w->asWidget()->isMinimized())
+    if (parentWidget()->isMinimized())
         return;
-    BarGraph *graph = w->graph();
-    graph->setGeometry(-1, -1, std::max(graph->contentWidth(), twipsToPixels(w->asWidget(), kInnerWidthTwips)), w->graphFrame()->height());
-    layoutGapLabels();
     HBar->show();
     SizeGraphScrollBar();
 }
@@ -77,34 +63,38 @@ void GraphLayoutPanel::DoTextBoxExpandshion()
 void GraphLayoutPanel::SizeGraphScrollBar()
 {
     ScanWindow *w = m_scan->window();
-    const int visible = w->graphFrame()->contentsRect().width();
-    const int hidden = std::max(0, w->graph()->width() - visible);
+    const int barWidth = std::max(3, twipsToPixels(this, m_barWidthTwips));
+    const int rowWidth = std::max(BarLook::rowWidth(GraphView::kBars, barWidth), twipsToPixels(this, kInnerWidthTwips));
+    const int visible = w->graphVisibleWidth();
+    const int hidden = std::max(0, rowWidth - visible);
+    const QSignalBlocker quiet(HBar); // the row is shown once, below
     HBar->setRange(0, hidden);
     HBar->setPageStep(std::max(1, visible));
     HBar->setSingleStep(std::max(1, visible / 5));
-    HBar_Change(HBar->value());
+    showLayout();
 }
 
-void GraphLayoutPanel::HBar_Change(int value)
+void GraphLayoutPanel::HBar_Change(int)
 {
-    m_scan->window()->graph()->move(-1 - value, -1);
+    showLayout();
 }
 
 void GraphLayoutPanel::setBarWidthTwips(int twips)
 {
-    ScanWindow *w = m_scan->window();
-    w->graph()->setBarWidth(twipsToPixels(w->asWidget(), twips));
+    m_barWidthTwips = twips;
     DoTextBoxExpandshion();
 }
 
-void GraphLayoutPanel::layoutGapLabels()
+void GraphLayoutPanel::showLayout()
 {
-    BarGraph *graph = m_scan->window()->graph();
-    for (int n = 1; n < BarGraph::kBars; ++n) {
-        const QRect bar = graph->cell(n)->geometry();
-        Label11[static_cast<size_t>(n)]->setGeometry(bar.left(), bar.top() + 1, bar.width(), 12);
-        Label11[static_cast<size_t>(n)]->raise();
-    }
+    BarLook::Layout layout;
+    layout.barWidth = twipsToPixels(this, m_barWidthTwips);
+    layout.left = -1 - HBar->value();
+    layout.top = -1;
+    layout.height = m_scan->window()->graphFrameSize().height();
+    layout.minimumWidth = twipsToPixels(this, kInnerWidthTwips);
+    m_scan->view().setLayout(layout);
+    m_scan->showView();
 }
 
 void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
@@ -116,14 +106,16 @@ void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
         return;
     }
     TxtGraph->setText(hoverText(bar.number, m_scan->result()));
-    m_scan->window()->graph()->cell(index)->setToolTip(barTip(index));
+    if (const QString tip = barTip(index); bar.tip != tip) {
+        m_scan->view().bar(index).tip = tip;
+        m_scan->showView();
+    }
 }
 
 void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button, QPoint globalPos)
 {
     if (m_scan->scanning())
         return;
-    BarGraph *graph = m_scan->window()->graph();
     if (button == Qt::RightButton) {
         if (m_scan->ranking().empty())
             return;
@@ -131,7 +123,9 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
         if (QMenu *menu = m_scan->window()->registry().graphMenu())
             menu->popup(globalPos);
     } else if (button == Qt::LeftButton) {
-        graph->setBorder(index, graph->border(index) == 1 ? 0 : 1);
+        GraphBar &bar = m_scan->view().bar(index);
+        bar.border = bar.border == 1 ? 0 : 1;
+        m_scan->showView();
     }
 }
 
@@ -141,39 +135,21 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
     const ScanResult &result = m_scan->result();
     if (result.drawsCounted <= 0)
         return;
-    BarGraph *graph = w->graph();
+    GraphView &view = m_scan->view();
+    // A number never drawn keeps its label; its count above the bar is 0 already.
     for (int k = 0; k < 6; ++k) {
-        const QString text = w->entryText(k);
-        const int n = static_cast<int>(roundHalfEven(leadingNumber(text)));
-        if ((k >= 3 && n <= 0) || n < 0 || n >= BarGraph::kBars)
+        const int n = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(k))));
+        if ((k >= 3 && n <= 0) || n <= 0 || n >= GraphView::kBars)
             continue;
-        const std::optional<DetailRow> row = detailRow(n, result);
-        if (!row) {
-            graph->setCountText(n, QStringLiteral("0"));
-            continue;
-        }
-        if (n > 0) {
-            Label11[static_cast<size_t>(n)]->setText(gapLabelText(n, result));
-            fitTextToWidth(Label11[static_cast<size_t>(n)]);
-        }
+        if (const QString gap = gapLabelText(n, result); !gap.isEmpty())
+            view.bar(n).gapText = gap;
     }
     const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
-    if (bonus > 0 && bonus < BarGraph::kBars && m_scan->view().inNumberOrder()) {
-        const QString gap = bonusGapLabelText(bonus, result);
-        if (gap.isEmpty())
-            graph->setCountText(bonus, QStringLiteral("0"));
-        else {
-            Label11[static_cast<size_t>(bonus)]->setText(gap);
-            fitTextToWidth(Label11[static_cast<size_t>(bonus)]);
-        }
+    if (bonus > 0 && bonus < GraphView::kBars && view.inNumberOrder()) {
+        if (const QString gap = bonusGapLabelText(bonus, result); !gap.isEmpty())
+            view.bar(bonus).gapText = gap;
     }
-}
-
-void GraphLayoutPanel::refreshNumberTips()
-{
-    BarGraph *graph = m_scan->window()->graph();
-    for (int i = 0; i < BarGraph::kBars; ++i)
-        graph->numberLabel(i)->setToolTip(numberLabelTip(graph->numberLabel(i)->text(), graph->countLabel(i)->text()));
+    m_scan->showView();
 }
 
 } // namespace nm

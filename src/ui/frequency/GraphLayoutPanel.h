@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QPoint>
-
-#include <array>
+#include <QPointer>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -13,10 +12,13 @@ namespace nm {
 
 class MainScanController;
 
-// The main graph's surroundings: the scroll bar that moves the graph, the
-// hover text and the gap label under every bar, the bars' width; and what the
-// mouse does on the bars.
-class GraphLayoutPanel final : public QObject {
+// A panel of its own under the graph: it owns its widgets, all inside its own
+// region of the window.
+// The main graph's surroundings: the scroll bar that moves the graph and the
+// hover text; the layout of the bars (their width and how far they are
+// scrolled) and the gap label on each bar, both carried in the session's
+// graph look; and what the mouse does on the bars.
+class GraphLayoutPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GraphLayoutPanel)
 public:
@@ -35,18 +37,17 @@ public:
     void ProgressBar1_MouseDown(int index, Qt::MouseButton button, QPoint globalPos);
     // The gap labels of the draw shown's numbers.
     void FillTheDetailsMainWindow();
-    // The tool tips of the number labels ("7 has appeared 131 times ").
-    void refreshNumberTips();
 
 private:
     QScrollBar *HBar = nullptr;
     QLabel *TxtGraph = nullptr;
     QPushButton *Command1 = nullptr;
-    std::array<QLabel *, 100> Label11{}; // gap label of number n (element 0 unused)
 
-    void layoutGapLabels();
+    // The row's layout in the session's look, shown at once.
+    void showLayout();
 
-    MainScanController *m_scan;
+    QPointer<MainScanController> m_scan; // the scan goes first when the window closes
+    int m_barWidthTwips = kInitialBarWidthTwips;
 };
 
 } // namespace nm

@@ -8,7 +8,6 @@
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/Prompts.h"
 #include "ui/widgets/Twips.h"
 

@@ -13,7 +13,6 @@
 #include "ui/frequency/ScanFilterPanel.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
-#include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
@@ -199,8 +198,10 @@ void MainScanController::askRangeChange()
     const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
     m_session.scanner().resume(zero);
     if (zero) {
+        // Every bar's tip is 0 until the scan ends.
+        m_session.view().clearTips();
+        m_session.view().setTipFigures({});
         ZeroItMainWindow();
-        m_window->graph()->setTipSource([](int) { return QStringLiteral("0"); });
         m_filter->setRangeStart(draw);
     }
     showProgress();
@@ -229,9 +230,8 @@ void MainScanController::endSequence()
     m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
     // Each bar's tip is its count at the end of this scan, made when shown.
-    w->graph()->setTipSource([counts = r.counts](int n) {
-        return QString::number(n >= 0 && n < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(n)] : 0);
-    });
+    m_session.view().clearTips();
+    m_session.view().setTipFigures(std::vector<int>(r.counts.begin(), r.counts.begin() + GraphView::kBars));
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
@@ -308,7 +308,6 @@ void MainScanController::MakeTheGraphInVisible()
 void MainScanController::showView()
 {
     m_window->graph()->showLook(m_session.view().look(appearance().scheme()));
-    m_layout->refreshNumberTips();
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "drawdb/DrawRecord.h"
 
-class QFrame;
+class QSize;
 class QWidget;
 
 namespace nm {
@@ -27,9 +27,11 @@ public:
     virtual QWidget *asWidget() = 0;
     virtual WindowRegistry &registry() const = 0;
     virtual QWidget *page(Page page) const = 0;
-    // The visible frame of the graph and the graph in it.
-    virtual QFrame *graphFrame() const = 0;
+    // The graph (shown from the session's look) and the frame it is seen
+    // through: its size and the width inside its border.
     virtual BarGraph *graph() const = 0;
+    virtual QSize graphFrameSize() const = 0;
+    virtual int graphVisibleWidth() const = 0;
 
     // The window's session: the draw shown, the entry mode, the scan.
     virtual MainSession &session() = 0;

@@ -4,6 +4,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
@@ -28,6 +29,9 @@ int runProgram()
     if (!layoutError.isEmpty())
         Prompts::warning(nullptr, layoutError);
 
+    // The main window's graph paints its bars and captions itself at first
+    // and makes their widgets once it has been painted.
+    BarGraph::setBuildAfterFirstPaint(true);
     auto *splash = new frmSplash;
     splash->Form_Load();
     const int rc = QApplication::exec();

@@ -41,11 +41,12 @@ namespace {
 QImage makeTile()
 {
     QImage tile(1278, 2, QImage::Format_RGB32);
-    for (int x = 0; x < tile.width(); ++x) {
-        const double t = static_cast<double>(x) / (tile.width() - 1);
-        const QColor c(static_cast<int>(96 + 120 * t), static_cast<int>(120 + 110 * t), static_cast<int>(168 + 80 * t));
-        for (int y = 0; y < tile.height(); ++y)
-            tile.setPixelColor(x, y, c);
+    for (int y = 0; y < tile.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
+        for (int x = 0; x < tile.width(); ++x) {
+            const double t = static_cast<double>(x) / (tile.width() - 1);
+            line[x] = qRgb(static_cast<int>(96 + 120 * t), static_cast<int>(120 + 110 * t), static_cast<int>(168 + 80 * t));
+        }
     }
     return tile;
 }

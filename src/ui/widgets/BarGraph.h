@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 
 namespace nm {
 
@@ -25,6 +26,12 @@ class BarCell;
 // whole row is one dirty widget rather than a hundred overlapping ones; each
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
+//
+// While the program starts (setBuildAfterFirstPaint), a graph keeps what its
+// cells and captions show and paints it itself until it has been painted
+// once, and makes its cell widgets and caption labels right after that (or
+// at once when one is asked for): the window's first paint does not wait for
+// some four hundred widgets.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -35,11 +42,14 @@ public:
         QString bars = QStringLiteral("ProgressBar1");
         QString numberLabels = QStringLiteral("Label1"); // empty: no number labels
         QString countLabels = QStringLiteral("Label2");  // empty: no count labels
+        // A gap label over the top of every bar from number 1 on; empty: none.
+        QString gapLabels;
         int first = 0;
         int last = kBars - 1;
     };
 
-    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99).
+    // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99)
+    // and the gap labels Label11(1..99).
     explicit BarGraph(QWidget *parent = nullptr);
     BarGraph(const Arrays &arrays, QWidget *parent);
 
@@ -47,9 +57,20 @@ public:
     int last() const { return m_last; }
     bool has(int n) const { return n >= m_first && n <= m_last; }
 
-    BarCell *cell(int n) const { return m_cells[n - m_first]; }
-    QLabel *numberLabel(int n) const; // null when the graph has none
+    // Cell n and its caption labels (null when the graph has none); made now
+    // when they are still to be made.
+    BarCell *cell(int n) const;
+    QLabel *numberLabel(int n) const;
     QLabel *countLabel(int n) const;
+    QLabel *gapLabel(int n) const;
+
+    // Graphs made from now on make their cells and caption labels after
+    // their first paint (the program's start sets it).
+    static void setBuildAfterFirstPaint(bool after);
+    // True once the cells and caption labels are made (at once, unless made later).
+    bool isBuilt() const { return !m_pending; }
+    // Makes the cells and caption labels now when they are still to be made.
+    void build();
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -64,13 +85,16 @@ public:
     void setBorder(int n, int style);
     void clearBorders();
     void setCountText(int n, const QString &text);
+    // The gap label's text, narrowed to fit the bar.
+    void setGapText(int n, const QString &text);
     void setLabelColours(int n, const QColor &colour); // both labels of cell n
     void setCellsEnabled(int from, int to, bool enabled);
 
     // Shows a whole look in one repaint: every cell's value, scale and
     // visibility, and what the look gives of its pointer state, marker,
-    // colours and label captions (what it leaves absent stays as shown).
-    // Cells the look has none for stay as they are.
+    // colours, captions and own tip, the row's place and cell width in its
+    // frame, and the number labels' tip (what it leaves absent stays as
+    // shown). Cells the look has none for stay as they are.
     void showLook(const BarLook &look);
 
     // Where a cell without a tool tip of its own takes its tip from: asked
@@ -79,6 +103,9 @@ public:
     using TipSource = std::function<QString(int n)>;
     void setTipSource(TipSource source);
     QString tipFor(int n) const { return m_tipSource ? m_tipSource(n) : QString(); }
+    // The tip of number label n, made from the look's pattern and the
+    // captions now shown; empty when the look gave none.
+    QString numberTipFor(int n) const;
     // Repaints the place of one of the graph's cells (its look changed).
     void repaintCell(const BarCell *cell);
 
@@ -93,21 +120,66 @@ Q_SIGNALS:
     void barHovered(int n, QPoint pos);
     void barPressed(int n, Qt::MouseButton button, QPoint globalPos);
     void barClicked(int n);
+    // The cells and caption labels have been made (after the first paint).
+    void built();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A caption row: its array name, its labels once made, and what the
+    // graph paints in their place until then.
+    struct CaptionRow {
+        QString array;
+        QVector<QLabel *> labels;
+        QVector<QString> texts;   // until the labels are made
+        QVector<QColor> colours;  // until the labels are made; invalid: the graph's
+        int firstNumber = 0;      // the number of the row's first caption
+        bool has(int n, int last) const { return !array.isEmpty() && n >= firstNumber && n <= last; }
+    };
+    // What a cell shows, kept by the graph until the cell is made.
+    struct Bar {
+        float value = 0.0f;
+        float maximum = 100.0f;
+        QColor barColour;
+        QColor backColour;
+        int border = 0;
+        bool enabled = true;
+        bool visible = true;
+        QString tip; // its own tool tip
+    };
+    enum class Row { Number, Count, Gap };
+    CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    const CaptionRow &row(Row r) const { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    QLabel *label(Row r, int n) const;
+    QRect captionRect(Row r, int n) const;
+    QString captionText(Row r, int n) const;
+    void setCaptionText(Row r, int n, const QString &text, bool fit);
+    QColor captionColour(Row r, int n) const;
+    void paintCaptions(QPainter &painter, const QRect &area) const;
+    // Cell n's place (the same before the cell is made).
+    QRect barRect(int n) const;
+    // A kept bar changed: repaints its place (once for a whole look).
+    void barChanged(int n);
     void layoutCells();
+    void applyLayout(const BarLook::Layout &layout);
     void endShowing();
 
     int m_first = 0;
     int m_last = kBars - 1;
+    QString m_barArray;
     QVector<BarCell *> m_cells;
-    QVector<QLabel *> m_numberLabels;
-    QVector<QLabel *> m_countLabels;
+    QVector<Bar> m_bars; // until the cells are made
+    CaptionRow m_numberRow;
+    CaptionRow m_countRow;
+    CaptionRow m_gapRow;
+    bool m_pending = true;
+    bool m_buildQueued = false;
     int m_barWidth = 15;
+    QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
+    std::optional<std::vector<int>> m_tipFigures; // the look's cell tips, while they are the source
     TipSource m_tipSource;
     // While a model is shown, cells that change mark the graph once.
     bool m_showing = false;

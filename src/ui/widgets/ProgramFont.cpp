@@ -19,6 +19,18 @@ QFont programFont()
     return font;
 }
 
+QFont fittedFont(const QFont &designed, const QString &text, int width)
+{
+    QFont font = designed;
+    const auto fits = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(text) <= width; };
+    if (!fits(font)) {
+        font.setStretch(QFont::ExtraCondensed);
+        while (!fits(font) && font.pointSizeF() > 5.0)
+            font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
+    }
+    return font;
+}
+
 void fitTextToWidth(QLabel *label)
 {
     static const char *const kDesigned = "designedFont";
@@ -27,14 +39,7 @@ void fitTextToWidth(QLabel *label)
         designed = label->font();
         label->setProperty(kDesigned, designed);
     }
-    QFont font = designed.value<QFont>();
-    const int width = label->contentsRect().width() - 2 * label->margin();
-    const auto fits = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(label->text()) <= width; };
-    if (!fits(font)) {
-        font.setStretch(QFont::ExtraCondensed);
-        while (!fits(font) && font.pointSizeF() > 5.0)
-            font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
-    }
+    const QFont font = fittedFont(designed.value<QFont>(), label->text(), label->contentsRect().width() - 2 * label->margin());
     if (label->font() != font)
         label->setFont(font);
 }

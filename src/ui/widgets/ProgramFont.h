@@ -22,6 +22,8 @@ QFont narrowProgramFont();
 // narrower and then smaller form of that font (down to 5 points) that does:
 // a count of four digits over a bar of two-digit width, for example.
 void fitTextToWidth(QLabel *label);
+// The font fitTextToWidth gives a text designed in `designed` for a width in pixels.
+QFont fittedFont(const QFont &designed, const QString &text, int width);
 
 // Makes programFont() the application's font. Called once at start, before
 // the first window is made (and so by the window tests' fixture).
