@@ -69,20 +69,29 @@ DrawEntryPanel::DrawEntryPanel(MainWindow &window) : QWidget(&window), m_w(windo
     setGeometry(twipsRect(&window, kBoxesLeft, kBoxesTop, kBoxesWidth, kBoxesHeight).adjusted(-4, -4, 4, 4));
     buildBoxes();
     buildButtons();
-    buildRowEditor();
     installBoxHandling();
-    connectModel();
 
     connect(cmdAdd, &ClickLabel::clicked, this, &DrawEntryPanel::cmdAdd_Click);
     connect(cmdClear, &ClickLabel::clicked, this, &DrawEntryPanel::cmdClear_Click);
     connect(CmdReset, &ClickLabel::clicked, this, &DrawEntryPanel::CmdReset_Click);
     connect(cmdSave, &ClickLabel::clicked, this, &DrawEntryPanel::cmdSave_Click);
     connect(cmdedit, &ClickLabel::clicked, this, &DrawEntryPanel::cmdedit_Click);
+
+    // Browse mode until Add or Edit; the window's buttons follow the mode.
+}
+
+void DrawEntryPanel::addListTools()
+{
+    // "Delete", in the row of the navigation buttons.
+    auto *deleteRegion = new PanelRegion(QStringLiteral("DrawDeleteButton"), parentWidget(), 8500, 5640, 1000, 300);
+    Command18 = flatButton(deleteRegion, "Command18", QStringLiteral("Delete"),
+                           QStringLiteral("Delete the current record in the database"));
+    deleteRegion->place(Command18, 8500, 5640, 1000, 300);
+    buildRowEditor();
+    connectModel();
     connect(Command18, &ClickLabel::clicked, this, &DrawEntryPanel::Command18_Click);
     connect(Label18, &ClickLabel::clicked, this, &DrawEntryPanel::Label18_Click);
     connect(CmdCancelSave, &ClickLabel::clicked, this, &DrawEntryPanel::CmdCancelSave_Click);
-
-    // Browse mode until Add or Edit; the window's buttons follow the mode.
 }
 
 DrawEntryPanel::Mode DrawEntryPanel::mode() const
@@ -162,12 +171,6 @@ void DrawEntryPanel::buildButtons()
     cmdClear = button("cmdClear", QStringLiteral("Clear"), QStringLiteral("Clear the database windows"), 8350);
     CmdReset = button("CmdReset", QStringLiteral("Reset"),
                       QStringLiteral("Reset the input boxs and cancels the Add operation"), 9200);
-
-    // "Delete", in the row of the navigation buttons.
-    auto *deleteRegion = new PanelRegion(QStringLiteral("DrawDeleteButton"), window, 8500, 5640, 1000, 300);
-    Command18 = flatButton(deleteRegion, "Command18", QStringLiteral("Delete"),
-                           QStringLiteral("Delete the current record in the database"));
-    deleteRegion->place(Command18, 8500, 5640, 1000, 300);
 }
 
 void DrawEntryPanel::buildRowEditor()

@@ -41,6 +41,10 @@ public:
     // Built at the window's entry area; its buttons go on the window's
     // public operations.
     explicit DrawEntryPanel(MainWindow &window);
+    // The tools of the window's list of draws, "Delete" and the row editor:
+    // added once the window has made its own widgets, so that Tab reaches
+    // "Delete" after them.
+    void addListTools();
 
     Mode mode() const;
 

@@ -142,6 +142,7 @@ void MainWindow::buildWidgets()
     at(Label27, 120, 6400, 8000, 300);
 
     // The list of draws shows its row in the entry boxes, or opens the row editor on it.
+    m_entry->addListTools();
     connect(ListView1, &QAbstractItemView::clicked, m_entry, &DrawEntryPanel::ListView1_Click);
     connect(ListView1, &QAbstractItemView::doubleClicked, m_entry, &DrawEntryPanel::ListView1_DblClick);
     ListView1->installEventFilter(this);
