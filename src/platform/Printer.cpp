@@ -3,14 +3,10 @@
 #include "shell/LineBreaks.h"
 #include "shell/TextFiles.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
-#include <QTextOption>
+#include <QLibrary>
 
 namespace nm {
 namespace {
@@ -26,7 +22,57 @@ bool &noPrinter()
     return none;
 }
 
-QString printPages(QPrinter &printer, const QString &text, const QString &jobName);
+// The printing module (src/printing), loaded the first time it is needed.
+struct PrintModule {
+    using DefaultPrinterName = void (*)(QString *name);
+    using PrintPages = void (*)(const QString &lines, const QString &docName, const QString &printerName,
+                                const QString &pdfPath, QString *error);
+    DefaultPrinterName defaultPrinterName = nullptr;
+    PrintPages printPages = nullptr;
+    QString error; // why it is not there
+};
+
+const PrintModule &printModule()
+{
+    static const PrintModule module = [] {
+        PrintModule m;
+        // Beside the program, else where the build put it.
+        QLibrary file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(NM_PRINT_MODULE_NAME)));
+        if (!file.load()) {
+            file.setFileName(QStringLiteral(NM_PRINT_MODULE_PATH));
+            if (!file.load()) {
+                m.error = file.errorString();
+                return m;
+            }
+        }
+        m.defaultPrinterName = reinterpret_cast<PrintModule::DefaultPrinterName>(file.resolve("nmDefaultPrinterName"));
+        m.printPages = reinterpret_cast<PrintModule::PrintPages>(file.resolve("nmPrintPages"));
+        if (!m.defaultPrinterName || !m.printPages)
+            m.error = QStringLiteral("%1 lacks functions the program needs").arg(file.fileName());
+        return m;
+    }();
+    return module;
+}
+
+QString printPages(const QString &text, const QString &jobName, const QString &printerName, const QString &pdfPath)
+{
+    const PrintModule &module = printModule();
+    if (!module.error.isEmpty())
+        return QStringLiteral("Printing is not available (%1), so the report was not printed.").arg(module.error);
+    QString error;
+    module.printPages(toDisplayLines(text), jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName, printerName,
+                      pdfPath, &error);
+    return error;
+}
+
+QString defaultPrinterName()
+{
+    const PrintModule &module = printModule();
+    QString name;
+    if (module.error.isEmpty())
+        module.defaultPrinterName(&name);
+    return name;
+}
 } // namespace
 
 void setPrintToFile(const QString &pdfPath)
@@ -43,35 +89,24 @@ bool PrinterInstalled()
 {
     if (noPrinter())
         return false;
-    return !fileTarget().isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+    return !fileTarget().isEmpty() || !defaultPrinterName().isEmpty();
 }
 
 QString PrintText(const QString &text, const QString &jobName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!fileTarget().isEmpty() && !noPrinter()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileTarget());
-    } else {
-        const QPrinterInfo info = noPrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return QStringLiteral("No printer is installed, so the report could not be printed.");
-        printer.setPrinterName(info.printerName());
-    }
-    return printPages(printer, text, jobName);
+    if (!fileTarget().isEmpty() && !noPrinter())
+        return printPages(text, jobName, {}, fileTarget());
+    const QString printer = noPrinter() ? QString() : defaultPrinterName();
+    if (printer.isEmpty())
+        return QStringLiteral("No printer is installed, so the report could not be printed.");
+    return printPages(text, jobName, printer, {});
 }
 
 QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QString &jobName)
 {
     const QString part = pdfPath + QStringLiteral(".part");
     QFile::remove(part);
-    QString error;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(part);
-        error = printPages(printer, text, jobName);
-    }
+    QString error = printPages(text, jobName, {}, part);
     // The pages are checked before they replace the file, which is then
     // written as every file of the program is: whole, or not at all.
     QByteArray pages;
@@ -83,43 +118,5 @@ QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QStrin
         error = WriteFileBytes(pdfPath, pages);
     return error;
 }
-
-namespace {
-QString printPages(QPrinter &printer, const QString &text, const QString &jobName)
-{
-    printer.setDocName(jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("The printer could not be started, so the report was not printed.");
-
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&printer);
-    doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 11));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc.setDefaultTextOption(option);
-    doc.setPlainText(toDisplayLines(text));
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    doc.setPageSize(page.size());
-
-    const int pages = doc.pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            return QStringLiteral("The printer could not start page %1, so the report was not printed whole.").arg(i + 1);
-        }
-        painter.save();
-        painter.translate(0, -i * page.height());
-        doc.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
-        painter.restore();
-    }
-    const bool ended = painter.end();
-    if (!ended || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The printer reported an error, so the report may not have been printed.");
-    return {};
-}
-} // namespace
 
 } // namespace nm

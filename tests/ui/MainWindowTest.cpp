@@ -69,6 +69,37 @@ class MainWindowTest : public QObject {
 private Q_SLOTS:
     void cleanup() { drawModel().close(); }
 
+    // At the program's start the graph's widgets and the hidden lower pages
+    // are made once the window has been painted: then every control is
+    // there, and Tab goes through them in the order it does otherwise.
+    void widgetsMadeAfterTheFirstPaintKeepTheTabOrder()
+    {
+        World world(threeDraws());
+        const auto tabChain = [](QWidget *window) {
+            QStringList names;
+            for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+                if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                    names << w->objectName();
+            return names;
+        };
+        QStringList together;
+        {
+            MainWindow w;
+            together = tabChain(&w);
+        }
+        BarGraph::setBuildAfterFirstPaint(true);
+        MainWindow w;
+        BarGraph::setBuildAfterFirstPaint(false);
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("Combo7")));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.graph()->isBuilt());
+        for (const char *name : {"Combo7", "LstGraphStyles", "txtpermcheck", "Txtb1(0)", "ProgressBar1(5)", "Label11(5)"})
+            QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name)), name);
+        QCOMPARE(tabChain(&w), together);
+    }
+
     void exampleRecordShowsAsRowAndLine()
     {
         World world({exampleDraw()});

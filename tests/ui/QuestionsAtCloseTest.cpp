@@ -8,11 +8,13 @@
 #include "FtpTestServer.h"
 
 #include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
 #include "import/ImportSession.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/FrmImportWizard.h"
 #include "ui/import/LiveUpdateWindows.h"
@@ -40,6 +42,7 @@ enum class Scenario {
     DatabaseListRefusedLogin,
     UpdateForcedDownloadQuestion,
     UpdateCancelQuestion,
+    UpdateReloadQuestion,
     ImportDelimiterQuestion,
     ImportOrderQuestion,
     ImportReplaceQuestion,
@@ -50,7 +53,7 @@ enum class Scenario {
 bool needsServer(Scenario s)
 {
     return s == Scenario::DatabaseListRefusedLogin || s == Scenario::UpdateForcedDownloadQuestion
-           || s == Scenario::UpdateCancelQuestion;
+           || s == Scenario::UpdateCancelQuestion || s == Scenario::UpdateReloadQuestion;
 }
 
 } // namespace
@@ -124,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("database list, refused login") << Scenario::DatabaseListRefusedLogin << true;
         QTest::newRow("update wizard, forced download") << Scenario::UpdateForcedDownloadQuestion << true;
         QTest::newRow("update wizard, cancel a transfer") << Scenario::UpdateCancelQuestion << false;
+        QTest::newRow("update wizard, read the database again") << Scenario::UpdateReloadQuestion << true;
         QTest::newRow("import wizard, delimiter") << Scenario::ImportDelimiterQuestion << true;
         QTest::newRow("import wizard, date order") << Scenario::ImportOrderQuestion << true;
         QTest::newRow("import wizard, replace a database") << Scenario::ImportReplaceQuestion << true;
@@ -177,6 +181,30 @@ private Q_SLOTS:
                 QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
                 QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
             }
+            break;
+        }
+        case Scenario::UpdateReloadQuestion: {
+            // An edit held here, a draw added by another copy: the write
+            // before the download is refused and a reload offered.
+            const QString path = ProgramFolder::databasePath(QStringLiteral("UK.dat"));
+            test::writeAll(path, test::syntheticDrawBytes(1));
+            QCOMPARE(drawModel().open(path), QString());
+            QCOMPARE(drawModel().replace(1, test::syntheticDraws(2).at(1)), QString());
+            DrawModel otherCopy;
+            QCOMPARE(otherCopy.open(path), QString());
+            QCOMPARE(otherCopy.append(test::syntheticDraws(2).at(1)), QString());
+            m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(3));
+            QVERIFY(m_server->start().isEmpty());
+            m_server->configure(FtpServerChoice::LiveUpdateServer);
+            frmLiveUpdate *w = ShowLiveUpdate(registry, QStringLiteral("UK.dat"));
+            asking = w;
+            auto ended = connectUpdate(w);
+            QVERIFY(ended);
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            closeAllDuringNextQuestion();
+            QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
+            QVERIFY(Prompts::lastShown().text.endsWith(kReloadQuestion));
             break;
         }
         case Scenario::ImportDelimiterQuestion:

@@ -96,13 +96,13 @@ public:
     // content digest. When another program (another copy of this one, say)
     // changed or removed it since, nothing is written, the write returns why,
     // and this is true until the next write or open; reload() then reads the
-    // file as it is now.
+    // file as it is now. The check and the write are made holding the file's
+    // WriteLock, so that another copy cannot write between them; when that
+    // copy keeps it beyond the lock's wait, nothing is written and the write
+    // says so.
     bool fileChangedElsewhere() const { return m_changedElsewhere; }
-    // The check and the write are made holding the file's WriteLock, so that
-    // another copy cannot write between them; when that copy holds it beyond
-    // the lock's wait, nothing is written and the write says so.
     // The check itself, for a writer that replaces the file by other means
-    // (the import, which holds the lock around it): why the file may not be
+    // (the import, which makes it holding the lock): why the file may not be
     // written now because it is not what this model read or wrote last, empty
     // when it is as it was.
     QString checkFileAsRead();

@@ -65,7 +65,7 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
     Form_Load();
     m_scan->attach();
     // The scan's panels answer the lower panel's tab and list.
-    connect(Label5, &ClickLabel::clicked, m_scan->graphOptions(), &GraphOptionsPanel::PopulateTheGraphLists);
+    connect(Label5, &ClickLabel::clicked, this, [this] { m_scan->graphOptions()->PopulateTheGraphLists(); });
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
     EnableTheButtons();
 }

@@ -52,21 +52,80 @@ void MainScanController::attach()
     connect(&m_driver, &SliceDriver::progress, this, &MainScanController::showProgress);
     connect(&m_driver, &SliceDriver::ended, this, &MainScanController::walkEnded);
 
-    m_filter = new ScanFilterPanel(this);
-    m_options = new GraphOptionsPanel(this);
+    // The panels in the order of the window's tab chain; those on the hidden
+    // pages wait for the graph while it waits for its first paint.
+    BarGraph *graph = m_window->graph();
+    if (graph->isBuilt()) {
+        m_filter = new ScanFilterPanel(this);
+        m_options = new GraphOptionsPanel(this);
+    }
     m_layout = new GraphLayoutPanel(this);
     m_results = new ResultsPanel(this);
-    m_checker = new CombinationCheckerPanel(this);
+    if (graph->isBuilt())
+        m_checker = new CombinationCheckerPanel(this);
+    else
+        connect(graph, &BarGraph::built, this, &MainScanController::makeHiddenPages, Qt::SingleShotConnection);
 
     connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();
 }
 
+void MainScanController::makeHiddenPages()
+{
+    if (m_checker)
+        return;
+    m_filter = new ScanFilterPanel(this);
+    m_options = new GraphOptionsPanel(this);
+    m_checker = new CombinationCheckerPanel(this);
+    // Tab moves through their controls where it would have, had they been
+    // made with the rest: the filter's and the options' after the Scan
+    // button, the checker's after the results panel's.
+    const auto focusable = [](QWidget *panel) {
+        QList<QWidget *> controls;
+        for (QWidget *w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                controls << w;
+        return controls;
+    };
+    const auto lastFocusable = [&focusable](QWidget *after, QWidget *panel) {
+        const QList<QWidget *> controls = focusable(panel);
+        return controls.isEmpty() ? after : controls.last();
+    };
+    const auto chainAfter = [&focusable](QWidget *after, QWidget *panel) {
+        for (QWidget *w : focusable(panel)) {
+            QWidget::setTabOrder(after, w);
+            after = w;
+        }
+        return after;
+    };
+    QWidget *after = chainAfter(CmdScan, m_filter);
+    after = chainAfter(after, m_options);
+    chainAfter(lastFocusable(lastFocusable(after, m_layout), m_results), m_checker);
+}
+
+ScanFilterPanel *MainScanController::scanFilter() const
+{
+    const_cast<MainScanController *>(this)->makeHiddenPages();
+    return m_filter;
+}
+
+GraphOptionsPanel *MainScanController::graphOptions() const
+{
+    const_cast<MainScanController *>(this)->makeHiddenPages();
+    return m_options;
+}
+
+CombinationCheckerPanel *MainScanController::checker() const
+{
+    const_cast<MainScanController *>(this)->makeHiddenPages();
+    return m_checker;
+}
+
 void MainScanController::connectAppearance()
 {
     GraphAppearance &look = appearance();
-    connect(&look, &GraphAppearance::styleRequested, m_options,
-            [this](GraphStyle style) { m_options->chooseStyle(static_cast<int>(style)); });
+    connect(&look, &GraphAppearance::styleRequested, this,
+            [this](GraphStyle style) { graphOptions()->chooseStyle(static_cast<int>(style)); });
     connect(&look, &GraphAppearance::highlightChanged, this, [this] {
         if (!scanning() && m_window->hasDraws())
             m_window->FillFromListView();
@@ -89,7 +148,7 @@ bool MainScanController::twoBands() const
 void MainScanController::CmdScan_Click()
 {
     m_window->scanPressed();
-    m_filter->setFilterCount(0);
+    scanFilter()->setFilterCount(0);
     MakeTheGraphVisible();
     MostCommonMainWindow();
     m_results->setMakeWheelEnabled(false);
@@ -98,7 +157,7 @@ void MainScanController::CmdScan_Click()
         m_driver.stop();
         return;
     }
-    const ScanFilter filter = m_filter->filter();
+    const ScanFilter filter = scanFilter()->filter();
     switch (m_session.scanner().pressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
         if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
@@ -189,7 +248,7 @@ void MainScanController::showProgress()
     const int read = m_session.scanner().nextDraw() - 1;
     w->setRecordNumber(std::max(read, 0));
     if (!r.weekday.isEmpty() && !m_session.scanner().filter().allDays())
-        m_filter->setFilterCount(r.drawsCounted);
+        scanFilter()->setFilterCount(r.drawsCounted);
 }
 
 void MainScanController::askRangeChange()
@@ -202,7 +261,7 @@ void MainScanController::askRangeChange()
         m_session.view().clearTips();
         m_session.view().setTipFigures({});
         ZeroItMainWindow();
-        m_filter->setRangeStart(draw);
+        scanFilter()->setRangeStart(draw);
     }
     showProgress();
 }
@@ -236,7 +295,7 @@ void MainScanController::endSequence()
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
     rescaleBars();
-    m_filter->setFilterCount(r.drawsCounted < m_window->registry().model().count() - 1 ? r.drawsCounted : 0);
+    scanFilter()->setFilterCount(r.drawsCounted < m_window->registry().model().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(w->asWidget(), 6);
     Q_EMIT scanEnded();

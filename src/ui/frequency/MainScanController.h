@@ -49,11 +49,16 @@ public:
     // The graphs' look, shared through the window's registry.
     GraphAppearance &appearance() const;
 
-    ScanFilterPanel *scanFilter() const { return m_filter; }
-    GraphOptionsPanel *graphOptions() const { return m_options; }
+    // The panels of the hidden lower pages (scan filter, graph options and
+    // combination checker) are made with the rest, or, while the program
+    // starts, once the graph has been painted; asking for one makes them.
+    ScanFilterPanel *scanFilter() const;
+    GraphOptionsPanel *graphOptions() const;
     GraphLayoutPanel *graphLayout() const { return m_layout; }
     ResultsPanel *results() const { return m_results; }
-    CombinationCheckerPanel *checker() const { return m_checker; }
+    CombinationCheckerPanel *checker() const;
+    // Makes the hidden pages' panels now when they are still to be made.
+    void makeHiddenPages();
 
     // The button: starts, continues or stops the scan.
     void CmdScan_Click();

@@ -32,8 +32,7 @@ int runProgram()
     // The main window's graph paints its bars and captions itself at first
     // and makes their widgets once it has been painted.
     BarGraph::setBuildAfterFirstPaint(true);
-    auto *splash = new frmSplash;
-    splash->Form_Load();
+    frmSplash::start();
     const int rc = QApplication::exec();
     installSettingsStore(nullptr);
     return rc;

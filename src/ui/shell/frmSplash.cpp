@@ -94,16 +94,34 @@ void frmSplash::Form_Load()
     show();
 }
 
-void frmSplash::Command2_Click()
+namespace {
+void openFrame()
 {
-    if (Check2->isChecked())
-        writeSetting(keys::SplashScreen, QStringLiteral("1"));
     auto *frame = new frmMain;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->MDIForm_Load();
     writeSetting(keys::AppPath, ProgramFolder::root());
     frame->LoadPlugins();
+}
+} // namespace
+
+void frmSplash::start()
+{
+    loadStartupValues();
+    if (splashSwitchedOff()) {
+        openFrame();
+        return;
+    }
+    auto *splash = new frmSplash;
+    splash->Form_Load();
+}
+
+void frmSplash::Command2_Click()
+{
+    if (Check2->isChecked())
+        writeSetting(keys::SplashScreen, QStringLiteral("1"));
+    openFrame();
     close();
 }
 

@@ -20,6 +20,9 @@ public:
     // opens the frame at once (splash switched off) or waits for "Enter".
     void Form_Load();
     void Command2_Click(); // "Enter"
+    // The program's start: the splash screen, or straight to the frame when
+    // the splash is switched off (then no splash is made at all).
+    static void start();
     void Label6_Click();   // "X"
     void Label4_Click();   // support mail
     void lblCompanyProduct_Click(int index);

@@ -161,10 +161,16 @@ QSize BarCell::sizeHint() const
 void BarCell::paintBar(QPainter &p, const QRect &r, float value, float maximum, const QColor &bar,
                        const QColor &back, int border, bool enabled)
 {
+    // One-pixel rings are filled rather than stroked: a hundred cells a paint.
+    const auto ring = [&p](const QRect &outer, const QColor &colour) {
+        p.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), colour);
+        p.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), colour);
+        p.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), colour);
+        p.fillRect(QRect(outer.right(), outer.top(), 1, outer.height()), colour);
+    };
     p.fillRect(r, back);
     // A thin sunken edge, as a progress bar has; the marker border is drawn over it.
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    ring(r, QColor(160, 160, 160));
     const QRect inner = r.adjusted(1, 1, -1, -1);
     if (maximum > 0.0f && value > 0.0f && inner.height() > 0) {
         const double share = std::clamp(static_cast<double>(value) / static_cast<double>(maximum), 0.0, 1.0);
@@ -172,9 +178,8 @@ void BarCell::paintBar(QPainter &p, const QRect &r, float value, float maximum, 
         p.fillRect(QRect(inner.left(), inner.bottom() - h + 1, inner.width(), h), enabled ? bar : bar.lighter(150));
     }
     if (border == 1) {
-        p.setPen(QPen(Qt::black, 1));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
+        ring(r, Qt::black);
+        ring(r.adjusted(1, 1, -1, -1), Qt::black);
     }
 }
 
