@@ -47,16 +47,19 @@ struct RunTime {
 
 // Runs one program to its end: the time from start to exit, on the clock and
 // in processor time (steadier than the clock on a busy machine).
-RunTime runOnce(const char *program, const QByteArray &home)
+RunTime runOnce(const char *program, const QByteArray &home, const QByteArray &settled = {})
 {
     std::vector<QByteArray> env;
     for (char **e = environ; *e; ++e) {
         const QByteArray entry(*e);
-        if (!entry.startsWith("NUMERAST_HOME=") && !entry.startsWith("QT_QPA_PLATFORM="))
+        if (!entry.startsWith("NUMERAST_HOME=") && !entry.startsWith("QT_QPA_PLATFORM=")
+            && !entry.startsWith("NM_PROBE_SETTLED="))
             env.push_back(entry);
     }
     env.push_back("NUMERAST_HOME=" + home);
     env.push_back("QT_QPA_PLATFORM=offscreen");
+    if (!settled.isEmpty())
+        env.push_back("NM_PROBE_SETTLED=" + settled);
     std::vector<char *> envp;
     for (QByteArray &e : env)
         envp.push_back(e.data());
@@ -88,6 +91,12 @@ double median(std::vector<double> v)
 // painted, against a bare Qt frame with one MDI child listing the same file,
 // in alternating runs. "x_bare" is the program's median over the baseline's
 // (the target is 1.2 or less); "x_bare_cpu" the same in processor time.
+// The window's first paint shows everything; what the program makes right
+// after it (the graph's cell widgets and caption labels, which the graph
+// painted itself until then, and the panels of the hidden lower pages) is
+// not in those figures but in "x_bare_settled" (and its cpu twin): the
+// program until the last of those, the combination checker's "txtpermcheck",
+// exists, over the same baseline.
 void BM_StartupToListPainted32767(benchmark::State &state)
 {
     StartFolder folder;
@@ -98,11 +107,13 @@ void BM_StartupToListPainted32767(benchmark::State &state)
         return;
     }
     std::vector<RunTime> program;
+    std::vector<RunTime> settled;
     std::vector<RunTime> bare;
     for (auto _ : state) {
         for (int round = 0; round < 15; ++round) {
             bare.push_back(runOnce(NM_STARTUP_BASELINE, home));
             program.push_back(runOnce(NM_STARTUP_PROBE, home));
+            settled.push_back(runOnce(NM_STARTUP_PROBE, home, "txtpermcheck"));
         }
     }
     auto medianOf = [](const std::vector<RunTime> &runs, double RunTime::*field) {
@@ -111,7 +122,7 @@ void BM_StartupToListPainted32767(benchmark::State &state)
             v.push_back(r.*field);
         return median(v);
     };
-    for (const auto *runs : {&program, &bare})
+    for (const auto *runs : {&program, &settled, &bare})
         for (const RunTime &r : *runs)
             if (r.wallMs < 0) {
                 state.SkipWithError("a start-up run failed");
@@ -123,6 +134,9 @@ void BM_StartupToListPainted32767(benchmark::State &state)
     state.counters["program_cpu_ms"] = medianOf(program, &RunTime::cpuMs);
     state.counters["bare_cpu_ms"] = medianOf(bare, &RunTime::cpuMs);
     state.counters["x_bare_cpu"] = medianOf(program, &RunTime::cpuMs) / medianOf(bare, &RunTime::cpuMs);
+    state.counters["settled_ms"] = medianOf(settled, &RunTime::wallMs);
+    state.counters["x_bare_settled"] = medianOf(settled, &RunTime::wallMs) / medianOf(bare, &RunTime::wallMs);
+    state.counters["x_bare_settled_cpu"] = medianOf(settled, &RunTime::cpuMs) / medianOf(bare, &RunTime::cpuMs);
 }
 BENCHMARK(BM_StartupToListPainted32767)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -55,14 +55,17 @@ void MainScanController::attach()
     // The panels in the order of the window's tab chain; those on the hidden
     // pages wait for the graph while it waits for its first paint.
     BarGraph *graph = m_window->graph();
-    if (graph->isBuilt()) {
+    const bool later = !graph->isBuilt();
+    if (!later) {
         m_filter = new ScanFilterPanel(this);
         m_options = new GraphOptionsPanel(this);
     }
     m_layout = new GraphLayoutPanel(this);
     m_results = new ResultsPanel(this);
-    if (graph->isBuilt())
+    if (!later)
         m_checker = new CombinationCheckerPanel(this);
+    else if (graph->isBuilt())
+        makeHiddenPages();
     else
         connect(graph, &BarGraph::built, this, &MainScanController::makeHiddenPages, Qt::SingleShotConnection);
 
