@@ -150,7 +150,7 @@ BENCHMARK(BM_MonthlyDailyBaselineOnePass32767)->Unit(benchmark::kMillisecond);
 // baseline's, both measured here (the target is 3 or less).
 void monthlyDailyLines(const nm::SortedDraws &draws)
 {
-    const nm::MonthDayCounts counts = nm::countMonthsAndDays(draws, kAll, kAllDays);
+    const nm::MonthDayCounts counts = nm::countMonthsAndDays(draws, {}, {});
     const QStringList months = nm::sortedMonthItems();
     const QStringList days = nm::sortedDayItems();
     for (int i = 0; i < 13; ++i)

@@ -37,8 +37,8 @@ MonthlyDailyRequest request(const QString &year = qs("All"), const QString &week
 {
     MonthlyDailyRequest r;
     r.databaseName = qs("UK-Test.dat");
-    r.year = year;
-    r.weekday = weekday;
+    r.year = typedFilter(FilterField::Year, year);
+    r.weekday = typedFilter(FilterField::Weekday, weekday);
     r.dateOrder = DateOrder::DayFirst;
     r.created = QDateTime(QDate(2005, 3, 20), QTime(14, 5, 33));
     return r;
@@ -424,14 +424,14 @@ TEST_P(MonthlyDailyPeriods, EveryLineAsTheSortedAnalysisOfItsPeriod)
     filter.year = r.year;
     filter.weekday = r.weekday;
     QStringList expected;
-    for (const QString &month : sortedMonthItems()) {
-        filter.month = month;
-        expected << PeriodLine(true, month, analyseSorted(sorted, filter));
+    for (const FilterEntry &month : sortedMonthEntries()) {
+        filter.month = month.choice;
+        expected << PeriodLine(true, month.text, analyseSorted(sorted, filter));
     }
-    filter.month = qs("All");
-    for (const QString &day : sortedDayItems()) {
-        filter.day = day;
-        expected << PeriodLine(false, day, analyseSorted(sorted, filter));
+    filter.month = FilterChoice();
+    for (const FilterEntry &day : sortedDayEntries()) {
+        filter.day = day.choice;
+        expected << PeriodLine(false, day.text, analyseSorted(sorted, filter));
     }
     EXPECT_EQ(report.periodLines(), expected);
     EXPECT_EQ(report.drawCount(), analyseSorted(sorted, filter).drawCount());

@@ -349,3 +349,52 @@ TEST(SortedAnalysis, RealHistoryDrawsPerYear)
     EXPECT_EQ(total, 3038);
     EXPECT_EQ(analyse(db.model).drawCount(), 3038);
 }
+
+// A picked entry carries its choice as a value; typing the entry's text into
+// the box instead chooses the same draws and gives the same texts.
+struct EntryListCase {
+    const char *name;
+    FilterField field;
+    FilterEntries (*entries)();
+};
+
+class FilterEntryChoices : public ::testing::TestWithParam<EntryListCase> {};
+
+TEST_P(FilterEntryChoices, PickedAsTyped)
+{
+    const EntryListCase &c = GetParam();
+    QVector<DrawRecord> draws = test::syntheticDraws(600);
+    draws << test::makeDraw({7, 8, 9, 10, 11, 12}, 13, qs("Sa"), qs("05/05/06"));
+    draws << test::makeDraw({7, 8, 9, 10, 11, 12}, 13, qs("SAT"), qs("1/2/05"));
+    test::ModelOnDisk db(draws);
+    const SortedDraws sorted(db.model, DateOrder::DayFirst);
+    auto withChoice = [&](const FilterChoice &choice) {
+        SortedFilter f;
+        (c.field == FilterField::Year      ? f.year
+         : c.field == FilterField::Month   ? f.month
+         : c.field == FilterField::Day     ? f.day
+                                           : f.weekday) = choice;
+        return analyseSorted(sorted, f);
+    };
+    int chosenAtAll = 0;
+    for (const FilterEntry &entry : c.entries()) {
+        EXPECT_EQ(filterText(c.field, entry.choice), entry.text);
+        const SortedAnalysis picked = withChoice(entry.choice);
+        const SortedAnalysis typed = withChoice(typedFilter(c.field, entry.text));
+        EXPECT_EQ(picked.selection(), typed.selection()) << entry.text.toStdString();
+        EXPECT_EQ(picked.summaryText(), typed.summaryText()) << entry.text.toStdString();
+        EXPECT_EQ(entry.choice.isEvery(), picked.drawCount() == sorted.count()) << entry.text.toStdString();
+        chosenAtAll += picked.drawCount() > 0 && !entry.choice.isEvery() ? 1 : 0;
+    }
+    EXPECT_GT(chosenAtAll, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FilterEntryChoices,
+    ::testing::Values(EntryListCase{"Month", FilterField::Month, &sortedMonthEntries},
+                      EntryListCase{"Day", FilterField::Day, &sortedDayEntries},
+                      EntryListCase{"Weekday", FilterField::Weekday, &weekdayEntries},
+                      EntryListCase{"SortedYear", FilterField::Year, [] { return sortedYearEntries(qs("12/03/05")); }},
+                      EntryListCase{"ReportYear", FilterField::Year, [] { return reportYearEntries(qs("12/03/08")); }},
+                      EntryListCase{"OddFirstDate", FilterField::Year, [] { return sortedYearEntries(qs("1/2/05")); }}),
+    [](const ::testing::TestParamInfo<EntryListCase> &info) { return std::string(info.param.name); });

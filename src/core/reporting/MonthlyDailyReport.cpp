@@ -34,18 +34,7 @@ QString reportCaption(const QString &databaseName)
 
 QStringList reportYearItems(const QString &lastDrawDate)
 {
-    constexpr int kFirstYear = 94; // the years of the last century start here
-    constexpr int kLatestListed = 10;
-    QStringList items{QStringLiteral("All")};
-    for (int y = kFirstYear; y <= 99; ++y)
-        items << QString::number(y);
-    const QString year = lastDrawDate.mid(6, 2);
-    bool ok = false;
-    const int last = year.size() == 2 && year.at(0).isDigit() && year.at(1).isDigit() ? year.toInt(&ok) : 0;
-    const int until = ok && last < kFirstYear ? std::max(last, kLatestListed) : kLatestListed;
-    for (int y = 0; y <= until; ++y)
-        items << numberText2(y);
-    return items;
+    return entryTexts(reportYearEntries(lastDrawDate));
 }
 
 QString reportAutoSaveName(const QString &databaseName)
@@ -85,19 +74,10 @@ QString PeriodLine(bool month, const QString &item, const QVector<int> &ranking)
            + least.join(u' ');
 }
 
-MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const QString &year, const QString &weekday)
+MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const FilterChoice &year, const FilterChoice &weekday)
 {
-    // A filter is off, or the text (at most two characters) a draw's must equal.
-    struct Filter {
-        bool on = false;
-        bool never = false;
-        TextPair pair;
-        Filter(bool off, QStringView text) : on(!off), never(text.size() > 2), pair(TextPair::of(text)) {}
-        bool passes(const TextPair &p) const { return !on || (!never && p == pair); }
-    };
-    const QString all = QStringLiteral("All");
-    const Filter yearFilter(year == all, year);
-    const Filter weekdayFilter(weekday.startsWith(all), QStringView(weekday).left(2));
+    const FieldMatch yearFilter(FilterField::Year, year);
+    const FieldMatch weekdayFilter(FilterField::Weekday, weekday);
     // The month and day items are "01".."31": a draw's text is one of them
     // when it is two digits from 01 up; its index then, -1 otherwise.
     auto indexOf = [](const TextPair &p, int n) {
@@ -183,7 +163,7 @@ void MonthlyDailyReport::runStep()
         // Month pass: every day of each month.
         const int i = m_done;
         m_monthValue = i;
-        const QString item = i < 12 ? numberText2(i + 1) : QStringLiteral("All");
+        const QString item = filterText(FilterField::Month, i < 12 ? FilterChoice::entry(i + 1) : FilterChoice());
         m_periodLines << PeriodLine(true, item, rankByCount(m_counts.months[static_cast<size_t>(i)].counts));
         m_monthText =
             i == kMonthMaximum ? QStringLiteral("Months") : QStringLiteral("%1 months left").arg(kMonthMaximum - i);
@@ -191,7 +171,7 @@ void MonthlyDailyReport::runStep()
         // Day pass: every month for each day.
         const int j = m_done - kMonthSteps;
         m_dayValue = j;
-        const QString item = j < 31 ? numberText2(j + 1) : QStringLiteral("All");
+        const QString item = filterText(FilterField::Day, j < 31 ? FilterChoice::entry(j + 1) : FilterChoice());
         const MonthDayCounts::Period &period = m_counts.days[static_cast<size_t>(j)];
         QVector<int> ranking = rankByCount(period.counts);
         m_periodLines << PeriodLine(false, item, ranking);
@@ -253,7 +233,8 @@ QString MonthlyDailyReport::buildText() const
 {
     const QStringList head{
         reportCaption(m_request.databaseName),
-        QStringLiteral("Day filter = ") + m_request.weekday + QStringLiteral(" Year filter = Year ") + m_request.year,
+        QStringLiteral("Day filter = ") + filterText(FilterField::Weekday, m_request.weekday)
+            + QStringLiteral(" Year filter = Year ") + filterText(FilterField::Year, m_request.year),
         QStringLiteral("Number of draws used to calculate report = ") + QString::number(m_yearDraws),
         QStringLiteral("Start date = ") + m_draws.firstDate() + QStringLiteral("  End date = ") + m_draws.lastDate(),
         rule(),

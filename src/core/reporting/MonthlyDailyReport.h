@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawdb/DrawModel.h"
+#include "reporting/FilterChoice.h"
 #include "reporting/SortedAnalysis.h"
 #include "reporting/SortedDraws.h"
 #include "shell/DateText.h"
@@ -18,17 +19,16 @@ namespace nm {
 // What a run of the monthly and daily report is asked for.
 struct MonthlyDailyRequest {
     QString databaseName;                         // names the report and its file
-    QString year = QStringLiteral("All");         // "All" or a two-digit year
-    QString weekday = QStringLiteral("All Days"); // applied to every step and printed in the header
-    DateOrder dateOrder = DateOrder::DayFirst;    // how the database stores its dates
-    QDateTime created;                            // printed at the foot
+    FilterChoice year;                         // every year, or a two-digit year
+    FilterChoice weekday;                      // applied to every step and printed in the header
+    DateOrder dateOrder = DateOrder::DayFirst; // how the database stores its dates
+    QDateTime created;                         // printed at the foot
 };
 
 // The report window's caption and the report's first line: "Reports " and the
 // database name.
 QString reportCaption(const QString &databaseName);
-// The report's year list: "All", then "94" to "99" and "00" on to the year of
-// the last draw's date (characters 7-8, either date order), at least to "10".
+// The texts of the report's year list (see reportYearEntries()).
 QStringList reportYearItems(const QString &lastDrawDate);
 // The name the finished report is saved under in the database folder:
 // the caption reduced to a plain file name ("Reports UK-National-Lottery.dat",
@@ -56,7 +56,7 @@ struct MonthDayCounts {
     std::array<Period, 13> months;
     std::array<Period, 32> days;
 };
-MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const QString &year, const QString &weekday);
+MonthDayCounts countMonthsAndDays(const SortedDraws &draws, const FilterChoice &year, const FilterChoice &weekday);
 
 // The monthly and daily report: the sorted-draws analysis of the chosen year
 // and weekday run for every month ("01".."12", "All") and then every day of

@@ -12,28 +12,7 @@
 namespace nm {
 namespace {
 
-const QString kAll = QStringLiteral("All");
 const QString kCrLf = QStringLiteral("\r\n");
-
-// One filter made ready for comparing: off, or the two characters a draw's text must equal.
-class PairFilter {
-public:
-    static PairFilter off() { return PairFilter(); }
-    static PairFilter equalTo(QStringView text)
-    {
-        PairFilter f;
-        f.m_on = true;
-        f.m_never = text.size() > 2; // a draw's text has at most two characters
-        f.m_pair = TextPair::of(text);
-        return f;
-    }
-    bool passes(const TextPair &pair) const { return !m_on || (!m_never && pair == m_pair); }
-
-private:
-    bool m_on = false;
-    bool m_never = false;
-    TextPair m_pair;
-};
 
 // The draws in the text order of their lines, equal lines in file order.
 // When every number of every draw is two digits, the numbers decide all but
@@ -92,36 +71,26 @@ QVector<int> sortedByLine(const SortedDraws &draws, const QVector<int> &selectio
 
 } // namespace
 
+SortedFilter SortedFilter::typed(const QString &year, const QString &month, const QString &day,
+                                 const QString &weekday)
+{
+    return {typedFilter(FilterField::Year, year), typedFilter(FilterField::Month, month),
+            typedFilter(FilterField::Day, day), typedFilter(FilterField::Weekday, weekday)};
+}
+
 QStringList sortedMonthItems()
 {
-    QStringList items;
-    for (int m = 1; m <= 12; ++m)
-        items << numberText2(m);
-    items << kAll;
-    return items;
+    return entryTexts(sortedMonthEntries());
 }
 
 QStringList sortedDayItems()
 {
-    QStringList items;
-    for (int d = 1; d <= 31; ++d)
-        items << numberText2(d);
-    items << kAll;
-    return items;
+    return entryTexts(sortedDayEntries());
 }
 
 QStringList sortedYearItems(const QString &firstDrawDate)
 {
-    QStringList items{kAll};
-    if (firstDrawDate.size() <= 2)
-        return items;
-    QString year = firstDrawDate.mid(6, 2);
-    for (int i = 1; i <= 40; ++i) {
-        items << (year.size() == 1 ? QStringLiteral("0") + year : year);
-        const int next = leadingInt(year) + 1;
-        year = next == 100 ? QStringLiteral("0") : QString::number(next);
-    }
-    return items;
+    return entryTexts(sortedYearEntries(firstDrawDate));
 }
 
 SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filter)
@@ -130,13 +99,10 @@ SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filte
     a.m_draws = draws;
     a.m_filter = filter;
 
-    const PairFilter year = filter.year == kAll ? PairFilter::off() : PairFilter::equalTo(filter.year);
-    const PairFilter month = filter.month == kAll ? PairFilter::off() : PairFilter::equalTo(filter.month);
-    const PairFilter day =
-        filter.day == kAll ? PairFilter::off() : PairFilter::equalTo(QStringView(filter.day).left(2));
-    const PairFilter weekday = filter.weekday.startsWith(kAll)
-                                   ? PairFilter::off()
-                                   : PairFilter::equalTo(QStringView(filter.weekday).left(2));
+    const FieldMatch year(FilterField::Year, filter.year);
+    const FieldMatch month(FilterField::Month, filter.month);
+    const FieldMatch day(FilterField::Day, filter.day);
+    const FieldMatch weekday(FilterField::Weekday, filter.weekday);
 
     const int n = draws.count();
     a.m_selection.reserve(n);
@@ -176,7 +142,7 @@ const QVector<int> &SortedAnalysis::sortedSelection() const
 SortedAnalysis analyseSorted(const DrawModel &draws, const QString &year, const QString &month, const QString &day,
                              const QString &weekday, DateOrder dateOrder)
 {
-    return analyseSorted(SortedDraws(draws, dateOrder), SortedFilter{year, month, day, weekday});
+    return analyseSorted(SortedDraws(draws, dateOrder), SortedFilter::typed(year, month, day, weekday));
 }
 
 QStringList SortedAnalysis::lines() const
@@ -273,10 +239,12 @@ QString SortedAnalysis::summaryText() const
     const QString most1 = entries(true, 1, 6);
     const QString most7 = entries(true, 7, 12);
     const QString least = entries(false, 1, 6);
-    const QString d = m_filter.day + daySuffix(m_filter.day);
-    const QString m = m_filter.month + monthSuffix(m_filter.month);
-    const bool dayChosen = m_filter.day != kAll;
-    const bool monthChosen = m_filter.month != kAll;
+    const QString dayText = filterText(FilterField::Day, m_filter.day);
+    const QString monthText = filterText(FilterField::Month, m_filter.month);
+    const QString d = dayText + daySuffix(dayText);
+    const QString m = monthText + monthSuffix(monthText);
+    const bool dayChosen = !m_filter.day.isEvery();
+    const bool monthChosen = !m_filter.month.isEvery();
     const QString close = QStringLiteral(")");
     if (dayChosen && !monthChosen)
         return QLatin1String("Highest drawn numbers for the ") + d + QLatin1String(" day of the month are (") + most1

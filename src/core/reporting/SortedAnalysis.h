@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting/FilterChoice.h"
 #include "reporting/SortedDraws.h"
 #include "shell/DateText.h"
 
@@ -14,28 +15,23 @@ namespace nm {
 
 class DrawModel;
 
-// The filter texts of the sorted-draws window, compared exactly as typed or
-// picked: the year with characters 7-8 of the (day-first) date, the month
-// with characters 4-5, the first two characters of the day with characters
-// 1-2, and the first two letters of the weekday with those of the draw's
-// weekday. "All" ("All Days" for the weekday: any text starting "All") turns
-// a filter off.
+// The filters of the sorted-draws window: each off (every draw), an entry of
+// its list, or text typed into its box (see FilterChoice).
 struct SortedFilter {
-    QString year = QStringLiteral("All");
-    QString month = QStringLiteral("All");
-    QString day = QStringLiteral("All");
-    QString weekday = QStringLiteral("All Days");
+    FilterChoice year;
+    FilterChoice month;
+    FilterChoice day;
+    FilterChoice weekday;
+
+    // The filters as texts typed into the boxes ("All", "05", "Saturday").
+    static SortedFilter typed(const QString &year, const QString &month, const QString &day, const QString &weekday);
 
     bool operator==(const SortedFilter &) const = default;
 };
 
-// The items of the filter lists: months "01".."12" then "All"; days "01".."31"
-// then "All".
+// The texts of the month, day and year lists (see FilterChoice.h).
 QStringList sortedMonthItems();
 QStringList sortedDayItems();
-// The year list: "All", then 40 two-digit years from the year of the first
-// draw's date (characters 7-8, as stored), 99 followed by 00. Only "All"
-// when that date has two characters or fewer.
 QStringList sortedYearItems(const QString &firstDrawDate);
 
 // The draws that pass the filters and how often each number was drawn in
@@ -108,7 +104,8 @@ QVector<int> rankByCount(const std::array<int, SortedAnalysis::kHighestNumber + 
 
 // Runs the analysis over prepared draws (the date order is theirs).
 SortedAnalysis analyseSorted(const SortedDraws &draws, const SortedFilter &filter);
-// Runs the analysis over the draws of the model, reading dates in the given order.
+// Runs the analysis over the draws of the model, reading dates in the given
+// order, with the filters as texts typed into the boxes.
 SortedAnalysis analyseSorted(const DrawModel &draws, const QString &year, const QString &month, const QString &day,
                              const QString &weekday, DateOrder dateOrder);
 

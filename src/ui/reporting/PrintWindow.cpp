@@ -3,7 +3,6 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
-#include "frequency/ScanResult.h"
 #include "platform/Printer.h"
 #include "shell/LineBreaks.h"
 #include "shell/ProgramFolder.h"
@@ -33,6 +32,17 @@
 #include <QVBoxLayout>
 
 namespace nm {
+namespace {
+
+// A choice box's entries, each carrying its choice; the first is shown.
+void setEntries(QComboBox *box, const FilterEntries &entries)
+{
+    box->clear();
+    for (const FilterEntry &entry : entries)
+        box->addItem(entry.text, QVariant::fromValue(entry.choice));
+}
+
+} // namespace
 
 const QString PrintWindow::kInitialText = QStringLiteral(
     "Click generate report to produce a detailed list of draw information. You can also choose the year for the "
@@ -72,9 +82,9 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->hide();
     Combo6 = named(new QComboBox(this), QStringLiteral("Combo6"));
-    Combo6->addItems(reportYearItems(QString())); // to the last draw's year when the window loads
+    setEntries(Combo6, reportYearEntries(QString())); // to the last draw's year when the window loads
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
-    Combo9->addItems(weekdayFilterItems());
+    setEntries(Combo9, weekdayEntries());
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
     ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
@@ -221,8 +231,7 @@ void PrintWindow::Form_Load()
         Label22->setText(model.draw(count).DrawDate);
         Label21->setText(model.draw(1).DrawDate);
         txtRecNum->setText(QStringLiteral("1"));
-        Combo6->clear();
-        Combo6->addItems(reportYearItems(Label22->text()));
+        setEntries(Combo6, reportYearEntries(Label22->text()));
     } else {
         Label21->clear();
         Label22->clear();
@@ -272,8 +281,8 @@ void PrintWindow::Command14_Click()
 
     MonthlyDailyRequest request;
     request.databaseName = name;
-    request.year = Combo6->currentText();
-    request.weekday = Combo9->currentText();
+    request.year = Combo6->currentData().value<FilterChoice>();
+    request.weekday = Combo9->currentData().value<FilterChoice>();
     request.dateOrder = Option3->isChecked() ? DateOrder::MonthFirst : DateOrder::DayFirst;
     request.created = m_registry->now();
     m_report.start(request);

@@ -3,7 +3,6 @@
 
 #include "drawdb/DrawListLine.h"
 #include "drawdb/DrawModel.h"
-#include "frequency/ScanResult.h"
 #include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/SortedLinesModel.h"
@@ -24,6 +23,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace nm {
 namespace {
 
@@ -32,17 +33,37 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text)
     return named(new QLabel(text, parent), name);
 }
 
+// Fills a filter box with its entries, each carrying its choice, and shows
+// the one that turns the filter off.
+void setEntries(QComboBox *box, const FilterEntries &entries)
+{
+    box->clear();
+    for (const FilterEntry &entry : entries)
+        box->addItem(entry.text, QVariant::fromValue(entry.choice));
+    const auto every = std::find_if(entries.cbegin(), entries.cend(),
+                                    [](const FilterEntry &entry) { return entry.choice.isEvery(); });
+    box->setCurrentIndex(static_cast<int>(every - entries.cbegin()));
+}
+
 // A filter box: its list to pick from, and text the user may type, compared
 // exactly as typed (no completion).
-QComboBox *filterBox(QWidget *parent, const QString &name, const QStringList &items, const QString &start)
+QComboBox *filterBox(QWidget *parent, const QString &name, const FilterEntries &entries)
 {
     auto *box = named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->addItems(items);
-    box->setCurrentIndex(box->findText(start));
+    setEntries(box, entries);
     return box;
+}
+
+// A box's choice: the text the user typed into it since it last showed an
+// entry, or the entry it shows.
+FilterChoice choiceOf(const QComboBox *box, FilterField field)
+{
+    if (box->lineEdit()->isModified())
+        return typedFilter(field, box->lineEdit()->text());
+    return box->currentData().value<FilterChoice>();
 }
 
 void setBackColour(QWidget *w, quint32 bgr)
@@ -149,15 +170,15 @@ void SortedWindow::buildWidgets()
     placeTwips(Frame2, 7560, 4410, 3135, 885);
     Label8[0] = caption(Frame2, QStringLiteral("Label8(0)"), QStringLiteral("Day"));
     placeTwips(Label8[0], 300, 240, 645, 210);
-    Combo2 = filterBox(Frame2, QStringLiteral("Combo2"), sortedDayItems(), QStringLiteral("All"));
+    Combo2 = filterBox(Frame2, QStringLiteral("Combo2"), sortedDayEntries());
     placeTwips(Combo2, 150, 450, 645, 315);
     Label8[1] = caption(Frame2, QStringLiteral("Label8(1)"), QStringLiteral("Month"));
     placeTwips(Label8[1], 1320, 240, 645, 210);
-    Combo3 = filterBox(Frame2, QStringLiteral("Combo3"), sortedMonthItems(), QStringLiteral("All"));
+    Combo3 = filterBox(Frame2, QStringLiteral("Combo3"), sortedMonthEntries());
     placeTwips(Combo3, 1260, 450, 645, 315);
     Label8[2] = caption(Frame2, QStringLiteral("Label8(2)"), QStringLiteral("Year"));
     placeTwips(Label8[2], 2460, 240, 645, 210);
-    Combo4 = filterBox(Frame2, QStringLiteral("Combo4"), {QStringLiteral("All")}, QStringLiteral("All"));
+    Combo4 = filterBox(Frame2, QStringLiteral("Combo4"), sortedYearEntries(QString()));
     placeTwips(Combo4, 2340, 450, 645, 315);
 
     Option2 = named(new QRadioButton(QStringLiteral("US 12/31/00"), pic), QStringLiteral("Option2"));
@@ -176,7 +197,7 @@ void SortedWindow::buildWidgets()
 
     Frame3 = named(new QGroupBox(QStringLiteral("Filter Days"), pic), QStringLiteral("Frame3"));
     placeTwips(Frame3, 7560, 5580, 3105, 675);
-    Combo8 = filterBox(Frame3, QStringLiteral("Combo8"), weekdayFilterItems(), QStringLiteral("All Days"));
+    Combo8 = filterBox(Frame3, QStringLiteral("Combo8"), weekdayEntries());
     Combo8->setToolTip(QStringLiteral("Selects a day to filter from the results"));
     setBackColour(Combo8, kBgrLightGrey);
     placeTwips(Combo8, 150, 240, 2895, 315);
@@ -206,10 +227,10 @@ const SortedDraws &SortedWindow::draws()
 SortedFilter SortedWindow::filter() const
 {
     SortedFilter f;
-    f.year = Combo4->currentText();
-    f.month = Combo3->currentText();
-    f.day = Combo2->currentText();
-    f.weekday = Combo8->currentText();
+    f.year = choiceOf(Combo4, FilterField::Year);
+    f.month = choiceOf(Combo3, FilterField::Month);
+    f.day = choiceOf(Combo2, FilterField::Day);
+    f.weekday = choiceOf(Combo8, FilterField::Weekday);
     return f;
 }
 
@@ -233,10 +254,7 @@ void SortedWindow::Form_Load()
     }
     // Every draw, all filters off; then the years from the first draw's.
     SortListDatesSortedWindow();
-    const QStringList years = sortedYearItems(m_draws.firstDate());
-    Combo4->clear();
-    Combo4->addItems(years);
-    Combo4->setCurrentIndex(0);
+    setEntries(Combo4, sortedYearEntries(m_draws.firstDate()));
 }
 
 void SortedWindow::Form_Activate()
