@@ -317,6 +317,30 @@ private Q_SLOTS:
         frame.close();
     }
 
+    // The frame's background is copied from its tiled picture: the same
+    // pixels as the area's own fill with that picture as its brush.
+    void backgroundShowsTheTiledPicture()
+    {
+        test::DrawDatabase db(test::syntheticDraws(30));
+        frmMain frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.MDIForm_Load();
+        QWidget *viewport = frame.mdiArea()->viewport();
+        const QImage copied = viewport->grab().toImage();
+        viewport->removeEventFilter(&frame);
+        const QImage filled = viewport->grab().toImage();
+        QCOMPARE(copied, filled);
+        // ... after the frame is resized too.
+        viewport->installEventFilter(&frame);
+        frame.resize(frame.size() + QSize(150, 90));
+        QCoreApplication::sendPostedEvents();
+        const QImage copiedAfter = viewport->grab().toImage();
+        viewport->removeEventFilter(&frame);
+        QCOMPARE(copiedAfter, viewport->grab().toImage());
+        frame.close();
+    }
+
     void helpKeysOpenTheShippedDocument()
     {
         test::UiFixture fx;

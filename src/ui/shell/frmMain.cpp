@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -72,6 +73,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->viewport()->installEventFilter(this);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
 
@@ -613,6 +615,28 @@ void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The background is copied from the tiled picture, one exposed rectangle
+    // at a time: filled as a patterned brush it is painted by a pool of
+    // threads, started for that alone at the program's start.
+    if (event->type() == QEvent::Paint && watched == m_mdi->viewport() && !m_picHidden.isNull()) {
+        QPainter painter(m_mdi->viewport());
+        const QSize tile = m_picHidden.size();
+        for (const QRect &exposed : static_cast<QPaintEvent *>(event)->region()) {
+            painter.setClipRect(exposed);
+            for (int y = exposed.top() / tile.height() * tile.height(); y <= exposed.bottom(); y += tile.height()) {
+                for (int x = exposed.left() / tile.width() * tile.width(); x <= exposed.right(); x += tile.width()) {
+                    const QRect part = exposed & QRect(QPoint(x, y), tile);
+                    painter.drawPixmap(part.topLeft(), m_picHidden, part.translated(-x, -y));
+                }
+            }
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::MDIForm_Resize()
