@@ -98,6 +98,14 @@ private Q_SLOTS:
         for (const char *name : {"Combo7", "LstGraphStyles", "txtpermcheck", "Txtb1(0)", "ProgressBar1(5)", "Label11(5)"})
             QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name)), name);
         QCOMPARE(tabChain(&w), together);
+
+        // A lower page shown before that paint has its panel at once.
+        BarGraph::setBuildAfterFirstPaint(true);
+        MainWindow early;
+        BarGraph::setBuildAfterFirstPaint(false);
+        QVERIFY(!early.findChild<QWidget *>(QStringLiteral("Combo7")));
+        early.Label8_Click();
+        QVERIFY(early.findChild<QWidget *>(QStringLiteral("Combo7")));
     }
 
     void exampleRecordShowsAsRowAndLine()

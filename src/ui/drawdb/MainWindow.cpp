@@ -661,6 +661,10 @@ void MainWindow::ChangeColour(ClickLabel *tab)
 
 void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
 {
+    // A lower page other than the list shows its panel, made now if the
+    // program's start has not made it yet.
+    if (page != Picture4)
+        m_scan->makeHiddenPages();
     for (QWidget *p : {static_cast<QWidget *>(PicScanFilter), static_cast<QWidget *>(Picture5),
                        static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture3)})
         p->hide();
