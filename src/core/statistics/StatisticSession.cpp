@@ -64,6 +64,11 @@ void StatisticSession::chooseDayFilter(const QString &entry)
     m_list = StatsDrawList::build(m_model, m_filter);
 }
 
+void StatisticSession::chooseDayFilter(int entryRow)
+{
+    chooseDayFilter(dayFilterItems().value(entryRow));
+}
+
 bool StatisticSession::startScan()
 {
     if (scanning() || m_list.size() < PositionScanner::kMinimumDraws)

@@ -67,6 +67,9 @@ public:
     // longer those of the listed draws and are dropped, except for the
     // High/Low labels and the grid, which keep showing the last scan.
     void chooseDayFilter(const QString &entry);
+    // The same for an entry given by its row in dayFilterItems() (a row
+    // outside the list reads as an empty entry).
+    void chooseDayFilter(int entryRow);
     const QString &dayFilter() const { return m_filter; }
     const StatsDrawList &drawList() const { return m_list; }
 

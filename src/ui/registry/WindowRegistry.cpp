@@ -11,15 +11,32 @@
 
 namespace nm {
 
-WindowRegistry::WindowRegistry(QObject *parent) : WindowRegistry(Services{&drawModel(), Settings(), {}}, parent)
+namespace {
+
+std::function<WindowRegistry::Services()> &standIn()
+{
+    static std::function<WindowRegistry::Services()> services;
+    return services;
+}
+
+} // namespace
+
+WindowRegistry::WindowRegistry(QObject *parent)
+    : WindowRegistry(standIn() ? standIn()() : Services{}, parent)
 {
 }
 
 WindowRegistry::WindowRegistry(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_appearance(new GraphAppearance(this))
 {
-    Q_ASSERT(m_services.model);
+    if (!m_services.model)
+        m_services.model = new DrawModel(this);
     setObjectName(QStringLiteral("WindowRegistry"));
+}
+
+void WindowRegistry::setStandInServices(std::function<Services()> services)
+{
+    standIn() = std::move(services);
 }
 
 WindowRegistry::~WindowRegistry() = default;

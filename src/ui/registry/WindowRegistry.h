@@ -58,17 +58,20 @@ public:
         bool topLeft = false; // always shown at the top left corner (its window-bar button too)
     };
 
-    // What the windows are handed. The frame fills it with the program's own;
-    // a registry made without one (a window built on its own in a test) uses
-    // the program's draw model, the installed settings and the clock seam.
+    // What the windows are handed. The frame fills it with the program's own.
+    // Without a draw model the registry keeps an empty one of its own.
     struct Services {
         DrawModel *model = nullptr;
         Settings settings;
         ClockHandler clock; // empty: currentDateTime()
     };
 
-    explicit WindowRegistry(QObject *parent = nullptr);
     explicit WindowRegistry(Services services, QObject *parent = nullptr);
+    // A registry made without services (a window built on its own, outside
+    // the frame) hands its windows the stand-in services; none are set
+    // unless whoever composes the windows sets them.
+    explicit WindowRegistry(QObject *parent = nullptr);
+    static void setStandInServices(std::function<Services()> services);
     ~WindowRegistry() override;
 
     // Registers a kind of window (replacing one of the same name).

@@ -631,7 +631,7 @@ void StatisticWindow::scanFinished(SliceDriver::End end)
 
 void StatisticWindow::Combo10_Click(int index)
 {
-    m_session.chooseDayFilter(Combo10->itemText(index));
+    m_session.chooseDayFilter(index);
     showDrawList();
     txtRecNum->setText(QString::number(m_registry->model().count()));
     showGraphs();

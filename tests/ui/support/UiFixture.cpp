@@ -1,6 +1,8 @@
 #include "support/UiFixture.h"
 
 #include "platform/ShellOpen.h"
+#include "ui/registry/WindowRegistry.h"
+#include "ui/shell/ChildWindows.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/Prompts.h"
 
@@ -16,10 +18,13 @@ UiFixture::UiFixture() : m_folder(std::make_unique<TempProgramFolder>())
     applyProgramFont(); // as the program does at start
     Prompts::setTestMode(true);
     setShellOpenHandler([](const QString &) { return QString(); });
+    // A window built on its own works on the program's database, as in the frame.
+    WindowRegistry::setStandInServices(programServices);
 }
 
 UiFixture::~UiFixture()
 {
+    WindowRegistry::setStandInServices({});
     setShellOpenHandler({});
     Prompts::setTestMode(false);
 }
