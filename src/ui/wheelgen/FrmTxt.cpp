@@ -28,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <initializer_list>
+
 namespace nm {
 namespace {
 
@@ -36,17 +38,18 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text)
     return named(new QLabel(text, parent), name);
 }
 
-// A drop-down box whose text may be typed; typing fires nothing, a pick does.
-QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
+// A drop-down box of numbers, each item carrying its number, whose text may
+// be typed; typing fires nothing, a pick does.
+QComboBox *choiceBox(QWidget *parent, const QString &name, std::initializer_list<int> numbers, int shown,
                      const QString &tip)
 {
     auto *box = named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    for (const QString &item : items)
-        box->addItem(item, item.toInt());
-    box->setCurrentIndex(box->findText(text));
+    for (const int number : numbers)
+        box->addItem(QString::number(number), number);
+    box->setCurrentIndex(box->findData(shown));
     box->setToolTip(tip);
     return box;
 }
@@ -142,13 +145,11 @@ void FrmTxt::buildWheelChoice()
     normal.setPointSizeF(font().pointSizeF()); // set, so not taken from the frame
     Label6 = caption(Frma, QStringLiteral("Label6"), QStringLiteral("Guarantee"));
     placeTwips(Label6, 90, 420, 1000, 255);
-    CboMatch = choiceBox(Frma, QStringLiteral("CboMatch"), {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                         QStringLiteral("3"), QStringLiteral("Guarantee winning numbers list"));
+    CboMatch = choiceBox(Frma, QStringLiteral("CboMatch"), {3, 4, 5}, 3, QStringLiteral("Guarantee winning numbers list"));
     placeTwips(CboMatch, 1110, 360, 600, 315);
     Label7 = caption(Frma, QStringLiteral("Label7"), QStringLiteral("numbers in any"));
     placeTwips(Label7, 1770, 420, 1400, 255);
-    CmbWheelPick = choiceBox(Frma, QStringLiteral("CmbWheelPick"),
-                             {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}, QStringLiteral("6"),
+    CmbWheelPick = choiceBox(Frma, QStringLiteral("CmbWheelPick"), {4, 5, 6}, 6,
                              QStringLiteral("Select the number of balls drawn in your lottery"));
     placeTwips(CmbWheelPick, 3180, 360, 600, 315);
     Label5 = caption(Frma, QStringLiteral("Label5"), QStringLiteral("Number Lottery"));
