@@ -36,7 +36,7 @@ void BM_ScanRankBand32767(benchmark::State &state)
     const bool saturdays = state.range(0) != 0;
     nm::ScanFilter filter;
     if (saturdays)
-        filter.weekday = QStringLiteral("Saturday");
+        filter.weekday = 0; // Saturday
     for (auto _ : state) {
         scanner.start(filter);
         scanner.step(INT_MAX);

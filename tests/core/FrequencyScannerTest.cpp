@@ -64,7 +64,7 @@ TEST_F(ScanTest, FiveDrawsAllDaysCountEveryNumberOnce)
 }
 
 struct WeekdayCase {
-    const char *weekday;
+    WeekdayChoice weekday;
     int draws;
     int lastDraw;
     int countOf1;
@@ -77,7 +77,7 @@ TEST_P(WeekdayFilter, CountsOnlyDrawsOfThatDay)
     const WeekdayCase c = GetParam();
     test::ModelOnDisk db(test::fiveDraws());
     ScanFilter filter;
-    filter.weekday = QString::fromLatin1(c.weekday);
+    filter.weekday = c.weekday;
     const ScanResult r = test::scanAll(db.model, filter);
     EXPECT_EQ(r.drawsCounted, c.draws);
     EXPECT_EQ(r.lastDraw, c.lastDraw);
@@ -86,11 +86,14 @@ TEST_P(WeekdayFilter, CountsOnlyDrawsOfThatDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, WeekdayFilter,
-                         ::testing::Values(WeekdayCase{"All Days", 5, 5, 3}, WeekdayCase{"Saturday", 3, 5, 2},
-                                           WeekdayCase{"Wednesday", 2, 4, 1}, WeekdayCase{"Sunday", 0, 0, 0}));
+                         ::testing::Values(WeekdayCase{std::nullopt, 5, 5, 3}, WeekdayCase{0 /* Saturday */, 3, 5, 2},
+                                           WeekdayCase{4 /* Wednesday */, 2, 4, 1},
+                                           WeekdayCase{1 /* Sunday */, 0, 0, 0}));
 
-// The day bytes are compared in place; whatever the stored day or the
-// filter's text, a draw passes exactly when the text rule says so.
+// The day bytes are compared in place; whatever the stored day and for every
+// entry of the weekday list, a draw passes exactly when the rule on the
+// entry's text says so: "All Days" passes all, a weekday the days whose first
+// two letters equal its name's.
 TEST_F(ScanTest, DayBytesInPlaceAgreeWithTheTextRule)
 {
     const QStringList days{QStringLiteral("Sat"), QStringLiteral("Sa"), QStringLiteral("S"), QString(),
@@ -100,14 +103,18 @@ TEST_F(ScanTest, DayBytesInPlaceAgreeWithTheTextRule)
     for (const QString &day : days)
         draws << test::makeDraw({1, 2, 3, 4, 5, 6}, 7, day, QStringLiteral("01/01/05"));
     test::ModelOnDisk db(draws);
-    for (const QString &weekday : {QStringLiteral("Saturday"), QStringLiteral("S"), QStringLiteral("\u00c9t\u00e9"),
-                                   QStringLiteral("S\u00e1bado"), QString()}) {
+    for (int row = 0; row <= kWeekdayCount; ++row) {
         ScanFilter filter;
-        filter.weekday = weekday;
+        if (row > 0)
+            filter.weekday = row - 1;
+        const QString text = weekdayListTexts().at(row);
         int expected = 0;
-        for (const QString &day : days)
-            expected += filter.dayPasses(day) ? 1 : 0;
-        EXPECT_EQ(test::scanAll(db.model, filter).drawsCounted, expected) << weekday.toStdString();
+        for (const QString &day : days) {
+            const bool passes = row == 0 || day.left(2) == text.left(2);
+            EXPECT_EQ(filter.dayPasses(day), passes) << text.toStdString() << " " << day.toStdString();
+            expected += passes ? 1 : 0;
+        }
+        EXPECT_EQ(test::scanAll(db.model, filter).drawsCounted, expected) << text.toStdString();
     }
 }
 
@@ -115,7 +122,7 @@ TEST_F(ScanTest, SaturdayCountsOnlySaturdayNumbers)
 {
     test::ModelOnDisk db(test::fiveDraws());
     ScanFilter filter;
-    filter.weekday = QStringLiteral("Saturday");
+    filter.weekday = 0; // Saturday
     const ScanResult r = test::scanAll(db.model, filter);
     const std::map<int, int> expected{{1, 2},  {2, 1},  {3, 2},  {4, 1},  {5, 2},  {6, 2},  {7, 1},  {9, 1},
                                       {10, 1}, {12, 1}, {15, 1}, {18, 1}, {20, 1}, {21, 1}, {30, 1}, {40, 1},
@@ -208,7 +215,7 @@ TEST_F(ScanTest, StopThenContinueCountsEachDrawOnce)
 
     EXPECT_EQ(scanner.pressAction(filter), PressAction::Continue);
     ScanFilter saturday;
-    saturday.weekday = QStringLiteral("Saturday");
+    saturday.weekday = 0;
     EXPECT_EQ(scanner.pressAction(saturday), PressAction::StartNew);
 
     scanner.proceed();

@@ -9,6 +9,7 @@
 #include "frequency/GraphColours.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "shell/Weekdays.h"
 #include "shell/Win1252.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
@@ -205,6 +206,12 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         ScanFilterPanel *filter = scanOf(w)->scanFilter();
+        // Every entry hands the scan the weekday it shows, as a value.
+        auto *days = named<QComboBox>(w, "Combo7");
+        for (int row = 0; row < days->count(); ++row) {
+            days->setCurrentIndex(row);
+            QCOMPARE(weekdayChoiceText(filter->filter().weekday), days->itemText(row));
+        }
         named<QComboBox>(w, "Combo7")->setCurrentText(QStringLiteral("Saturday"));
         filter->Combo7_Click();
         scan(w);

@@ -37,9 +37,7 @@ void FrequencyScanner::start(const ScanFilter &filter)
     m_result.rangeEnd = filter.useRange && filter.rangeEnd > 0 ? filter.rangeEnd : m_model.count();
     m_next = m_result.rangeStart;
     m_allDays = filter.allDays();
-    const QString prefix = filter.weekday.left(2);
-    m_asciiPrefix = std::all_of(prefix.begin(), prefix.end(), [](QChar c) { return c.unicode() < 0x80; });
-    m_dayPrefix = m_asciiPrefix ? prefix.toLatin1() : QByteArray();
+    m_dayPrefix = m_allDays ? QByteArray() : weekdayPrefix(*filter.weekday).toLatin1();
     m_error.clear();
 
     // The rules of the game as its first draws show them, wherever this scan starts.
@@ -72,7 +70,6 @@ void FrequencyScanner::reset()
     m_next = 1;
     m_learnedMax = 0;
     m_allDays = true;
-    m_asciiPrefix = false;
     m_dayPrefix.clear();
     m_error.clear();
 }
@@ -114,12 +111,12 @@ bool FrequencyScanner::dayPasses(int k) const
 {
     if (m_allDays)
         return true;
-    // The day's first two bytes against the filter's, in place; a day or a
-    // filter outside plain ASCII is compared as text.
+    // The day's first two bytes against the weekday's letters, in place; a
+    // day outside plain ASCII is compared as text.
     const QByteArrayView field = m_model.dayBytes(k);
     const QByteArrayView day = field.first(std::min<qsizetype>(field.size(), 2));
     const bool ascii = std::all_of(day.begin(), day.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && m_asciiPrefix)
+    if (ascii)
         return day == QByteArrayView(m_dayPrefix);
     return m_filter.dayPasses(m_model.dayPrefix(k));
 }

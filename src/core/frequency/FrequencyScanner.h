@@ -94,8 +94,7 @@ private:
     int m_next = 1;
     int m_learnedMax = 0;
     bool m_allDays = true;
-    bool m_asciiPrefix = false; // the filter's first two letters are plain ASCII...
-    QByteArray m_dayPrefix;     // ...and compared with the day's bytes in place
+    QByteArray m_dayPrefix; // the weekday's first two letters, compared with the day's bytes in place
     QString m_error;
 };
 

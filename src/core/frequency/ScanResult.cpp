@@ -2,21 +2,9 @@
 
 namespace nm {
 
-bool ScanFilter::allDays() const
-{
-    return weekday.left(2) == QLatin1String("Al");
-}
-
 bool ScanFilter::dayPasses(const QString &drawDay) const
 {
-    return allDays() || drawDay.left(2) == weekday.left(2);
-}
-
-QStringList weekdayFilterItems()
-{
-    return {QStringLiteral("All Days"), QStringLiteral("Saturday"), QStringLiteral("Sunday"),
-            QStringLiteral("Monday"),   QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-            QStringLiteral("Thursday"), QStringLiteral("Friday")};
+    return weekdayPasses(weekday, drawDay);
 }
 
 int ScanResult::count(int number) const

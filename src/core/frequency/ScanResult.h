@@ -1,32 +1,31 @@
 #pragma once
 
+#include "shell/Weekdays.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
 namespace nm {
 
-// What the user asks the main scan to count: the weekday list's text and the
-// range options. The range counts draws rangeStart to rangeEnd inclusive; 0
-// in the start box means the first draw, 0 in the end box the last.
+// What the user asks the main scan to count: the weekday chosen in the list
+// and the range options. The range counts draws rangeStart to rangeEnd
+// inclusive; 0 in the start box means the first draw, 0 in the end box the
+// last.
 struct ScanFilter {
-    QString weekday = QStringLiteral("All Days"); // text of the weekday list
+    WeekdayChoice weekday;                       // none: "All Days"
     bool useRange = false;                       // "Scan Selected Range" rather than "Scan Entirety"
     int rangeStart = 0;
     int rangeEnd = 0;
 
     // True for "All Days": every draw passes the weekday test.
-    bool allDays() const;
-    // A draw's weekday passes when its first two letters equal the filter's
-    // ("Sa" for "Saturday"), letter case counting.
+    bool allDays() const { return !weekday; }
+    // A draw's weekday passes when its first two letters equal the chosen
+    // weekday's ("Sa" for Saturday), letter case counting.
     bool dayPasses(const QString &drawDay) const;
 
     bool operator==(const ScanFilter &) const = default;
 };
-
-// The items of the weekday list, "All Days" first.
-QStringList weekdayFilterItems();
 
 // What one scan counted. Every figure the main window shows after a scan
 // (bars, ranking, reports, detail labels, hover text) is read from here.
@@ -42,7 +41,7 @@ struct ScanResult {
     int rangeStart = 1; // the draws the scan covered, inclusive
     int rangeEnd = 0;
     bool useRange = false;
-    QString weekday = QStringLiteral("All Days");
+    WeekdayChoice weekday; // the scan's weekday, none for every day
     int zeroedAt = 0; // the draw from which counting restarted after a range change, 0 when none
 
     int count(int number) const;

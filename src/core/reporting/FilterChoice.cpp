@@ -2,25 +2,12 @@
 
 #include "shell/FigureText.h"
 #include "shell/TextValue.h"
+#include "shell/Weekdays.h"
 
 #include <algorithm>
-#include <array>
 
 namespace nm {
 namespace {
-
-constexpr std::array<const char *, 7> kWeekdays{"Saturday", "Sunday",   "Monday", "Tuesday",
-                                                "Wednesday", "Thursday", "Friday"};
-
-bool isWeekday(int value)
-{
-    return value >= 0 && value < static_cast<int>(kWeekdays.size());
-}
-
-QString weekdayName(int value)
-{
-    return isWeekday(value) ? QString::fromLatin1(kWeekdays[static_cast<size_t>(value)]) : QString();
-}
 
 // A year of the lists: two digits are an entry, anything else (from an odd
 // first date) is compared as written.
@@ -69,7 +56,7 @@ FilterChoice typedFilter(FilterField field, const QString &text)
 QString filterText(FilterField field, const FilterChoice &choice)
 {
     if (choice.isEvery())
-        return field == FilterField::Weekday ? QStringLiteral("All Days") : QStringLiteral("All");
+        return field == FilterField::Weekday ? weekdayChoiceText(std::nullopt) : QStringLiteral("All");
     if (choice.isEntry())
         return field == FilterField::Weekday ? weekdayName(choice.value()) : numberText2(choice.value());
     return choice.text();
@@ -145,7 +132,7 @@ FilterEntries reportYearEntries(const QString &lastDrawDate)
 FilterEntries weekdayEntries()
 {
     FilterEntries entries{everyEntry(FilterField::Weekday)};
-    for (int w = 0; w < static_cast<int>(kWeekdays.size()); ++w)
+    for (int w = 0; w < kWeekdayCount; ++w)
         entries << FilterEntry{weekdayName(w), FilterChoice::entry(w)};
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "shell/TextValue.h"
+#include "shell/Weekdays.h"
 
 namespace nm {
 
@@ -21,9 +22,7 @@ QString StatsDrawLine(const DrawRecord &record)
 
 QStringList dayFilterItems()
 {
-    return {QStringLiteral("All Days"), QStringLiteral("Saturday"), QStringLiteral("Sunday"),
-            QStringLiteral("Monday"),   QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-            QStringLiteral("Thursday"), QStringLiteral("Friday")};
+    return weekdayListTexts();
 }
 
 bool dayFilterAllDays(const QString &filterText)

@@ -250,7 +250,7 @@ void MainScanController::showProgress()
         w->FillTextMainWindow(m_window->registry().model().draw(r.lastDraw));
     const int read = m_session.scanner().nextDraw() - 1;
     w->setRecordNumber(std::max(read, 0));
-    if (!r.weekday.isEmpty() && !m_session.scanner().filter().allDays())
+    if (!m_session.scanner().filter().allDays())
         scanFilter()->setFilterCount(r.drawsCounted);
 }
 

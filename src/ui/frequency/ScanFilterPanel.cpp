@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "shell/TextValue.h"
+#include "shell/Weekdays.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
@@ -49,7 +50,11 @@ void ScanFilterPanel::build()
 
     Combo7 = new QComboBox(page);
     Combo7->setObjectName(QStringLiteral("Combo7"));
-    Combo7->addItems(weekdayFilterItems());
+    // Each entry carries its weekday (0 Saturday .. 6 Friday) as item data;
+    // "All Days" carries none.
+    const QStringList days = weekdayListTexts();
+    for (int row = 0; row < days.size(); ++row)
+        Combo7->addItem(days.at(row), row == 0 ? QVariant() : QVariant(row - 1));
     Combo7->setToolTip(QStringLiteral("When you click scan Numerast will only include information for the day selected here"));
     placeTwips(Combo7, 60, 800, 1600, 315);
     connect(Combo7, &QComboBox::activated, this, &ScanFilterPanel::Combo7_Click);
@@ -102,7 +107,9 @@ void ScanFilterPanel::build()
 ScanFilter ScanFilterPanel::filter() const
 {
     ScanFilter f;
-    f.weekday = Combo7->currentText();
+    const QVariant day = Combo7->currentData();
+    if (day.isValid())
+        f.weekday = day.toInt();
     f.useRange = OpScanRange->isChecked();
     f.rangeStart = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[0]->text())) : 0;
     f.rangeEnd = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[1]->text())) : 0;
