@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <functional>
 #include <utility>
 
 namespace nm {
@@ -334,71 +335,61 @@ void BarGraph::barChanged(int n)
         update(barRect(n));
 }
 
+template <typename T, typename CellGetter>
+T BarGraph::barField(int n, T Bar::*field, CellGetter get) const
+{
+    return m_pending ? m_bars[n - m_first].*field : std::invoke(get, m_cells[n - m_first]);
+}
+
+template <typename T, typename CellSetter>
+void BarGraph::setBarField(int n, T Bar::*field, const std::type_identity_t<T> &value, CellSetter set)
+{
+    if (!m_pending) {
+        std::invoke(set, m_cells[n - m_first], value);
+    } else if (Bar &b = m_bars[n - m_first]; b.*field != value) {
+        b.*field = value;
+        barChanged(n);
+    }
+}
+
 float BarGraph::value(int n) const
 {
-    return m_pending ? m_bars[n - m_first].value : m_cells[n - m_first]->value();
+    return barField(n, &Bar::value, &BarCell::value);
 }
 
 void BarGraph::setValue(int n, float value)
 {
-    if (!m_pending) {
-        m_cells[n - m_first]->setValue(value);
-    } else if (Bar &b = m_bars[n - m_first]; b.value != value) {
-        b.value = value;
-        barChanged(n);
-    }
+    setBarField(n, &Bar::value, value, &BarCell::setValue);
 }
 
 float BarGraph::maximum(int n) const
 {
-    return m_pending ? m_bars[n - m_first].maximum : m_cells[n - m_first]->maximum();
+    return barField(n, &Bar::maximum, &BarCell::maximum);
 }
 
 void BarGraph::setMaximum(int n, float maximum)
 {
-    if (!m_pending) {
-        m_cells[n - m_first]->setMaximum(maximum);
-    } else if (Bar &b = m_bars[n - m_first]; b.maximum != maximum) {
-        b.maximum = maximum;
-        barChanged(n);
-    }
+    setBarField(n, &Bar::maximum, maximum, &BarCell::setMaximum);
 }
 
 void BarGraph::setBarColour(int n, quint32 bgr)
 {
-    const QColor colour = colourFromBgr(bgr);
-    if (!m_pending) {
-        m_cells[n - m_first]->setBarColour(colour);
-    } else if (Bar &b = m_bars[n - m_first]; b.barColour != colour) {
-        b.barColour = colour;
-        barChanged(n);
-    }
+    setBarField(n, &Bar::barColour, colourFromBgr(bgr), &BarCell::setBarColour);
 }
 
 void BarGraph::setBackColour(int n, quint32 bgr)
 {
-    const QColor colour = colourFromBgr(bgr);
-    if (!m_pending) {
-        m_cells[n - m_first]->setBackColour(colour);
-    } else if (Bar &b = m_bars[n - m_first]; b.backColour != colour) {
-        b.backColour = colour;
-        barChanged(n);
-    }
+    setBarField(n, &Bar::backColour, colourFromBgr(bgr), &BarCell::setBackColour);
 }
 
 int BarGraph::border(int n) const
 {
-    return m_pending ? m_bars[n - m_first].border : m_cells[n - m_first]->border();
+    return barField(n, &Bar::border, &BarCell::border);
 }
 
 void BarGraph::setBorder(int n, int style)
 {
-    if (!m_pending) {
-        m_cells[n - m_first]->setBorder(style);
-    } else if (Bar &b = m_bars[n - m_first]; b.border != (style == 1 ? 1 : 0)) {
-        b.border = style == 1 ? 1 : 0;
-        barChanged(n);
-    }
+    setBarField(n, &Bar::border, style == 1 ? 1 : 0, &BarCell::setBorder);
 }
 
 void BarGraph::setCountText(int n, const QString &text)
@@ -450,14 +441,8 @@ void BarGraph::setLabelColours(int n, const QColor &colour)
 
 void BarGraph::setCellsEnabled(int from, int to, bool enabled)
 {
-    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n) {
-        if (!m_pending) {
-            m_cells[n - m_first]->setEnabled(enabled);
-        } else if (Bar &b = m_bars[n - m_first]; b.enabled != enabled) {
-            b.enabled = enabled;
-            barChanged(n);
-        }
-    }
+    for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
+        setBarField(n, &Bar::enabled, enabled, &QWidget::setEnabled);
 }
 
 void BarGraph::repaintCell(const BarCell *cell)
@@ -487,12 +472,7 @@ void BarGraph::showLook(const BarLook &look)
         const BarLook::Cell &l = look.cells[static_cast<size_t>(n - look.first)];
         setMaximum(n, l.maximum);
         setValue(n, l.value);
-        if (!m_pending) {
-            m_cells[n - m_first]->setVisible(l.visible);
-        } else if (Bar &b = m_bars[n - m_first]; b.visible != l.visible) {
-            b.visible = l.visible;
-            m_changedWhileShowing = true;
-        }
+        setBarField(n, &Bar::visible, l.visible, &QWidget::setVisible);
         if (l.enabled)
             setCellsEnabled(n, n, *l.enabled);
         if (l.border)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 class QLabel;
 class QPainter;
@@ -163,6 +164,14 @@ private:
     QRect barRect(int n) const;
     // A kept bar changed: repaints its place (once for a whole look).
     void barChanged(int n);
+    // Cell n's field: read from the cell once it is made, else from what
+    // the graph keeps.
+    template <typename T, typename CellGetter>
+    T barField(int n, T Bar::*field, CellGetter get) const;
+    // Sets cell n's field: on the cell once it is made, else on what the
+    // graph keeps, repainting its place when it changed.
+    template <typename T, typename CellSetter>
+    void setBarField(int n, T Bar::*field, const std::type_identity_t<T> &value, CellSetter set);
     void layoutCells();
     void applyLayout(const BarLook::Layout &layout);
     void endShowing();
