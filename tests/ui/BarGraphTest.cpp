@@ -13,6 +13,21 @@
 
 using namespace nm;
 
+namespace {
+// A scanned view: 7 counted 80 times and hot, 12 counted 3 times and hidden.
+GraphView sevenHotTwelveHidden()
+{
+    GraphView view;
+    ScanResult result;
+    result.counts[7] = 80;
+    result.counts[12] = 3;
+    view.takeCounts(result);
+    view.bar(7).band = Band::Hot;
+    view.bar(12).visible = false;
+    return view;
+}
+} // namespace
+
 class BarGraphTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -39,14 +54,7 @@ private Q_SLOTS:
     void aModelIsShownInOnePass()
     {
         BarGraph graph;
-        GraphView view;
-        ScanResult result;
-        result.counts[7] = 80;
-        result.counts[12] = 3;
-        view.takeCounts(result);
-        view.bar(7).band = Band::Hot;
-        view.bar(12).visible = false;
-        graph.showLook(view.look(kThreeColourScheme));
+        graph.showLook(sevenHotTwelveHidden().look(kThreeColourScheme));
         QCOMPARE(graph.cell(7)->property("value").toFloat(), 80.0f);
         QCOMPARE(graph.cell(7)->property("maximum").toFloat(), 110.0f); // grown by 10 once
         QCOMPARE(graph.cell(7)->barColour(), colourFromBgr(kBgrRed));
@@ -188,13 +196,7 @@ private Q_SLOTS:
         QVERIFY(!graph->isBuilt());
         QVERIFY(holder.findChildren<QLabel *>().isEmpty());
         QVERIFY(holder.findChildren<BarCell *>().isEmpty());
-        GraphView view;
-        ScanResult result;
-        result.counts[7] = 80;
-        result.counts[12] = 3;
-        view.takeCounts(result);
-        view.bar(7).band = Band::Hot;
-        view.bar(12).visible = false;
+        GraphView view = sevenHotTwelveHidden();
         view.bar(5).labelColour = kBgrBlue;
         graph->showLook(view.look(kThreeColourScheme));
         graph->setCountText(7, QStringLiteral("1234")); // narrowed to fit
