@@ -36,14 +36,12 @@ const PrintModule &printModule()
 {
     static const PrintModule module = [] {
         PrintModule m;
-        // Beside the program, else where the build put it.
+        // Beside the program only: no folder from the environment, the
+        // working folder or the build picks the code that is loaded.
         QLibrary file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(NM_PRINT_MODULE_NAME)));
         if (!file.load()) {
-            file.setFileName(QStringLiteral(NM_PRINT_MODULE_PATH));
-            if (!file.load()) {
-                m.error = file.errorString();
-                return m;
-            }
+            m.error = file.errorString();
+            return m;
         }
         m.defaultPrinterName = reinterpret_cast<PrintModule::DefaultPrinterName>(file.resolve("nmDefaultPrinterName"));
         m.printPages = reinterpret_cast<PrintModule::PrintPages>(file.resolve("nmPrintPages"));
