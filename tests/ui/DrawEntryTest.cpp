@@ -246,6 +246,21 @@ private Q_SLOTS:
         QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
     }
 
+    // The list of lines of a long database shows the new draw's line, chosen
+    // and scrolled to, as soon as the draw is saved.
+    void theNewDrawsLineIsShownInALongList()
+    {
+        Entry e(test::syntheticDraws(1000));
+        QVERIFY(QTest::qWaitForWindowExposed(e.w.get()));
+        QListView *lines = test::ui(e.w).List7;
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
+        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(lines->currentIndex().row(), 1000);
+        QVERIFY(lines->viewport()->rect().intersects(lines->visualRect(lines->currentIndex())));
+    }
+
     void aFullDatabaseSaysSoAndAddsNothing()
     {
         Entry e(test::syntheticDraws(DrawFile::kMaxRecords));

@@ -545,7 +545,15 @@ bool MainWindow::hasDraws() const
 
 void MainWindow::selectDrawLine(int row)
 {
-    List7->setCurrentIndex(m_lines->index(row, 0));
+    // The list lays its lines out in batches after a change: a line it has
+    // not laid out yet has no place to scroll to, so the rest are laid out now.
+    const QModelIndex line = m_lines->index(row, 0);
+    if (line.isValid() && !List7->visualRect(line).isValid()) {
+        List7->setLayoutMode(QListView::SinglePass);
+        List7->doItemsLayout();
+        List7->setLayoutMode(QListView::Batched);
+    }
+    List7->setCurrentIndex(line);
 }
 
 void MainWindow::List7_Click(int row)
