@@ -139,7 +139,7 @@ void GraphLayoutPanel::FillTheDetailsMainWindow()
     // A number never drawn keeps its label; its count above the bar is 0 already.
     for (int k = 0; k < 6; ++k) {
         const int n = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(k))));
-        if ((k >= 3 && n <= 0) || n <= 0 || n >= GraphView::kBars)
+        if (n <= 0 || n >= GraphView::kBars)
             continue;
         if (const QString gap = gapLabelText(n, result); !gap.isEmpty())
             view.bar(n).gapText = gap;
