@@ -240,6 +240,10 @@ private Q_SLOTS:
 
         BarGraph::setBuildAfterFirstPaint(true);
         BarGraph unpainted;
+        // Only the graph made next waits (the statistics window's graphs, made
+        // later in the same run, make their widgets at once).
+        BarGraph next;
+        QVERIFY(next.isBuilt());
         BarGraph::setBuildAfterFirstPaint(false);
         QVERIFY(!unpainted.isBuilt());
         QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));

@@ -120,7 +120,7 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         caption.colours.resize(caption.texts.size());
     }
     resize(contentWidth(), 160);
-    if (!s_buildAfterFirstPaint)
+    if (!std::exchange(s_buildAfterFirstPaint, false))
         build();
 }
 

@@ -28,7 +28,7 @@ class BarCell;
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
 //
-// While the program starts (setBuildAfterFirstPaint), a graph keeps what its
+// While the program starts (setBuildAfterFirstPaint), its graph keeps what its
 // cells and captions show and paints it itself until it has been painted
 // once, and makes its cell widgets and caption labels right after that (or
 // at once when one is asked for): the window's first paint does not wait for
@@ -65,8 +65,9 @@ public:
     QLabel *countLabel(int n) const;
     QLabel *gapLabel(int n) const;
 
-    // Graphs made from now on make their cells and caption labels after
-    // their first paint (the program's start sets it).
+    // The next graph made (the main window's, at the program's start) makes
+    // its cells and caption labels after its first paint; every other graph
+    // makes them at once.
     static void setBuildAfterFirstPaint(bool after);
     // True once the cells and caption labels are made (at once, unless made later).
     bool isBuilt() const { return !m_pending; }
