@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -208,6 +209,24 @@ private Q_SLOTS:
         QCOMPARE(graph->border(20), 1);
         QSignalSpy built(graph, &BarGraph::built);
         const QImage painted = graph->grab().toImage();
+        // The same through painters that are clipped, moved by half a pixel
+        // or scaled, onto an image that is clear.
+        const auto throughPainter = [graph](int kind) {
+            QImage image(graph->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            if (kind == 1)
+                p.setClipRect(QRect(QPoint(0, 0), graph->size()).adjusted(3, 2, -40, -5));
+            else if (kind == 2)
+                p.translate(0.5, 0.5);
+            else if (kind == 3)
+                p.scale(2, 2);
+            graph->render(&p);
+            return image;
+        };
+        QList<QImage> rendered;
+        for (int kind = 0; kind < 4; ++kind)
+            rendered << throughPainter(kind);
         QCOMPARE(built.count(), 0);
         QTRY_COMPARE(built.count(), 1);
         QVERIFY(graph->isBuilt());
@@ -230,6 +249,8 @@ private Q_SLOTS:
         QVERIFY(graph->cell(32)->isEnabled());
         QCOMPARE(graph->cell(40)->geometry(), graph->cell(39)->geometry().translated(graph->barWidth() - 1, 0));
         QCOMPARE(graph->grab().toImage(), painted);
+        for (int kind = 0; kind < 4; ++kind)
+            QVERIFY2(throughPainter(kind) == rendered[kind], qPrintable(QString::number(kind)));
         // ... and the graph did paint the caption under bar 12 itself.
         const QImage under12 = painted.copy(graph->numberLabel(12)->geometry());
         bool inked = false;
