@@ -10,13 +10,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
 
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -77,103 +74,6 @@ public:
             return QAccessibleWidget::text(t);
         }
     }
-};
-
-// Many of the graph's captions look alike (every count and gap shows "0" at
-// the start). Where the painter paints straight into an image, the pixels a
-// caption's drawing left are kept, with those that were under it, and copied
-// to every other place where the same caption lies over the same pixels:
-// what drawing it there would leave, without laying out the same text again.
-class CaptionStamps {
-public:
-    struct Look {
-        QString text;
-        bool fitted;
-        QColor colour;
-        int flags;
-        bool operator==(const Look &) const = default;
-    };
-
-    explicit CaptionStamps(QPainter &painter) : m_painter(painter)
-    {
-        QPaintEngine *engine = painter.paintEngine();
-        QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-        if (!device || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
-            return;
-        const QTransform t = painter.deviceTransform();
-        auto *target = static_cast<QImage *>(device);
-        if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
-            || target->depth() < 8 || target->depth() % 8 != 0 || !target->isDetached()
-            || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
-            return;
-        m_target = target;
-        m_offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
-        // Where the painter draws unclipped: a drawing is kept only from
-        // there, and written straight there.
-        m_drawable = engine->systemClip();
-        if (m_drawable.isEmpty())
-            m_drawable = target->rect();
-        if (painter.hasClipping())
-            m_drawable &= painter.clipRegion().translated(m_offset);
-    }
-
-    // Copies a kept drawing of the look to rect where the same pixels lie
-    // under it; false (the caller draws it, then calls keep()) otherwise.
-    bool copy(const QRect &rect, const Look &look)
-    {
-        m_under = QImage();
-        if (!m_target)
-            return false;
-        const QRect place = rect.translated(m_offset);
-        if (!m_target->rect().contains(place))
-            return false;
-        const QImage &target = *m_target;
-        const qsizetype bytes = qsizetype(place.width()) * target.depth() / 8;
-        const qsizetype skip = qsizetype(place.left()) * target.depth() / 8;
-        for (const Stamp &s : std::as_const(m_stamps)) {
-            if (s.under.size() != place.size() || !(s.look == look))
-                continue;
-            bool same = true;
-            for (int y = 0; same && y < place.height(); ++y)
-                same = std::memcmp(target.constScanLine(place.top() + y) + skip, s.under.constScanLine(y), bytes) == 0;
-            if (!same)
-                continue;
-            if (m_drawable.contains(place)) {
-                for (int y = 0; y < place.height(); ++y)
-                    std::memcpy(m_target->scanLine(place.top() + y) + skip, s.drawn.constScanLine(y), bytes);
-            } else {
-                m_painter.setCompositionMode(QPainter::CompositionMode_Source);
-                m_painter.drawImage(rect.topLeft(), s.drawn);
-                m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            }
-            return true;
-        }
-        m_under = target.copy(place);
-        return false;
-    }
-
-    // Keeps what the caller drew at rect after copy() gave false.
-    void keep(const QRect &rect, Look look)
-    {
-        const QRect place = rect.translated(m_offset);
-        if (m_under.isNull() || !m_drawable.contains(place))
-            return;
-        m_stamps.push_back({std::move(look), m_under, m_target->copy(place)});
-        m_under = QImage();
-    }
-
-private:
-    struct Stamp {
-        Look look;
-        QImage under;
-        QImage drawn;
-    };
-    QPainter &m_painter;
-    QImage *m_target = nullptr;
-    QPoint m_offset;
-    QRegion m_drawable;
-    QImage m_under;
-    std::vector<Stamp> m_stamps;
 };
 
 QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *object)
@@ -409,13 +309,10 @@ QRect BarGraph::captionRect(Row r, int n) const
 void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
 {
     // What the labels will show, as they would show it: the graph's font,
-    // narrowed where a changed text needs it, in the label's colour, within
-    // the label's place.
+    // narrowed where a changed text needs it, in the label's colour.
     const QFont designed = font();
-    CaptionStamps stamps(p);
     for (Row r : {Row::Count, Row::Number, Row::Gap}) {
         const CaptionRow &caption = row(r);
-        const int flags = static_cast<int>((r == Row::Gap ? kGapAlignment : kCaptionAlignment) | Qt::TextExpandTabs);
         for (int i = 0; i < caption.texts.size(); ++i) {
             const int n = caption.firstNumber + i;
             const QRect rect = captionRect(r, n);
@@ -423,18 +320,9 @@ void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
             if (!rect.intersects(area) || text.isEmpty())
                 continue;
             const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
-            CaptionStamps::Look look{text, r != Row::Number && text != created,
-                                     caption.colours[i].isValid() ? caption.colours[i] : palette().color(QPalette::WindowText),
-                                     flags};
-            if (stamps.copy(rect, look))
-                continue;
-            p.save();
-            p.setClipRect(rect, Qt::IntersectClip);
-            p.setFont(look.fitted ? fittedFont(designed, text, rect.width()) : designed);
-            p.setPen(look.colour);
-            p.drawText(rect, flags, text);
-            p.restore();
-            stamps.keep(rect, std::move(look));
+            p.setFont(r != Row::Number && text != created ? fittedFont(designed, text, rect.width()) : designed);
+            p.setPen(caption.colours[i].isValid() ? caption.colours[i] : palette().color(QPalette::WindowText));
+            p.drawText(rect, static_cast<int>((r == Row::Gap ? kGapAlignment : kCaptionAlignment) | Qt::TextExpandTabs), text);
         }
     }
 }
