@@ -1,5 +1,8 @@
 #include "BenchApp.h"
 
+#include "ui/registry/WindowRegistry.h"
+#include "ui/shell/ChildWindows.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +25,8 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
+    // A window built on its own works on the program's database, as in the frame.
+    nm::WindowRegistry::setStandInServices(nm::programServices);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

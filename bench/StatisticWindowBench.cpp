@@ -29,6 +29,10 @@ void BM_StatisticWindowScanToRepaint32767(benchmark::State &state)
     {
         nm::WindowRegistry registry;
         registry.add(nm::StatisticWindow::kind());
+        if (registry.model().count() != nm::drawModel().count()) {
+            state.SkipWithError("the window does not see the database opened");
+            return;
+        }
         auto *w = registry.open<nm::StatisticWindow>();
         w->show();
         auto *scan = w->findChild<nm::ClickLabel *>(QStringLiteral("CmdScan"));
