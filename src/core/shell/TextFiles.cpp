@@ -84,7 +84,6 @@ namespace {
 // when it could not, empty on success.
 QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared)
 {
-    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -121,6 +120,7 @@ QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess acce
 
 QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access)
 {
+    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
     if (const QString why = writeWhole(path, bytes, access); !why.isEmpty())
         return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
     return {};
@@ -133,6 +133,8 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
     // is there: at every moment there is a backup.
     const QString shown = QDir::toNativeSeparators(path);
     const QString bak = path + QStringLiteral(".bak");
+    // Once for both writes: the backup lies in the file's folder.
+    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
     if (QFile::exists(path)) {
         QByteArray previous;
         QString why = ReadFileBytes(path, &previous);
