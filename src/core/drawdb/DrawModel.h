@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawdb/DrawFile.h"
 #include "drawdb/DrawRecord.h"
 
 #include <QByteArrayView>
@@ -51,7 +52,7 @@ public:
     };
     Numbers numbers(int k) const;
     // The same as seven bytes, B1..B6 then BB, without a copy.
-    using NumberBytes = std::array<qint8, 7>;
+    using NumberBytes = DrawFile::NumberValues;
     const NumberBytes &numberBytes(int k) const { return m_numbers[k - 1]; }
     // The first two characters of draw k's weekday ("Sa" for "Sat"), read
     // straight from the bytes: what a weekday filter compares.
