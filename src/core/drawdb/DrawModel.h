@@ -94,7 +94,7 @@ public:
     QString save();
     // Every write (append, save, rewrite) first checks that the file is still
     // what this model read or last wrote: its size, modification time and
-    // content digest. When another program (another copy of this one, say)
+    // contents. When another program (another copy of this one, say)
     // changed or removed it since, nothing is written, the write returns why,
     // and this is true until the next write or open; reload() then reads the
     // file as it is now. The check and the write are made holding the file's
