@@ -8,6 +8,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
+#include "ui/reporting/FilterBox.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
@@ -32,17 +33,6 @@
 #include <QVBoxLayout>
 
 namespace nm {
-namespace {
-
-// A choice box's entries, each carrying its choice; the first is shown.
-void setEntries(QComboBox *box, const FilterEntries &entries)
-{
-    box->clear();
-    for (const FilterEntry &entry : entries)
-        box->addItem(entry.text, QVariant::fromValue(entry.choice));
-}
-
-} // namespace
 
 const QString PrintWindow::kInitialText = QStringLiteral(
     "Click generate report to produce a detailed list of draw information. You can also choose the year for the "
@@ -82,9 +72,9 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->hide();
     Combo6 = named(new QComboBox(this), QStringLiteral("Combo6"));
-    setEntries(Combo6, reportYearEntries(QString())); // to the last draw's year when the window loads
+    setFilterEntries(Combo6, reportYearEntries(QString())); // to the last draw's year when the window loads
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
-    setEntries(Combo9, weekdayEntries());
+    setFilterEntries(Combo9, weekdayEntries());
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
     ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
@@ -231,7 +221,7 @@ void PrintWindow::Form_Load()
         Label22->setText(model.draw(count).DrawDate);
         Label21->setText(model.draw(1).DrawDate);
         txtRecNum->setText(QStringLiteral("1"));
-        setEntries(Combo6, reportYearEntries(Label22->text()));
+        setFilterEntries(Combo6, reportYearEntries(Label22->text()));
     } else {
         Label21->clear();
         Label22->clear();
