@@ -33,6 +33,12 @@
 #include <QVBoxLayout>
 
 namespace nm {
+namespace {
+
+// Said whenever a print is given up before anything was printed.
+const QString kPrintCancelled = QStringLiteral("Print cancelled");
+
+} // namespace
 
 const QString PrintWindow::kInitialText = QStringLiteral(
     "Click generate report to produce a detailed list of draw information. You can also choose the year for the "
@@ -332,7 +338,7 @@ void PrintWindow::Command2_Click()
     }
     if (!Prompts::okCancel(this,
                            QStringLiteral("Please ensure your printer is turned on, click Ok to continue or Cancel to quit "))) {
-        Prompts::info(this, QStringLiteral("Print cancelled"));
+        Prompts::info(this, kPrintCancelled);
         return;
     }
     // Without a printer the pages can go to a PDF file, as a print dialog's
@@ -341,7 +347,7 @@ void PrintWindow::Command2_Click()
     if (!PrinterInstalled()) {
         if (!Prompts::ask(this, QStringLiteral("No printer is installed. Do you want to print the report to a PDF "
                                                "file instead?"))) {
-            Prompts::info(this, QStringLiteral("Print cancelled"));
+            Prompts::info(this, kPrintCancelled);
             return;
         }
         pdf = Prompts::saveFileName(this, QStringLiteral("Print to PDF file"), suggestedPdfPath(),
@@ -349,7 +355,7 @@ void PrintWindow::Command2_Click()
         if (Prompts::closedDuringQuestion(this))
             return;
         if (pdf.isEmpty()) {
-            Prompts::info(this, QStringLiteral("Print cancelled"));
+            Prompts::info(this, kPrintCancelled);
             return;
         }
         if (!pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
