@@ -374,7 +374,7 @@ void PrintWindow::Command2_Click()
 QString PrintWindow::suggestedPdfPath() const
 {
     QString name;
-    for (const QChar c : m_title.isEmpty() ? QStringLiteral("Numerast report") : m_title)
+    for (const QChar c : m_title)
         name += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : u' ';
     name = name.simplified();
     if (name.isEmpty())
