@@ -326,7 +326,7 @@ private Q_SLOTS:
         QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
         QVERIFY(buttonNamed("Command4")->isEnabled());
         QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
-        // The Part's message, then what failed: the heading line holds no date in the order in use.
+        // The check's own message, then what failed: the heading line holds no date in the order in use.
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Failed, Field 2 contains records with empty data or "
                                                           "contains an invalid number!\r\nDates are read as DD/MM/YYYY "
                                                           "(Options); the first line that failed: 02 03 04 05 06 07 08")});
