@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -15,12 +16,6 @@
 using namespace nm;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -86,7 +81,7 @@ TEST(WebLinks, SaveReplacesTheFileAndMissingFileIsEmpty)
     EXPECT_TRUE(WebLinks::load(path).error.isEmpty());
     ASSERT_EQ(WebLinks::save(path, {QStringLiteral("A(http://a)"), QStringLiteral("B(http://b)")}), QString());
     ASSERT_EQ(WebLinks::save(path, {QStringLiteral("C(http://c)")}), QString());
-    EXPECT_EQ(readAll(path), QByteArray("C(http://c)\r\n"));
+    EXPECT_EQ(test::fileBytes(path), QByteArray("C(http://c)\r\n"));
 }
 
 TEST(WebLinks, AddressIsTheTextAfterTheLastParenthesis)
@@ -161,14 +156,14 @@ TEST(NewDatabase, AnExistingFileKeepsItsDrawsAndCaptions)
     test::TempProgramFolder folder;
     const QString path = folder.path(QStringLiteral("DataBases/uk-lotto.dat"));
     ASSERT_TRUE(test::writeDrawFile(path, test::syntheticDraws(3)));
-    const QByteArray before = readAll(path);
+    const QByteArray before = test::fileBytes(path);
     writeSetting(keys::columnCaption(QStringLiteral("uk-lotto.dat"), 1), QStringLiteral("Old"));
     writeSetting(keys::DataBaseName, QStringLiteral("Other.dat"));
 
     const auto result = NewDatabase::create(request("UK", "Lotto"));
     EXPECT_EQ(result.error,
               QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(test::fileBytes(path), before);
     EXPECT_EQ(readSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1)), QStringLiteral("Old"));
     EXPECT_EQ(readSetting(keys::DataBaseName), QStringLiteral("Other.dat"));
     EXPECT_EQ(DatabaseFiles::list(), QStringList{QStringLiteral("uk-lotto.dat")});

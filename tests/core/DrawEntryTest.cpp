@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawEntry.h"
@@ -44,12 +45,6 @@ QString ballsOf(const EntryFields &f)
     for (const QString &b : f.balls)
         out << b;
     return out.join(u' ');
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // ---- Save of a new draw: the draws that are written ----
@@ -307,7 +302,7 @@ protected:
         path = folder.path(QStringLiteral("DataBases/UK-Test.dat"));
         written = test::syntheticDraws(draws);
         ASSERT_TRUE(test::writeDrawFile(path, written));
-        old = readAll(path);
+        old = test::fileBytes(path);
         ASSERT_TRUE(model.open(path).isEmpty());
     }
 
@@ -325,7 +320,7 @@ TEST_F(DrawEntryWrite, SaveAppendsExactlyOneRecordOf44Bytes)
     ASSERT_TRUE(check.ok());
     ASSERT_TRUE(model.append(check.record).isEmpty());
 
-    const QByteArray now = readAll(path);
+    const QByteArray now = test::fileBytes(path);
     ASSERT_EQ(now.size(), old.size() + 44);
     EXPECT_EQ(now.left(old.size()), old);
     EXPECT_EQ(now.mid(old.size()), QByteArray::fromHex("0000" "02003035" "02003039" "02003132" "02003233" "02003333"
@@ -354,7 +349,7 @@ TEST_F(DrawEntryWrite, EditOfOneDrawChangesOnlyThatDrawOnDisk)
         }
         EXPECT_EQ(reread.draw(k), expected) << k;
     }
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), old);
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), old);
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("Temp.dat"))));
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("DataBases/Temp.dat"))));
 }

@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
@@ -19,12 +20,6 @@ const QByteArray kExample = QByteArray::fromHex(
 DrawRecord example()
 {
     return test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05"));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -157,7 +152,7 @@ TEST_F(DrawModelTest, AppendToEmptyFileWritesOneRecordAtPositionOne)
     EXPECT_EQ(drawModel().count(), 1);
     EXPECT_EQ(drawModel().recordPosition(1), 1);
     EXPECT_EQ(drawModel().fileLength(), 45);
-    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_EQ(test::fileBytes(path), kExample);
     EXPECT_FALSE(drawModel().isChanged());
 }
 
@@ -173,7 +168,7 @@ TEST_F(DrawModelTest, EachRecordKeepsItsReservedThroughARewrite)
     edited.Reserved = 3; // as read back from the file, the record keeps its own value
     ASSERT_TRUE(drawModel().replace(2, edited).isEmpty());
     ASSERT_TRUE(drawModel().save().isEmpty());
-    const auto parsed = DrawFile::parse(readAll(path));
+    const auto parsed = DrawFile::parse(test::fileBytes(path));
     ASSERT_EQ(parsed.records.size(), 2);
     EXPECT_EQ(parsed.records[0].Reserved, 7);
     EXPECT_EQ(parsed.records[1].Reserved, 3);
@@ -183,14 +178,14 @@ TEST_F(DrawModelTest, EachRecordKeepsItsReservedThroughARewrite)
 TEST_F(DrawModelTest, RewriteKeepsBackupAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
-    const QByteArray before = readAll(path);
+    const QByteArray before = test::fileBytes(path);
     ASSERT_TRUE(drawModel().open(path).isEmpty());
     drawModel().remove(1);
     EXPECT_TRUE(drawModel().isChanged());
     ASSERT_TRUE(drawModel().save().isEmpty());
     EXPECT_FALSE(drawModel().isChanged());
-    EXPECT_EQ(readAll(path), kExample);
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), before);
+    EXPECT_EQ(test::fileBytes(path), kExample);
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), before);
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("Temp.dat"))));
     EXPECT_EQ(QDir(folder.path(QStringLiteral("DataBases"))).entryList(QDir::Files).size(), 2);
 }
@@ -198,14 +193,14 @@ TEST_F(DrawModelTest, RewriteKeepsBackupAndLeavesNoTemporaryFile)
 TEST_F(DrawModelTest, UnwritableDrawIsRefusedAndChangesNothing)
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
-    const QByteArray before = readAll(path);
+    const QByteArray before = test::fileBytes(path);
     ASSERT_TRUE(drawModel().open(path).isEmpty());
     DrawRecord bad = example();
     bad.DrawDay = QStringLiteral("中");
     EXPECT_FALSE(drawModel().replace(2, bad).isEmpty());
     EXPECT_FALSE(drawModel().isChanged());
     EXPECT_EQ(drawModel().draw(2), example());
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(test::fileBytes(path), before);
     EXPECT_FALSE(drawModel().append(bad).isEmpty());
     EXPECT_EQ(drawModel().count(), 2);
 }
@@ -229,13 +224,13 @@ TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesNothingUntilItIsRe
     f.close();
     EXPECT_TRUE(drawModel().append(example()).startsWith(QStringLiteral("The database Test.dat was changed by another program")));
     EXPECT_TRUE(drawModel().fileChangedElsewhere());
-    EXPECT_EQ(readAll(path), QByteArray());
+    EXPECT_EQ(test::fileBytes(path), QByteArray());
     EXPECT_EQ(drawModel().count(), 2);
     ASSERT_EQ(drawModel().reload(), QString());
     EXPECT_FALSE(drawModel().fileChangedElsewhere());
     EXPECT_EQ(drawModel().count(), 0);
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
-    EXPECT_EQ(readAll(path), kExample);
+    EXPECT_EQ(test::fileBytes(path), kExample);
     EXPECT_EQ(drawModel().fileLength(), 45);
 }
 
@@ -249,8 +244,8 @@ TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
     EXPECT_EQ(drawModel().count(), 1);
     EXPECT_EQ(drawModel().trailingBytes(), 3);
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
-    EXPECT_EQ(readAll(path), kExample + kExample);
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")).size(), 48);
+    EXPECT_EQ(test::fileBytes(path), kExample + kExample);
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")).size(), 48);
     EXPECT_EQ(drawModel().recordPosition(2), 46);
 }
 

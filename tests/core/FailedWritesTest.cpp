@@ -3,6 +3,7 @@
 // operation says it failed and the file on disk is byte for byte what it was.
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TempProgramFolder.h"
 

@@ -3,9 +3,9 @@
 // message naming the limit, the program keeps running and the file is as it was.
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
-#include <QFile>
 #include <QProcess>
 
 #include <csignal>
@@ -47,12 +47,6 @@ ChildRun saveUnderLimit(const QString &database, qint64 limit, const QStringList
     return run;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class FileSizeSignal : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;
@@ -64,7 +58,7 @@ protected:
 TEST_F(FileSizeSignal, ASaveUnderARealLimitIsReportedAndTheProgramRunsOn)
 {
     ASSERT_TRUE(test::writeDrawFile(path, test::syntheticDraws(20)));
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = test::fileBytes(path);
     const ChildRun run = saveUnderLimit(path, before.size() + 2);
     ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
     EXPECT_EQ(run.code, 0);
@@ -78,7 +72,7 @@ TEST_F(FileSizeSignal, ASaveUnderARealLimitIsReportedAndTheProgramRunsOn)
     EXPECT_TRUE(run.output.contains(QStringLiteral("save: The file %1 could not be written (").arg(path)))
         << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("\nstill running\n"))) << run.output.toStdString();
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(test::fileBytes(path), before);
 }
 
 TEST_F(FileSizeSignal, WithoutTheProgramsStartTheSignalEndsIt)
@@ -86,7 +80,7 @@ TEST_F(FileSizeSignal, WithoutTheProgramsStartTheSignalEndsIt)
     // What the start is for: the same child, not started as the program, is
     // ended by the signal at its first write past the limit.
     ASSERT_TRUE(test::writeDrawFile(path, test::syntheticDraws(20)));
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = test::fileBytes(path);
     const ChildRun run = saveUnderLimit(path, before.size() + 2, {QStringLiteral("--without-start")});
     EXPECT_EQ(run.status, QProcess::CrashExit);
     EXPECT_FALSE(run.output.contains(QStringLiteral("still running")));

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 #include "WheelFixtures.h"
 
@@ -22,12 +23,6 @@ GeneratedWheel demoGenerated(const QStringList &boxes = test::demoBoxes())
 {
     const WheelRead read = readWheel(WheelFile::fromBytes(test::demoWheelFile()), 1);
     return GenerateWheel(read.wheel, boxes, 8).wheel;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The file's lines, each having ended in CR LF.
@@ -65,7 +60,7 @@ TEST(WheelReport, DemoWheelPrintedAtAFixedClock)
     const SavedReport saved = MakeWheel(demoGenerated(), ReportLinks::fromSettings(), kPrintTime);
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(saved.path, folder.path(QStringLiteral("Reports/Numerast-Wheel-7-3-2005-14-5-9.html")));
-    const QList<QByteArray> lines = crlfLines(readAll(saved.path));
+    const QList<QByteArray> lines = crlfLines(test::fileBytes(saved.path));
     ASSERT_GT(lines.size(), 60);
     EXPECT_EQ(lines[0], "<html>");
     EXPECT_EQ(lines[12], "<td bgcolor=\"#FFFFFF\">Demo ] 8 pool 4 lines</td>");
@@ -186,7 +181,7 @@ TEST(ReportsFolder, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     const SavedReport saved = MakeWheel(demoGenerated(), {}, kPrintTime);
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(saved.path.isEmpty());
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("Reports"))), QByteArray("not a folder"));
+    EXPECT_EQ(test::fileBytes(folder.path(QStringLiteral("Reports"))), QByteArray("not a folder"));
 }
 
 TEST(ReportsFolder, AFileThatCannotBeReplacedIsReportedAndKeptAsItWas)

@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
@@ -21,12 +22,6 @@ namespace {
 QString q(const char *s)
 {
     return QString::fromLatin1(s);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -58,7 +53,7 @@ TEST(ImportDatabase, TwoLinesGiveTwoRecordsOfFortyFiveBytes)
     const auto rows = checkedRows(kTwoDraws);
     ASSERT_EQ(ImportDatabase::write(target.path, rows), QString());
 
-    const QByteArray bytes = readAll(target.path);
+    const QByteArray bytes = test::fileBytes(target.path);
     EXPECT_EQ(bytes.size(), 90);
     const DrawFile::ParseResult parsed = DrawFile::parse(bytes);
     EXPECT_EQ(parsed.positions, (QVector<qint32>{1, 46}));
@@ -136,8 +131,8 @@ TEST(ImportDatabase, ReplacingAnExistingFileAsksAndKeepsABackup)
               q("The database file uk-lotto.dat already exists, do you wish to replace it with the imported draws?"));
 
     ASSERT_EQ(ImportDatabase::write(target.path, checkedRows(kTwoDraws)), QString());
-    EXPECT_EQ(readAll(old).size(), 90);
-    EXPECT_EQ(readAll(old + q(".bak")), QByteArray("old bytes"));
+    EXPECT_EQ(test::fileBytes(old).size(), 90);
+    EXPECT_EQ(test::fileBytes(old + q(".bak")), QByteArray("old bytes"));
 }
 
 TEST(ImportDatabase, TheOpenDatabaseStaysOpenAndUnchanged)
@@ -159,7 +154,7 @@ TEST(ImportDatabase, TheOpenDatabaseStaysOpenAndUnchanged)
     EXPECT_EQ(drawModel().path(), open);
     EXPECT_EQ(drawModel().count(), 3);
     EXPECT_EQ(drawModel().recordPosition(2), DrawFile::parse(DrawFile::encodeAll(draws)).positions[1]);
-    EXPECT_EQ(readAll(open), DrawFile::encodeAll(draws));
+    EXPECT_EQ(test::fileBytes(open), DrawFile::encodeAll(draws));
 }
 
 TEST(ImportDatabase, AFailedWriteLeavesTheFileAsItWas)
@@ -171,16 +166,16 @@ TEST(ImportDatabase, AFailedWriteLeavesTheFileAsItWas)
     ASSERT_TRUE(QDir().mkpath(path + q(".bak/inside")));
     const QString error = ImportDatabase::write(path, checkedRows(kTwoDraws));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("old bytes"));
+    EXPECT_EQ(test::fileBytes(path), QByteArray("old bytes"));
 
     // A draw the file cannot hold.
     QVector<ImportRow> bad = checkedRows(kTwoDraws);
     bad[1][ImportColumn::Day] = QString::fromUtf8("\xe2\x98\x85");
     QDir().rmpath(path + q(".bak/inside"));
     EXPECT_FALSE(ImportDatabase::write(path, bad).isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("old bytes"));
+    EXPECT_EQ(test::fileBytes(path), QByteArray("old bytes"));
     EXPECT_FALSE(ImportDatabase::write(path, {}).isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("old bytes"));
+    EXPECT_EQ(test::fileBytes(path), QByteArray("old bytes"));
 }
 
 TEST(ImportDatabase, MissingDatabaseFolderIsMade)
@@ -189,7 +184,7 @@ TEST(ImportDatabase, MissingDatabaseFolderIsMade)
     ASSERT_TRUE(QDir(ProgramFolder::databasesDir()).removeRecursively());
     const auto target = ImportDatabase::target(q("UK-New"));
     ASSERT_EQ(ImportDatabase::write(target.path, checkedRows(kTwoDraws)), QString());
-    EXPECT_EQ(readAll(target.path).size(), 90);
+    EXPECT_EQ(test::fileBytes(target.path).size(), 90);
 }
 
 } // namespace

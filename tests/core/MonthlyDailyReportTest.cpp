@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FrequencyFixtures.h"
 #include "TempProgramFolder.h"
 
@@ -42,12 +43,6 @@ MonthlyDailyRequest request(const QString &year = qs("All"), const QString &week
     r.dateOrder = DateOrder::DayFirst;
     r.created = QDateTime(QDate(2005, 3, 20), QTime(14, 5, 33));
     return r;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString savedPath()
@@ -153,7 +148,7 @@ TEST_F(MonthlyDailyReportTest, ThreeDrawsPeriodLinesReportAndFile)
 
     EXPECT_EQ(report.saveError(), QString());
     EXPECT_EQ(report.savedFileName(), qs("Reports UK-Test.dat.rpt"));
-    EXPECT_EQ(readAll(savedPath()), toWin1252(expected + qs("\r\n")));
+    EXPECT_EQ(test::fileBytes(savedPath()), toWin1252(expected + qs("\r\n")));
 }
 
 TEST_F(MonthlyDailyReportTest, ProgressCountsDownBothPasses)
@@ -213,7 +208,7 @@ TEST_F(MonthlyDailyReportTest, EmptySelectionKeepsTheSavedReport)
     MonthlyDailyReport report(db.model);
     report.start(request());
     ASSERT_EQ(report.step(INT_MAX), Status::Finished);
-    const QByteArray good = readAll(savedPath());
+    const QByteArray good = test::fileBytes(savedPath());
     ASSERT_FALSE(good.isEmpty());
 
     for (const QString &year : {qs("10"), qs("06")}) {
@@ -223,14 +218,14 @@ TEST_F(MonthlyDailyReportTest, EmptySelectionKeepsTheSavedReport)
         EXPECT_TRUE(report.reportText().isEmpty());
         EXPECT_EQ(report.periodLines().size(), 45);
         EXPECT_EQ(report.periodLines().at(2), emptyLine("Mth", qs("03")));
-        EXPECT_EQ(readAll(savedPath()), good);
+        EXPECT_EQ(test::fileBytes(savedPath()), good);
     }
 
     test::ModelOnDisk empty({});
     MonthlyDailyReport none(empty.model);
     none.start(request());
     EXPECT_EQ(none.step(INT_MAX), Status::NoDraws);
-    EXPECT_EQ(readAll(savedPath()), good);
+    EXPECT_EQ(test::fileBytes(savedPath()), good);
 }
 
 TEST_F(MonthlyDailyReportTest, WeekdayAppliesToEveryStep)

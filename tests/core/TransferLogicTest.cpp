@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
@@ -22,12 +23,6 @@ namespace {
 RemoteEntry file(const QString &name)
 {
     return RemoteEntry{name, 10, {}, false};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -219,6 +214,6 @@ TEST(TextFiles, WriteKeepingBackupKeepsTheFormerFile)
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
     ASSERT_EQ(WriteFileKeepingBackup(path, "second"), QString());
     ASSERT_EQ(WriteFileKeepingBackup(path, "third"), QString());
-    EXPECT_EQ(readAll(path), QByteArray("third"));
-    EXPECT_EQ(readAll(path + QStringLiteral(".bak")), QByteArray("second"));
+    EXPECT_EQ(test::fileBytes(path), QByteArray("third"));
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), QByteArray("second"));
 }

@@ -6,6 +6,7 @@
 // real second process here, cannot write in between.
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DatabaseFiles.h"
@@ -29,12 +30,6 @@
 using namespace nm;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 DrawRecord drawOf(int first)
 {
@@ -80,20 +75,20 @@ TEST_P(TwoCopies, NoDrawIsLostWhenBothWrite)
     ASSERT_EQ(a.open(path), QString());
     ASSERT_EQ(b.open(path), QString());
     ASSERT_EQ(a.append(drawOf(1)), QString());
-    const QByteArray afterA = bytesOf(path);
+    const QByteArray afterA = test::fileBytes(path);
 
     // B still holds the file as it was: its write is refused, nothing written.
     const QString refused = GetParam().write(b);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The database UK-Shared.dat was changed by another program")))
         << refused.toStdString();
     EXPECT_TRUE(b.fileChangedElsewhere());
-    EXPECT_EQ(bytesOf(path), afterA);
+    EXPECT_EQ(test::fileBytes(path), afterA);
 
     // Read again, B's change goes in beside A's draw.
     ASSERT_EQ(b.reload(), QString());
     EXPECT_EQ(b.count(), 4);
     ASSERT_EQ(GetParam().write(b), QString());
-    const DrawFile::ParseResult file = DrawFile::parse(bytesOf(path));
+    const DrawFile::ParseResult file = DrawFile::parse(test::fileBytes(path));
     EXPECT_TRUE(file.records.contains(drawOf(1)));
     EXPECT_TRUE(GetParam().shows(file));
 
@@ -122,7 +117,7 @@ TEST(TwoCopiesOfTheDatabase, AChangeOfTheSameSizeAndTimeIsFoundByItsContent)
     ASSERT_EQ(QFileInfo(path).lastModified(), modified);
     EXPECT_FALSE(model.append(drawOf(4)).isEmpty());
     EXPECT_TRUE(model.fileChangedElsewhere());
-    EXPECT_EQ(DrawFile::parse(bytesOf(path)).records, (QVector<DrawRecord>{drawOf(1), drawOf(3)}));
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(path)).records, (QVector<DrawRecord>{drawOf(1), drawOf(3)}));
 }
 
 TEST(TwoCopiesOfTheDatabase, ARemovedFileIsNotWrittenAgainFromMemory)
@@ -177,9 +172,9 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     ASSERT_EQ(removed.error, QString());
     EXPECT_EQ(WebLinks::load(file).entries, three.mid(1));
     // A link already gone writes nothing.
-    const QByteArray before = bytesOf(file);
+    const QByteArray before = test::fileBytes(file);
     EXPECT_EQ(WebLinks::remove(file, QStringLiteral("A(http://a.example)")).entries, three.mid(1));
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(test::fileBytes(file), before);
 }
 
 TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
@@ -305,13 +300,13 @@ struct LockedWrite {
 
 const LockedWrite kLockedWrites[] = {
     {"DatabaseAdd", &ThisCopy::database, [](ThisCopy &c) { return c.model.append(drawOf(1)); },
-     [](ThisCopy &c) { return DrawFile::parse(bytesOf(c.database)).records.contains(drawOf(1)); }},
+     [](ThisCopy &c) { return DrawFile::parse(test::fileBytes(c.database)).records.contains(drawOf(1)); }},
     {"DatabaseEdit", &ThisCopy::database,
      [](ThisCopy &c) {
          const QString refused = c.model.replace(1, drawOf(3));
          return refused.isEmpty() ? c.model.save() : refused;
      },
-     [](ThisCopy &c) { return DrawFile::parse(bytesOf(c.database)).records.value(0) == drawOf(3); }},
+     [](ThisCopy &c) { return DrawFile::parse(test::fileBytes(c.database)).records.value(0) == drawOf(3); }},
     {"Settings", nullptr,
      [](ThisCopy &c) {
          return c.folder.settings().set(kApp, kSection, QStringLiteral("FromB"), QStringLiteral("b"))
@@ -339,7 +334,7 @@ TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
     ASSERT_EQ(WebLinks::save(copy.webSites, {QStringLiteral("A(http://a.example)")}), QString());
     ASSERT_TRUE(copy.folder.settings().set(kApp, kSection, QStringLiteral("Start"), QStringLiteral("1")));
     const QString file = GetParam().file ? copy.*GetParam().file : copy.folder.settings().filePath();
-    const QByteArray before = bytesOf(file);
+    const QByteArray before = test::fileBytes(file);
 
     OtherCopy other;
     ASSERT_TRUE(other.hold(file)) << other.output();
@@ -349,7 +344,7 @@ TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
         EXPECT_TRUE(refused.contains(QStringLiteral("Another copy of Numerast is writing ")));
         EXPECT_TRUE(refused.endsWith(QStringLiteral(" just now, so nothing was written to it; try again in a moment.")))
             << refused.toStdString();
-        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(test::fileBytes(file), before);
         EXPECT_FALSE(copy.model.fileChangedElsewhere());
     }
     // The other copy lets it go within the program's wait: the write waits for it.
@@ -378,7 +373,7 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
     // long before its age would free it.
     const ShortLockWait wait;
     EXPECT_EQ(copy.model.append(drawOf(1)), QString());
-    EXPECT_TRUE(DrawFile::parse(bytesOf(copy.database)).records.contains(drawOf(1)));
+    EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
     EXPECT_FALSE(QFile::exists(WriteLock::lockPath(copy.database)));
 }
 
@@ -395,7 +390,7 @@ TEST(TwoCopiesAtOnce, EveryDrawEitherAddsIsInTheFile)
     ASSERT_TRUE(a.endedWell()) << a.output();
     ASSERT_TRUE(b.endedWell()) << b.output();
 
-    const QVector<DrawRecord> records = DrawFile::parse(bytesOf(path)).records;
+    const QVector<DrawRecord> records = DrawFile::parse(test::fileBytes(path)).records;
     EXPECT_EQ(records.size(), 1 + 2 * kEach);
     for (const int tag : {1, 2}) {
         int found = 0;

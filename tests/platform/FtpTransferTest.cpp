@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "FtpTestServer.h"
 #include "TempProgramFolder.h"
@@ -21,12 +22,6 @@
 using namespace nm;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -139,8 +134,8 @@ TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
                                                    [&](qint64 done) { lastProgress = done; }, noCancel);
     ASSERT_TRUE(out.installed()) << out.message.toStdString();
     EXPECT_EQ(lastProgress, remote.size());
-    EXPECT_EQ(readAll(local), remote);
-    EXPECT_EQ(readAll(local + QStringLiteral(".bak")), before);
+    EXPECT_EQ(test::fileBytes(local), remote);
+    EXPECT_EQ(test::fileBytes(local + QStringLiteral(".bak")), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak"}));
 }
 
@@ -168,7 +163,7 @@ TEST_P(FtpBadFileTest, AFileThatFailsItsCheckReplacesNothing)
     EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
     EXPECT_TRUE(out.message.contains(QString::fromLatin1(bad.reason))) << out.message.toStdString();
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file %1 was not changed.").arg(QFileInfo(local).fileName())));
-    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(test::fileBytes(local), before);
     EXPECT_EQ(filesIn(QFileInfo(local).absolutePath()), QStringList{QFileInfo(local).fileName()});
 }
 
@@ -215,7 +210,7 @@ TEST_F(FtpTransferTest, ATransferCutOffMidwayLeavesTheOldFile)
     EXPECT_LT(out.received, j.remoteSize);
     EXPECT_TRUE(out.message.startsWith(QStringLiteral("The transfer of Files/UK.dat failed after"))) << out.message.toStdString();
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed.")));
-    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(test::fileBytes(local), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
 }
 
@@ -236,7 +231,7 @@ TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_EQ(out.status, DownloadOutcome::Status::Cancelled);
     EXPECT_EQ(out.message, QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
-    EXPECT_EQ(readAll(local), QByteArray("old"));
+    EXPECT_EQ(test::fileBytes(local), QByteArray("old"));
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
     // The session goes on after a cancel.
     RemoteEntry entry;
@@ -271,7 +266,7 @@ TEST_P(FtpFullDiskTest, TheUpdateFailsAndTheFileStaysAsItWas)
     }
     EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
-    EXPECT_EQ(readAll(local), before);
+    EXPECT_EQ(test::fileBytes(local), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
 }
 

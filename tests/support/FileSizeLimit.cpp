@@ -2,8 +2,6 @@
 
 #include "shell/FileSizeSignal.h"
 
-#include <QFile>
-
 namespace nm::test {
 namespace {
 
@@ -29,12 +27,6 @@ FileSizeLimit::~FileSizeLimit()
     if (!m_active)
         return;
     setrlimit(RLIMIT_FSIZE, &m_previous);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace nm::test

@@ -26,7 +26,4 @@ private:
     bool m_active = false;
 };
 
-// The bytes of a file, empty when it cannot be read.
-QByteArray fileBytes(const QString &path);
-
 } // namespace nm::test

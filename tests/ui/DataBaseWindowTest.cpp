@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 
 #include "drawdb/DrawModel.h"
@@ -40,12 +41,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList shownTexts()
 {
@@ -361,7 +356,7 @@ private Q_SLOTS:
         w->TxtLottoName->setText(QStringLiteral("Name"));
         w->TxtLottoAddress->setText(QStringLiteral("http://x"));
         QTest::mouseClick(w->Label4, Qt::LeftButton);
-        QCOMPARE(readAll(file), QByteArray("Name(http://x)\r\n"));
+        QCOMPARE(test::fileBytes(file), QByteArray("Name(http://x)\r\n"));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Name was added to your links list"));
         QVERIFY(w->Picture2->isVisible());
 
@@ -426,7 +421,7 @@ private Q_SLOTS:
         f.close();
         DataBaseWindow *w = openOnA();
         const QString settings = m_fx->folder().settings().filePath();
-        const QByteArray before = readAll(settings);
+        const QByteArray before = test::fileBytes(settings);
         w->Combo14->setCurrentIndex(0);
         {
             test::FileSizeLimit limit(before.size());
@@ -434,7 +429,7 @@ private Q_SLOTS:
             w->Combo14_Click();
         }
         QCOMPARE(shownTexts(), QStringList{kDefaultLinkNotStored});
-        QCOMPARE(readAll(settings), before);
+        QCOMPARE(test::fileBytes(settings), before);
     }
 
     void testLinkRefusesLocalFiles()
@@ -476,7 +471,7 @@ private Q_SLOTS:
         w->MnuRemove_Click();
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("The link was removed")});
         QCOMPARE(w->Combo14->count(), 0);
-        QCOMPARE(readAll(file), QByteArray());
+        QCOMPARE(test::fileBytes(file), QByteArray());
         QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Kept(http://kept)"));
     }
 };

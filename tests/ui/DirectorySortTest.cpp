@@ -17,6 +17,8 @@
 using namespace nm;
 
 namespace {
+// Unlike test::fileBytes, a file that cannot be read shows as a marker, so a
+// failed comparison says the file was never written rather than empty.
 QByteArray readAll(const QString &path)
 {
     QFile f(path);

@@ -3,6 +3,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
@@ -38,12 +39,6 @@ QVector<DrawRecord> threeDraws()
     second.Reserved = 7; // a value of another writer's, which every rewrite keeps
     return {test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05")), second,
             test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A program folder whose current database holds the draws, and the main
@@ -123,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         Entry e(threeDraws());
         QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
 
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         QCOMPARE(test::ui(e.w).lblProductName1[4]->text(), QStringLiteral("The last entry was on Sat the 12/03/05"));
@@ -141,7 +136,7 @@ private Q_SLOTS:
         DrawRecord expected = test::makeDraw({5, 9, 12, 23, 33, 41}, 0, stored, QStringLiteral("12/05/04"));
         const QByteArray record = DrawFile::encodeRecord(expected);
         QCOMPARE(record.size(), 44);
-        QCOMPARE(fileBytes(e.path).mid(before.size()), record);
+        QCOMPARE(test::fileBytes(e.path).mid(before.size()), record);
         QCOMPARE(drawModel().count(), 4);
         QCOMPARE(e.rows(), 4);
         QCOMPARE(e.w->drawLines()->rowCount(), 4);
@@ -201,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QStringList, after);
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw(numbers, bonus, day, date);
         QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
@@ -213,7 +208,7 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i)
             boxes << test::ui(e.w).ballBox(i)->text();
         QCOMPARE(boxes, after);
-        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path), before);
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
         // Still adding: the user corrects the boxes and saves again.
@@ -224,7 +219,7 @@ private Q_SLOTS:
     void aFailedWriteAddsNothingAndSaysWhy()
     {
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
         {
@@ -238,7 +233,7 @@ private Q_SLOTS:
                      QStringLiteral("The draw could not be added to %1: the file would be ").arg(e.path)),
                  qPrintable(Prompts::lastShown().text));
         QVERIFY(Prompts::lastShown().text.endsWith(QStringLiteral(". Nothing was changed.")));
-        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path), before);
         QCOMPARE(drawModel().count(), 3);
         QCOMPARE(e.rows(), 3);
         QCOMPARE(e.w->drawLines()->rowCount(), 3);
@@ -264,7 +259,7 @@ private Q_SLOTS:
     void aFullDatabaseSaysSoAndAddsNothing()
     {
         Entry e(test::syntheticDraws(DrawFile::kMaxRecords));
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
         QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
@@ -274,7 +269,7 @@ private Q_SLOTS:
                                 "database can hold. The draw was not added."));
         QCOMPARE(drawModel().count(), DrawFile::kMaxRecords);
         QCOMPARE(e.rows(), DrawFile::kMaxRecords);
-        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path), before);
         // The typed draw is still there.
         QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
     }
@@ -282,7 +277,7 @@ private Q_SLOTS:
     void resetLeavesAddModeWithoutWriting()
     {
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         startupValues().ShowTips = true;
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().title,
@@ -300,13 +295,13 @@ private Q_SLOTS:
         QCOMPARE(e.w->selectedRow(), 0);
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("5"));
         QVERIFY(e.w->close());
-        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path), before);
     }
 
     void editingTheSecondNumberRewritesOnlyThatDraw()
     {
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         e.clickRow(1);
         QCOMPARE(test::ui(e.w).ballBox(1)->text(), QStringLiteral("2"));
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
@@ -321,9 +316,9 @@ private Q_SLOTS:
         expected[1].B2 = QStringLiteral("13");
         expected[1].DrawDay = QStringLiteral("We"); // the stored day is the first two letters
         QCOMPARE(drawModel().count(), 3);
-        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
         QCOMPARE(drawModel().draw(2).Reserved, qint16(7));
-        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
         QVERIFY(!QFile::exists(e.fx.folder().path(QStringLiteral("Temp.dat"))));
         QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).size(), 2); // the database and its .bak
         QCOMPARE(e.cell(1, 1), QStringLiteral("13"));
@@ -346,20 +341,20 @@ private Q_SLOTS:
         QVector<DrawRecord> expected = threeDraws().mid(1);
         expected[1].B2 = QStringLiteral("21");
         expected[1].DrawDay = QStringLiteral("Sa");
-        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
         QVERIFY(e.w->close());
-        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
     }
 
     void editSaveWithABadDateWritesNothing()
     {
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         test::ui(e.w).dateBox()->setText(QStringLiteral("5/3/200"));
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please check the date is in this format 00/00/00"));
-        QCOMPARE(fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path), before);
         QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Edit"));
         QVERIFY(!drawModel().isChanged());
     }
@@ -367,7 +362,7 @@ private Q_SLOTS:
     void deletingARowAndClosingRemovesExactlyThatDraw()
     {
         Entry e(threeDraws());
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         e.clickRow(1);
         QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
@@ -375,12 +370,12 @@ private Q_SLOTS:
         QCOMPARE(e.w->drawLines()->rowCount(), 2);
         QCOMPARE(e.w->selectedRow(), 1);
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("10")); // the neighbour is shown
-        QCOMPARE(fileBytes(e.path), before);                     // the file follows at the close
+        QCOMPARE(test::fileBytes(e.path), before);                     // the file follows at the close
         QVERIFY(e.w->close());
         QVector<DrawRecord> expected = threeDraws();
         expected.removeAt(1);
-        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
-        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
     }
 
     void rowEditorChangesItsRow()
@@ -420,7 +415,7 @@ private Q_SLOTS:
         QVector<DrawRecord> expected = threeDraws();
         expected[1].B1 = QStringLiteral("05");
         expected[1].DrawDay = QStringLiteral("We");
-        QCOMPARE(fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
     }
 
     void rowEditorPassesAFailedWriteToTheReporter()
@@ -567,7 +562,7 @@ private Q_SLOTS:
     void readOnlyDatabaseListsItsDrawsAndRefusesChanges()
     {
         test::DrawDatabase db(threeDraws());
-        const QByteArray before = fileBytes(db.path);
+        const QByteArray before = test::fileBytes(db.path);
         QVERIFY(QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         MainWindow w;
         w.show();
@@ -595,7 +590,7 @@ private Q_SLOTS:
         QCOMPARE(Prompts::lastShown().text, refusal);
         QCOMPARE(ui.ListView1->model()->rowCount(), 3);
         QVERIFY(w.close());
-        QCOMPARE(fileBytes(db.path), before);
+        QCOMPARE(test::fileBytes(db.path), before);
         QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
@@ -609,7 +604,7 @@ private Q_SLOTS:
         draws[4095].B1 = QString::number(draws[4095].B1.toInt());
         QVERIFY(draws[4095].B1.size() == 1);
         Entry e(draws);
-        const QByteArray before = fileBytes(e.path);
+        const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdLast, Qt::LeftButton);
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         {
@@ -620,12 +615,12 @@ private Q_SLOTS:
         QCOMPARE(Prompts::shown().size(), 1);
         QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("); it was not changed.")),
                  qPrintable(Prompts::lastShown().text));
-        QCOMPARE(fileBytes(e.path), before);
-        QCOMPARE(fileBytes(e.path + QStringLiteral(".bak")), before);
+        QCOMPARE(test::fileBytes(e.path), before);
+        QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
         QVERIFY(drawModel().isChanged());
         // With room again the closing save writes the change.
         QVERIFY(e.w->close());
-        QCOMPARE(fileBytes(e.path).size(), before.size() + 1);
+        QCOMPARE(test::fileBytes(e.path).size(), before.size() + 1);
     }
 
     void aDatabaseThatCannotBeOpenedSaysWhy()
@@ -669,7 +664,7 @@ private Q_SLOTS:
         QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
         QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
         QCOMPARE(Prompts::shown().size(), 1);
-        const QVector<DrawRecord> file = DrawFile::parse(fileBytes(e.path)).records;
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(e.path)).records;
         QCOMPARE(file.size(), 5);
         QVERIFY(file.contains(theirs));
         QCOMPARE(file.last().DrawDate, QStringLiteral("22/05/04"));

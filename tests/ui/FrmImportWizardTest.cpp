@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TestPaths.h"
 
@@ -39,12 +40,6 @@ QStringList shownTexts()
     for (const auto &s : Prompts::shown())
         out << s.text;
     return out;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString kOrderQuestion = QStringLiteral("Failed, Numerast requires draws in accending order, You need to invert "
@@ -331,7 +326,7 @@ private Q_SLOTS:
         QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
         QVERIFY(buttonNamed("Command4")->isEnabled());
         QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
-        // The Part's message, then what failed: the heading line holds no date in the order in use.
+        // The check's own message, then what failed: the heading line holds no date in the order in use.
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Failed, Field 2 contains records with empty data or "
                                                           "contains an invalid number!\r\nDates are read as DD/MM/YYYY "
                                                           "(Options); the first line that failed: 02 03 04 05 06 07 08")});
@@ -430,7 +425,7 @@ private Q_SLOTS:
         const QString other = ProgramFolder::databasePath(QStringLiteral("UK-Open.dat"));
         QVERIFY(test::writeDrawFile(other, test::syntheticDraws(4)));
         QCOMPARE(drawModel().open(other), QString());
-        const QByteArray before = readAll(other);
+        const QByteArray before = test::fileBytes(other);
 
         readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
         validateNewestFirst();
@@ -445,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), QStringList{kComplete});
 
         const QString written = ProgramFolder::databasePath(QStringLiteral("UK Test.dat"));
-        const DrawFile::ParseResult parsed = DrawFile::parse(readAll(written));
+        const DrawFile::ParseResult parsed = DrawFile::parse(test::fileBytes(written));
         QCOMPARE(parsed.records.size(), 3);
         QCOMPARE(parsed.trailingBytes, 0);
         QCOMPARE(parsed.records[0], test::makeDraw({10, 20, 30, 40, 41, 42}, 9, QStringLiteral("Sat"), QStringLiteral("03/01/04")));
@@ -456,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(drawModel().isOpen());
         QCOMPARE(drawModel().path(), other);
         QCOMPARE(drawModel().count(), 4);
-        QCOMPARE(readAll(other), before);
+        QCOMPARE(test::fileBytes(other), before);
     }
 
     void anExistingFileIsReplacedOnlyOnYes()
@@ -474,14 +469,14 @@ private Q_SLOTS:
         wizard()->Command2_Click();
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("The database file UK-Kept.dat already exists, do you wish to "
                                                           "replace it with the imported draws?")});
-        QCOMPARE(readAll(old), QByteArray("old bytes"));
+        QCOMPARE(test::fileBytes(old), QByteArray("old bytes"));
         QVERIFY(!m_wizard.isNull());
         QCOMPARE(wizard()->currentStep(), 3);
 
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         wizard()->Command2_Click();
-        QCOMPARE(DrawFile::parse(readAll(old)).records.size(), 3);
-        QCOMPARE(readAll(old + QStringLiteral(".bak")), QByteArray("old bytes"));
+        QCOMPARE(DrawFile::parse(test::fileBytes(old)).records.size(), 3);
+        QCOMPARE(test::fileBytes(old + QStringLiteral(".bak")), QByteArray("old bytes"));
     }
 
     void aDiskThatFillsKeepsTheOldFileAndTheWizard()
@@ -505,7 +500,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 2);
         QVERIFY2(shown[1].startsWith(QStringLiteral("The file %1 could not be written (").arg(QDir::toNativeSeparators(old))),
                  qPrintable(shown[1]));
-        QCOMPARE(readAll(old), QByteArray("old bytes"));
+        QCOMPARE(test::fileBytes(old), QByteArray("old bytes"));
         QVERIFY(!m_wizard.isNull());
         QCOMPARE(wizard()->currentStep(), 3);
     }
@@ -629,7 +624,7 @@ private Q_SLOTS:
         named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-Lotto"));
         wizard()->Command2_Click();
         const DrawFile::ParseResult parsed =
-            DrawFile::parse(readAll(ProgramFolder::databasePath(QStringLiteral("UK-Lotto.dat"))));
+            DrawFile::parse(test::fileBytes(ProgramFolder::databasePath(QStringLiteral("UK-Lotto.dat"))));
         QCOMPARE(parsed.records.size(), 3038);
         QCOMPARE(parsed.records.first().DrawDate, QStringLiteral("19/11/94"));
         QCOMPARE(parsed.records.last().DrawDate, QStringLiteral("01/02/25"));

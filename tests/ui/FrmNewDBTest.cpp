@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
@@ -22,12 +23,6 @@
 using namespace nm;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList captionTexts(FrmNewDB &d)
 {
@@ -151,7 +146,7 @@ private Q_SLOTS:
         test::UiFixture fx;
         const QString path = fx.folder().path(QStringLiteral("DataBases/UK-Lotto.dat"));
         QVERIFY(test::writeDrawFile(path, test::syntheticDraws(4)));
-        const QByteArray before = readAll(path);
+        const QByteArray before = test::fileBytes(path);
         writeSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1), QStringLiteral("Old"));
         FrmNewDB d;
         d.Text1->setText(QStringLiteral("Lotto"));
@@ -160,7 +155,7 @@ private Q_SLOTS:
         d.Command1_Click();
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(test::fileBytes(path), before);
         QCOMPARE(readSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1)), QStringLiteral("Old"));
     }
 

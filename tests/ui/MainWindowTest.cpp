@@ -3,6 +3,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphView.h"
@@ -46,12 +47,6 @@ QVector<DrawRecord> threeDraws()
     return {exampleDraw(),
             test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Wed"), QStringLiteral("09/03/05")),
             test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A program folder holding one database that is the current one.
@@ -222,7 +217,7 @@ private Q_SLOTS:
     void closingWithoutChangesLeavesTheFileAlone()
     {
         World world(threeDraws());
-        const QByteArray before = readAll(world.path);
+        const QByteArray before = test::fileBytes(world.path);
         const QDateTime stamp = QFileInfo(world.path).lastModified();
         {
             MainWindow w;
@@ -231,7 +226,7 @@ private Q_SLOTS:
             w.Form_Activate();
             QVERIFY(w.close());
         }
-        QCOMPARE(readAll(world.path), before);
+        QCOMPARE(test::fileBytes(world.path), before);
         QCOMPARE(QFileInfo(world.path).lastModified(), stamp);
         QVERIFY(!QFile::exists(world.path + QStringLiteral(".bak")));
     }
@@ -251,8 +246,8 @@ private Q_SLOTS:
         QVERIFY(w.close());
         QVector<DrawRecord> expected = threeDraws();
         expected.removeAt(1);
-        QCOMPARE(readAll(world.path), DrawFile::encodeAll(expected));
-        QCOMPARE(readAll(world.path + QStringLiteral(".bak")), DrawFile::encodeAll(threeDraws()));
+        QCOMPARE(test::fileBytes(world.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(world.path + QStringLiteral(".bak")), DrawFile::encodeAll(threeDraws()));
     }
 
     void closingWritesTheOpenDatabaseWhateverTheSettingSays()
@@ -260,20 +255,20 @@ private Q_SLOTS:
         World world(threeDraws());
         const QString other = world.fx.folder().path(QStringLiteral("DataBases/US-Other.dat"));
         test::writeDrawFile(other, {exampleDraw()});
-        const QByteArray otherBefore = readAll(other);
+        const QByteArray otherBefore = test::fileBytes(other);
         MainWindow w;
         w.Form_Activate();
         drawModel().remove(1);
         writeSetting(keys::DataBaseName, QStringLiteral("US-Other.dat")); // as the new-database dialog does
         QVERIFY(w.close());
-        QCOMPARE(readAll(other), otherBefore);
-        QCOMPARE(readAll(world.path), DrawFile::encodeAll(threeDraws().mid(1)));
+        QCOMPARE(test::fileBytes(other), otherBefore);
+        QCOMPARE(test::fileBytes(world.path), DrawFile::encodeAll(threeDraws().mid(1)));
     }
 
     void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
     {
         World world(threeDraws());
-        const QByteArray before = readAll(world.path);
+        const QByteArray before = test::fileBytes(world.path);
         QVERIFY(QDir().mkpath(world.path + QStringLiteral(".bak/blocker"))); // the backup cannot be made
         MainWindow w;
         w.show();
@@ -282,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
         QVERIFY(Prompts::lastShown().text.contains(QStringLiteral(".bak")));
-        QCOMPARE(readAll(world.path), before);
+        QCOMPARE(test::fileBytes(world.path), before);
         QVERIFY(drawModel().isChanged());
     }
 

@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FtpTestServer.h"
 
 #include "drawdb/DrawFile.h"
@@ -33,12 +34,6 @@
 using namespace nm;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Wheel definitions of exactly size bytes: one wheel of the given pool,
 // padded with a comment.
@@ -253,10 +248,10 @@ private Q_SLOTS:
         QSignalSpy updated(wizard(), &frmLiveUpdate::filesUpdated);
         runUpdate();
 
-        QCOMPARE(readAll(dbPath()), serverDb);
-        QCOMPARE(readAll(wheelsPath()), serverWheels);
-        QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), test::syntheticDrawBytes(1));
-        QCOMPARE(readAll(wheelsPath() + QStringLiteral(".bak")), wheels(100));
+        QCOMPARE(test::fileBytes(dbPath()), serverDb);
+        QCOMPARE(test::fileBytes(wheelsPath()), serverWheels);
+        QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), test::syntheticDrawBytes(1));
+        QCOMPARE(test::fileBytes(wheelsPath() + QStringLiteral(".bak")), wheels(100));
         QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 2 file(s) updated !"));
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
         QVERIFY(text("Lblyourfile").startsWith(QStringLiteral("Local database file: 45Kb : ")));
@@ -291,14 +286,14 @@ private Q_SLOTS:
         QCOMPARE(text("lblEnd"), QStringLiteral("Press Finish to quit or try the other server"));
         QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QVERIFY(named<ClickLabel>("Label3")->isVisible());
-        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(2));
+        QCOMPARE(test::fileBytes(dbPath()), test::syntheticDrawBytes(2));
 
         // Asked again and answered Yes: the server's copy replaces it.
         m_wizard.reset();
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         QVERIFY(connect());
         runUpdate();
-        QCOMPARE(readAll(dbPath()), server);
+        QCOMPARE(test::fileBytes(dbPath()), server);
         QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 1 file(s) updated !"));
     }
 
@@ -311,8 +306,8 @@ private Q_SLOTS:
         QVERIFY(startServer());
         QVERIFY(connect());
         runUpdate();
-        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(1));
-        QCOMPARE(readAll(wheelsPath()), wheels(100));
+        QCOMPARE(test::fileBytes(dbPath()), test::syntheticDrawBytes(1));
+        QCOMPARE(test::fileBytes(wheelsPath()), wheels(100));
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         const QString why = text("lblInfo");
         QVERIFY2(why.contains(QStringLiteral("The file Files/UK.dat from the server was not installed: draw 3 runs past "
@@ -348,7 +343,7 @@ private Q_SLOTS:
             QCOMPARE(otherCopy.open(dbPath()), QString());
             QCOMPARE(otherCopy.append(test::syntheticDraws(3).at(2)), QString());
         }
-        const QByteArray afterOtherCopy = readAll(dbPath());
+        const QByteArray afterOtherCopy = test::fileBytes(dbPath());
         const QByteArray server = test::syntheticDrawBytes(3);
         m_server->putFile(QStringLiteral("UK.dat"), server);
         QVERIFY(startServer());
@@ -366,14 +361,14 @@ private Q_SLOTS:
         if (readAgain) {
             // Nothing held here was to be kept: the server's copy replaces
             // the file, whose draws (the other copy's among them) stay in the backup.
-            QCOMPARE(readAll(dbPath()), server);
-            QCOMPARE(readAll(dbPath() + QStringLiteral(".bak")), afterOtherCopy);
+            QCOMPARE(test::fileBytes(dbPath()), server);
+            QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), afterOtherCopy);
             QCOMPARE(drawModel().count(), 3);
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
             QCOMPARE(Prompts::shown().size(), 1);
         } else {
             // The edit stays in memory and the other copy's draw in the file.
-            QCOMPARE(readAll(dbPath()), afterOtherCopy);
+            QCOMPARE(test::fileBytes(dbPath()), afterOtherCopy);
             QVERIFY(drawModel().isChanged());
             QCOMPARE(drawModel().draw(1), test::syntheticDraws(2).at(1));
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
@@ -394,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
         m_server->stop();
         QVERIFY(ended->wait(30000));
-        QCOMPARE(readAll(dbPath()), before);
+        QCOMPARE(test::fileBytes(dbPath()), before);
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         QVERIFY2(text("lblInfo").startsWith(QStringLiteral("The transfer of Files/UK.dat failed after ")),
                  qPrintable(text("lblInfo")));
@@ -436,11 +431,11 @@ private Q_SLOTS:
         QVERIFY(ended->wait(5000));
         // After a cancel the server is not asked about the wheel file.
         QVERIFY2(!text("lbltherfile").contains(QStringLiteral("wheel")), qPrintable(text("lbltherfile")));
-        QCOMPARE(readAll(wheelsPath()), wheels(200));
+        QCOMPARE(test::fileBytes(wheelsPath()), wheels(200));
         QVERIFY(named<QPushButton>("cmdNext")->isEnabled());
         QCOMPARE(text("cmdNext"), QStringLiteral("Finish"));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(readAll(dbPath()), test::syntheticDrawBytes(3));
+        QCOMPARE(test::fileBytes(dbPath()), test::syntheticDrawBytes(3));
         QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         QCOMPARE(text("lblInfo"),
@@ -538,7 +533,7 @@ private Q_SLOTS:
         QVERIFY(connected.wait(20000));
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(ended.wait(20000));
-        QCOMPARE(readAll(local), test::syntheticDrawBytes(4));
+        QCOMPARE(test::fileBytes(local), test::syntheticDrawBytes(4));
     }
 };
 

@@ -371,7 +371,7 @@ void frmLiveUpdate::onConnected(const FtpResult &result)
         cmdBack->setEnabled(m_step == 2 || m_step == 3);
     } else {
         apply(WizardPageTexts(WizardPage::NotConnected));
-        // The Part's text, then what went wrong.
+        // The page's own text, then what went wrong.
         const QString cause = ConnectFailureCause(result);
         if (!cause.isEmpty())
             lblInfo->setText(lblInfo->text() + u'\n' + cause);

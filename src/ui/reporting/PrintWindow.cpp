@@ -8,6 +8,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/reporting/DirectorySort.h"
+#include "ui/reporting/FilterBox.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/LabelButton.h"
 #include "ui/widgets/Prompts.h"
@@ -34,13 +35,8 @@
 namespace nm {
 namespace {
 
-// A choice box's entries, each carrying its choice; the first is shown.
-void setEntries(QComboBox *box, const FilterEntries &entries)
-{
-    box->clear();
-    for (const FilterEntry &entry : entries)
-        box->addItem(entry.text, QVariant::fromValue(entry.choice));
-}
+// Said whenever a print is given up before anything was printed.
+const QString kPrintCancelled = QStringLiteral("Print cancelled");
 
 } // namespace
 
@@ -82,9 +78,9 @@ PrintWindow::PrintWindow(WindowRegistry *registry, QWidget *parent)
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
     List1->hide();
     Combo6 = named(new QComboBox(this), QStringLiteral("Combo6"));
-    setEntries(Combo6, reportYearEntries(QString())); // to the last draw's year when the window loads
+    setFilterEntries(Combo6, reportYearEntries(QString())); // to the last draw's year when the window loads
     Combo9 = named(new QComboBox(this), QStringLiteral("Combo9"));
-    setEntries(Combo9, weekdayEntries());
+    setFilterEntries(Combo9, weekdayEntries());
     Label4[0] = named(new QLabel(QStringLiteral("Months"), this), QStringLiteral("Label4(0)"));
     Label4[1] = named(new QLabel(QStringLiteral("Days"), this), QStringLiteral("Label4(1)"));
     ProgressBar = named(new QProgressBar(this), QStringLiteral("ProgressBar"));
@@ -231,7 +227,7 @@ void PrintWindow::Form_Load()
         Label22->setText(model.draw(count).DrawDate);
         Label21->setText(model.draw(1).DrawDate);
         txtRecNum->setText(QStringLiteral("1"));
-        setEntries(Combo6, reportYearEntries(Label22->text()));
+        setFilterEntries(Combo6, reportYearEntries(Label22->text()));
     } else {
         Label21->clear();
         Label22->clear();
@@ -342,7 +338,7 @@ void PrintWindow::Command2_Click()
     }
     if (!Prompts::okCancel(this,
                            QStringLiteral("Please ensure your printer is turned on, click Ok to continue or Cancel to quit "))) {
-        Prompts::info(this, QStringLiteral("Print cancelled"));
+        Prompts::info(this, kPrintCancelled);
         return;
     }
     // Without a printer the pages can go to a PDF file, as a print dialog's
@@ -351,7 +347,7 @@ void PrintWindow::Command2_Click()
     if (!PrinterInstalled()) {
         if (!Prompts::ask(this, QStringLiteral("No printer is installed. Do you want to print the report to a PDF "
                                                "file instead?"))) {
-            Prompts::info(this, QStringLiteral("Print cancelled"));
+            Prompts::info(this, kPrintCancelled);
             return;
         }
         pdf = Prompts::saveFileName(this, QStringLiteral("Print to PDF file"), suggestedPdfPath(),
@@ -359,7 +355,7 @@ void PrintWindow::Command2_Click()
         if (Prompts::closedDuringQuestion(this))
             return;
         if (pdf.isEmpty()) {
-            Prompts::info(this, QStringLiteral("Print cancelled"));
+            Prompts::info(this, kPrintCancelled);
             return;
         }
         if (!pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -378,7 +374,7 @@ void PrintWindow::Command2_Click()
 QString PrintWindow::suggestedPdfPath() const
 {
     QString name;
-    for (const QChar c : m_title.isEmpty() ? QStringLiteral("Numerast report") : m_title)
+    for (const QChar c : m_title)
         name += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : u' ';
     name = name.simplified();
     if (name.isEmpty())

@@ -5,6 +5,7 @@
 #include "drawdb/DrawModel.h"
 #include "shell/LineBreaks.h"
 #include "shell/SettingsKeys.h"
+#include "ui/reporting/FilterBox.h"
 #include "ui/reporting/SortedLinesModel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/ProgramFont.h"
@@ -23,26 +24,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace nm {
 namespace {
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 {
     return named(new QLabel(text, parent), name);
-}
-
-// Fills a filter box with its entries, each carrying its choice, and shows
-// the one that turns the filter off.
-void setEntries(QComboBox *box, const FilterEntries &entries)
-{
-    box->clear();
-    for (const FilterEntry &entry : entries)
-        box->addItem(entry.text, QVariant::fromValue(entry.choice));
-    const auto every = std::find_if(entries.cbegin(), entries.cend(),
-                                    [](const FilterEntry &entry) { return entry.choice.isEvery(); });
-    box->setCurrentIndex(static_cast<int>(every - entries.cbegin()));
 }
 
 // A filter box: its list to pick from, and text the user may type, compared
@@ -53,7 +40,7 @@ QComboBox *filterBox(QWidget *parent, const QString &name, const FilterEntries &
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    setEntries(box, entries);
+    setFilterEntries(box, entries);
     return box;
 }
 
@@ -254,7 +241,7 @@ void SortedWindow::Form_Load()
     }
     // Every draw, all filters off; then the years from the first draw's.
     SortListDatesSortedWindow();
-    setEntries(Combo4, sortedYearEntries(m_draws.firstDate()));
+    setFilterEntries(Combo4, sortedYearEntries(m_draws.firstDate()));
 }
 
 void SortedWindow::Form_Activate()

@@ -33,6 +33,11 @@ State &state()
     return s;
 }
 
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? defaultTitle() : title;
+}
+
 // Keeps the windows around an open box alive: a deferred deletion of any of
 // them (a window closed, or its frame) waits until the last box over it has
 // gone, and is then asked for again. Windows closed meanwhile are remembered
@@ -129,7 +134,7 @@ Answer showBox(QWidget *parent, const QString &title, const QString &text, Answe
     const QList<QPointer<QObject>> chain = hold.hold(parent);
     Answer answer = fallback;
     if (state().testMode) {
-        state().shown.append(Shown{title.isEmpty() ? defaultTitle() : title, text, noByDefault});
+        state().shown.append(Shown{titleOr(title), text, noByDefault});
         if (testAnswer)
             answer = testAnswer();
         else if (!state().answers.isEmpty())
@@ -141,11 +146,6 @@ Answer showBox(QWidget *parent, const QString &title, const QString &text, Answe
     }
     hold.release(chain);
     return answer;
-}
-
-QString titleOr(const QString &title)
-{
-    return title.isEmpty() ? defaultTitle() : title;
 }
 
 } // namespace
