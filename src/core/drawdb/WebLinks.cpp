@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <functional>
+
 namespace nm::WebLinks {
 namespace {
 
@@ -124,38 +126,35 @@ QString save(const QString &path, const QStringList &entries)
 
 namespace {
 
-// Why the list may not be changed now: another copy of the program holds its
-// lock (and would write between this read and this write).
-QString lockRefusal(const WriteLock &lock, const QString &path)
+// Reads the list as the file holds it now, lets `edit` change it, and writes
+// it back when `edit` says it changed, holding the file's lock throughout so
+// that another copy of the program cannot write between the read and the write.
+LoadResult change(const QString &path, const std::function<bool(QStringList &)> &edit)
 {
-    return lock.refusal(QStringLiteral("the list of web sites %1").arg(QDir::toNativeSeparators(path)));
+    const WriteLock lock(path);
+    if (QString why = lock.refusal(QStringLiteral("the list of web sites %1").arg(QDir::toNativeSeparators(path)));
+        !why.isEmpty())
+        return LoadResult{{}, std::move(why)};
+    LoadResult result = load(path);
+    if (!result.error.isEmpty() || !edit(result.entries))
+        return result;
+    result.error = save(path, result.entries);
+    return result;
 }
 
 } // namespace
 
 LoadResult add(const QString &path, const QString &entry)
 {
-    const WriteLock lock(path);
-    if (QString why = lockRefusal(lock, path); !why.isEmpty())
-        return LoadResult{{}, std::move(why)};
-    LoadResult result = load(path);
-    if (!result.error.isEmpty())
-        return result;
-    result.entries << entry;
-    result.error = save(path, result.entries);
-    return result;
+    return change(path, [&](QStringList &entries) {
+        entries << entry;
+        return true;
+    });
 }
 
 LoadResult remove(const QString &path, const QString &entry)
 {
-    const WriteLock lock(path);
-    if (QString why = lockRefusal(lock, path); !why.isEmpty())
-        return LoadResult{{}, std::move(why)};
-    LoadResult result = load(path);
-    if (!result.error.isEmpty() || !result.entries.removeOne(entry))
-        return result;
-    result.error = save(path, result.entries);
-    return result;
+    return change(path, [&](QStringList &entries) { return entries.removeOne(entry); });
 }
 
 QString entryFor(const QString &name, const QString &address)
