@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 using namespace nm;
@@ -220,11 +222,12 @@ public:
             kill();
     }
     // Starts it holding the write lock of file; true once it holds it.
-    bool hold(const QString &file)
-    {
-        m_process.start(QStringLiteral(NM_OTHER_COPY), {QStringLiteral("hold"), file});
-        return m_process.waitForStarted() && waitFor("held\n");
-    }
+    bool hold(const QString &file) { return run({QStringLiteral("hold"), file}, "held\n"); }
+    // The same with a lock file it made and locked but never filled in.
+    bool holdUnfilled(const QString &file) { return run({QStringLiteral("hold-unfilled"), file}, "held\n"); }
+    // Stops it as a debugger or a suspended session would, and lets it go on.
+    void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
+    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
     // Starts it adding count draws of its own to the database, editing the first after each.
     void add(const QString &database, int tag, int count)
     {
@@ -254,6 +257,11 @@ public:
     std::string output() const { return m_output.toStdString(); }
 
 private:
+    bool run(const QStringList &arguments, const QByteArray &started)
+    {
+        m_process.start(QStringLiteral(NM_OTHER_COPY), arguments);
+        return m_process.waitForStarted() && waitFor(started);
+    }
     bool waitFor(const QByteArray &text)
     {
         while (!m_output.contains(text)) {
@@ -375,6 +383,98 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
     EXPECT_EQ(copy.model.append(drawOf(1)), QString());
     EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
     EXPECT_FALSE(QFile::exists(WriteLock::lockPath(copy.database)));
+}
+
+namespace {
+
+// Something at a database's lock file's place that no copy of the program makes.
+struct InTheWay {
+    const char *name;
+    std::function<bool(const QString &lockFile)> make;
+    const char *is; // how the message names it, after "is "
+};
+
+const InTheWay kInTheWay[] = {
+    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder"},
+    {"DanglingLink",
+     [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
+     "a link to %1.gone, which does not exist"},
+};
+
+class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
+
+} // namespace
+
+TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
+    ASSERT_EQ(copy.model.open(copy.database), QString());
+    const QByteArray before = test::fileBytes(copy.database);
+    const QString lockFile = QDir::toNativeSeparators(WriteLock::lockPath(copy.database));
+    ASSERT_TRUE(GetParam().make(lockFile));
+
+    // Refused at once, under the program's own wait, with what is in the way.
+    const QString expected = QStringLiteral("Nothing was written to the database UK-Shared.dat: its lock file %1, "
+                                            "which keeps two copies of Numerast from writing it at once, is %2, not "
+                                            "the lock of a running copy of Numerast. Remove %1, then try again.")
+                                 .arg(lockFile, QString::fromUtf8(GetParam().is).replace(QStringLiteral("%1"), lockFile));
+    EXPECT_EQ(copy.model.append(drawOf(1)).toStdString(), expected.toStdString());
+    ASSERT_EQ(copy.model.replace(1, drawOf(3)), QString());
+    EXPECT_EQ(copy.model.save().toStdString(), expected.toStdString());
+    EXPECT_EQ(test::fileBytes(copy.database), before);
+    EXPECT_FALSE(copy.model.fileChangedElsewhere());
+    // It is the user's to remove; once gone, the write goes through.
+    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
+    EXPECT_EQ(copy.model.save(), QString());
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, LockFileInTheWay, ::testing::ValuesIn(kInTheWay),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
+    ASSERT_EQ(copy.model.open(copy.database), QString());
+    const QString lockFile = WriteLock::lockPath(copy.database);
+    const ShortLockWait wait;
+
+    // A copy between making its lock and filling it in still holds it.
+    OtherCopy other;
+    ASSERT_TRUE(other.holdUnfilled(copy.database)) << other.output();
+    ASSERT_EQ(test::fileBytes(lockFile), QByteArray());
+    EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
+
+    // Killed there, it leaves the empty lock behind: the next write takes it
+    // over at once, not once it is old.
+    other.kill();
+    ASSERT_TRUE(QFileInfo(lockFile).isFile());
+    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
+    ASSERT_EQ(copy.model.open(copy.database), QString());
+    const QByteArray before = test::fileBytes(copy.database);
+    OtherCopy other;
+    ASSERT_TRUE(other.hold(copy.database)) << other.output();
+    other.pause();
+    {
+        const ShortLockWait wait;
+        EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
+        EXPECT_EQ(test::fileBytes(copy.database), before);
+    }
+    other.resume();
+    other.releaseAfter(0);
+    EXPECT_TRUE(other.endedWell()) << other.output();
+    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
 }
 
 TEST(TwoCopiesAtOnce, EveryDrawEitherAddsIsInTheFile)
