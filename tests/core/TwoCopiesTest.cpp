@@ -179,7 +179,7 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     EXPECT_EQ(test::fileBytes(file), before);
 }
 
-TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
+TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
 {
     test::TempProgramFolder folder;
     const QString dir = folder.path(QStringLiteral("DataBases"));
@@ -190,14 +190,19 @@ TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
             return false;
         return !when.isValid() || f.setFileTime(when, QFileDevice::FileModificationTime);
     };
-    const QStringList stale{QStringLiteral("UK.dat.Ab3xYz"), QStringLiteral("UK.dat.bak.q9W2e1"),
-                            QStringLiteral("UK.dat.k2Lm9P.part"), QStringLiteral("Reports UK.dat.rpt.XYZ123")};
-    const QStringList kept{QStringLiteral("UK.dat.Fr3sh1"),      // written to a moment ago
-                           QStringLiteral("UK.dat.backup"),      // a name the user gave
-                           QStringLiteral("UK.dat.lock"),        // another copy's write lock
-                           QStringLiteral("UK.dat.lock.rmlock"), // and the one taken to remove a stale lock
-                           QStringLiteral("notes.Ab3xYz"),       // not named after one of the program's files
-                           QStringLiteral("UK.dat.Ab3xYz.old"), QStringLiteral("UK.dat.Ab3x")};
+    const QString marker = TemporaryCopy::marker();
+    const QStringList stale{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
+                            QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
+                            QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123")};
+    const QStringList kept{QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1"), // written to a moment ago
+                           QStringLiteral("UK.dat.Ab3xYz"),       // names earlier versions used, the user's too
+                           QStringLiteral("UK.dat.k2Lm9P.part"),
+                           QStringLiteral("UK.dat.Backup"),       // names the user gave
+                           QStringLiteral("notes.rpt.Draft2"),
+                           QStringLiteral("UK.dat.lock"),         // another copy's write lock
+                           QStringLiteral("UK.dat.lock.rmlock"),  // and the one taken to remove a stale lock
+                           QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
+                           QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
     for (const QString &name : stale)
         ASSERT_TRUE(make(name, old)) << name.toStdString();
     for (const QString &name : kept)

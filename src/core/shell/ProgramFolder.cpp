@@ -1,8 +1,11 @@
 #include "shell/ProgramFolder.h"
 
+#include "shell/TextFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace nm::ProgramFolder {
@@ -79,6 +82,19 @@ QString reportsDir() { return subfolder(QStringLiteral("Reports")); }
 QString wheelsDir() { return subfolder(QStringLiteral("wheels")); }
 QString pluginsDir() { return subfolder(QStringLiteral("Plugins")); }
 QString webSitesFile() { return subfolder(QStringLiteral("WebSites.txt")); }
+
+bool isOwnFolder(const QString &folder)
+{
+    const QString wanted = QFileInfo(folder).canonicalFilePath();
+    if (wanted.isEmpty())
+        return false;
+    const QString own[] = {root(), databasesDir(), reportsDir(), wheelsDir(), pluginsDir(),
+                           QFileInfo(settingsFilePath()).absolutePath()};
+    for (const QString &path : own)
+        if (QFileInfo(path).canonicalFilePath() == wanted)
+            return true;
+    return false;
+}
 
 QString databasePath(const QString &fileName)
 {

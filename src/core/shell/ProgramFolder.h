@@ -25,6 +25,10 @@ QString wheelsDir();    // "wheels"
 QString pluginsDir();   // "Plugins"
 QString webSitesFile(); // "WebSites.txt"
 
+// True when folder is the program folder, one of its subfolders above or
+// the settings file's folder: the folders that hold only the program's files.
+bool isOwnFolder(const QString &folder);
+
 // A file inside a folder, found without regard to case; the given spelling when absent.
 QString fileIn(const QString &folder, const QString &name);
 QString databasePath(const QString &fileName);
