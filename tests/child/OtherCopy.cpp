@@ -11,6 +11,7 @@
 #include "DrawFileBuilder.h"
 
 #include "drawdb/DrawModel.h"
+#include "shell/ProgramFolder.h"
 #include "shell/WriteLock.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,18 @@ int holdUnfilled(const QString &file)
     ::close(fd);
     std::printf("released\n");
     return 0;
+}
+
+int start(const QString &folder)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    ProgramFolder::setRoot(folder);
+    const QString error = ProgramFolder::ensureLayout();
+    std::printf("%s\n", error.isEmpty() ? "started" : qPrintable(error));
+    return error.isEmpty() ? 0 : 1;
 }
 
 // Makes one change again until it is written: after a refusal because the
@@ -131,8 +144,10 @@ int main(int argc, char *argv[])
         return hold(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("hold-unfilled"))
         return holdUnfilled(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("start"))
+        return start(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("add"))
         return add(args[2], args[3].toInt(), args[4].toInt());
-    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | add <database> <tag> <count>\n");
+    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | start <folder> | add <database> <tag> <count>\n");
     return 64;
 }

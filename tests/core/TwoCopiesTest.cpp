@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -230,6 +231,13 @@ public:
     bool hold(const QString &file) { return run({QStringLiteral("hold"), file}, "held\n"); }
     // The same with a lock file it made and locked but never filled in.
     bool holdUnfilled(const QString &file) { return run({QStringLiteral("hold-unfilled"), file}, "held\n"); }
+    // Starts it as the program starts on folder; true once it waits for go().
+    bool startOn(const QString &folder) { return run({QStringLiteral("start"), folder}, "ready\n"); }
+    void go()
+    {
+        m_process.write("go\n");
+        m_process.waitForBytesWritten();
+    }
     // Stops it as a debugger or a suspended session would, and lets it go on.
     void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
     void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
@@ -480,6 +488,32 @@ TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
     other.releaseAfter(0);
     EXPECT_TRUE(other.endedWell()) << other.output();
     EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+}
+
+TEST(TwoCopiesAtOnce, FirstStartsOnANewFolderBothStartAndEveryShippedFileIsWhole)
+{
+    const QStringList shipped{QStringLiteral("Plugins/Plugins.txt"), QStringLiteral("wheels/wheels.ini"),
+                              QStringLiteral("Numerast.html")};
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTemporaryDir parent;
+        ASSERT_TRUE(parent.isValid());
+        const QString folder = parent.filePath(QStringLiteral("Numerast"));
+        OtherCopy a, b;
+        ASSERT_TRUE(a.startOn(folder)) << a.output();
+        ASSERT_TRUE(b.startOn(folder)) << b.output();
+        a.go();
+        b.go();
+        ASSERT_TRUE(a.endedWell()) << "attempt " << attempt << ": " << a.output();
+        ASSERT_TRUE(b.endedWell()) << "attempt " << attempt << ": " << b.output();
+        for (const QString &file : shipped)
+            EXPECT_EQ(test::fileBytes(folder + u'/' + file),
+                      test::fileBytes(QStringLiteral(":/shipped/") + QFileInfo(file).fileName()))
+                << "attempt " << attempt << ": " << file.toStdString();
+        // Nothing but the shipped files: no temporary copy is left behind.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Numerast.html")});
+        EXPECT_EQ(QDir(folder + QStringLiteral("/wheels")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("wheels.ini")});
+    }
 }
 
 TEST(TwoCopiesAtOnce, EveryDrawEitherAddsIsInTheFile)

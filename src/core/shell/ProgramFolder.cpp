@@ -120,9 +120,11 @@ QString ensureLayout()
         const QString target = fileIn(folder, QString::fromLatin1(s.name));
         if (QFile::exists(target))
             continue;
-        if (!QFile::copy(QString::fromLatin1(s.resource), target))
-            return QStringLiteral("The file %1 could not be created.").arg(target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile shipped(QString::fromLatin1(s.resource));
+        if (!shipped.open(QIODevice::ReadOnly))
+            return QStringLiteral("The file %1 could not be created: %2").arg(target, shipped.errorString());
+        if (const QString error = WriteNewFile(target, shipped.readAll()); !error.isEmpty())
+            return error;
     }
     return {};
 }

@@ -34,7 +34,9 @@ QString fileIn(const QString &folder, const QString &name);
 QString databasePath(const QString &fileName);
 
 // Creates the folders that are missing and copies in the shipped files that
-// are not there yet. Returns an error text, empty on success.
+// are not there yet. Another copy of the program starting at the same moment
+// may put a shipped file there first: that one is kept, and is no failure.
+// Returns an error text, empty on success.
 QString ensureLayout();
 
 } // namespace ProgramFolder
