@@ -307,6 +307,16 @@ struct ThisCopy {
     QString database = folder.path(QStringLiteral("DataBases/UK-Shared.dat"));
     QString webSites = folder.path(QStringLiteral("WebSites.txt"));
     DrawModel model;
+
+    // The database written with three draws and opened in the model.
+    ::testing::AssertionResult openThreeDraws()
+    {
+        if (!test::writeDrawFile(database, test::syntheticDraws(3)))
+            return ::testing::AssertionFailure() << "the database could not be written";
+        if (const QString error = model.open(database); !error.isEmpty())
+            return ::testing::AssertionFailure() << error.toStdString();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 const QString kApp = QStringLiteral("Quorvale"), kSection = QStringLiteral("Data");
@@ -350,8 +360,7 @@ class AnotherCopyWriting : public ::testing::TestWithParam<LockedWrite> {};
 TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     ASSERT_EQ(WebLinks::save(copy.webSites, {QStringLiteral("A(http://a.example)")}), QString());
     ASSERT_TRUE(copy.folder.settings().set(kApp, kSection, QStringLiteral("Start"), QStringLiteral("1")));
     const QString file = GetParam().file ? copy.*GetParam().file : copy.folder.settings().filePath();
@@ -382,8 +391,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFileOfTwoCopies, AnotherCopyWriting, ::testing::Va
 TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     OtherCopy other;
     ASSERT_TRUE(other.hold(copy.database)) << other.output();
     EXPECT_EQ(DatabaseFiles::list(), QStringList{QStringLiteral("UK-Shared.dat")});
@@ -421,8 +429,7 @@ class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
 TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     const QByteArray before = test::fileBytes(copy.database);
     const QString lockFile = QDir::toNativeSeparators(WriteLock::lockPath(copy.database));
     ASSERT_TRUE(GetParam().make(lockFile));
@@ -450,8 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Database, LockFileInTheWay, ::testing::ValuesIn(kInTheW
 TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     const QString lockFile = WriteLock::lockPath(copy.database);
     const ShortLockWait wait;
 
@@ -473,8 +479,7 @@ TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
 TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     const QByteArray before = test::fileBytes(copy.database);
     OtherCopy other;
     ASSERT_TRUE(other.hold(copy.database)) << other.output();
