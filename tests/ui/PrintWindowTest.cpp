@@ -99,25 +99,35 @@ private Q_SLOTS:
         QCOMPARE(w->txtRecNum->text(), QStringLiteral("0"));
     }
 
+    // Until a date order is stored, activation leaves the options and the
+    // design caption as they are; once one is, a database whose name begins
+    // with "UK" reads day-first and any other month-first, and the caption
+    // names the database. A change of option stores it as a click does.
     void activationFollowsTheDateOrderSetting_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("usBefore"); // "US" chosen before activation (which stores "True")
         QTest::addColumn<QString>("database");
         QTest::addColumn<bool>("us");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("after");
-        // The date order and the caption come from the database name even
-        // before the setting was ever stored.
-        QTest::newRow("never saved") << "" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
-        QTest::newRow("never saved, UK") << "" << "UK-National-Lottery.dat" << false
-                                         << "Reports UK-National-Lottery.dat" << "";
-        QTest::newRow("UK database") << "True" << "UK-National-Lottery.dat" << false
+        QTest::newRow("never saved, US") << "" << false << "US-Powerball.dat" << false << "DERe3 Reports Window" << "";
+        QTest::newRow("never saved, UK") << "" << false << "UK-National-Lottery.dat" << false << "DERe3 Reports Window"
+                                         << "";
+        QTest::newRow("UK database") << "True" << false << "UK-National-Lottery.dat" << false
                                      << "Reports UK-National-Lottery.dat" << "True";
-        QTest::newRow("other database") << "False" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
+        QTest::newRow("UK database, US chosen") << "True" << true << "UK-National-Lottery.dat" << false
+                                                << "Reports UK-National-Lottery.dat" << "False";
+        QTest::newRow("US database") << "False" << false << "US-Powerball.dat" << true << "Reports US-Powerball.dat"
+                                     << "True";
+        QTest::newRow("other database") << "False" << false << "Euro-Millions.dat" << true
+                                        << "Reports Euro-Millions.dat" << "True";
+        QTest::newRow("lower-case uk") << "False" << false << "uk-lotto.dat" << true << "Reports uk-lotto.dat" << "True";
     }
     void activationFollowsTheDateOrderSetting()
     {
         QFETCH(QString, stored);
+        QFETCH(bool, usBefore);
         QFETCH(QString, database);
         QFETCH(bool, us);
         QFETCH(QString, caption);
@@ -129,9 +139,12 @@ private Q_SLOTS:
         frmMain frame;
         frame.show();
         PrintWindow *w = frame.childWindow<PrintWindow>();
+        if (usBefore)
+            w->Option3->click();
         frame.showChild(w);
         QTRY_COMPARE(frame.Label3->backColour(), colourFromBgr(0xE0E0E0));
         QCOMPARE(w->Option3->isChecked(), us);
+        QCOMPARE(w->Option5->isChecked(), !us);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(readSetting(keys::UsOrUKdateChec), after);
     }
@@ -301,6 +314,7 @@ private Q_SLOTS:
     void generateReportShowsAndSavesTheReport()
     {
         test::DrawDatabase db(threeDraws());
+        writeSetting(keys::UsOrUKdateChec, QStringLiteral("False")); // the caption names the database
         QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();

@@ -239,8 +239,10 @@ void PrintWindow::Form_Activate()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(0, 0);
-    // Caption and date order follow the database's name, whether or not the
-    // date-order setting was ever stored.
+    // Once a date order has been stored, the options and the caption follow
+    // the database's name; until then both stay as they are.
+    if (m_registry->settings().read(keys::UsOrUKdateChec).isEmpty())
+        return;
     const QString name = m_registry->settings().read(keys::DataBaseName);
     setDateOrder(databaseDateOrder(name));
     setWindowTitle(reportCaption(name));
