@@ -278,6 +278,56 @@ private Q_SLOTS:
         QCOMPARE(text.section(u'\n', 0, 0).trimmed(), firstLine);
     }
 
+    // The monthly and daily report of the real history on paper: each line
+    // of the report is one line of the page, its columns as in the window,
+    // never wrapped into the next line's figures.
+    void printedReportKeepsEachLineWhole()
+    {
+        if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read");
+        test::DrawDatabase db(test::ukLottoHistory());
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 30000);
+        const QString report = w->reportText();
+        QVERIFY(report.contains(QStringLiteral("\tSix least common ")));
+
+        const QString pdf = db.fx.folder().path(QStringLiteral("report.pdf"));
+        printToFile(w, pdf);
+        QCOMPARE(printedLines(pdftotext, pdf), nonBlankLines(report.split(QStringLiteral("\r\n"))));
+    }
+
+    // A line too wide even for the smallest type across the page is cut at
+    // the margin; it takes no second line.
+    void aLineTooWideForAnyPageIsCut()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read");
+        test::UiFixture fx;
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        QString wide;
+        for (int i = 0; i < 200; ++i)
+            wide += QStringLiteral("%1 ").arg(i, 3, 10, QLatin1Char('0'));
+        wide = wide.trimmed();
+        w->setReportText(QStringLiteral("First line\r\n") + wide + QStringLiteral("\r\nLast line\r\n"));
+
+        const QString pdf = fx.folder().path(QStringLiteral("report.pdf"));
+        printToFile(w, pdf);
+        const QStringList lines = printedLines(pdftotext, pdf);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("First line"));
+        QVERIFY2(lines[1].size() > 100 && lines[1].size() < wide.size() && wide.startsWith(lines[1]),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], QStringLiteral("Last line"));
+    }
+
     void printFailureIsReported()
     {
         test::UiFixture fx;
@@ -517,6 +567,38 @@ private:
     {
         auto *combo = named<QComboBox>(w, box);
         combo->setCurrentIndex(combo->findText(item));
+    }
+    // Prints the report through "Print Report" into a PDF file standing in
+    // for the printer.
+    static void printToFile(PrintWindow *w, const QString &pdf)
+    {
+        setPrintToFile(pdf);
+        Prompts::setNextAnswer(Prompts::Answer::Ok);
+        w->MnuPrint->trigger();
+        setPrintToFile({});
+        QCOMPARE(Prompts::shown().size(), 1); // the printer prompt, no error
+    }
+    // The lines with their runs of blanks and tabs made one blank, blank
+    // lines left out: how text laid out in columns compares with the same
+    // text on the page.
+    static QStringList nonBlankLines(const QStringList &lines)
+    {
+        QStringList out;
+        for (const QString &line : lines)
+            if (const QString simple = line.simplified(); !simple.isEmpty())
+                out << simple;
+        return out;
+    }
+    // The lines of a PDF file as pdftotext lays them out on its pages, with
+    // the typeface's ligatures ("fi") read as their letters.
+    static QStringList printedLines(const QString &pdftotext, const QString &pdf)
+    {
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+            return {QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(reader.readAllStandardError())};
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        return nonBlankLines(text.split(u'\n'));
     }
     static QVector<DrawRecord> threeDraws()
     {

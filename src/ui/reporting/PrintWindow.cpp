@@ -365,12 +365,25 @@ void PrintWindow::Command2_Click()
     }
     Picture2->show();
     Picture2->repaint();
-    const QString error = pdf.isEmpty() ? PrintText(text, m_title) : PrintTextToPdf(text, pdf, m_title);
+    const PrintLook look = printLook();
+    const QString error = pdf.isEmpty() ? PrintText(text, m_title, look) : PrintTextToPdf(text, pdf, m_title, look);
     Picture2->hide();
     if (!error.isEmpty())
         Prompts::warning(this, error);
     else if (!pdf.isEmpty())
         Prompts::info(this, QStringLiteral("The report has been printed to the file ") + QDir::toNativeSeparators(pdf));
+}
+
+PrintLook PrintWindow::printLook() const
+{
+    // The tab stops are pixels on the screen; on paper they keep their
+    // distance to the type size.
+    const QFont font = Text1[1]->font();
+    PrintLook look;
+    look.fontFamily = font.family();
+    look.pointSize = font.pointSizeF();
+    look.tabStopPoints = Text1[1]->tabStopDistance() * 72.0 / Text1[1]->logicalDpiX();
+    return look;
 }
 
 QString PrintWindow::suggestedPdfPath() const
