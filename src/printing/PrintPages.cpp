@@ -113,6 +113,18 @@ private:
     std::vector<Line> m_lines;
 };
 
+// A look without a type size or tab stops (a font sized in pixels, say)
+// takes the standard one's, the tab stops in proportion to the type.
+PrintLook usable(PrintLook look)
+{
+    const PrintLook standard;
+    if (!(look.pointSize > 0))
+        look.pointSize = standard.pointSize;
+    if (!(look.tabStopPoints > 0))
+        look.tabStopPoints = standard.tabStopPoints * look.pointSize / standard.pointSize;
+    return look;
+}
+
 qreal printableWidth(const QPrinter &printer)
 {
     return printer.pageLayout().paintRectPixels(printer.resolution()).width();
@@ -156,7 +168,7 @@ void printPages(const PrintJob &job, QString *error)
     QStringList lines = job.lines.split(u'\n');
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast(); // the end of the last line
-    const std::unique_ptr<SetLines> set = fitLines(lines, job.look, &printer);
+    const std::unique_ptr<SetLines> set = fitLines(lines, usable(job.look), &printer);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
