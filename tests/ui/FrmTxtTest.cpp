@@ -346,7 +346,7 @@ private Q_SLOTS:
         QTest::newRow("pool not a number") << "Letters ] 8 pool" << "abc" << "1,2,3,4,5,6" << ""
                                            << "its pool \"abc\" is not a number from 1 to 20.";
         QTest::newRow("tickets below 0") << "Minus ] 8 pool" << "8" << "1,2,3,4,5,6" << "-2"
-                                         << "its ticket count \"-2\" is not a number from 1 to 255.";
+                                         << "its ticket count \"-2\" is not a number from 0 to 255.";
     }
     void aDownloadedFileThatCannotFitTheBoxesIsRefused()
     {
