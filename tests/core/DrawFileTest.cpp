@@ -142,6 +142,20 @@ class DrawModelTest : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;
     QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+
+    // Opens a database of the example draw once for each of these days.
+    void openWithDays(const QStringList &days)
+    {
+        QVector<DrawRecord> draws;
+        for (const QString &day : days) {
+            DrawRecord r = example();
+            r.DrawDay = day;
+            draws << r;
+        }
+        ASSERT_TRUE(test::writeDrawFile(path, draws));
+        ASSERT_TRUE(drawModel().open(path).isEmpty());
+        ASSERT_EQ(drawModel().count(), days.size());
+    }
 };
 
 TEST_F(DrawModelTest, AppendToEmptyFileWritesOneRecordAtPositionOne)
@@ -284,15 +298,7 @@ TEST_F(DrawModelTest, WeekdayFollowsTheDayFiltersRuleThroughEveryChange)
                 return w;
         return kNoWeekday;
     };
-    QVector<DrawRecord> draws;
-    for (const QString &day : days) {
-        DrawRecord r = example();
-        r.DrawDay = day;
-        draws << r;
-    }
-    ASSERT_TRUE(test::writeDrawFile(path, draws));
-    ASSERT_TRUE(drawModel().open(path).isEmpty());
-    ASSERT_EQ(drawModel().count(), days.size());
+    ASSERT_NO_FATAL_FAILURE(openWithDays(days));
     for (int k = 1; k <= drawModel().count(); ++k)
         EXPECT_EQ(drawModel().weekday(k), ruled(days[k - 1])) << days[k - 1].toStdString();
     EXPECT_EQ(drawModel().weekday(1), 0);
@@ -314,15 +320,7 @@ TEST_F(DrawModelTest, DayPrefixIsTheWeekdaysFirstTwoCharacters)
 {
     const QStringList days{QStringLiteral("Sat"), QStringLiteral("We"), QStringLiteral("T"), QString(),
                            QStringLiteral("Thursday"), QStringLiteral("D\u00e9c")};
-    QVector<DrawRecord> draws;
-    for (const QString &day : days) {
-        DrawRecord r = example();
-        r.DrawDay = day;
-        draws << r;
-    }
-    ASSERT_TRUE(test::writeDrawFile(path, draws));
-    ASSERT_TRUE(drawModel().open(path).isEmpty());
-    ASSERT_EQ(drawModel().count(), days.size());
+    ASSERT_NO_FATAL_FAILURE(openWithDays(days));
     for (int k = 1; k <= drawModel().count(); ++k)
         EXPECT_EQ(drawModel().dayPrefix(k), days[k - 1].left(2)) << k;
 }

@@ -33,6 +33,28 @@ frmMain *theFrame()
             return f;
     return nullptr;
 }
+
+// The frame shown and active with its main window, which becomes active;
+// null when it does not.
+MainWindow *activeMainWindow(frmMain &frame)
+{
+    if (!test::showActive(frame))
+        return nullptr;
+    frame.MDIForm_Load();
+    MainWindow *main = frame.mainWindow(false);
+    if (!main || !QTest::qWaitFor([main] { return main->isActiveWindow(); }))
+        return nullptr;
+    return main;
+}
+
+// One Tab as the window system sends it: the release goes to the control
+// that has the focus by then.
+void pressTab(QWidget *main)
+{
+    QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+    QTest::keyPress(from, Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : from, Qt::Key_Tab);
+}
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -99,22 +121,12 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(40));
         frmMain frame;
-        QVERIFY(test::showActive(frame));
-        frame.MDIForm_Load();
-        MainWindow *main = frame.mainWindow(false);
+        MainWindow *main = activeMainWindow(frame);
         QVERIFY(main);
-        QTRY_VERIFY(main->isActiveWindow());
         ClickLabel *scan = test::ui(main).CmdScan;
         QVERIFY(scan);
-        int tabs = 0;
-        while (QApplication::focusWidget() != scan && tabs < 200) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-            // As the window system sends them: the release goes to the
-            // control that has the focus by then.
-            QTest::keyPress(from, Qt::Key_Tab);
-            QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : from, Qt::Key_Tab);
-            ++tabs;
-        }
+        for (int tabs = 0; QApplication::focusWidget() != scan && tabs < 200; ++tabs)
+            pressTab(main);
         QVERIFY2(QApplication::focusWidget() == scan, "Tab never reached Scan");
         QVERIFY(scan->hasFocus());
         QTest::keyClick(scan, Qt::Key_Return);
@@ -131,17 +143,12 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(40));
         frmMain frame;
-        QVERIFY(test::showActive(frame));
-        frame.MDIForm_Load();
-        MainWindow *main = frame.mainWindow(false);
+        MainWindow *main = activeMainWindow(frame);
         QVERIFY(main);
-        QTRY_VERIFY(main->isActiveWindow());
         QList<QWidget *> stops;
         QStringList tiny;
         for (int tabs = 0; tabs < 300; ++tabs) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-            QTest::keyPress(from, Qt::Key_Tab);
-            QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : from, Qt::Key_Tab);
+            pressTab(main);
             QWidget *at = QApplication::focusWidget();
             if (!at || stops.contains(at))
                 break; // round once
