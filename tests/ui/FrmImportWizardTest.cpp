@@ -289,6 +289,21 @@ private Q_SLOTS:
         QTRY_VERIFY(m_wizard.isNull());
     }
 
+    // A file whose lines end in CR alone is read line by line (long enough
+    // to have been taken as one line of more than 500 characters).
+    void aFileWithCrOnlyLineEndsIsRead()
+    {
+        QByteArray bytes;
+        for (int day = 1; day <= 30; ++day)
+            bytes += QByteArray::number(day) + "/1/2004,10,20,30,40,41,42,9\r";
+        wizard()->openFile(writeSource(QStringLiteral("mac.csv"), bytes), QStringLiteral("mac.csv"));
+        QCOMPARE(shownTexts(), QStringList{});
+        const QStringList lines = wizard()->loadedLines();
+        QCOMPARE(lines.size(), 30);
+        QCOMPARE(lines.first(), QStringLiteral("1/1/2004 10 20 30 40 41 42 09 "));
+        QCOMPARE(lines.last(), QStringLiteral("30/1/2004 10 20 30 40 41 42 09 "));
+    }
+
     void aMissingFileReadsNothing()
     {
         wizard()->openFile(m_fx->folder().path(QStringLiteral("gone.csv")), QStringLiteral("gone.csv"));
