@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -36,6 +37,25 @@ QString expandAppPath(const QString &location, const QString &programFolder)
         from = at + programFolder.size();
     }
     return out;
+}
+
+QString resolvePluginLocation(const QString &location, const QString &programFolder)
+{
+    const QString expanded = expandAppPath(location, programFolder);
+    QString path = expanded.trimmed();
+    if (path.isEmpty())
+        return expanded;
+    // A web address (or a mail link) is opened as it stands.
+    const QUrl url(path, QUrl::StrictMode);
+    if (url.isValid() && url.scheme().size() > 1)
+        return expanded;
+    // Lists written on Windows separate folders with "\".
+    path.replace(u'\\', u'/');
+    if (QDir::isAbsolutePath(path))
+        return expanded;
+    // Taken as it stood, it would name a file in whatever folder the program
+    // was started from.
+    return QDir(programFolder).filePath(path);
 }
 
 namespace {
@@ -101,7 +121,7 @@ QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &progr
     QList<PluginEntry> out;
     for (Found &f : found)
         if (f.section)
-            out << PluginEntry{f.entry.name, expandAppPath(f.entry.location, programFolder)};
+            out << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder)};
     return out;
 }
 
