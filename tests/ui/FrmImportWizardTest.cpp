@@ -3,6 +3,7 @@
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "NamedPipe.h"
 #include "TestPaths.h"
 
 #include "drawdb/DrawFile.h"
@@ -302,6 +303,21 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 30);
         QCOMPARE(lines.first(), QStringLiteral("1/1/2004 10 20 30 40 41 42 09 "));
         QCOMPARE(lines.last(), QStringLiteral("30/1/2004 10 20 30 40 41 42 09 "));
+    }
+
+    // A named pipe is refused unopened: opened, it would wait for a writer.
+    void aNamedPipeIsRefusedWithoutWaiting()
+    {
+        test::NamedPipe pipe(m_fx->folder().path(QStringLiteral("draws.csv")));
+        if (!pipe.made())
+            QSKIP("no named pipe can be made here");
+        wizard()->openFile(pipe.path(), QStringLiteral("draws.csv"));
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("The file %1 could not be read: it is a named pipe (FIFO), "
+                                                          "not a regular file")
+                                               .arg(QDir::toNativeSeparators(pipe.path()))});
+        QVERIFY(!pipe.readerWaited());
+        QVERIFY(wizard()->loadedLines().isEmpty());
+        QCOMPARE(wizard()->currentStep(), 0);
     }
 
     void aMissingFileReadsNothing()

@@ -1,5 +1,8 @@
 #include "support/UiFixture.h"
 
+#include "NamedPipe.h"
+
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
@@ -102,6 +105,29 @@ private Q_SLOTS:
         QCOMPARE(readSetting(keys::AppPath), fx.folder().root());
         closeFrame();
         QVERIFY(!QFile::exists(db + QStringLiteral(".bak")));
+    }
+
+    // "Enter" with a named pipe as the database: a message, and the frame
+    // opens without waiting on the pipe.
+    void aDatabaseThatIsANamedPipeIsRefusedWithoutWaiting()
+    {
+        test::UiFixture fx;
+        test::NamedPipe pipe(ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat")));
+        if (!pipe.made())
+            QSKIP("no named pipe can be made here");
+        auto *splash = new frmSplash;
+        splash->Form_Load();
+        QPointer<frmSplash> guard(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(theFrame());
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The database %1 could not be opened: it is a named pipe (FIFO), not a regular file.\n"
+                                "The database was not changed.")
+                     .arg(pipe.path()));
+        QVERIFY(!pipe.readerWaited());
+        closeFrame();
     }
 
     void splashSwitchedOffGoesStraightToTheFrame()

@@ -2,6 +2,7 @@
 
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
+#include "shell/RegularFile.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 
@@ -142,8 +143,14 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
         const QFileInfo fi(path);
         path = ProgramFolder::fileIn(fi.absolutePath(), fi.fileName());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (const QString why = notRegularFile(path); !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The plug-in list %1 could not be read: %2. The Plugins menu lists no programs.")
+                         .arg(QDir::toNativeSeparators(path), why);
+        return {};
+    }
+    QFile file;
+    if (!openRegularFile(path, file).isEmpty())
         return {};
     if (file.size() > kMaxPluginListBytes) {
         if (error)

@@ -1,6 +1,7 @@
 #include "shell/TextFiles.h"
 
 #include "shell/LineBreaks.h"
+#include "shell/RegularFile.h"
 #include "shell/Win1252.h"
 
 #include <QDir>
@@ -151,9 +152,9 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
 
 QString ReadFileBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), why);
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
