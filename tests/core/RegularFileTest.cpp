@@ -10,6 +10,7 @@
 #include "reporting/ReportFiles.h"
 #include "shell/PluginList.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SettingsStore.h"
 #include "shell/TextFiles.h"
 #include "wheelgen/WheelFile.h"
 
@@ -48,6 +49,7 @@ const Reader kReaders[] = {
          readPluginList(path, ProgramFolder::root(), &error);
          return error;
      }},
+    {"Settings", "settings.ini", [](const QString &path) { return SettingsStore(path).startMessage(); }},
     {"WebSites", "WebSites.txt", [](const QString &path) { return WebLinks::load(path).error; }},
     {"TextFile", "Reports/list.txt",
      [](const QString &path) {
