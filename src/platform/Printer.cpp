@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryFile>
 
 namespace nm {
 namespace {
@@ -101,16 +102,21 @@ QString PrintText(const QString &text, const QString &jobName, const PrintLook &
 
 QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QString &jobName, const PrintLook &look)
 {
-    const QString part = pdfPath + QStringLiteral(".part");
-    QFile::remove(part);
-    QString error = printPages(text, jobName, look, {}, part);
+    // The pages go first into a file of the program's own in the system's
+    // temporary folder, never beside the PDF: that folder is the user's, and
+    // nothing in it but the PDF itself is written or removed.
+    QTemporaryFile part(QDir(QDir::tempPath()).filePath(QStringLiteral("numerast-print-XXXXXX.pdf")));
+    if (!part.open())
+        return QStringLiteral("The PDF file %1 was not written: no temporary file could be made (%2).")
+            .arg(pdfPath, part.errorString());
+    part.close();
+    QString error = printPages(text, jobName, look, {}, part.fileName());
     // The pages are checked before they replace the file, which is then
     // written as every file of the program is: whole, or not at all.
     QByteArray pages;
     if (error.isEmpty()
-        && (!ReadFileBytes(part, &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
+        && (!ReadFileBytes(part.fileName(), &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
         error = QStringLiteral("The PDF file %1 was not written whole.").arg(pdfPath);
-    QFile::remove(part);
     if (error.isEmpty())
         error = WriteFileBytes(pdfPath, pages);
     return error;
