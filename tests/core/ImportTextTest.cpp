@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"01/02/2004 05 12 23 ", "01/03/2004 06 13 24 "}},
         LinesCase{"PipeWithoutDelimiter", "01/02/2004|5|12\r\n01/03/2004|6\r\n", QChar(u' '),
                   {"01/02/2004|5|12 ", "01/03/2004|6 "}},
-        LinesCase{"PoundAndSymbolsDropped", "\xa3" "5 [6] {7} $8\r\n", QChar(), {"05 06 07 08 "}}),
+        LinesCase{"PoundAndSymbolsDropped", "\xa3" "5 [6] {7} $8\r\n", QChar(), {"05 06 07 08 "}},
+        // A file without LF ends its lines in CR alone; beside a LF a lone CR stays in its line.
+        LinesCase{"CrOnlyLineEnds", "Results\r03/01/04 1 2\r10/01/04 3 4\r", QChar(), {"", "03/01/04 01 02 ", "10/01/04 03 04 "}},
+        LinesCase{"LoneCrBesideLfStaysInItsLine", "1\r2\n3\n", QChar(), {"1\r2 ", "03 "}}),
     [](const testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
 
 TEST(ImportText, EmptyFileCannotBeSplit)
@@ -74,11 +77,15 @@ TEST(ImportText, OneLineWithoutLineEndCannotBeSplit)
     EXPECT_EQ(ImportTextFile(QByteArray("03/01/04 1 2 3 4 5 6")).outcome, ImportTextResult::Outcome::CannotSplit);
 }
 
-TEST(ImportText, CarriageReturnsAloneCannotBeDeciphered)
+TEST(ImportText, CrOnlyLineEndsGiveTheSecondLineAsHint)
 {
-    const ImportTextResult r = ImportTextFile(QByteArray("Results\r03/01/04 1 2\r10/01/04 3 4\r"));
+    EXPECT_EQ(ImportTextFile(QByteArray("Results\r03/01/04 1 2\r10/01/04 3 4\r")).nameHint, q("03/01/04- 1- 2"));
+}
+
+TEST(ImportText, TextWithoutAnyLineEndCannotBeDeciphered)
+{
+    const ImportTextResult r = ImportTextFile(QByteArray("Results=03/01/04 1 2"));
     EXPECT_EQ(r.outcome, ImportTextResult::Outcome::CannotDecipher);
-    EXPECT_EQ(r.nameHint, q("03/01/04- 1- 2"));
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_TRUE(importTextMessage(r.outcome).startsWith(q("Sorry Numerast can not decipher the contents")));
 }
@@ -204,7 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"SecondLineTooLongWithoutEnd", "1\n" + QByteArray(501, ' '), "Line 2 of the file"},
                     SourceCase{"MostLines", repeated("1 2\r\n", 32767) + "1 2", ""},
                     SourceCase{"TooManyLines", repeated("1 2\r\n", 32768) + "1 2", "more than 32768 lines"},
-                    SourceCase{"TooManyEmptyLines", repeated("\n", 40000), "more than 32768 lines"}),
+                    SourceCase{"TooManyEmptyLines", repeated("\n", 40000), "more than 32768 lines"},
+                    // Without a LF each CR ends a line; once a LF comes, the lone CRs before it did not.
+                    SourceCase{"CrOnlyLines", repeated("01/02/2004 5 12 23 34 41 45 7\r", 1000), ""},
+                    SourceCase{"CrOnlyLineTooLong", "1\r" + QByteArray(501, '1') + "\r", "Line 2 of the file"},
+                    SourceCase{"CrOnlyTooManyLines", repeated("1\r", 32768) + "1", "more than 32768 lines"},
+                    SourceCase{"LoneCrsJoinTheirLineOnceALfComes", "1\r" + QByteArray(499, '2') + "\r3\n",
+                               "Line 1 of the file"}),
     [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
 
 namespace {

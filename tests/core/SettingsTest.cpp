@@ -1,8 +1,11 @@
+#include "FileBytes.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DatabaseSettings.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsStore.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
 
@@ -139,4 +142,67 @@ TEST(ProgramFolder, FirstStartShipsTheHelpDocument)
     const QByteArray page = f.readAll();
     EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(page.contains("Database window"));
+}
+
+namespace {
+
+void writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(SettingsStore, AFileLongerThanTheLimitIsLeftAsItIsAndChangesLastThisRun)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.settings().filePath();
+    const QByteArray keys = "[Quorvale\\Data]\nDataBaseName=Other.dat\n";
+    for (const qint64 size : {SettingsStore::kMaxFileBytes, SettingsStore::kMaxFileBytes + 1}) {
+        // Keys a read would take, then a value that fills the file to the size.
+        const QByteArray bytes = keys + "Filler=" + QByteArray(size - keys.size() - 8, 'x') + "\n";
+        ASSERT_EQ(bytes.size(), size);
+        writeFileBytes(path, bytes);
+        SettingsStore store(path);
+        const bool tooLong = size > SettingsStore::kMaxFileBytes;
+        EXPECT_EQ(store.keptForThisRunOnly(), tooLong) << size;
+        EXPECT_EQ(store.get(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName")),
+                  tooLong ? QString() : QStringLiteral("Other.dat"));
+        if (!tooLong) {
+            EXPECT_EQ(store.startMessage(), QString());
+            continue;
+        }
+        EXPECT_EQ(store.startMessage(),
+                  QStringLiteral("The settings file %1 is 262145 bytes long; a settings file may be at most 262144 "
+                                 "bytes (256 KB), so it was not read. Numerast starts on its default settings; "
+                                 "changes of settings are kept until it closes and are not saved, so the file "
+                                 "stays as it is.")
+                      .arg(QDir::toNativeSeparators(path)));
+        // A change is taken for this run and said to be (no second message),
+        // and never written over the user's file.
+        Settings settings(store);
+        EXPECT_TRUE(settings.write(keys::DataBaseName, QStringLiteral("Mine.dat")));
+        EXPECT_EQ(settings.read(keys::DataBaseName), QStringLiteral("Mine.dat"));
+        EXPECT_EQ(test::fileBytes(path), bytes);
+    }
+}
+
+TEST(SettingsStore, AFileOthersCouldReadIsTheOwnersAloneFromTheStart)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.settings().filePath();
+    const QByteArray bytes = "[Quorvale\\Setting]\nLiveUpdateServerPassword=secret\n";
+    writeFileBytes(path, bytes);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther)); // mode 644, as older versions left it
+    folder.restartSettings();
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(folder.settings().get(QStringLiteral("Quorvale"), QStringLiteral("Setting"),
+                                    QStringLiteral("LiveUpdateServerPassword")),
+              QStringLiteral("secret"));
+    EXPECT_EQ(folder.settings().startMessage(), QString());
+    EXPECT_EQ(test::fileBytes(path), bytes);
 }

@@ -164,3 +164,45 @@ TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
     EXPECT_EQ(get("MnuHC"), QStringLiteral("True"));
     EXPECT_TRUE(loadGraphMenuState().MnuHCChecked);
 }
+
+namespace {
+
+struct LocationCase {
+    const char *name;
+    const char *location;
+    const char *resolved;
+};
+
+class PluginLocation : public testing::TestWithParam<LocationCase> {};
+
+} // namespace
+
+// A location without a folder is the program folder's file, never one of
+// the folder the program was started from.
+TEST_P(PluginLocation, WithoutAFolderIsTakenInTheProgramFolder)
+{
+    const LocationCase &c = GetParam();
+    EXPECT_EQ(resolvePluginLocation(QString::fromLatin1(c.location), QStringLiteral("/opt/n")),
+              QString::fromLatin1(c.resolved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PluginLocation,
+    testing::Values(LocationCase{"BareName", "tool.sh", "/opt/n/tool.sh"},
+                    LocationCase{"BlanksAround", "  tool.sh ", "/opt/n/tool.sh"},
+                    LocationCase{"WindowsSubfolder", "bin\\tool.sh", "/opt/n/bin/tool.sh"},
+                    LocationCase{"ProgramFolderNamed", "$app.path$/tool.sh", "/opt/n/tool.sh"},
+                    LocationCase{"Absolute", "/usr/bin/tool", "/usr/bin/tool"},
+                    LocationCase{"WebAddress", "https://example.org/tools", "https://example.org/tools"},
+                    LocationCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<LocationCase> &info) { return std::string(info.param.name); });
+
+TEST(PluginList, AnEntryWithoutAFolderStartsTheProgramFoldersFile)
+{
+    test::TempProgramFolder folder;
+    const QString list = pluginListPath();
+    writeAll(list, "[plugins]\r\ncount=1\r\n[1]\r\nName=Tool\r\nlocation=tool.sh\r\n");
+    const QList<PluginEntry> entries = readPluginList(list, folder.root());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].location, folder.root() + QStringLiteral("/tool.sh"));
+}

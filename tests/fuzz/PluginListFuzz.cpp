@@ -5,8 +5,10 @@
 #include "shell/PluginList.h"
 #include "shell/ReadIni.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace nm;
 
@@ -21,7 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QList<PluginEntry> entries = readPluginList(path, QStringLiteral("/opt/numerast"));
     NM_FUZZ_CHECK(entries.size() <= 32767);
-    for (const PluginEntry &e : entries)
+    for (const PluginEntry &e : entries) {
         NM_FUZZ_CHECK(e.name.size() <= kIniValueLimit);
+        // No location names a file of the folder the program was started
+        // from: each is empty, an address, or a whole path.
+        QString location = e.location.trimmed();
+        const QUrl url(location, QUrl::StrictMode);
+        location.replace(u'\\', u'/');
+        NM_FUZZ_CHECK(location.isEmpty() || (url.isValid() && url.scheme().size() > 1) || QDir::isAbsolutePath(location));
+    }
     return 0;
 }

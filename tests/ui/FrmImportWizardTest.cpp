@@ -3,6 +3,7 @@
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "NamedPipe.h"
 #include "TestPaths.h"
 
 #include "drawdb/DrawFile.h"
@@ -287,6 +288,36 @@ private Q_SLOTS:
                                                            "dates and numbers seperated by spaces"),
                                             kCouldNotFilter}));
         QTRY_VERIFY(m_wizard.isNull());
+    }
+
+    // A file whose lines end in CR alone is read line by line (long enough
+    // to have been taken as one line of more than 500 characters).
+    void aFileWithCrOnlyLineEndsIsRead()
+    {
+        QByteArray bytes;
+        for (int day = 1; day <= 30; ++day)
+            bytes += QByteArray::number(day) + "/1/2004,10,20,30,40,41,42,9\r";
+        wizard()->openFile(writeSource(QStringLiteral("mac.csv"), bytes), QStringLiteral("mac.csv"));
+        QCOMPARE(shownTexts(), QStringList{});
+        const QStringList lines = wizard()->loadedLines();
+        QCOMPARE(lines.size(), 30);
+        QCOMPARE(lines.first(), QStringLiteral("1/1/2004 10 20 30 40 41 42 09 "));
+        QCOMPARE(lines.last(), QStringLiteral("30/1/2004 10 20 30 40 41 42 09 "));
+    }
+
+    // A named pipe is refused unopened: opened, it would wait for a writer.
+    void aNamedPipeIsRefusedWithoutWaiting()
+    {
+        test::NamedPipe pipe(m_fx->folder().path(QStringLiteral("draws.csv")));
+        if (!pipe.made())
+            QSKIP("no named pipe can be made here");
+        wizard()->openFile(pipe.path(), QStringLiteral("draws.csv"));
+        QCOMPARE(shownTexts(), QStringList{QStringLiteral("The file %1 could not be read: it is a named pipe (FIFO), "
+                                                          "not a regular file")
+                                               .arg(QDir::toNativeSeparators(pipe.path()))});
+        QVERIFY(!pipe.readerWaited());
+        QVERIFY(wizard()->loadedLines().isEmpty());
+        QCOMPARE(wizard()->currentStep(), 0);
     }
 
     void aMissingFileReadsNothing()

@@ -265,8 +265,19 @@ private Q_SLOTS:
         QCOMPARE(test::fileBytes(world.path), DrawFile::encodeAll(threeDraws().mid(1)));
     }
 
-    void aFailedSaveShowsTheErrorAndKeepsTheWindowOpen()
+    // A save refused at close shows why and asks whether to close without
+    // saving: No (the default) keeps the window open with the change, Yes
+    // closes it and leaves the file as it was.
+    void aFailedSaveAsksWhetherToCloseWithoutSaving_data()
     {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("No keeps the window open") << false;
+        QTest::newRow("Yes closes it") << true;
+    }
+
+    void aFailedSaveAsksWhetherToCloseWithoutSaving()
+    {
+        QFETCH(bool, closeAnyway);
         World world(threeDraws());
         const QByteArray before = test::fileBytes(world.path);
         QVERIFY(QDir().mkpath(world.path + QStringLiteral(".bak/blocker"))); // the backup cannot be made
@@ -274,9 +285,15 @@ private Q_SLOTS:
         w.show();
         w.Form_Activate();
         drawModel().remove(3);
-        QVERIFY(!w.close());
-        QVERIFY(w.isVisible());
-        QVERIFY(Prompts::lastShown().text.contains(QStringLiteral(".bak")));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(closeAnyway ? Prompts::Answer::Yes : Prompts::Answer::No);
+        QCOMPARE(w.close(), closeAnyway);
+        QCOMPARE(w.isVisible(), !closeAnyway);
+        QCOMPARE(Prompts::shown().size(), 1);
+        const Prompts::Shown question = Prompts::lastShown();
+        QVERIFY(question.text.contains(QStringLiteral(".bak")));
+        QVERIFY(question.text.endsWith(QStringLiteral("\n\n") + kCloseWithoutSavingQuestion));
+        QVERIFY(question.noByDefault);
         QCOMPARE(test::fileBytes(world.path), before);
         QVERIFY(drawModel().isChanged());
     }

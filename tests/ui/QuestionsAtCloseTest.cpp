@@ -5,6 +5,7 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 #include "FtpTestServer.h"
 
 #include "drawdb/DrawFile.h"
@@ -15,6 +16,7 @@
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DatabaseReload.h"
+#include "ui/drawdb/MainWindow.h"
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/FrmImportWizard.h"
 #include "ui/import/LiveUpdateWindows.h"
@@ -48,6 +50,7 @@ enum class Scenario {
     ImportReplaceQuestion,
     DatabaseWindowDeleteQuestion,
     WheelWindowMessage,
+    MainWindowSaveAtClose,
 };
 
 bool needsServer(Scenario s)
@@ -133,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("import wizard, replace a database") << Scenario::ImportReplaceQuestion << true;
         QTest::newRow("database window, delete a database") << Scenario::DatabaseWindowDeleteQuestion << true;
         QTest::newRow("wheel window, a message") << Scenario::WheelWindowMessage << true;
+        QTest::newRow("main window, close without saving") << Scenario::MainWindowSaveAtClose << true;
     }
 
     void closingEveryWindowDuringAQuestion()
@@ -263,6 +267,25 @@ private Q_SLOTS:
             ini.close();
             closeAllDuringNextQuestion();
             w->LoadWheels(6);
+            break;
+        }
+        case Scenario::MainWindowSaveAtClose: {
+            // A deleted draw whose save is refused (its backup cannot be
+            // made): closing the program asks whether to close without
+            // saving, and Yes closes it.
+            const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
+            test::writeAll(path, test::syntheticDrawBytes(3));
+            const QByteArray before = test::fileBytes(path);
+            QVERIFY(QDir().mkpath(path + QStringLiteral(".bak/blocker")));
+            m_frame->MDIForm_Load();
+            asking = m_frame->mainWindow(false);
+            QVERIFY(asking);
+            drawModel().remove(2);
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            closeAllDuringNextQuestion();
+            QVERIFY(m_frame->close());
+            QVERIFY(Prompts::lastShown().text.endsWith(kCloseWithoutSavingQuestion));
+            QCOMPARE(test::fileBytes(path), before);
             break;
         }
         }

@@ -1,8 +1,14 @@
 #include "support/UiFixture.h"
 
+#include "FileBytes.h"
+#include "NamedPipe.h"
+
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsStore.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/shell/ProgramStart.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/widgets/ClickLabel.h"
@@ -19,6 +25,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace nm;
 
@@ -102,6 +110,91 @@ private Q_SLOTS:
         QCOMPARE(readSetting(keys::AppPath), fx.folder().root());
         closeFrame();
         QVERIFY(!QFile::exists(db + QStringLiteral(".bak")));
+    }
+
+    // "Enter" with a named pipe as the database: a message, and the frame
+    // opens without waiting on the pipe.
+    void aDatabaseThatIsANamedPipeIsRefusedWithoutWaiting()
+    {
+        test::UiFixture fx;
+        test::NamedPipe pipe(ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat")));
+        if (!pipe.made())
+            QSKIP("no named pipe can be made here");
+        auto *splash = new frmSplash;
+        splash->Form_Load();
+        QPointer<frmSplash> guard(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(theFrame());
+        QCOMPARE(Prompts::shown().size(), 1);
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The database %1 could not be opened: it is a named pipe (FIFO), not a regular file.\n"
+                                "The database was not changed.")
+                     .arg(pipe.path()));
+        QVERIFY(!pipe.readerWaited());
+        closeFrame();
+    }
+
+    // A settings file the program cannot take (longer than a settings file
+    // can be, or a named pipe): said once at the start, which goes on the
+    // defaults without waiting; the later changes of settings (the program
+    // folder, the database name, the frame's place at its close) are kept
+    // for the run and never written over the file.
+    void aSettingsFileNotReadStartsOnTheDefaultsAndStaysAsItIs_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("longer than a settings file") << false;
+        QTest::newRow("a named pipe") << true;
+    }
+
+    void aSettingsFileNotReadStartsOnTheDefaultsAndStaysAsItIs()
+    {
+        QFETCH(bool, pipe);
+        test::UiFixture fx;
+        const QString path = ProgramFolder::settingsFilePath();
+        std::unique_ptr<test::NamedPipe> fifo;
+        QByteArray bytes;
+        if (pipe) {
+            QFile::remove(path);
+            fifo = std::make_unique<test::NamedPipe>(path);
+            if (!fifo->made())
+                QSKIP("no named pipe can be made here");
+        } else {
+            // Read, it would skip the splash and name another database.
+            bytes = "[Quorvale\\390]\nSplashScreen=1\n[Quorvale\\Data]\nDataBaseName=Other.dat\nFiller=";
+            bytes += QByteArray(SettingsStore::kMaxFileBytes - bytes.size(), 'x') + '\n';
+            QCOMPARE(bytes.size(), SettingsStore::kMaxFileBytes + 1);
+            test::writeAll(path, bytes);
+        }
+        SettingsStore store(path); // as the program makes it at its start
+        startProgram(store);
+        frmSplash *splash = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<frmSplash *>(w); s && s->isVisible())
+                splash = s;
+        QVERIFY(splash); // the default: the splash shows
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        QVERIFY(theFrame());
+        QCOMPARE(theFrame()->windowTitle(), QStringLiteral("Numerast UK-National-Lottery.dat"));
+        closeFrame();
+
+        QStringList aboutSettings;
+        for (const Prompts::Shown &shown : Prompts::shown())
+            if (shown.text.contains(QStringLiteral("settings")))
+                aboutSettings << shown.text;
+        QCOMPARE(aboutSettings.size(), 1);
+        QVERIFY2(aboutSettings.first().startsWith(QStringLiteral("The settings file %1 ")
+                                                      .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(aboutSettings.first()));
+        QVERIFY(aboutSettings.first().endsWith(QStringLiteral("so the file stays as it is.")));
+        QCOMPARE(Prompts::shown().first().text, aboutSettings.first());
+        if (pipe) {
+            QVERIFY(!fifo->readerWaited());
+            QVERIFY(!QFileInfo(path).isFile());
+        } else {
+            QCOMPARE(test::fileBytes(path), bytes);
+        }
+        QCOMPARE(readSetting(keys::AppPath), fx.folder().root()); // kept for the run
     }
 
     void splashSwitchedOffGoesStraightToTheFrame()

@@ -1,6 +1,7 @@
 #include "drawdb/DrawModel.h"
 
 #include "drawdb/DrawFile.h"
+#include "shell/RegularFile.h"
 #include "shell/TextFiles.h"
 #include "shell/Weekdays.h"
 #include "shell/Win1252.h"
@@ -51,9 +52,9 @@ QString DrawModel::open(const QString &path)
         return QStringLiteral("The database %1 could not be found.").arg(path);
     if (const QString tooLong = DrawFile::checkFileSize(path, info.size()); !tooLong.isEmpty())
         return tooLong;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("The database %1 could not be opened: %2").arg(path, f.errorString());
+    QFile f;
+    if (const QString why = openRegularFile(path, f); !why.isEmpty())
+        return QStringLiteral("The database %1 could not be opened: %2.").arg(path, why);
     // Checked again on the open file: it may have grown since.
     if (const QString tooLong = DrawFile::checkFileSize(path, f.size()); !tooLong.isEmpty())
         return tooLong;
@@ -128,10 +129,10 @@ QString DrawModel::checkFileAsRead()
     if (same) {
         // A change of the same size within the same clock tick keeps both:
         // only the content tells.
-        QFile f(m_path);
-        if (!f.open(QIODevice::ReadOnly))
+        QFile f;
+        if (const QString why = openRegularFile(m_path, f); !why.isEmpty())
             return QStringLiteral("The database %1 could not be opened: %2. Nothing was written to it.")
-                .arg(m_path, f.errorString());
+                .arg(m_path, why);
         const QByteArray bytes = f.readAll();
         if (f.error() != QFileDevice::NoError)
             return QStringLiteral("The database %1 could not be read: %2. Nothing was written to it.")

@@ -76,6 +76,19 @@ QString nameHintFrom(QString hint)
     return hint;
 }
 
+// A file whose lines end in CR alone (it holds a CR and no LF), as some
+// programs write them: each of its CRs ends a line. In any other file a lone
+// CR stays inside its line.
+bool endsLinesWithCrOnly(const QByteArray &bytes)
+{
+    return bytes.contains('\r') && !bytes.contains('\n');
+}
+
+bool endsLinesWithCrOnly(const QString &text)
+{
+    return text.contains(u'\r') && !text.contains(u'\n');
+}
+
 bool isLineEndCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -239,31 +252,60 @@ AsciiOutcome cleanAscii(const QByteArray &bytes, QChar delimiter, QStringList &l
 
 ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
 {
-    qsizetype lines = 1;      // the line being read counts
-    qsizetype lineLength = 0; // its characters so far
-    bool pendingCr = false;   // a CR, part of a line end when a LF follows
+    // Lines are counted two ways until the first LF: as ImportTextFile cuts
+    // a file without any LF (each lone CR ends a line), and as it cuts any
+    // other (a lone CR stays in its line). Until a LF comes the first count
+    // decides; from then on the second, which also remembers the first of
+    // its lines that grew too long meanwhile.
+    struct Count {
+        qsizetype lines = 1;  // the line being read counts
+        qsizetype length = 0; // its characters so far
+        qsizetype firstTooLong = 0;
+        void endLine()
+        {
+            ++lines;
+            length = 0;
+        }
+        void add()
+        {
+            if (++length > kMaxImportLineLength && firstTooLong == 0)
+                firstTooLong = lines;
+        }
+    };
+    Count crEnds, crInside;
+    bool anyLf = false;
+    bool pendingCr = false; // a CR, part of a line end when a LF follows
     const QString shown = QDir::toNativeSeparators(shownName);
     return readBounded(device, shownName, [&](const QByteArray &bytes, qsizetype start) -> QString {
         for (qsizetype i = start; i < bytes.size(); ++i) {
             const char c = bytes[i];
-            if (c == '\n' || c == '\x08' || c == '\x0b' || c == '\x0c') {
-                if (++lines > kMaxImportLines)
-                    return QStringLiteral("The file %1 has more than %2 lines, more than a database holds "
-                                          "(%3 draws). Nothing was read: split the file and import each part.")
-                        .arg(shown)
-                        .arg(kMaxImportLines)
-                        .arg(kMaxImportLines - 1);
-                lineLength = 0;
-                pendingCr = false;
-                continue;
+            const bool lineEnd = c == '\n' || c == '\x08' || c == '\x0b' || c == '\x0c';
+            if (pendingCr && c != '\n') {
+                // The CR before stood alone.
+                crEnds.endLine();
+                if (!lineEnd)
+                    crInside.add();
             }
-            if (pendingCr)
-                ++lineLength;
             pendingCr = c == '\r';
-            if (!pendingCr && ++lineLength > kMaxImportLineLength)
+            anyLf = anyLf || c == '\n';
+            if (lineEnd) {
+                crEnds.endLine();
+                crInside.endLine();
+            } else if (!pendingCr) {
+                crEnds.add();
+                crInside.add();
+            }
+            const Count &count = anyLf ? crInside : crEnds;
+            if (count.lines > kMaxImportLines)
+                return QStringLiteral("The file %1 has more than %2 lines, more than a database holds "
+                                      "(%3 draws). Nothing was read: split the file and import each part.")
+                    .arg(shown)
+                    .arg(kMaxImportLines)
+                    .arg(kMaxImportLines - 1);
+            if (count.firstTooLong > 0)
                 return QStringLiteral("Line %1 of the file %2 is longer than %3 characters, longer than a line of "
                                       "draw results can be. Nothing was read: is this a file of draw results?")
-                    .arg(lines)
+                    .arg(count.firstTooLong)
                     .arg(shown)
                     .arg(kMaxImportLineLength);
         }
@@ -293,6 +335,8 @@ ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter)
         delimiter = QChar();
     if (!allAscii(bytes))
         return ImportTextFile(fromWin1252(bytes), delimiter);
+    if (endsLinesWithCrOnly(bytes))
+        return ImportTextFile(QByteArray(bytes).replace('\r', '\n'), delimiter);
 
     ImportTextResult result;
     static const char *const probes[] = {"=", "\r\n", "\r", "\n", "\x0b", "\x0c"};
@@ -328,6 +372,8 @@ ImportTextResult ImportTextFile(const QString &text, QChar delimiter)
         return ImportTextFile(text.mid(1), delimiter);
     if (isRefusedDelimiter(delimiter))
         delimiter = QChar();
+    if (endsLinesWithCrOnly(text))
+        return ImportTextFile(QString(text).replace(u'\r', u'\n'), delimiter);
     const QString &source = text;
     ImportTextResult result;
     static const QString probes[] = {QStringLiteral("="), kCrLf,          QStringLiteral("\r"),

@@ -36,6 +36,7 @@ struct ImportSource {
 // Reads a text file of draw results, refusing it as soon as a line is longer
 // than kMaxImportLineLength characters or a line past kMaxImportLines starts:
 // reading stops there, so a file of any size costs at most about 16 MB.
+// Lines are those ImportTextFile reads (in a file without LF, each CR ends one).
 // shownName names the file in the messages.
 ImportSource ReadImportSource(QIODevice &device, const QString &shownName);
 // The same for a results file: refused beyond kMaxResultsFileBytes.
@@ -63,7 +64,9 @@ struct ImportTextResult {
 // CleanSymbols are dropped; blanks, tabs, commas and the delimiter the user
 // gave separate the fields. A null or blank delimiter adds nothing, nor does
 // a refused one. A leading UTF-8 byte-order mark is dropped (the text after
-// it is then read as UTF-8).
+// it is then read as UTF-8). Lines end in CR LF, LF, vertical tab, form feed
+// or backspace; a lone CR stays inside its line, except in a file that holds
+// no LF at all: its lines end in CR alone, and each CR ends one.
 ImportTextResult ImportTextFile(const QByteArray &bytes, QChar delimiter = QChar());
 ImportTextResult ImportTextFile(const QString &text, QChar delimiter = QChar());
 

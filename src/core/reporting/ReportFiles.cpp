@@ -2,6 +2,7 @@
 
 #include "shell/LineBreaks.h"
 #include "shell/ProgramFolder.h"
+#include "shell/RegularFile.h"
 #include "shell/TextFiles.h"
 #include "shell/Win1252.h"
 
@@ -52,9 +53,9 @@ QString openReportFile(const QString &fileName, QString *text)
     if (!isSafeReportName(fileName))
         return kBadReportNameMessage;
     const QString path = reportFilesDir() + u'/' + fileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), why);
     if (file.size() > kMaxReportFileBytes)
         return QStringLiteral("The report %1 is %2 bytes long; the report window shows reports of at most %3 bytes, "
                               "so it was not opened.")

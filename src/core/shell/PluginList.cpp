@@ -2,6 +2,7 @@
 
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
+#include "shell/RegularFile.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -36,6 +38,25 @@ QString expandAppPath(const QString &location, const QString &programFolder)
         from = at + programFolder.size();
     }
     return out;
+}
+
+QString resolvePluginLocation(const QString &location, const QString &programFolder)
+{
+    const QString expanded = expandAppPath(location, programFolder);
+    QString path = expanded.trimmed();
+    if (path.isEmpty())
+        return expanded;
+    // A web address (or a mail link) is opened as it stands.
+    const QUrl url(path, QUrl::StrictMode);
+    if (url.isValid() && url.scheme().size() > 1)
+        return expanded;
+    // Lists written on Windows separate folders with "\".
+    path.replace(u'\\', u'/');
+    if (QDir::isAbsolutePath(path))
+        return expanded;
+    // Taken as it stood, it would name a file in whatever folder the program
+    // was started from.
+    return QDir(programFolder).filePath(path);
 }
 
 namespace {
@@ -101,7 +122,7 @@ QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &progr
     QList<PluginEntry> out;
     for (Found &f : found)
         if (f.section)
-            out << PluginEntry{f.entry.name, expandAppPath(f.entry.location, programFolder)};
+            out << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder)};
     return out;
 }
 
@@ -122,8 +143,14 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
         const QFileInfo fi(path);
         path = ProgramFolder::fileIn(fi.absolutePath(), fi.fileName());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (const QString why = notRegularFile(path); !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The plug-in list %1 could not be read: %2. The Plugins menu lists no programs.")
+                         .arg(QDir::toNativeSeparators(path), why);
+        return {};
+    }
+    QFile file;
+    if (!openRegularFile(path, file).isEmpty())
         return {};
     if (file.size() > kMaxPluginListBytes) {
         if (error)

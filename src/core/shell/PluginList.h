@@ -6,7 +6,7 @@
 namespace nm {
 
 // One entry of the plug-in list: the caption of its menu item and the
-// program or document it starts, "$app.path$" already replaced.
+// program or document it starts, as resolvePluginLocation gives it.
 struct PluginEntry {
     QString name;
     QString location;
@@ -28,5 +28,11 @@ inline constexpr qint64 kMaxPluginListBytes = 1024 * 1024;
 
 // Replaces the first two "$app.path$" (any case) by the program folder.
 QString expandAppPath(const QString &location, const QString &programFolder);
+
+// Where an entry's location points: "$app.path$" replaced (expandAppPath),
+// and a path that is not absolute ("tool.sh", "bin\tool.sh") taken in the
+// program folder, never in the folder the program was started from. A web
+// address stays as it is.
+QString resolvePluginLocation(const QString &location, const QString &programFolder);
 
 } // namespace nm

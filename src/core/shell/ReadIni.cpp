@@ -1,5 +1,6 @@
 #include "shell/ReadIni.h"
 
+#include "shell/RegularFile.h"
 #include "shell/Win1252.h"
 
 #include <QFile>
@@ -71,8 +72,8 @@ QString ReadIniBytes(const QString &section, const QString &key, const QByteArra
 
 QString ReadIni(const QString &section, const QString &key, const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(filePath, file).isEmpty())
         return {};
     return ReadIniBytes(section, key, file.readAll());
 }

@@ -183,7 +183,8 @@ QString Settings::notSavedMessage() const
     const QString message = QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
                                 .arg(QDir::toNativeSeparators(store().filePath()));
     const QString lock = store().lockRefusal();
-    return lock.isEmpty() ? message : message + u' ' + lock;
+    const QString why = lock.isEmpty() ? store().saveFailure() : lock;
+    return why.isEmpty() ? message : message + u' ' + why;
 }
 
 } // namespace nm

@@ -1,9 +1,14 @@
 #include "shell/SettingsStore.h"
 
+#include "shell/RegularFile.h"
 #include "shell/TextFiles.h"
 #include "shell/WriteLock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace nm {
 namespace {
@@ -91,13 +96,69 @@ QString unescapeName(QStringView name)
     return out;
 }
 
+// Reads the settings file whole, or says why not: it is no regular file,
+// cannot be opened, or is longer than a settings file can be (then no more
+// than one byte past the limit is read).
+QString readSettingsFile(const QString &path, QByteArray *bytes)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return QStringLiteral("The settings file %1 could not be read: %2.").arg(shown, why);
+    *bytes = file.read(SettingsStore::kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("The settings file %1 could not be read: %2.").arg(shown, file.errorString());
+    if (bytes->size() > SettingsStore::kMaxFileBytes) {
+        bytes->clear();
+        return QStringLiteral("The settings file %1 is %2 bytes long; a settings file may be at most %3 bytes "
+                              "(256 KB), so it was not read.")
+            .arg(shown)
+            .arg(std::max(file.size(), SettingsStore::kMaxFileBytes + 1))
+            .arg(SettingsStore::kMaxFileBytes);
+    }
+    return {};
+}
+
+// Takes the group's and others' rights away from a file that has them; why
+// that failed, empty when it did not.
+QString makeOwnerOnly(const QString &path)
+{
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile file(path);
+    const QFileDevice::Permissions now = file.permissions();
+    if (!(now & others) || file.setPermissions(now & ~others))
+        return {};
+    return file.errorString();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 {
-    QFile f(m_filePath);
-    if (f.open(QIODevice::ReadOnly))
-        parse(f.readAll());
+    const bool regular = QFileInfo(m_filePath).isFile();
+    if (!regular && !QFileInfo::exists(m_filePath))
+        return; // the first start: the first change makes the file
+    QStringList said;
+    // It holds the servers' passwords: one that an older version left
+    // readable by others is closed now, not at the first change.
+    if (regular) {
+        if (const QString why = makeOwnerOnly(m_filePath); !why.isEmpty())
+            said << QStringLiteral("The settings file %1 can be read by other users of this computer and could not "
+                                   "be made readable by you alone (%2). It holds the servers' passwords: change its "
+                                   "rights yourself.")
+                        .arg(QDir::toNativeSeparators(m_filePath), why);
+    }
+    QByteArray bytes;
+    if (const QString why = readSettingsFile(m_filePath, &bytes); !why.isEmpty()) {
+        m_thisRunOnly = true;
+        said.prepend(why + QStringLiteral(" Numerast starts on its default settings; changes of settings are kept "
+                                          "until it closes and are not saved, so the file stays as it is."));
+    } else {
+        parse(bytes);
+    }
+    m_startMessage = said.join(QStringLiteral("\n\n"));
 }
 
 QString SettingsStore::fold(const QString &app, const QString &section, const QString &key)
@@ -141,7 +202,8 @@ void SettingsStore::put(const QString &folded, const Entry &entry)
 
 bool SettingsStore::save()
 {
-    if (m_filePath.isEmpty()) {
+    m_saveFailure.clear();
+    if (m_filePath.isEmpty() || m_thisRunOnly) {
         m_pending.clear();
         return true;
     }
@@ -155,8 +217,10 @@ bool SettingsStore::save()
     SettingsStore merged;
     if (QFile::exists(m_filePath)) {
         QByteArray bytes;
-        if (!ReadFileBytes(m_filePath, &bytes).isEmpty())
-            return false; // written over unread, the other keys would be lost
+        // Written over unread, the other keys would be lost.
+        m_saveFailure = readSettingsFile(m_filePath, &bytes);
+        if (!m_saveFailure.isEmpty())
+            return false;
         merged.parse(bytes);
         for (const QString &folded : std::as_const(m_pending))
             merged.put(folded, m_entries.value(folded));
@@ -164,8 +228,18 @@ bool SettingsStore::save()
         merged.m_entries = m_entries;
         merged.m_order = m_order;
     }
+    // Never a file that the next start would refuse to read.
+    const QByteArray bytes = serialize(merged);
+    if (bytes.size() > kMaxFileBytes) {
+        m_saveFailure = QStringLiteral("The settings would take %1 bytes, more than the %2 bytes a settings file may "
+                                       "hold.")
+                            .arg(bytes.size())
+                            .arg(kMaxFileBytes);
+        return false;
+    }
     // The file holds the servers' passwords: it is the user's alone.
-    if (!WriteFileBytes(m_filePath, serialize(merged), FileAccess::OwnerOnly).isEmpty())
+    m_saveFailure = WriteFileBytes(m_filePath, bytes, FileAccess::OwnerOnly);
+    if (!m_saveFailure.isEmpty())
         return false;
     m_entries = std::move(merged.m_entries);
     m_order = std::move(merged.m_order);

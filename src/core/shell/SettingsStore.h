@@ -13,8 +13,17 @@ namespace nm {
 // file as it is on disk (its other keys are kept as that copy wrote them),
 // holding the file's WriteLock from the read to the write, and this store then
 // holds what was written.
+//
+// A settings file is a few kilobytes; one longer than kMaxFileBytes, or one
+// that cannot be read (a named pipe, a folder, a file not the user's), is
+// not read: the store starts on the defaults, keeps every change in memory
+// for this run only and never writes over the file (startMessage says so).
+// A file that others could read is made the user's alone when the store is
+// made.
 class SettingsStore final {
 public:
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
+
     SettingsStore() = default;                 // in memory only
     explicit SettingsStore(QString filePath);  // loads the file when it exists
 
@@ -29,6 +38,16 @@ public:
     // When the last write failed because another copy of the program was
     // writing the file (it held its WriteLock), why; empty otherwise.
     QString lockRefusal() const { return m_lockRefusal; }
+    // Why the last write failed when that was not for the lock (the file on
+    // disk could not be read first, the settings outgrew kMaxFileBytes, or
+    // the write itself failed); empty otherwise.
+    QString saveFailure() const { return m_saveFailure; }
+    // What the program says once at its start about the file: that it was
+    // not read and is left as it is, or that it could not be made the
+    // user's alone. Empty when all went well.
+    QString startMessage() const { return m_startMessage; }
+    // True while the file is not read nor written: changes last this run only.
+    bool keptForThisRunOnly() const { return m_thisRunOnly; }
 
     // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
     // with "\\", "\n" and "\r" escaped in values, and "%", "\\", "=", "[",
@@ -49,6 +68,9 @@ private:
     QStringList m_order; // folded names in first-written order, for a stable file
     QStringList m_pending; // folded names changed here and not yet in the file
     QString m_lockRefusal;
+    QString m_saveFailure;
+    QString m_startMessage;
+    bool m_thisRunOnly = false;
 };
 
 // The store the program uses. main() and test fixtures install one.

@@ -2,6 +2,7 @@
 
 #include "shell/LineBreaks.h"
 #include "shell/ProgramFolder.h"
+#include "shell/RegularFile.h"
 #include "shell/Win1252.h"
 
 #include <QDir>
@@ -270,9 +271,9 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
 
 QString ReadFileBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), why);
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());

@@ -2,6 +2,7 @@
 
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
+#include "shell/RegularFile.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextValue.h"
 #include "shell/Win1252.h"
@@ -183,17 +184,24 @@ WheelFile WheelFile::load(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (file.size() > kMaxBytes) {
-        WheelFile refused;
-        refused.m_error = QStringLiteral("The wheel file %1 holds %2 bytes; a wheel file may hold at most %3 bytes "
-                                         "(4 MB), so it was not read.")
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(file.size())
-                              .arg(kMaxBytes);
-        return refused;
-    }
-    if (!file.open(QIODevice::ReadOnly))
+    auto refused = [](const QString &why) {
+        WheelFile file;
+        file.m_error = why;
+        return file;
+    };
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const QString why = notRegularFile(path); !why.isEmpty())
+        return refused(QStringLiteral("The wheel file %1 could not be read: %2.").arg(shown, why));
+    const qint64 size = QFileInfo(path).size();
+    if (size > kMaxBytes)
+        return refused(QStringLiteral("The wheel file %1 holds %2 bytes; a wheel file may hold at most %3 bytes "
+                                      "(4 MB), so it was not read.")
+                           .arg(shown)
+                           .arg(size)
+                           .arg(kMaxBytes));
+    // A file that is not there (or cannot be opened) holds no wheels.
+    QFile file;
+    if (!openRegularFile(path, file).isEmpty())
         return {};
     return fromDevice(file);
 }

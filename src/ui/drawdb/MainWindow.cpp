@@ -2,7 +2,6 @@
 
 #include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
-#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -353,16 +352,25 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The model writes the database it opened, through a temporary file, and
-    // only when draws were changed; on failure the file stays as it was.
-    const QString error = m_registry->model().save();
-    if (!error.isEmpty()) {
-        if (!offerDatabaseReload(this, m_registry->model(), error))
-            Prompts::warning(this, error);
+    // A close asked for while the question below is open waits for its answer.
+    if (m_askingAtClose) {
         event->ignore();
         return;
     }
-    event->accept();
+    // The model writes the database it opened, through a temporary file, and
+    // only when draws were changed; on failure the file stays as it was.
+    const QString error = m_registry->model().save();
+    if (error.isEmpty()) {
+        event->accept();
+        return;
+    }
+    // A save that keeps failing (a lock, a full disk, a read-only folder)
+    // must not hold the window open for good: the user may close it and let
+    // the changes go. No, the default, keeps it open as before.
+    m_askingAtClose = true;
+    const bool closeAnyway = Prompts::ask(this, error + QStringLiteral("\n\n") + kCloseWithoutSavingQuestion, {}, true);
+    m_askingAtClose = false;
+    event->setAccepted(closeAnyway || Prompts::closedDuringQuestion(this));
 }
 
 // ---------------------------------------------------------------------------

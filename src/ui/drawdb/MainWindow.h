@@ -26,6 +26,12 @@ class DrawTableModel;
 class GraphView;
 class MainScanController;
 
+// Asked, after the reason, when the database cannot be written as the main
+// window closes; No is the default.
+inline const QString kCloseWithoutSavingQuestion =
+    QStringLiteral("Close without saving? The changes made since the database was last saved are then lost. Answer "
+                   "No to keep the window open and try again.");
+
 // The main draw window: the open database's draws in a list, the current
 // draw in the entry boxes, navigation, the bar graph and the lower panel.
 // Widgets carry their traditional names as object and member names and stay
@@ -175,6 +181,7 @@ private:
     DrawLineModel *m_lines = nullptr;
     DrawEntryPanel *m_entry = nullptr;
     bool m_activationHooked = false;
+    bool m_askingAtClose = false; // the close-without-saving question is open
     MainScanController *m_scan = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "import/ImportText.h"
 #include "import/ResultsFile.h"
 #include "shell/DateText.h"
+#include "shell/RegularFile.h"
 #include "shell/TextFiles.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/import/DirectorySort1.h"
@@ -429,13 +430,14 @@ FrmImportWizard::ReadOutcome FrmImportWizard::readFile(const QString &path)
                 return ReadOutcome::Cancelled;
         }
     }
-    // A path that names no file reads nothing; one that cannot be read says why.
-    if (!FileExists(path))
+    // A path that names no file reads nothing; one that cannot be read (a
+    // named pipe or a device among them, refused unopened) says why.
+    if (notRegularFile(path).isEmpty() && !FileExists(path))
         return ReadOutcome::Read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Prompts::warning(this, QStringLiteral("The file %1 could not be read: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty()) {
+        Prompts::warning(this,
+                         QStringLiteral("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(path), why));
         return ReadOutcome::Refused;
     }
     // Nothing reaches a list before the file has passed the limits of a file of draws.

@@ -13,6 +13,20 @@
 
 namespace nm {
 
+void startProgram(SettingsStore &store)
+{
+    const QString layoutError = ProgramFolder::ensureLayout();
+    installSettingsStore(&store);
+    if (!layoutError.isEmpty())
+        Prompts::warning(nullptr, layoutError);
+    // A settings file that was not read (or is open to others) is said here
+    // once; while it is not read, changes of settings go unsaved without a
+    // word (the message said so).
+    if (const QString said = store.startMessage(); !said.isEmpty())
+        Prompts::warning(nullptr, said);
+    frmSplash::start();
+}
+
 int runProgram()
 {
     ignoreFileSizeSignal();
@@ -23,16 +37,11 @@ int runProgram()
     QApplication::setWindowIcon(programIcon());
 
     ProgramFolder::initFromEnvironment();
-    const QString layoutError = ProgramFolder::ensureLayout();
     SettingsStore store(ProgramFolder::settingsFilePath());
-    installSettingsStore(&store);
-    if (!layoutError.isEmpty())
-        Prompts::warning(nullptr, layoutError);
-
     // The main window's graph paints its bars and captions itself at first
     // and makes their widgets once it has been painted.
     BarGraph::setBuildAfterFirstPaint(true);
-    frmSplash::start();
+    startProgram(store);
     const int rc = QApplication::exec();
     installSettingsStore(nullptr);
     return rc;

@@ -2,10 +2,17 @@
 
 namespace nm {
 
+class SettingsStore;
+
 // Everything the program does at start once the application object exists:
 // the file-size signal ignored (a write past a limit fails and is reported),
-// names, font, program folder and settings store, then the splash window and
-// the event loop. Returns the loop's exit code.
+// names, font, program folder and settings store, then startProgram and the
+// event loop. Returns the loop's exit code.
 int runProgram();
+
+// The start from the settings store on: the program folder's layout made,
+// the store installed (it must outlive the run), what went wrong with either
+// said once, then the splash window (or the frame at once).
+void startProgram(SettingsStore &store);
 
 } // namespace nm

@@ -1,0 +1,80 @@
+#include "shell/RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace nm {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+QString kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe (FIFO), not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+#endif
+
+} // namespace
+
+QString notRegularFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return kindOf(st.st_mode);
+#else
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return {};
+    return info.isDir() ? QStringLiteral("it is a folder, not a file") : QStringLiteral("it is not a regular file");
+#endif
+}
+
+QString openRegularFile(const QString &path, QFile &file)
+{
+    if (QString kind = notRegularFile(path); !kind.isEmpty())
+        return kind;
+#ifdef Q_OS_UNIX
+    // Looked at again on the open file: the path may have become a pipe since
+    // the look above, and without O_NONBLOCK the open would wait on it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    struct stat st {};
+    QString why = ::fstat(fd, &st) != 0 ? qt_error_string(errno) : kindOf(st.st_mode);
+    // Reads of a regular file never wait; the flag goes all the same, so the
+    // file reads as any other.
+    if (why.isEmpty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = qt_error_string(errno);
+    if (why.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        why = file.errorString();
+    if (!why.isEmpty())
+        ::close(fd);
+    return why;
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
+#endif
+}
+
+} // namespace nm
