@@ -69,12 +69,6 @@ GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan)
     });
 }
 
-QString GraphOptionsPanel::selectedStyle() const
-{
-    const QListWidgetItem *item = LstGraphStyles->currentItem();
-    return item ? item->text() : QString();
-}
-
 void GraphOptionsPanel::PopulateTheGraphLists()
 {
     if (m_stylesListed)
