@@ -7,13 +7,13 @@ using namespace nm;
 
 namespace {
 
-// Rows "ccc nn" for the numbers 1..n, number k counted k times.
-QStringList ascendingRows(int n)
+// The numbers 1..n, number k counted k times.
+QList<RankedNumber> ascendingCounts(int n)
 {
-    QStringList rows;
+    QList<RankedNumber> counts;
     for (int k = 1; k <= n; ++k)
-        rows << QStringLiteral("%1 %2").arg(k, 3, 10, QLatin1Char('0')).arg(k, 2, 10, QLatin1Char('0'));
-    return rows;
+        counts << RankedNumber{k, k};
+    return counts;
 }
 
 QStringList shown(const BoxFill &fill, int count)
@@ -29,7 +29,8 @@ QString nn(int k)
     return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
 }
 
-const QStringList kSixRows{"001 10", "002 20", "003 30", "004 40", "005 50", "006 60"};
+// Numbers 10, 20, .. 60 counted once, twice, .. six times.
+const QList<RankedNumber> kSixCounts{{10, 1}, {20, 2}, {30, 3}, {40, 4}, {50, 5}, {60, 6}};
 
 } // namespace
 
@@ -40,25 +41,25 @@ TEST(Temperatures, BandsByThirds)
         {T::Hot}, {T::Cold, T::Warm}, {T::Cold, T::Warm, T::Hot}, {T::Cold, T::Warm, T::Hot, T::Hot},
         {T::Cold, T::Cold, T::Warm, T::Warm, T::Hot}};
     for (int n = 1; n <= 5; ++n) {
-        const TemperatureTable table = DoColorTemp(ascendingRows(n));
+        const TemperatureTable table = DoColorTemp(ascendingCounts(n));
         std::vector<T> got;
         for (const TemperatureItem &it : table.items)
             got.push_back(it.temperature);
         EXPECT_EQ(got, expected[static_cast<size_t>(n - 1)]) << n << " entries";
     }
-    const TemperatureTable t49 = DoColorTemp(ascendingRows(49));
+    const TemperatureTable t49 = DoColorTemp(ascendingCounts(49));
     EXPECT_EQ(t49.warmStart, 16);
     EXPECT_EQ(t49.items[15].temperature, T::Cold);
     EXPECT_EQ(t49.items[16].temperature, T::Warm);
     EXPECT_EQ(t49.items[31].temperature, T::Warm);
     EXPECT_EQ(t49.items[32].temperature, T::Hot);
-    EXPECT_EQ(DoColorTemp(ascendingRows(50)).warmStart, 17);
-    EXPECT_EQ(DoColorTemp(QStringList{}).warmStart, 0);
+    EXPECT_EQ(DoColorTemp(ascendingCounts(50)).warmStart, 17);
+    EXPECT_EQ(DoColorTemp(QList<RankedNumber>{}).warmStart, 0);
 }
 
 TEST(Temperatures, ItemsKeepCountAndTwoDigitNumber)
 {
-    const TemperatureTable t = DoColorTemp({"012 07", "003 45", "012 05"});
+    const TemperatureTable t = DoColorTemp({{7, 12}, {45, 3}, {5, 12}});
     ASSERT_EQ(t.items.size(), 3);
     EXPECT_EQ(t.items[0], (TemperatureItem{"003", "45", Temperature::Cold}));
     EXPECT_EQ(t.items[1], (TemperatureItem{"012", "05", Temperature::Warm}));
@@ -68,22 +69,13 @@ TEST(Temperatures, ItemsKeepCountAndTwoDigitNumber)
 
 TEST(Temperatures, CountsOfThousandOrMoreOrderByValue)
 {
-    // As text "1004 12" would stand before "999 30".
-    const TemperatureTable t = DoColorTemp({"1004 12", "999 30", "005 03"});
+    // As text "1004" would stand before "999".
+    const TemperatureTable t = DoColorTemp({{12, 1004}, {30, 999}, {3, 5}});
     EXPECT_EQ(t.items[0].number, QStringLiteral("03"));
     EXPECT_EQ(t.items[1].number, QStringLiteral("30"));
     EXPECT_EQ(t.items[2].number, QStringLiteral("12"));
     EXPECT_EQ(t.items[2].count, QStringLiteral("1004"));
     EXPECT_EQ(t.items[2].temperature, Temperature::Hot);
-}
-
-TEST(NumberSetModes, ModeOfTheFirstTwoCharacters)
-{
-    for (int m = 1; m <= 10; ++m)
-        EXPECT_EQ(modeOfText(numberSetModes()[m - 1]), m);
-    EXPECT_EQ(modeOfText(QString()), 0);
-    EXPECT_EQ(modeOfText(QStringLiteral("11: other")), 0);
-    EXPECT_EQ(modeOfText(QStringLiteral("1 Use")), 0);
 }
 
 struct ModeCase {
@@ -95,7 +87,7 @@ class SixRowsFourBoxes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(SixRowsFourBoxes, FillsTheShownBoxes)
 {
-    const BoxFill fill = MostCommonLocal(GetParam().mode, DoColorTemp(kSixRows), 4);
+    const BoxFill fill = MostCommonLocal(GetParam().mode, DoColorTemp(kSixCounts), 4);
     EXPECT_EQ(shown(fill, 4), GetParam().boxes);
 }
 
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SixRowsFourBoxes,
 
 TEST(NumberSetModes, BoxesTakeTheColourOfTheirNumber)
 {
-    const BoxFill fill = MostCommonLocal(1, DoColorTemp(kSixRows), 4);
+    const BoxFill fill = MostCommonLocal(1, DoColorTemp(kSixCounts), 4);
     EXPECT_EQ(fill.shades[0], BoxShade::Hot);  // 60
     EXPECT_EQ(fill.shades[1], BoxShade::Hot);  // 50
     EXPECT_EQ(fill.shades[2], BoxShade::Warm); // 40
@@ -120,7 +112,7 @@ TEST(NumberSetModes, BoxesTakeTheColourOfTheirNumber)
 
 TEST(NumberSetModes, FortyNineNumbersTwentyBoxes)
 {
-    const TemperatureTable t = DoColorTemp(ascendingRows(49));
+    const TemperatureTable t = DoColorTemp(ascendingCounts(49));
     // Mode 1: items 49 down to 33 are hot, then 32, 31, 30 warm.
     BoxFill f = MostCommonLocal(1, t, 20);
     EXPECT_EQ(f.texts[0], nn(49));
@@ -157,7 +149,7 @@ TEST(NumberSetModes, FortyNineNumbersTwentyBoxes)
 
 TEST(NumberSetModes, SixBoxesOfModeFiveAndTheHiddenRest)
 {
-    const TemperatureTable t = DoColorTemp(ascendingRows(49));
+    const TemperatureTable t = DoColorTemp(ascendingCounts(49));
     const BoxFill f = MostCommonLocal(5, t, 6);
     // W1, H1, W2, H2, W3, H3
     EXPECT_EQ(shown(f, 6), (QStringList{nn(17), nn(48), nn(18), nn(47), nn(19), nn(46)}));
@@ -167,7 +159,7 @@ TEST(NumberSetModes, SixBoxesOfModeFiveAndTheHiddenRest)
 
 TEST(NumberSetModes, PicksOutsideTheTableLeaveTheBoxEmpty)
 {
-    const TemperatureTable t = DoColorTemp(kSixRows);
+    const TemperatureTable t = DoColorTemp(kSixCounts);
     // Mode 1 with 8 boxes: items 6 down to 1, then nothing.
     BoxFill f = MostCommonLocal(1, t, 8);
     EXPECT_EQ(shown(f, 8), (QStringList{"60", "50", "40", "30", "20", "10", "", ""}));
@@ -183,7 +175,7 @@ TEST(NumberSetModes, PicksOutsideTheTableLeaveTheBoxEmpty)
 
 TEST(NumberSetModes, EmptyTable)
 {
-    const TemperatureTable empty = DoColorTemp(QStringList{});
+    const TemperatureTable empty = DoColorTemp(QList<RankedNumber>{});
     for (int mode = 1; mode <= 10; ++mode) {
         const BoxFill f = MostCommonLocal(mode, empty, 20);
         for (int b = 0; b < 20; ++b)
@@ -194,14 +186,14 @@ TEST(NumberSetModes, EmptyTable)
 
 TEST(NumberSetModes, OwnNumbersMakeTheShownBoxesWhite)
 {
-    const BoxFill f = MostCommonLocal(8, DoColorTemp(kSixRows), 3);
+    const BoxFill f = MostCommonLocal(8, DoColorTemp(kSixCounts), 3);
     EXPECT_EQ(f.shades[2], BoxShade::Own);
     EXPECT_EQ(f.shades[3], BoxShade::Unchanged);
 }
 
 TEST(NumberSetModes, ModeNineColoursOnlyNumbersOfTheTable)
 {
-    const BoxFill f = MostCommonLocal(9, DoColorTemp({"004 02", "009 03", "011 05"}), 4);
+    const BoxFill f = MostCommonLocal(9, DoColorTemp({{2, 4}, {3, 9}, {5, 11}}), 4);
     EXPECT_EQ(shown(f, 4), (QStringList{"01", "02", "03", "04"}));
     EXPECT_EQ(f.shades[0], BoxShade::Unchanged);
     EXPECT_EQ(f.shades[1], BoxShade::Cold);

@@ -279,13 +279,13 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
-        GraphOptionsPanel *options = scanOf(w)->graphOptions();
-        QCOMPARE(options->selectedStyle(), QStringLiteral("Standard (Blue)"));
+        scanOf(w)->graphOptions();
+        QListWidget *styles = named<QListWidget>(w, "LstGraphStyles");
+        QCOMPARE(styles->currentItem()->text(), QStringLiteral("Standard (Blue)"));
         QCOMPARE(graphColours(), kBlueScheme);
         Prompts::clearShown();
-        QListWidget *styles = named<QListWidget>(w, "LstGraphStyles");
         QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(1)).center());
-        QCOMPARE(options->selectedStyle(), QStringLiteral("Cold, Warm & Hot"));
+        QCOMPARE(styles->currentItem()->text(), QStringLiteral("Cold, Warm & Hot"));
         QCOMPARE(graphColours(), kThreeColourScheme);
         // Before a scan the options have nothing to show, and say so once.
         QCOMPARE(Prompts::shown().size(), 1);

@@ -10,6 +10,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
@@ -458,18 +459,16 @@ private Q_SLOTS:
         World world(threeDraws());
         MainWindow w;
         w.Form_Activate();
-        for (const QString &n : {QStringLiteral("07"), QStringLiteral("07"), QStringLiteral("150")})
-            w.graphView().AddToBar(n);
-        w.showGraph();
-        QCOMPARE(w.graph()->value(7), 2.0f);
-        QCOMPARE(w.graph()->countLabel(7)->text(), QStringLiteral("2"));
-        w.cmdLast_Click();
+        // 5 is drawn in the first two draws.
+        w.scanController()->CmdScan_Click();
+        QTRY_VERIFY(!w.scanController()->scanning());
+        QCOMPARE(w.graph()->value(5), 2.0f);
+        QCOMPARE(w.graph()->countLabel(5)->text(), QStringLiteral("2"));
         w.GotoDataBasePosition1MainWindow();
         for (int n = 0; n < BarGraph::kBars; ++n) {
             QCOMPARE(w.graph()->value(n), 0.0f);
             QCOMPARE(w.graphView().count(n), 0.0f);
         }
-        QCOMPARE(w.graphView().count(150), 1.0f);
         QCOMPARE(w.session().currentDraw(), 1);
         QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("5"));
     }

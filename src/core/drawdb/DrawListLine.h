@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace nm {
 
 // The one-line text of a draw: B1..B6, BB, DrawDate, Reserved and DrawDay
@@ -28,15 +26,6 @@ QString shortDatabaseName(const QString &fileName);
 // Databases whose name begins with "UK" show their dates day first.
 bool isDayFirstDatabase(const QString &fileName);
 DateOrder databaseDateOrder(const QString &fileName);
-
-// The draw shown in the main window.
-struct CurrentDraw {
-    float CurrentRecordNo = 0;          // 1-based number of the draw shown; the scan's next record
-    std::array<int, 7> CurrentBalls{}; // B1..B6 and BB, 0 = none
-    QString CurrentDay;
-    QString CurrentDate;
-    float DrawsCounted = 1;
-};
 
 // A number field as a whole number 0 to 255 ("05" gives 5); false when the
 // text is empty, not a number or out of that range.

@@ -47,7 +47,7 @@ public:
     // The draws whose highest main number the range-change check learns.
     static constexpr int kLearnedDraws = 198;
 
-    explicit FrequencyScanner(const DrawModel &model = drawModel());
+    explicit FrequencyScanner(const DrawModel &model);
     FrequencyScanner(const FrequencyScanner &) = delete;
     FrequencyScanner &operator=(const FrequencyScanner &) = delete;
 

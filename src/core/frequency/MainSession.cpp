@@ -1,5 +1,12 @@
 #include "frequency/MainSession.h"
 
+#include "drawdb/DrawListLine.h"
+#include "frequency/GraphAppearance.h"
+#include "frequency/NumberDetails.h"
+#include "shell/BgrColours.h"
+
+#include <algorithm>
+
 namespace nm {
 
 MainSession::MainSession(DrawModel &model, GraphAppearance *appearance)
@@ -7,11 +14,343 @@ MainSession::MainSession(DrawModel &model, GraphAppearance *appearance)
 {
 }
 
-void MainSession::showNumbers(const std::array<int, 7> &balls, const QString &day, const QString &date)
+bool MainSession::twoBands() const
+{
+    return m_appearance && m_appearance->twoBands();
+}
+
+const GraphColours &MainSession::scheme() const
+{
+    return m_appearance ? m_appearance->scheme() : graphColours();
+}
+
+// ---------------------------------------------------------------------------
+// The current draw
+
+void MainSession::setBalls(const std::array<int, 7> &balls, const DrawRecord &shown)
 {
     m_balls = balls;
-    m_day = day;
-    m_date = date;
+    m_shown = shown;
+}
+
+void MainSession::activate()
+{
+    m_currentDraw = 1;
+    m_drawNumber = 1;
+}
+
+void MainSession::showDraw(int k)
+{
+    if (k < 1 || k > m_model.count())
+        return;
+    // The marks of the draw shown before go.
+    m_view.clearBorders();
+    m_view.setBackColours(0, GraphView::kBars - 1, kBgrWhite);
+    const int first = m_balls[0];
+    if (first >= 0 && first < GraphView::kBars)
+        m_view.bar(first).labelColour = kBgrBlack;
+
+    const DrawRecord draw = m_model.draw(k);
+    const DrawModel::Numbers numbers = m_model.numbers(k);
+    // A field that is not a number counts as no number and shows as stored.
+    std::array<int, 7> balls{};
+    DrawRecord shown;
+    for (int i = 0; i < 6; ++i) {
+        const int n = numbers.main[static_cast<size_t>(i)];
+        balls[static_cast<size_t>(i)] = std::max(0, n);
+        shown.ball(i) = n < 0 ? draw.ball(i) : QString::number(n);
+    }
+    balls[6] = std::max(0, numbers.bonus);
+    shown.BB = numbers.bonus < 0 ? draw.BB : QString::number(numbers.bonus);
+    shown.DrawDay = draw.DrawDay;
+    shown.DrawDate = draw.DrawDate;
+    setBalls(balls, shown);
+
+    if (m_appearance && m_appearance->highlightCurrentDraw() && m_drawNumber > 1) {
+        for (int i = 0; i < 6; ++i) {
+            const int n = balls[static_cast<size_t>(i)];
+            if (n < GraphView::kBars) {
+                m_view.bar(n).border = 1;
+                m_view.bar(n).backColour = kBgrLightGrey; // the highlight of the current draw
+            }
+        }
+    }
+    m_currentDraw = k;
+    m_drawNumber = k;
+}
+
+bool MainSession::showRecord(const DrawRecord &record)
+{
+    std::array<int, 7> balls{};
+    for (int i = 0; i < 7; ++i) {
+        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &balls[static_cast<size_t>(i)]))
+            return false;
+    }
+    DrawRecord shown;
+    for (int i = 0; i < 6; ++i)
+        shown.ball(i) = QString::number(balls[static_cast<size_t>(i)]);
+    shown.BB = QString::number(balls[6]);
+    shown.DrawDay = record.DrawDay;
+    shown.DrawDate = record.DrawDate;
+    setBalls(balls, shown);
+    return true;
+}
+
+bool MainSession::rewind()
+{
+    m_currentDraw = 1;
+    m_view.zeroBars();
+    return m_model.count() > 0 && showRecord(m_model.draw(1));
+}
+
+bool MainSession::chooseStartDraw(int k)
+{
+    if (k < 1 || k > m_model.count())
+        return false;
+    m_currentDraw = k;
+    return showRecord(m_model.draw(k));
+}
+
+MainSession::BrowseStep MainSession::first(int selectedRow)
+{
+    m_currentDraw = 1;
+    if (m_model.count() > 0 && selectedRow >= 1)
+        return {0, {}, {}};
+    return {};
+}
+
+MainSession::BrowseStep MainSession::previous(int selectedRow) const
+{
+    if (selectedRow == 0)
+        return {std::nullopt, QStringLiteral("This is the first record"), {}};
+    if (selectedRow >= 1)
+        return {selectedRow - 1, {}, {}};
+    return {};
+}
+
+MainSession::BrowseStep MainSession::next(int selectedRow) const
+{
+    // Forward asks the current draw, Back the list's selection.
+    if (m_currentDraw + 1 > m_model.count())
+        return {std::nullopt, QStringLiteral("This is the last record"), QStringLiteral("End of File")};
+    if (selectedRow + 1 < m_model.count())
+        return {selectedRow + 1, {}, {}};
+    return {};
+}
+
+MainSession::BrowseStep MainSession::last() const
+{
+    if (m_model.count() == 0)
+        return {};
+    return {m_model.count() - 1, {}, {}};
+}
+
+// ---------------------------------------------------------------------------
+// Adding and editing a draw
+
+void MainSession::beginAdding()
+{
+    m_mode = EntryMode::Adding;
+}
+
+void MainSession::numberNewDraw()
+{
+    m_currentDraw = m_model.count() + 1;
+}
+
+void MainSession::clearNewDraw()
+{
+    m_currentDraw = m_model.count();
+}
+
+void MainSession::beginEditing()
+{
+    m_mode = EntryMode::Editing;
+}
+
+void MainSession::endEntry()
+{
+    m_mode = EntryMode::Browse;
+}
+
+// ---------------------------------------------------------------------------
+// The scan
+
+void MainSession::startScan(const ScanFilter &filter)
+{
+    m_scanner.start(filter);
+    m_view.zeroBars();
+    m_view.showCounts(result());
+}
+
+void MainSession::continueScan()
+{
+    m_scanner.proceed();
+    m_view.showCounts(result());
+}
+
+FrequencyScanner::Status MainSession::stepScan(const QDeadlineTimer &deadline)
+{
+    return m_scanner.step(deadline);
+}
+
+FrequencyScanner::Status MainSession::stepScan(int maxDraws)
+{
+    return m_scanner.step(maxDraws);
+}
+
+void MainSession::stopScan()
+{
+    m_scanner.stop();
+}
+
+void MainSession::answerRangeChange(bool zeroCounts)
+{
+    m_scanner.resume(zeroCounts);
+    if (!zeroCounts)
+        return;
+    // Every bar's tip is 0 until the scan ends.
+    m_view.clearTips();
+    m_view.setTipFigures({});
+    zeroBars();
+}
+
+void MainSession::followScan()
+{
+    const ScanResult &r = result();
+    m_view.takeCounts(r);
+    if (r.lastDraw > 0 && r.lastDraw <= m_model.count())
+        showRecord(m_model.draw(r.lastDraw));
+    m_drawNumber = std::max(m_scanner.nextDraw() - 1, 0);
+}
+
+void MainSession::endScan()
+{
+    const ScanResult &r = result();
+    followScan();
+    if (r.lastDraw > 0)
+        m_currentDraw = r.lastDraw;
+    m_view.showCounts(r);
+    showGaps();
+    // Each bar's tip is its count at the end of this scan, made when shown.
+    m_view.clearTips();
+    m_view.setTipFigures(std::vector<int>(r.counts.begin(), r.counts.begin() + GraphView::kBars));
+    rankNumbers();
+    rescaleBars();
+}
+
+void MainSession::resetScan()
+{
+    m_scanner.reset();
+    m_ranking = Ranking();
+    m_view.resetBars();
+}
+
+void MainSession::rankNumbers()
+{
+    m_ranking = Ranking(result());
+    colourBars();
+}
+
+void MainSession::colourBars()
+{
+    m_view.setBackColours(1, GraphView::kBars - 1, scheme().BarBackColour);
+    m_view.applyBands(rankBands(m_ranking, twoBands()));
+}
+
+bool MainSession::rescaleBars()
+{
+    const std::optional<int> top = m_ranking.scaleMaximum();
+    if (!top)
+        return false;
+    m_view.setAllMaxima(static_cast<float>(*top));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The graph
+
+BarLook MainSession::look() const
+{
+    return m_view.look(scheme());
+}
+
+void MainSession::zeroBars()
+{
+    for (int i = 1; i < GraphView::kBars; ++i)
+        m_view.bar(i).count = 0;
+}
+
+void MainSession::zeroBarsAndCountShownDraw()
+{
+    for (int n = 1; n < GraphView::kBars; ++n)
+        m_view.setValue(n, 0.0f);
+    for (int n : m_balls)
+        if (n > 0 && n < GraphView::kBars)
+            m_view.addNumber(n);
+}
+
+void MainSession::setBackColours(quint32 bgr)
+{
+    m_view.setBackColours(1, GraphView::kBars - 1, bgr);
+}
+
+void MainSession::setAllVisible(bool visible)
+{
+    m_view.setAllVisible(visible);
+}
+
+void MainSession::setLayout(const BarLook::Layout &layout)
+{
+    m_view.setLayout(layout);
+}
+
+bool MainSession::setBarTip(int bar, const QString &tip)
+{
+    if (m_view.bar(bar).tip == tip)
+        return false;
+    m_view.bar(bar).tip = tip;
+    return true;
+}
+
+void MainSession::toggleMark(int bar)
+{
+    GraphBar &b = m_view.bar(bar);
+    b.border = b.border == 1 ? 0 : 1;
+}
+
+void MainSession::showGaps()
+{
+    const ScanResult &r = result();
+    if (r.drawsCounted <= 0)
+        return;
+    // A number never drawn keeps its label; its count above the bar is 0 already.
+    for (int k = 0; k < 6; ++k) {
+        const int n = m_balls[static_cast<size_t>(k)];
+        if (n <= 0 || n >= GraphView::kBars)
+            continue;
+        if (const QString gap = gapLabelText(n, r); !gap.isEmpty())
+            m_view.bar(n).gapText = gap;
+    }
+    const int bonus = m_balls[6];
+    if (bonus > 0 && bonus < GraphView::kBars && m_view.inNumberOrder()) {
+        if (const QString gap = bonusGapLabelText(bonus, r); !gap.isEmpty())
+            m_view.bar(bonus).gapText = gap;
+    }
+}
+
+DisplayOutcome MainSession::applyDisplayOption(const DisplayChoice &choice)
+{
+    DisplayContext context;
+    context.result = &result();
+    context.ranking = &m_ranking;
+    context.twoBands = twoBands();
+    context.model = &m_model;
+    context.shownDraw = m_currentDraw;
+    const DisplayOutcome outcome = nm::applyDisplayOption(m_view, choice, context);
+    if (outcome.message.isEmpty() && choice.option == DisplayOption::RefreshGraph)
+        m_view.clearBorders();
+    return outcome;
 }
 
 } // namespace nm

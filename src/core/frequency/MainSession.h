@@ -1,13 +1,16 @@
 #pragma once
 
 #include "drawdb/DrawModel.h"
+#include "drawdb/DrawRecord.h"
 #include "frequency/FrequencyScanner.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace nm {
 
@@ -15,9 +18,9 @@ class GraphAppearance;
 
 // Everything the main window shows, without the widgets: the draw it stands
 // on, whether a draw is being added or edited, the scan with its ranking, and
-// the graph's model. The window and its panels are handed the session, call
-// its operations from their handlers and show what they leave; none of them
-// keeps a copy of the current draw.
+// the graph's model. The window and its panels turn each user action into one
+// of the operations below and show what it leaves; none of them keeps a copy
+// of the current draw or changes the scan, the ranking or the graph itself.
 class MainSession {
 public:
     enum class EntryMode { Browse, Adding, Editing };
@@ -30,38 +33,151 @@ public:
     // The graphs' look, shared with every graph of the program; null on its own.
     GraphAppearance *appearance() const { return m_appearance; }
 
-    // The current draw: its 1-based number (the scan's next draw; one past the
-    // last while a new draw is typed), its numbers B1..B6 and BB (0 = none),
-    // its day and date as stored.
+    // -- The current draw --------------------------------------------------
+
+    // Its 1-based number: the draw moves and the scan's start draw work from
+    // (one past the last while a new draw is typed).
     int currentDraw() const { return m_currentDraw; }
-    void setCurrentDraw(int draw) { m_currentDraw = draw; }
+    // Its numbers B1..B6 and BB (0 = none), its day and date as stored.
     const std::array<int, 7> &currentBalls() const { return m_balls; }
     int currentBall(int i) const { return m_balls[static_cast<size_t>(i)]; }
-    QString currentDay() const { return m_day; }
-    QString currentDate() const { return m_date; }
-    // The numbers, day and date of the draw shown (the draw number stays).
-    void showNumbers(const std::array<int, 7> &balls, const QString &day, const QString &date);
+    QString currentDay() const { return m_shown.DrawDay; }
+    QString currentDate() const { return m_shown.DrawDate; }
+    // What the entry boxes show of it: the numbers as decimal text (a field
+    // that is no number as stored), the day and the date.
+    const DrawRecord &shownRecord() const { return m_shown; }
+    // What the "Draw Number" box shows: the current draw, or while a scan
+    // runs the number of draws it has read.
+    int drawNumber() const { return m_drawNumber; }
+
+    // The window becomes the active one: it stands on draw 1.
+    void activate();
+    // Shows draw k of the list: the numbers of the draw shown before lose
+    // their marks on the graph, and with "Highlight Current Draw" those of
+    // draw k are marked (not while the draw number shown before was 1 or
+    // less). Draw k becomes the current draw.
+    void showDraw(int k);
+    // Shows a draw's numbers, day and date; the current draw's number stays.
+    // False, changing nothing, when a number field is not a whole number 0
+    // to 255.
+    bool showRecord(const DrawRecord &record);
+    // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
+    // 0 (higher counts stay), draw 1's numbers shown when there is one; true
+    // when they are.
+    bool rewind();
+    // Draw k becomes the scan's start draw and is shown (the draw number box
+    // keeps what it shows); false when its numbers cannot be shown.
+    bool chooseStartDraw(int k);
+
+    // Moving through the list of draws. Each takes the list's selected row
+    // (0-based, -1 for none) and says which row to select and show, or the
+    // message to show instead; an empty step does nothing.
+    struct BrowseStep {
+        std::optional<int> row;
+        QString message; // empty: no message
+        QString title;   // empty: the program's title
+    };
+    // The first row (unless it is selected already); the current draw is
+    // draw 1 afterwards either way.
+    BrowseStep first(int selectedRow);
+    BrowseStep previous(int selectedRow) const;
+    // Refused with "This is the last record" when the current draw is the
+    // last one of the database.
+    BrowseStep next(int selectedRow) const;
+    BrowseStep last() const;
+
+    // -- Adding and editing a draw -------------------------------------------
 
     EntryMode entryMode() const { return m_mode; }
-    void setEntryMode(EntryMode mode) { m_mode = mode; }
+    // "Add": a new draw is being typed.
+    void beginAdding();
+    // "Clear" while a new draw is typed: the current draw is the last draw.
+    void clearNewDraw();
+    // The draw being typed is numbered one past the last draw.
+    void numberNewDraw();
+    // "Edit": the shown draw is being edited.
+    void beginEditing();
+    // Saved, or left with "Reset": back to browsing.
+    void endEntry();
 
-    // The scan, its ranking (empty until a scan has counted something) and
-    // the graph's model.
-    FrequencyScanner &scanner() { return m_scanner; }
+    // -- The scan ------------------------------------------------------------
+
     const FrequencyScanner &scanner() const { return m_scanner; }
     const ScanResult &result() const { return m_scanner.result(); }
-    Ranking &ranking() { return m_ranking; }
+    // The ranking of the last refresh; empty until a scan has counted something.
     const Ranking &ranking() const { return m_ranking; }
-    GraphView &view() { return m_view; }
+
+    // What a press of "Scan" does with this filter.
+    FrequencyScanner::PressAction scanPressAction(const ScanFilter &filter) const
+    {
+        return m_scanner.pressAction(filter);
+    }
+    // A new scan from the first draw of the filter's range, every bar at 0
+    // and back on its own number.
+    void startScan(const ScanFilter &filter);
+    // Carries on with a stopped scan, every bar back on its own number.
+    void continueScan();
+    // Reads a slice of draws; a range change pauses the scan until
+    // answerRangeChange().
+    FrequencyScanner::Status stepScan(const QDeadlineTimer &deadline);
+    FrequencyScanner::Status stepScan(int maxDraws);
+    void stopScan();
+    // The answer to the range-change question: yes zeroes the counts, the
+    // bars 1 to 99 and their tips, and the range starts at the draw that
+    // raised it.
+    void answerRangeChange(bool zeroCounts);
+    // The counts so far on the bars, the last draw counted shown, and the
+    // number of draws read in the draw number box.
+    void followScan();
+    // The scan has ended (finished or stopped): the last draw counted is the
+    // current draw, every bar back on its own number with its count and its
+    // count as its tip, the gaps of the shown draw's numbers on their bars,
+    // the ranking and its colour bands, and every bar scaled to the highest
+    // count.
+    void endScan();
+    // Forgets the scan: counts, ranking and the bars.
+    void resetScan();
+    // Re-ranks from the scan's counts and colours the bars by the ranking.
+    void rankNumbers();
+    // The bars' backs in the scheme's colour and their bands by the ranking.
+    void colourBars();
+    // Every bar scaled to the highest count, when more than two numbers are
+    // ranked; false when nothing changed.
+    bool rescaleBars();
+
+    // -- The graph -----------------------------------------------------------
+
     const GraphView &view() const { return m_view; }
+    // The look the graph shows, in the graphs' colour scheme.
+    BarLook look() const;
+    // Bars 1 to 99 to 0 (their counts behind stay).
+    void zeroBars();
+    // Bars 1 to 99 to 0, then the shown draw's numbers counted in.
+    void zeroBarsAndCountShownDraw();
+    void setBackColours(quint32 bgr);
+    void setAllVisible(bool visible);
+    void setLayout(const BarLook::Layout &layout);
+    // A bar's own tip; false when it had that tip already.
+    bool setBarTip(int bar, const QString &tip);
+    // A left click on a bar marks it, or takes its mark away.
+    void toggleMark(int bar);
+    // The gap of each of the shown draw's numbers on its bar (of the bonus
+    // too while the bars stand on their own numbers), once a scan has counted.
+    void showGaps();
+    // A "Graph Data" option, on the shown draw.
+    DisplayOutcome applyDisplayOption(const DisplayChoice &choice);
 
 private:
+    bool twoBands() const;
+    const GraphColours &scheme() const;
+    void setBalls(const std::array<int, 7> &balls, const DrawRecord &shown);
+
     DrawModel &m_model;
     GraphAppearance *m_appearance;
     int m_currentDraw = 0;
+    int m_drawNumber = 0;
     std::array<int, 7> m_balls{};
-    QString m_day;
-    QString m_date;
+    DrawRecord m_shown;
     EntryMode m_mode = EntryMode::Browse;
     FrequencyScanner m_scanner;
     Ranking m_ranking;

@@ -28,11 +28,6 @@ constexpr ModeTable kMode7 = {{{'W', 1}, {'H', 1}, {'C', 1}, {'W', 2}, {'H', 2},
                                {'H', 3}, {'C', 3}, {'W', 4}, {'C', 4}, {'H', 4}, {'W', 5}, {'C', 5},
                                {'H', 5}, {'W', 6}, {'C', 6}, {'H', 6}, {'W', 7}, {'C', 7}}};
 
-QString twoDigits(const QString &text)
-{
-    return text.size() == 1 ? u'0' + text : text;
-}
-
 QString zeroFilled(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
@@ -81,29 +76,6 @@ TemperatureTable DoColorTemp(const QList<RankedNumber> &counts)
     for (const RankedNumber &c : counts)
         rows << Row{double(c.count), double(c.number), {zeroFilled(c.count, 3), zeroFilled(c.number, 2), Temperature::Cold}};
     return banded(std::move(rows));
-}
-
-TemperatureTable DoColorTemp(const QStringList &frequencyRows)
-{
-    QList<Row> rows;
-    for (const QString &raw : frequencyRows) {
-        const QString entry = raw.trimmed();
-        const qsizetype blank = entry.indexOf(u' ');
-        const QString count = blank < 0 ? entry : entry.left(blank);
-        const QString number = blank < 0 ? QString() : twoDigits(entry.mid(blank + 1).trimmed());
-        rows << Row{leadingNumber(count), leadingNumber(number), {count, number, Temperature::Cold}};
-    }
-    return banded(std::move(rows));
-}
-
-int modeOfText(const QString &modeText)
-{
-    const QString head = modeText.left(2);
-    if (head == u"10")
-        return 10;
-    if (head.size() == 2 && head[1] == u':' && head[0] >= u'1' && head[0] <= u'9')
-        return head[0].unicode() - u'0';
-    return 0;
 }
 
 BoxShade shadeOf(Temperature t)
@@ -170,7 +142,7 @@ BoxFill MostCommonLocal(int mode, const TemperatureTable &table, int boxCount)
         break;
     case 9:
         for (int b = 0; b < kWheelBoxCount; ++b)
-            fill.texts[static_cast<size_t>(b)] = twoDigits(QString::number(b + 1));
+            fill.texts[static_cast<size_t>(b)] = zeroFilled(b + 1, 2);
         break;
     default: break;
     }

@@ -38,13 +38,6 @@ struct TemperatureTable {
 // count, then by number, so a count of 1000 or more stands above 999. The
 // table shows each count zero-filled to three digits and each number in two.
 TemperatureTable DoColorTemp(const QList<RankedNumber> &counts);
-// The same from FrequencyKey rows ("012 07": count, a blank, number), each
-// count shown as written.
-TemperatureTable DoColorTemp(const QStringList &frequencyRows);
-
-// The mode a mode-list text chooses by its first two characters: "1:" to
-// "9:" give 1 to 9, "10" gives 10; anything else 0 (no mode).
-int modeOfText(const QString &modeText);
 
 // What a fill does to a box's background.
 enum class BoxShade { Unchanged, Cold, Warm, Hot, Own };

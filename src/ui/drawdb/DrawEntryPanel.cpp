@@ -99,11 +99,6 @@ DrawEntryPanel::Mode DrawEntryPanel::mode() const
     return m_w.session().entryMode();
 }
 
-void DrawEntryPanel::setMode(Mode mode)
-{
-    m_w.session().setEntryMode(mode);
-}
-
 // ---------------------------------------------------------------------------
 // Widgets
 
@@ -305,11 +300,6 @@ DrawRecord DrawEntryPanel::typed() const
     return r;
 }
 
-QString DrawEntryPanel::entryText(int i) const
-{
-    return i < 6 ? balls[static_cast<size_t>(i)]->text() : TxtBallBB->text();
-}
-
 void DrawEntryPanel::showRecord(const DrawRecord &shown)
 {
     for (int i = 0; i < 6; ++i)
@@ -330,11 +320,6 @@ void DrawEntryPanel::setNumberCaptions(const QStringList &captions)
     for (int i = 0; i < 6; ++i)
         Label7[static_cast<size_t>(12 - i)]->setText(captions.value(i));
     Label7[5]->setText(captions.value(6));
-}
-
-QString DrawEntryPanel::recordNumberText() const
-{
-    return txtRecNum->text();
 }
 
 void DrawEntryPanel::setRecordNumber(int draw)
@@ -453,7 +438,7 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    setMode(Mode::Adding);
+    m_w.session().beginAdding();
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
@@ -465,7 +450,7 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.showStatus(QStringLiteral("The last entry was on ") + TxtBall07->text() + QStringLiteral(" the ")
                    + txtDate->text());
     cmdClear_Click();
-    m_w.session().setCurrentDraw(m_w.registry().model().count() + 1);
+    m_w.session().numberNewDraw();
     m_w.EnableTheButtons();
     balls[0]->setFocus();
 }
@@ -474,14 +459,14 @@ void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.session().setCurrentDraw(m_w.registry().model().count());
+    m_w.session().clearNewDraw();
     m_w.EnableTheButtons();
     balls[0]->setFocus();
 }
 
 void DrawEntryPanel::CmdReset_Click()
 {
-    setMode(Mode::Browse);
+    m_w.session().endEntry();
     m_w.EnableTheButtons();
     Shape4->hide();
     // The counts behind the bars go with them, so reports and rankings never
@@ -499,12 +484,7 @@ void DrawEntryPanel::zeroGraphAndCountShownDraw()
 {
     // Bars 1 to 99 and their count labels back to 0 (bar 0 and the counts
     // behind the bars stay), then the shown draw's numbers counted in.
-    GraphView &view = m_w.graphView();
-    for (int n = 1; n < GraphView::kBars; ++n)
-        view.setValue(n, 0.0f);
-    for (int n : m_w.session().currentBalls())
-        if (n > 0 && n < GraphView::kBars)
-            view.addNumber(n);
+    m_w.session().zeroBarsAndCountShownDraw();
     m_w.showGraph();
 }
 
@@ -543,7 +523,7 @@ void DrawEntryPanel::cmdSave_Click()
     if (!SaveNewRecord(check.record))
         return;
 
-    setMode(Mode::Browse);
+    m_w.session().endEntry();
     m_w.cmdLast_Click(); // the new draw is the last row: it becomes the current draw
     const int lines = m_w.drawLines()->rowCount();
     if (lines > 0) {
@@ -592,14 +572,14 @@ int DrawEntryPanel::shownDraw() const
 void DrawEntryPanel::cmdedit_Click()
 {
     if (mode() != Mode::Editing) {
-        setMode(Mode::Editing);
+        m_w.session().beginEditing();
         m_w.EnableTheButtons();
         balls[0]->setFocus();
         Shape4->show();
         return;
     }
     Shape4->hide();
-    setMode(Mode::Browse);
+    m_w.session().endEntry();
     m_w.EnableTheButtons();
 
     // The draw the boxes show: the list row and the draw number are the same

@@ -50,8 +50,6 @@ public:
 
     // What the boxes hold, as typed: B1..B6, the bonus, the day and the date.
     DrawRecord typed() const;
-    // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
-    QString entryText(int i) const;
     // Shows a draw's texts in the boxes as they are given.
     void showRecord(const DrawRecord &shown);
     // Empties every box.
@@ -59,7 +57,6 @@ public:
     // The captions of the number boxes: B1..B6 and the bonus.
     void setNumberCaptions(const QStringList &captions);
     // "Draw Number": the draw the window stands on.
-    QString recordNumberText() const;
     void setRecordNumber(int draw);
     // The boxes and buttons enabled from the mode (and whether a scan runs);
     // the Edit button's caption shows whether a draw is being edited.
@@ -128,7 +125,6 @@ private:
     ClickLabel *CmdCancelSave = nullptr;
     QLabel *Label19 = nullptr;
 
-    void setMode(Mode mode);
     void buildBoxes();
     void buildButtons();
     void buildRowEditor();

@@ -44,11 +44,6 @@ void setForeColour(QWidget *w, quint32 bgr)
     w->setPalette(p);
 }
 
-QString ballText(int n)
-{
-    return QString::number(n);
-}
-
 } // namespace
 
 MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
@@ -290,11 +285,11 @@ void MainWindow::Form_Activate()
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
     // it, so unsaved changes and the changed flag stay as they are.
-    m_session.setCurrentDraw(1);
-    m_entry->setRecordNumber(1);
+    m_session.activate();
+    m_entry->setRecordNumber(m_session.drawNumber());
 
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
-    if (graphView().value(1) >= 1.0f || !Check1->isChecked())
+    if (m_session.view().value(1) >= 1.0f || !Check1->isChecked())
         return;
     const QString name = m_registry->model().fileName();
     (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
@@ -390,16 +385,6 @@ void MainWindow::selectRow(int row)
     ListView1->selectRow(row);
 }
 
-void MainWindow::clearHighlight()
-{
-    GraphView &view = graphView();
-    view.clearBorders();
-    view.setBackColours(0, GraphView::kBars - 1, kBgrWhite);
-    const int first = m_session.currentBall(0);
-    if (first >= 0 && first < GraphView::kBars)
-        view.bar(first).labelColour = kBgrBlack;
-}
-
 void MainWindow::FillFromListView()
 {
     if (m_table->rowCount() == 0) {
@@ -412,7 +397,6 @@ void MainWindow::FillFromListView()
             Form_Load();
         return;
     }
-    clearHighlight();
     int row = selectedRow();
     if (row < 0) {
         row = 0;
@@ -421,36 +405,8 @@ void MainWindow::FillFromListView()
     ListView1->scrollTo(m_table->index(row, 0));
     if (ListView1->isVisible())
         ListView1->setFocus();
-
-    const DrawRecord draw = m_registry->model().draw(row + 1);
-    const DrawModel::Numbers numbers = m_registry->model().numbers(row + 1);
-    // A field that is not a number counts as no number; its box shows the text as stored.
-    std::array<int, 7> balls{};
-    for (int i = 0; i < 6; ++i)
-        balls[static_cast<size_t>(i)] = std::max(0, numbers.main[static_cast<size_t>(i)]);
-    balls[6] = std::max(0, numbers.bonus);
-    m_session.showNumbers(balls, draw.DrawDay, draw.DrawDate);
-
-    if (m_registry->appearance().highlightCurrentDraw() && leadingNumber(m_entry->recordNumberText()) > 1) {
-        for (int i = 0; i < 6; ++i) {
-            const int n = balls[static_cast<size_t>(i)];
-            if (n >= 0 && n < GraphView::kBars) {
-                graphView().bar(n).border = 1;
-                graphView().bar(n).backColour = kHighlightBack;
-            }
-        }
-    }
-    m_session.setCurrentDraw(row + 1);
-
-    // A field that is no number shows as stored.
-    DrawRecord shown;
-    for (int i = 0; i < 6; ++i)
-        shown.ball(i) = numbers.main[static_cast<size_t>(i)] < 0 ? draw.ball(i) : ballText(balls[static_cast<size_t>(i)]);
-    shown.BB = numbers.bonus < 0 ? draw.BB : ballText(balls[6]);
-    shown.DrawDay = m_session.currentDay();
-    shown.DrawDate = m_session.currentDate();
-    m_entry->showRecord(shown);
-    m_entry->setRecordNumber(m_session.currentDraw());
+    m_session.showDraw(row + 1);
+    showCurrentDraw();
     // The highlight of the draw shown, in one pass with the rest of the graph.
     if (m_scan->attached())
         showGraph();
@@ -470,25 +426,21 @@ DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
 
 bool MainWindow::FillTextMainWindow(const DrawRecord &record)
 {
-    std::array<int, 7> balls{};
-    for (int i = 0; i < 7; ++i) {
-        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &balls[static_cast<size_t>(i)]))
-            return false;
-    }
-    m_session.showNumbers(balls, record.DrawDay, record.DrawDate);
-    DrawRecord shown;
-    for (int i = 0; i < 6; ++i)
-        shown.ball(i) = ballText(balls[static_cast<size_t>(i)]);
-    shown.BB = ballText(balls[6]);
-    shown.DrawDay = m_session.currentDay();
-    shown.DrawDate = m_session.currentDate();
-    m_entry->showRecord(shown);
+    if (!m_session.showRecord(record))
+        return false;
+    m_entry->showRecord(m_session.shownRecord());
     return true;
 }
 
-GraphView &MainWindow::graphView()
+void MainWindow::showCurrentDraw()
 {
-    return m_scan->view();
+    m_entry->showRecord(m_session.shownRecord());
+    m_entry->setRecordNumber(m_session.drawNumber());
+}
+
+const GraphView &MainWindow::graphView() const
+{
+    return m_session.view();
 }
 
 void MainWindow::showGraph()
@@ -529,21 +481,6 @@ QSize MainWindow::graphFrameSize() const
 int MainWindow::graphVisibleWidth() const
 {
     return OuterPict->contentsRect().width();
-}
-
-QString MainWindow::entryText(int i) const
-{
-    return m_entry->entryText(i);
-}
-
-QString MainWindow::recordNumberText() const
-{
-    return m_entry->recordNumberText();
-}
-
-void MainWindow::setRecordNumber(int draw)
-{
-    m_entry->setRecordNumber(draw);
 }
 
 bool MainWindow::hasDraws() const
@@ -590,7 +527,6 @@ void MainWindow::cmdFirst_Click()
     m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveFirst();
-    m_session.setCurrentDraw(1);
 }
 
 void MainWindow::cmdLast_Click()
@@ -605,64 +541,67 @@ void MainWindow::cmdLast_Click()
 
 void MainWindow::cmdNext_Click()
 {
-    if (m_session.currentDraw() + 1 > m_registry->model().count()) {
-        Prompts::info(this, QStringLiteral("This is the last record"), QStringLiteral("End of File"));
-        return;
-    }
-    MoveNext();
+    const MainSession::BrowseStep step = m_session.next(selectedRow());
+    if (!step.message.isEmpty())
+        browse(step);
+    else
+        MoveNext();
 }
 
 void MainWindow::cmdPrev_Click()
 {
-    if (selectedRow() == 0) {
-        Prompts::info(this, QStringLiteral("This is the first record"));
-        return;
-    }
-    MovePrev();
+    const MainSession::BrowseStep step = m_session.previous(selectedRow());
+    if (!step.message.isEmpty())
+        browse(step);
+    else
+        MovePrev();
 }
 
 void MainWindow::MoveFirst()
 {
-    if (m_table->rowCount() > 0 && selectedRow() >= 1) {
-        selectRow(0);
-        FillFromListView();
-    }
+    browse(m_session.first(selectedRow()));
 }
 
 void MainWindow::MovePrev()
 {
     const int row = selectedRow();
-    if (row >= 1) {
-        selectRow(row - 1);
-        FillFromListView();
-    }
+    if (row >= 1)
+        browse({row - 1, {}, {}});
 }
 
 void MainWindow::MoveNext()
 {
     const int next = selectedRow() + 1;
-    if (next < m_table->rowCount()) {
-        selectRow(next);
-        FillFromListView();
-    }
+    if (next < m_table->rowCount())
+        browse({next, {}, {}});
 }
 
 void MainWindow::MoveLast()
 {
-    const int rows = m_table->rowCount();
-    if (rows == 0)
+    browse(m_session.last());
+}
+
+void MainWindow::browse(const MainSession::BrowseStep &step)
+{
+    if (!step.message.isEmpty()) {
+        if (step.title.isEmpty())
+            Prompts::info(this, step.message);
+        else
+            Prompts::info(this, step.message, step.title);
         return;
-    selectRow(rows - 1);
+    }
+    if (!step.row)
+        return;
+    selectRow(*step.row);
     FillFromListView();
 }
 
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
-    m_session.setCurrentDraw(1);
-    graphView().zeroBars();
+    const bool shown = m_session.rewind();
     showGraph();
-    if (m_registry->model().count() > 0)
-        FillTextMainWindow(m_registry->model().draw(1));
+    if (shown)
+        m_entry->showRecord(m_session.shownRecord());
 }
 
 // ---------------------------------------------------------------------------

@@ -64,7 +64,9 @@ public:
     // Shows a draw in the entry boxes (the current draw number and txtRecNum stay).
     // False when a number field is not a whole number 0 to 255; the boxes
     // then keep what they showed.
-    bool FillTextMainWindow(const DrawRecord &record) override;
+    bool FillTextMainWindow(const DrawRecord &record);
+    // The entry boxes and "Draw Number" show the session's current draw.
+    void showCurrentDraw() override;
 
     // Navigation.
     void cmdFirst_Click() override;
@@ -98,8 +100,8 @@ public:
     MainSession &session() override { return m_session; }
     const MainSession &session() const { return m_session; }
     BarGraph *graph() const override { return m_graph; }
-    // The graph's model (the scan owns it) and showing it on the graph.
-    GraphView &graphView();
+    // The graph's model (the session's) and showing it on the graph.
+    const GraphView &graphView() const;
     void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
@@ -125,9 +127,6 @@ public:
     QWidget *page(Page page) const override;
     QSize graphFrameSize() const override;
     int graphVisibleWidth() const override;
-    QString entryText(int i) const override;
-    QString recordNumberText() const override;
-    void setRecordNumber(int draw) override;
     bool hasDraws() const override;
     void selectDrawLine(int row) override;
     void scanPressed() override;
@@ -147,7 +146,8 @@ private:
     void buildNavigation();
     void buildLowerPanel();
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
-    void clearHighlight();
+    // Shows the row a move gives, or its message.
+    void browse(const MainSession::BrowseStep &step);
 
     WindowRegistry *m_registry;
     MainSession m_session;

@@ -96,23 +96,21 @@ void GraphLayoutPanel::showLayout()
     layout.top = -1;
     layout.height = m_scan->window()->graphFrameSize().height();
     layout.minimumWidth = twipsToPixels(this, kInnerWidthTwips);
-    m_scan->view().setLayout(layout);
+    m_scan->session().setLayout(layout);
     m_scan->showView();
 }
 
 void GraphLayoutPanel::ProgressBar1_MouseMove(int index)
 {
-    const GraphBar &bar = m_scan->view().bar(index);
+    const GraphBar &bar = m_scan->session().view().bar(index);
     const int shown = bar.count;
     if (shown == 0) {
         TxtGraph->clear();
         return;
     }
     TxtGraph->setText(hoverText(bar.number, m_scan->result()));
-    if (const QString tip = barTip(index); bar.tip != tip) {
-        m_scan->view().bar(index).tip = tip;
+    if (m_scan->session().setBarTip(index, barTip(index)))
         m_scan->showView();
-    }
 }
 
 void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button, QPoint globalPos)
@@ -126,33 +124,9 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
         if (QMenu *menu = m_scan->window()->registry().graphMenu())
             menu->popup(globalPos);
     } else if (button == Qt::LeftButton) {
-        GraphBar &bar = m_scan->view().bar(index);
-        bar.border = bar.border == 1 ? 0 : 1;
+        m_scan->session().toggleMark(index);
         m_scan->showView();
     }
-}
-
-void GraphLayoutPanel::FillTheDetailsMainWindow()
-{
-    ScanWindow *w = m_scan->window();
-    const ScanResult &result = m_scan->result();
-    if (result.drawsCounted <= 0)
-        return;
-    GraphView &view = m_scan->view();
-    // A number never drawn keeps its label; its count above the bar is 0 already.
-    for (int k = 0; k < 6; ++k) {
-        const int n = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(k))));
-        if (n <= 0 || n >= GraphView::kBars)
-            continue;
-        if (const QString gap = gapLabelText(n, result); !gap.isEmpty())
-            view.bar(n).gapText = gap;
-    }
-    const int bonus = static_cast<int>(roundHalfEven(leadingNumber(w->entryText(6))));
-    if (bonus > 0 && bonus < GraphView::kBars && view.inNumberOrder()) {
-        if (const QString gap = bonusGapLabelText(bonus, result); !gap.isEmpty())
-            view.bar(bonus).gapText = gap;
-    }
-    m_scan->showView();
 }
 
 } // namespace nm

@@ -35,8 +35,6 @@ public:
     void setBarWidthTwips(int twips);
     void ProgressBar1_MouseMove(int index);
     void ProgressBar1_MouseDown(int index, Qt::MouseButton button, QPoint globalPos);
-    // The gap labels of the draw shown's numbers.
-    void FillTheDetailsMainWindow();
 
 private:
     QScrollBar *HBar = nullptr;

@@ -69,12 +69,6 @@ GraphOptionsPanel::GraphOptionsPanel(MainScanController *scan)
     });
 }
 
-QString GraphOptionsPanel::selectedStyle() const
-{
-    const QListWidgetItem *item = LstGraphStyles->currentItem();
-    return item ? item->text() : QString();
-}
-
 void GraphOptionsPanel::PopulateTheGraphLists()
 {
     if (m_stylesListed)
@@ -102,13 +96,7 @@ void GraphOptionsPanel::GraphDisplaySettings()
 {
     ScanWindow *w = m_scan->window();
     const DisplayChoice choice = displayChoiceAt(LstMainWinSettings->currentRow());
-    DisplayContext context;
-    context.result = &m_scan->result();
-    context.ranking = &m_scan->ranking();
-    context.twoBands = m_scan->twoBands();
-    context.model = &m_scan->window()->registry().model();
-    context.shownDraw = m_scan->session().currentDraw();
-    const DisplayOutcome outcome = applyDisplayOption(m_scan->view(), choice, context);
+    const DisplayOutcome outcome = m_scan->session().applyDisplayOption(choice);
     if (!outcome.message.isEmpty()) {
         // Nothing was changed beyond bringing the bars back.
         if (!m_scan->ranking().empty())
@@ -116,8 +104,6 @@ void GraphOptionsPanel::GraphDisplaySettings()
         Prompts::info(w->asWidget(), outcome.message);
         return;
     }
-    if (choice.option == DisplayOption::RefreshGraph)
-        m_scan->view().clearBorders();
     m_scan->showView();
     if (choice.option == DisplayOption::Normal)
         m_scan->DoBarColors();

@@ -33,8 +33,6 @@ public:
     void chooseStyle(int style);
     // The bar width slider moved: its value is the bars' width in twips.
     void HScroll1_Change(int value);
-    // The text of the selected style, empty when none.
-    QString selectedStyle() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,7 +5,6 @@
 #include "frequency/GraphAppearance.h"
 #include "frequency/GraphColours.h"
 #include "shell/StartupValues.h"
-#include "shell/TextValue.h"
 #include "ui/frequency/CombinationCheckerPanel.h"
 #include "ui/frequency/GraphLayoutPanel.h"
 #include "ui/frequency/GraphOptionsPanel.h"
@@ -161,22 +160,20 @@ void MainScanController::CmdScan_Click()
         return;
     }
     const ScanFilter filter = scanFilter()->filter();
-    switch (m_session.scanner().pressAction(filter)) {
+    switch (m_session.scanPressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
         if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
             m_results->setMakeWheelEnabled(true);
             m_window->EnableTheButtons();
             return;
         }
-        m_session.scanner().start(filter);
-        m_session.view().zeroBars();
+        m_session.startScan(filter);
         break;
     case FrequencyScanner::PressAction::StartNew:
-        m_session.scanner().start(filter);
-        m_session.view().zeroBars();
+        m_session.startScan(filter);
         break;
     case FrequencyScanner::PressAction::Continue:
-        m_session.scanner().proceed();
+        m_session.continueScan();
         break;
     }
     startWalk();
@@ -184,8 +181,6 @@ void MainScanController::CmdScan_Click()
 
 void MainScanController::startWalk()
 {
-    // Every bar back on its own number while the scan counts.
-    m_session.view().showCounts(result());
     showView();
     m_stopAtNextSlice = false;
     m_driver.start([this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
@@ -201,13 +196,13 @@ void MainScanController::stopAtNextSlice()
 SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
 {
     if (std::exchange(m_stopAtNextSlice, false))
-        m_session.scanner().stop();
-    if (m_session.scanner().step(deadline) == FrequencyScanner::Status::RangeChange) {
+        m_session.stopScan();
+    if (m_session.stepScan(deadline) == FrequencyScanner::Status::RangeChange) {
         showProgress();
         askRangeChange();
     }
-    m_driver.setProgress(std::max(0, m_session.scanner().nextDraw() - 1), result().rangeEnd);
-    switch (m_session.scanner().status()) {
+    m_driver.setProgress(std::max(0, scanner().nextDraw() - 1), result().rangeEnd);
+    switch (scanner().status()) {
     case FrequencyScanner::Status::Running:
     case FrequencyScanner::Status::RangeChange:
         return SliceDriver::Step::More;
@@ -228,7 +223,7 @@ void MainScanController::walkEnded(SliceDriver::End end)
     switch (end) {
     case SliceDriver::End::Stopped:
         // The Stop button: the next press carries on from here.
-        m_session.scanner().stop();
+        m_session.stopScan();
         endSequence();
         return;
     case SliceDriver::End::Finished:
@@ -242,28 +237,25 @@ void MainScanController::walkEnded(SliceDriver::End end)
 
 void MainScanController::showProgress()
 {
-    const ScanResult &r = result();
-    ScanWindow *w = m_window;
-    m_session.view().takeCounts(r);
+    m_session.followScan();
+    showScanState();
+}
+
+void MainScanController::showScanState()
+{
     showView();
-    if (r.lastDraw > 0 && r.lastDraw <= m_window->registry().model().count())
-        w->FillTextMainWindow(m_window->registry().model().draw(r.lastDraw));
-    const int read = m_session.scanner().nextDraw() - 1;
-    w->setRecordNumber(std::max(read, 0));
-    if (!m_session.scanner().filter().allDays())
-        scanFilter()->setFilterCount(r.drawsCounted);
+    m_window->showCurrentDraw();
+    if (!scanner().filter().allDays())
+        scanFilter()->setFilterCount(result().drawsCounted);
 }
 
 void MainScanController::askRangeChange()
 {
-    const int draw = m_session.scanner().rangeChangeDraw();
+    const int draw = scanner().rangeChangeDraw();
     const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
-    m_session.scanner().resume(zero);
+    m_session.answerRangeChange(zero);
     if (zero) {
-        // Every bar's tip is 0 until the scan ends.
-        m_session.view().clearTips();
-        m_session.view().setTipFigures({});
-        ZeroItMainWindow();
+        showView();
         scanFilter()->setRangeStart(draw);
     }
     showProgress();
@@ -273,7 +265,7 @@ void MainScanController::failWalk()
 {
     m_results->setMakeWheelEnabled(true);
     m_window->EnableTheButtons();
-    Prompts::warning(m_window->asWidget(), m_session.scanner().errorText());
+    Prompts::warning(m_window->asWidget(), scanner().errorText());
     Q_EMIT scanEnded();
 }
 
@@ -281,23 +273,15 @@ void MainScanController::endSequence()
 {
     ScanWindow *w = m_window;
     const ScanResult &r = result();
-    showProgress();
-    if (r.lastDraw > 0) {
-        m_session.setCurrentDraw(r.lastDraw);
+    m_session.endScan();
+    showScanState();
+    if (r.lastDraw > 0)
         w->selectRow(r.lastDraw - 1);
-    }
-    m_session.view().showCounts(r);
-    showView();
     m_results->FillTheDetailsMainWindow();
-    m_layout->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
-    // Each bar's tip is its count at the end of this scan, made when shown.
-    m_session.view().clearTips();
-    m_session.view().setTipFigures(std::vector<int>(r.counts.begin(), r.counts.begin() + GraphView::kBars));
-    MostCommonMainWindow();
+    m_results->setSevenText(sevenText());
     m_results->setMakeWheelEnabled(true);
     w->EnableTheButtons();
-    rescaleBars();
     scanFilter()->setFilterCount(r.drawsCounted < m_window->registry().model().count() - 1 ? r.drawsCounted : 0);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(w->asWidget(), 6);
@@ -306,17 +290,13 @@ void MainScanController::endSequence()
 
 void MainScanController::rescaleBars()
 {
-    const std::optional<int> top = m_session.ranking().scaleMaximum();
-    if (!top)
-        return;
-    m_session.view().setAllMaxima(static_cast<float>(*top));
-    showView();
+    if (m_session.rescaleBars())
+        showView();
 }
 
 void MainScanController::ZeroItMainWindow()
 {
-    for (int i = 1; i < GraphView::kBars; ++i)
-        m_session.view().bar(i).count = 0;
+    m_session.zeroBars();
     showView();
 }
 
@@ -326,50 +306,52 @@ void MainScanController::resetScan()
     m_forgetting = true;
     m_driver.stop();
     m_forgetting = false;
-    m_session.scanner().reset();
-    m_session.ranking() = Ranking();
-    m_session.view().resetBars();
+    m_session.resetScan();
 }
 
 // ---------------------------------------------------------------------------
 // Ranking and colours
 
+QString MainScanController::sevenText() const
+{
+    return ranking().empty() ? QString() : ranking().sevenText();
+}
+
 void MainScanController::MostCommonMainWindow()
 {
-    m_session.ranking() = Ranking(result());
-    m_results->setSevenText(m_session.ranking().empty() ? QString() : m_session.ranking().sevenText());
-    DoBarColors();
+    m_session.rankNumbers();
+    m_results->setSevenText(sevenText());
+    showView();
 }
 
 void MainScanController::DoBarColors()
 {
     // The backs and the bands go into the graph's model and show once.
-    m_session.view().setBackColours(1, GraphView::kBars - 1, appearance().scheme().BarBackColour);
-    m_session.view().applyBands(rankBands(m_session.ranking(), twoBands()));
+    m_session.colourBars();
     showView();
 }
 
 void MainScanController::DoBarBackColur(quint32 colour)
 {
-    m_session.view().setBackColours(1, GraphView::kBars - 1, colour);
+    m_session.setBackColours(colour);
     showView();
 }
 
 void MainScanController::MakeTheGraphVisible()
 {
-    m_session.view().setAllVisible(true);
+    m_session.setAllVisible(true);
     showView();
 }
 
 void MainScanController::MakeTheGraphInVisible()
 {
-    m_session.view().setAllVisible(false);
+    m_session.setAllVisible(false);
     showView();
 }
 
 void MainScanController::showView()
 {
-    m_window->graph()->showLook(m_session.view().look(appearance().scheme()));
+    m_window->graph()->showLook(m_session.look());
 }
 
 // ---------------------------------------------------------------------------
@@ -382,8 +364,7 @@ void MainScanController::StandardDeviation()
         Prompts::info(m_window->asWidget(), kNoGraphDataMessage, kDrawStatisticsTitle);
         return;
     }
-    const int draw = leadingInt(m_window->recordNumberText());
-    Prompts::info(m_window->asWidget(), drawStatisticsText(draw, *stats), kDrawStatisticsTitle);
+    Prompts::info(m_window->asWidget(), drawStatisticsText(m_session.drawNumber(), *stats), kDrawStatisticsTitle);
 }
 
 void MainScanController::windowActivated()

@@ -39,7 +39,6 @@ public:
     // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
     // until a scan has counted something.
     const Ranking &ranking() const { return m_session.ranking(); }
-    GraphView &view() { return m_session.view(); }
     // True while the walk runs ("Stop" on the button).
     bool scanning() const { return m_driver.isRunning(); }
     // Ends a running walk at its next slice, as moving to another draw does.
@@ -94,6 +93,9 @@ private:
     SliceDriver::Step scanSlice(const QDeadlineTimer &deadline);
     void walkEnded(SliceDriver::End end);
     void showProgress();
+    // The graph, the current draw and the filter's count as the scan left them.
+    void showScanState();
+    QString sevenText() const;
     void askRangeChange();
     void endSequence();
     void failWalk();

@@ -183,14 +183,14 @@ void ResultsPanel::lblbuttons_MouseDown(int index)
 
 void ResultsPanel::FillTheDetailsMainWindow()
 {
-    ScanWindow *w = m_scan->window();
     const ScanResult &result = m_scan->result();
     if (result.drawsCounted <= 0)
         return;
+    const MainSession &session = m_scan->session();
     for (int k = 0; k < 6; ++k) {
-        const QString text = w->entryText(k);
-        const int n = static_cast<int>(roundHalfEven(leadingNumber(text)));
-        if ((k >= 3 && n <= 0) || n < 0 || n >= GraphView::kBars)
+        const int n = session.currentBall(k);
+        const QString text = session.shownRecord().ball(k);
+        if ((k >= 3 && n <= 0) || n >= GraphView::kBars)
             continue;
         const std::optional<DetailRow> row = detailRow(n, result);
         if (!row)

@@ -175,8 +175,8 @@ void ScanFilterPanel::List7_Click(int row)
     ScanWindow *w = m_scan->window();
     if (row < 0 || row >= m_scan->window()->registry().model().count())
         return;
-    m_scan->session().setCurrentDraw(row + 1);
-    w->FillTextMainWindow(m_scan->window()->registry().model().draw(row + 1));
+    if (m_scan->session().chooseStartDraw(row + 1))
+        w->showCurrentDraw();
     TxtStartDrawAt[0]->setText(QString::number(row + 1));
 }
 
@@ -198,8 +198,8 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     m_scan->resetScan();
     m_scan->ZeroItMainWindow();
     w->selectDrawLine(draw - 1);
-    m_scan->session().setCurrentDraw(draw);
-    w->FillTextMainWindow(m_scan->window()->registry().model().draw(draw));
+    if (m_scan->session().chooseStartDraw(draw))
+        w->showCurrentDraw();
 }
 
 bool ScanFilterPanel::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "drawdb/DrawRecord.h"
-
 class QSize;
 class QWidget;
 
@@ -35,12 +33,8 @@ public:
 
     // The window's session: the draw shown, the entry mode, the scan.
     virtual MainSession &session() = 0;
-    // The text of entry box i: 0 to 5 the main numbers, 6 the bonus.
-    virtual QString entryText(int i) const = 0;
-    virtual bool FillTextMainWindow(const DrawRecord &record) = 0;
-    // "Draw Number": the draw the window stands on.
-    virtual QString recordNumberText() const = 0;
-    virtual void setRecordNumber(int draw) = 0;
+    // The entry boxes and the "Draw Number" box show the session's current draw.
+    virtual void showCurrentDraw() = 0;
     // The list of draws: selects a row (0-based) and shows its draw.
     virtual bool hasDraws() const = 0;
     virtual void selectRow(int row) = 0;

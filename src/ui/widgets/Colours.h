@@ -32,7 +32,6 @@ inline constexpr quint32 kWindowBarOff = kBgrGrey;         // a window-bar butto
 inline constexpr quint32 kWindowBarMainOff = kBgrSilver;   // the main window's button, closed
 inline constexpr quint32 kFocusBack = kBgrLightCyan;       // an entry box while it has the focus
 inline constexpr quint32 kNoFocusBack = kBgrWhite;         // an entry box after
-inline constexpr quint32 kHighlightBack = kBgrLightGrey;   // the bars of the current draw, highlighted
 inline constexpr quint32 kGuideMarkerFore = kBgrWhite;     // a marker of the wheel window's guide
 inline constexpr quint32 kGuideMarkerLit = kBgrYellow;     // the marker of the guide's current section
 inline constexpr quint32 kGuideButtonFore = kBgrDarkBlue;  // "Next >" and "< Previous"
