@@ -7,6 +7,7 @@
 #include "drawdb/NewDatabase.h"
 #include "drawdb/WebLinks.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 
 #include <QFile>
@@ -183,14 +184,15 @@ TEST(DatabaseFiles, ActiveIsTheOpenFileElseTheStoredName)
     test::TempProgramFolder folder;
     ASSERT_TRUE(test::writeDrawFile(folder.path(QStringLiteral("DataBases/A.dat")), test::syntheticDraws(2)));
     ASSERT_TRUE(test::writeDrawFile(folder.path(QStringLiteral("DataBases/B.dat")), test::syntheticDraws(2)));
-    writeSetting(keys::DataBaseName, QStringLiteral("B.dat"));
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("B.dat")));
-    ASSERT_EQ(drawModel().open(ProgramFolder::databasePath(QStringLiteral("A.dat"))), QString());
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("A.dat")));
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("a.DAT")));
-    EXPECT_FALSE(DatabaseFiles::isActive(QStringLiteral("B.dat")));
-    EXPECT_FALSE(DatabaseFiles::isActive(QString()));
-    drawModel().close();
+    const Settings settings(folder.settings());
+    DrawModel model;
+    settings.write(keys::DataBaseName, QStringLiteral("B.dat"));
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("B.dat"), model, settings));
+    ASSERT_EQ(model.open(ProgramFolder::databasePath(QStringLiteral("A.dat"))), QString());
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("A.dat"), model, settings));
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("a.DAT"), model, settings));
+    EXPECT_FALSE(DatabaseFiles::isActive(QStringLiteral("B.dat"), model, settings));
+    EXPECT_FALSE(DatabaseFiles::isActive(QString(), model, settings));
 }
 
 TEST(DatabaseFiles, RemoveTakesOnlyPlainNames)
