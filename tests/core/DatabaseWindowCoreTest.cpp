@@ -140,7 +140,7 @@ TEST(NewDatabase, CreatesAnEmptyFileWithItsCaptions)
     test::TempProgramFolder folder;
     auto req = request("uk", "Lotto");
     req.usDates = true;
-    const auto result = NewDatabase::create(req);
+    const auto result = NewDatabase::create(req, Settings(folder.settings()));
     ASSERT_EQ(result.error, QString());
     EXPECT_EQ(result.fileName, QStringLiteral("UK-Lotto.dat"));
     const QString path = folder.path(QStringLiteral("DataBases/UK-Lotto.dat"));
@@ -161,7 +161,7 @@ TEST(NewDatabase, AnExistingFileKeepsItsDrawsAndCaptions)
     writeSetting(keys::columnCaption(QStringLiteral("uk-lotto.dat"), 1), QStringLiteral("Old"));
     writeSetting(keys::DataBaseName, QStringLiteral("Other.dat"));
 
-    const auto result = NewDatabase::create(request("UK", "Lotto"));
+    const auto result = NewDatabase::create(request("UK", "Lotto"), Settings(folder.settings()));
     EXPECT_EQ(result.error,
               QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
     EXPECT_EQ(test::fileBytes(path), before);

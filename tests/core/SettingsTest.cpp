@@ -2,6 +2,7 @@
 
 #include "drawdb/DatabaseSettings.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "shell/TextValue.h"
@@ -54,7 +55,7 @@ TEST(SettingsStore, FirstRunDefaults)
     EXPECT_TRUE(readBool(keys::MnuBlue));
     EXPECT_FALSE(readBool(keys::MnuRWC));
     EXPECT_EQ(readNumber(keys::MainWidth), 12000);
-    EXPECT_EQ(LoadDatabaseSettings().name, kDefaultDatabaseName);
+    EXPECT_EQ(LoadDatabaseSettings(Settings(folder.settings())).name, kDefaultDatabaseName);
     EXPECT_EQ(folder.settings().get(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName")),
               kDefaultDatabaseName);
 }
@@ -74,28 +75,30 @@ TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
 TEST(SettingsStore, UnsafeDatabaseNameIsTreatedAsAbsent)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     for (const char *bad : {"../x.dat", "a/b.dat", "a\\b.dat", "x.txt", ".dat", "a\tb.dat"}) {
         writeSetting(keys::DataBaseName, QString::fromLatin1(bad));
-        const auto r = LoadDatabaseSettings();
+        const auto r = LoadDatabaseSettings(settings);
         EXPECT_EQ(r.name, kDefaultDatabaseName) << bad;
         EXPECT_FALSE(r.warning.isEmpty()) << bad;
     }
     writeSetting(keys::DataBaseName, QStringLiteral("US-Powerball.dat"));
-    EXPECT_EQ(LoadDatabaseSettings().name, QStringLiteral("US-Powerball.dat"));
+    EXPECT_EQ(LoadDatabaseSettings(settings).name, QStringLiteral("US-Powerball.dat"));
 }
 
 TEST(SettingsStore, ColumnCaptions)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     const QString db = QStringLiteral("UK-Lotto.dat");
     writeSetting(keys::columnCaption(db, 2), QStringLiteral("Second"));
-    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
-    SelectDatabase(db);
+    EXPECT_EQ(LoadColumnHeaders(db, settings), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    SelectDatabase(db, settings);
     EXPECT_EQ(readSetting(keys::DataBaseName), db);
-    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    EXPECT_EQ(LoadColumnHeaders(db, settings), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
     writeSetting(keys::columnCaption(db, 7), QStringLiteral("Bonus"));
-    SelectDatabase(db); // captions exist: left as they are
-    EXPECT_EQ(LoadColumnHeaders(db).last(), QStringLiteral("Bonus"));
+    SelectDatabase(db, settings); // captions exist: left as they are
+    EXPECT_EQ(LoadColumnHeaders(db, settings).last(), QStringLiteral("Bonus"));
 }
 
 TEST(ProgramFolder, FoldersMatchWithoutRegardToCase)

@@ -396,8 +396,8 @@ void DataBaseWindow::Command15_Click()
                                 + QStringLiteral(", are you sure!."),
                       QStringLiteral("DataBase Change")))
         return;
-    SelectDatabase(name);
-    const QString dbFileName = LoadDatabaseSettings().name;
+    SelectDatabase(name, m_registry->settings());
+    const QString dbFileName = LoadDatabaseSettings(m_registry->settings()).name;
     m_registry->announceDatabase(dbFileName);
     m_registry->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
     m_registry->close(this);
