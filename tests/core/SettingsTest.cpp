@@ -46,16 +46,17 @@ TEST(SettingsStore, TheFileIsReadableByItsOwnerAlone)
 TEST(SettingsStore, FirstRunDefaults)
 {
     test::TempProgramFolder folder;
-    loadStartupValues();
+    const Settings settings(folder.settings());
+    loadStartupValues(settings);
     EXPECT_EQ(startupValues().VersionKey, QStringLiteral("390"));
     EXPECT_EQ(startupValues().RegionDateFormat, DateOrder::MonthFirst);
     EXPECT_TRUE(startupValues().ShowTips);
     EXPECT_TRUE(startupValues().PromptOnRangeChange);
-    EXPECT_FALSE(splashSwitchedOff());
+    EXPECT_FALSE(splashSwitchedOff(settings));
     EXPECT_TRUE(readBool(keys::MnuBlue));
     EXPECT_FALSE(readBool(keys::MnuRWC));
     EXPECT_EQ(readNumber(keys::MainWidth), 12000);
-    EXPECT_EQ(LoadDatabaseSettings(Settings(folder.settings())).name, kDefaultDatabaseName);
+    EXPECT_EQ(LoadDatabaseSettings(settings).name, kDefaultDatabaseName);
     EXPECT_EQ(folder.settings().get(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName")),
               kDefaultDatabaseName);
 }
@@ -63,11 +64,12 @@ TEST(SettingsStore, FirstRunDefaults)
 TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     const std::pair<const char *, const char *> cases[] = {
         {"DD/MM/YY", "DD/MM/YY"}, {"MM/DD/YY", "MM/DD/YY"}, {"dd/mm/yy", "MM/DD/YY"}, {"garbage", "MM/DD/YY"}};
     for (const auto &[stored, expected] : cases) {
         writeSetting(keys::Region, QString::fromLatin1(stored));
-        EXPECT_EQ(dateOrderText(readRegionDateFormat()), QString::fromLatin1(expected)) << stored;
+        EXPECT_EQ(dateOrderText(readRegionDateFormat(settings)), QString::fromLatin1(expected)) << stored;
     }
     EXPECT_TRUE(folder.settings().contains(QStringLiteral("Quorvale"), QStringLiteral("390"), QStringLiteral("Region")));
 }

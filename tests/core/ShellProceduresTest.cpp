@@ -3,6 +3,7 @@
 #include "shell/GraphMenuState.h"
 #include "shell/PluginList.h"
 #include "shell/ReadIni.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TimeTexts.h"
 
@@ -118,7 +119,7 @@ TEST(TimeTexts, NumbersToText)
 TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
 {
     test::TempProgramFolder folder;
-    const QString list = pluginListPath();
+    const QString list = pluginListPath(Settings(folder.settings()));
     EXPECT_EQ(list, folder.root() + QStringLiteral("/Plugins/Plugins.txt"));
     EXPECT_EQ(readSetting(keys::Version), QStringLiteral("390"));
     QDir().mkpath(folder.path(QStringLiteral("Plugins")));
@@ -135,7 +136,7 @@ TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
 TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
 {
     test::TempProgramFolder folder;
-    const QString list = pluginListPath();
+    const QString list = pluginListPath(Settings(folder.settings()));
     QDir().mkpath(folder.path(QStringLiteral("Plugins")));
     writeAll(list, "[plugins]\r\ncount=99999\r\n[1]\r\nName=One\r\nlocation=/bin/one\r\n"
                    "[3]\r\nName=Three\r\nlocation=/bin/three\r\n[40000]\r\nName=Far\r\nlocation=/bin/far\r\n");
