@@ -150,12 +150,13 @@ TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
 TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
 {
     test::TempProgramFolder folder;
-    GraphMenuState s = loadGraphMenuState();
+    const Settings settings(folder.settings());
+    GraphMenuState s = loadGraphMenuState(settings);
     EXPECT_TRUE(s.MnuBlueChecked);
     EXPECT_FALSE(s.MnuHgightChecked || s.MnuRWCChecked || s.MnuHCChecked);
     s.MnuBlueChecked = false;
     s.MnuHCChecked = true;
-    ASSERT_TRUE(saveGraphMenuState(s));
+    ASSERT_TRUE(saveGraphMenuState(s, settings));
     auto get = [&](const char *key) {
         return folder.settings().get(QStringLiteral("quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
     };
@@ -163,5 +164,5 @@ TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
     EXPECT_EQ(get("MnuBlue"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuRWC"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuHC"), QStringLiteral("True"));
-    EXPECT_TRUE(loadGraphMenuState().MnuHCChecked);
+    EXPECT_TRUE(loadGraphMenuState(settings).MnuHCChecked);
 }
