@@ -4,6 +4,7 @@
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "shell/Weekdays.h"
 
 #include <QFile>
 
@@ -141,6 +142,20 @@ class DrawModelTest : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;
     QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+
+    // Opens a database of the example draw once for each of these days.
+    void openWithDays(const QStringList &days)
+    {
+        QVector<DrawRecord> draws;
+        for (const QString &day : days) {
+            DrawRecord r = example();
+            r.DrawDay = day;
+            draws << r;
+        }
+        ASSERT_TRUE(test::writeDrawFile(path, draws));
+        ASSERT_TRUE(drawModel().open(path).isEmpty());
+        ASSERT_EQ(drawModel().count(), days.size());
+    }
 };
 
 TEST_F(DrawModelTest, AppendToEmptyFileWritesOneRecordAtPositionOne)
@@ -267,19 +282,45 @@ TEST_F(DrawModelTest, RealHistoryListsEveryDraw)
     EXPECT_EQ(n.bonus, history[0].bonusNumber());
 }
 
+// Each draw's weekday, decoded at open and at every change, is the one the
+// day filter's rule gives its day: the weekday whose name's first two
+// letters begin it, letter case counting.
+TEST_F(DrawModelTest, WeekdayFollowsTheDayFiltersRuleThroughEveryChange)
+{
+    const QStringList days{QStringLiteral("Sat"),    QStringLiteral("Su"),  QStringLiteral("Monday"),
+                           QStringLiteral("Tue"),    QStringLiteral("We"),  QStringLiteral("Thu"),
+                           QStringLiteral("Fr"),     QStringLiteral("sat"), QStringLiteral("SA"),
+                           QStringLiteral("S"),      QString(),             QStringLiteral("S\u00e1b"),
+                           QStringLiteral("\u20acSa"), QStringLiteral("Th\u00e9")};
+    const auto ruled = [](const QString &day) {
+        for (int w = 0; w < kWeekdayCount; ++w)
+            if (weekdayPasses(w, day))
+                return w;
+        return kNoWeekday;
+    };
+    ASSERT_NO_FATAL_FAILURE(openWithDays(days));
+    for (int k = 1; k <= drawModel().count(); ++k)
+        EXPECT_EQ(drawModel().weekday(k), ruled(days[k - 1])) << days[k - 1].toStdString();
+    EXPECT_EQ(drawModel().weekday(1), 0);
+    EXPECT_EQ(drawModel().weekday(7), 6);
+
+    DrawRecord changed = example();
+    changed.DrawDay = QStringLiteral("Fri");
+    ASSERT_TRUE(drawModel().append(changed).isEmpty());
+    EXPECT_EQ(drawModel().weekday(drawModel().count()), 6);
+    changed.DrawDay = QStringLiteral("Wed");
+    ASSERT_TRUE(drawModel().replace(1, changed).isEmpty());
+    EXPECT_EQ(drawModel().weekday(1), 4);
+    ASSERT_TRUE(drawModel().remove(2).isEmpty());
+    EXPECT_EQ(drawModel().weekday(2), ruled(days[2]));
+    EXPECT_EQ(drawModel().weekday(drawModel().count()), 6);
+}
+
 TEST_F(DrawModelTest, DayPrefixIsTheWeekdaysFirstTwoCharacters)
 {
     const QStringList days{QStringLiteral("Sat"), QStringLiteral("We"), QStringLiteral("T"), QString(),
                            QStringLiteral("Thursday"), QStringLiteral("D\u00e9c")};
-    QVector<DrawRecord> draws;
-    for (const QString &day : days) {
-        DrawRecord r = example();
-        r.DrawDay = day;
-        draws << r;
-    }
-    ASSERT_TRUE(test::writeDrawFile(path, draws));
-    ASSERT_TRUE(drawModel().open(path).isEmpty());
-    ASSERT_EQ(drawModel().count(), days.size());
+    ASSERT_NO_FATAL_FAILURE(openWithDays(days));
     for (int k = 1; k <= drawModel().count(); ++k)
         EXPECT_EQ(drawModel().dayPrefix(k), days[k - 1].left(2)) << k;
 }

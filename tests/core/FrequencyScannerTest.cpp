@@ -90,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(Days, WeekdayFilter,
                                            WeekdayCase{4 /* Wednesday */, 2, 4, 1},
                                            WeekdayCase{1 /* Sunday */, 0, 0, 0}));
 
-// The day bytes are compared in place; whatever the stored day and for every
-// entry of the weekday list, a draw passes exactly when the rule on the
-// entry's text says so: "All Days" passes all, a weekday the days whose first
-// two letters equal its name's.
-TEST_F(ScanTest, DayBytesInPlaceAgreeWithTheTextRule)
+// The scan compares the weekday the model decoded at open; whatever the
+// stored day and for every entry of the weekday list, a draw passes exactly
+// when the rule on the entry's text says so: "All Days" passes all, a weekday
+// the days whose first two letters equal its name's.
+TEST_F(ScanTest, DecodedWeekdayAgreesWithTheTextRule)
 {
-    const QStringList days{QStringLiteral("Sat"), QStringLiteral("Sa"), QStringLiteral("S"), QString(),
-                           QStringLiteral("sat"), QStringLiteral("S\u00e1b"), QStringLiteral("\u00c9t\u00e9"),
-                           QStringLiteral("Saturday")};
+    const QStringList days{QStringLiteral("Sat"),      QStringLiteral("Sa"),       QStringLiteral("S"),
+                           QString(),                  QStringLiteral("sat"),      QStringLiteral("S\u00e1b"),
+                           QStringLiteral("\u00c9t\u00e9"), QStringLiteral("Saturday"), QStringLiteral("Sun"),
+                           QStringLiteral("Mo"),       QStringLiteral("Tue"),      QStringLiteral("Wed"),
+                           QStringLiteral("Thu"),      QStringLiteral("Fri"),      QStringLiteral("TH")};
     QVector<DrawRecord> draws;
     for (const QString &day : days)
         draws << test::makeDraw({1, 2, 3, 4, 5, 6}, 7, day, QStringLiteral("01/01/05"));

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "which is not in its pool of 8 numbers.)"},
         WheelCase{"FiveThousandTickets", "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=A ] 8\r\npool=8\r\ntickets=5000\r\n",
                   "wheel 1 is one the wheel window refuses (The wheel \"A ] 8\" cannot be used: its ticket count \"5000\" "
-                  "is not a number from 1 to 255.)"},
+                  "is not a number from 0 to 255.)"},
         WheelCase{"TitleBeyondTheBoxes", "[Wheels]\r\nwheelcount=1\r\n[1]\r\nWheelname=A ] 99\r\npool=8\r\n",
                   "wheel 1 is one the wheel window refuses (The wheel \"A ] 99\" cannot be used: its pool of 99 numbers is "
                   "more than the 20 number boxes.)"}),

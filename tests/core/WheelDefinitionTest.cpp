@@ -257,7 +257,7 @@ TEST(WheelDefinitions, NonsenseIsNamedForWhatItIs)
     EXPECT_EQ(message({"pick=6", "match=3", "pool=abc", "tickets=1", "1=1,2"}),
               QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its pool \"abc\" is not a number from 1 to 20."));
     EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=-2"}),
-              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its ticket count \"-2\" is not a number from 1 to 255."));
+              QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: its ticket count \"-2\" is not a number from 0 to 255."));
     EXPECT_EQ(message({"pick=6", "match=3", "pool=8", "tickets=1", "1=1,1,2,3,4,5"}),
               QStringLiteral("The wheel \"Bad ] 8 pool\" cannot be used: line 1 names the place 1 twice."));
     // No lines at all is a wheel that generates nothing.

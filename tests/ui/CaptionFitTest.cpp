@@ -86,8 +86,10 @@ QString clipping(QWidget *w)
             return {};
         }
         // Plain text is drawn line by line inside the label's contents,
-        // clipped at their edge.
-        int available = label->contentsRect().width() - 2 * label->margin();
+        // clipped at their edge; a label that takes the focus draws its
+        // focus frame one pixel inside them, and its caption must fit
+        // within that frame.
+        int available = label->contentsRect().width() - 2 * std::max(label->margin(), label->focusPolicy() == Qt::NoFocus ? 0 : 1);
         if (label->indent() > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
             available -= label->indent();
         int needed = 0;

@@ -346,7 +346,7 @@ private Q_SLOTS:
         QTest::newRow("pool not a number") << "Letters ] 8 pool" << "abc" << "1,2,3,4,5,6" << ""
                                            << "its pool \"abc\" is not a number from 1 to 20.";
         QTest::newRow("tickets below 0") << "Minus ] 8 pool" << "8" << "1,2,3,4,5,6" << "-2"
-                                         << "its ticket count \"-2\" is not a number from 1 to 255.";
+                                         << "its ticket count \"-2\" is not a number from 0 to 255.";
     }
     void aDownloadedFileThatCannotFitTheBoxesIsRefused()
     {
@@ -677,10 +677,28 @@ private Q_SLOTS:
 
         for (int press = 0; press < 2; ++press) {
             Prompts::clearShown();
+            // What the wheel window holds while the warning is open: its
+            // boxes filled by mode 1, the window not shown yet (the first
+            // time) and the main-ball counts not taken yet.
+            struct {
+                bool made = false;
+                bool visible = false;
+                QStringList rows, mainBall, boxes;
+            } atWarning;
+            Prompts::setWhileNextShown([&] {
+                if (const FrmTxt *w = registry.find<FrmTxt>())
+                    atWarning = {true, w->isVisible(), w->frequencyRows(), w->mainBallRows(), w->boxTexts()};
+            });
             QTest::mousePress(perm, Qt::LeftButton);
             auto *wheels = registry.find<FrmTxt>();
             QVERIFY(wheels);
             QCOMPARE(Prompts::lastShown().text, kTooFewForWheelMessage);
+            QVERIFY(atWarning.made);
+            QCOMPARE(atWarning.visible, press > 0);
+            QCOMPARE(atWarning.rows, frequencyKeyRows(handOff.strongestCounts));
+            QCOMPARE(atWarning.mainBall, press > 0 ? frequencyKeyRows(handOff.mainBallCounts) : QStringList());
+            QCOMPARE(atWarning.boxes.mid(0, 8), (QStringList{"01", "12", "03", "02", "40", "30", "20", "18"}));
+            QVERIFY(wheels->isVisible());
             QCOMPARE(wheels->frequencyRows(), frequencyKeyRows(handOff.strongestCounts));
             QCOMPARE(test::findNamed<QTreeWidget>(wheels, QStringLiteral("ListMain"))->topLevelItemCount(),
                      handOff.strongestCounts.size());

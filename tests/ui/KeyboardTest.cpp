@@ -1,6 +1,7 @@
 #include "support/DrawDatabase.h"
 #include "support/FrameStart.h"
 #include "support/MainWindowProbe.h"
+#include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
 #include "shell/StartupValues.h"
@@ -16,8 +17,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace nm;
 
@@ -28,6 +32,28 @@ frmMain *theFrame()
         if (auto *f = qobject_cast<frmMain *>(w))
             return f;
     return nullptr;
+}
+
+// The frame shown and active with its main window, which becomes active;
+// null when it does not.
+MainWindow *activeMainWindow(frmMain &frame)
+{
+    if (!test::showActive(frame))
+        return nullptr;
+    frame.MDIForm_Load();
+    MainWindow *main = frame.mainWindow(false);
+    if (!main || !QTest::qWaitFor([main] { return main->isActiveWindow(); }))
+        return nullptr;
+    return main;
+}
+
+// One Tab as the window system sends it: the release goes to the control
+// that has the focus by then.
+void pressTab(QWidget *main)
+{
+    QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+    QTest::keyPress(from, Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : from, Qt::Key_Tab);
 }
 } // namespace
 
@@ -95,27 +121,50 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(40));
         frmMain frame;
-        QVERIFY(test::showActive(frame));
-        frame.MDIForm_Load();
-        MainWindow *main = frame.mainWindow(false);
+        MainWindow *main = activeMainWindow(frame);
         QVERIFY(main);
-        QTRY_VERIFY(main->isActiveWindow());
         ClickLabel *scan = test::ui(main).CmdScan;
         QVERIFY(scan);
-        int tabs = 0;
-        while (QApplication::focusWidget() != scan && tabs < 200) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-            // As the window system sends them: the release goes to the
-            // control that has the focus by then.
-            QTest::keyPress(from, Qt::Key_Tab);
-            QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : from, Qt::Key_Tab);
-            ++tabs;
-        }
+        for (int tabs = 0; QApplication::focusWidget() != scan && tabs < 200; ++tabs)
+            pressTab(main);
         QVERIFY2(QApplication::focusWidget() == scan, "Tab never reached Scan");
         QVERIFY(scan->hasFocus());
         QTest::keyClick(scan, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!main->scanController()->scanning(), 30000);
         QVERIFY(main->scanController()->result().drawsCounted > 0);
+        frame.close();
+    }
+
+    // Tab goes round the main window's controls, each one the user can see
+    // (none smaller than 4 x 4 px); the graph's focus button, a single
+    // pixel, is left out, yet still takes the focus while the graph's scroll
+    // bar is dragged.
+    void tabLandsOnlyOnControlsInSight()
+    {
+        test::DrawDatabase db(test::syntheticDraws(40));
+        frmMain frame;
+        MainWindow *main = activeMainWindow(frame);
+        QVERIFY(main);
+        QList<QWidget *> stops;
+        QStringList tiny;
+        for (int tabs = 0; tabs < 300; ++tabs) {
+            pressTab(main);
+            QWidget *at = QApplication::focusWidget();
+            if (!at || stops.contains(at))
+                break; // round once
+            stops << at;
+            if (main->isAncestorOf(at) && (at->width() < 4 || at->height() < 4))
+                tiny << QStringLiteral("%1 (%2 x %3 px)").arg(at->objectName()).arg(at->width()).arg(at->height());
+        }
+        QVERIFY(std::count_if(stops.begin(), stops.end(), [main](QWidget *w) { return main->isAncestorOf(w); }) > 10);
+        QVERIFY2(tiny.isEmpty(), qPrintable(tiny.join(QStringLiteral(", "))));
+
+        auto *bar = test::findNamed<QScrollBar>(main, QStringLiteral("HBar"));
+        QVERIFY(bar && bar->maximum() > bar->minimum());
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->minimum() + 1);
+        bar->setSliderDown(false);
+        QCOMPARE(QApplication::focusWidget(), test::findNamed<QWidget>(main, QStringLiteral("Command1")));
         frame.close();
     }
 

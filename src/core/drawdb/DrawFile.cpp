@@ -1,5 +1,6 @@
 #include "drawdb/DrawFile.h"
 
+#include "shell/Weekdays.h"
 #include "shell/Win1252.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ QString checkWritable(const DrawRecord &record)
     return {};
 }
 
-Index index(const QByteArray &bytes, QVector<NumberValues> *numbers)
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers, QVector<qint8> *weekdays)
 {
     Index result;
     // Positions past the largest the format addresses are never indexed.
@@ -166,6 +167,10 @@ Index index(const QByteArray &bytes, QVector<NumberValues> *numbers)
     if (numbers) {
         numbers->clear();
         numbers->reserve(static_cast<qsizetype>(n / 44 + 1));
+    }
+    if (weekdays) {
+        weekdays->clear();
+        weekdays->reserve(static_cast<qsizetype>(n / 44 + 1));
     }
     // Where each text of the record being walked starts, and its length.
     std::array<qint64, DrawRecord::kFieldCount> starts{};
@@ -206,6 +211,11 @@ Index index(const QByteArray &bytes, QVector<NumberValues> *numbers)
                                                                   : fieldValue(text, static_cast<qsizetype>(len)));
             }
             numbers->append(values);
+        }
+        if (weekdays) {
+            constexpr size_t kDayText = 6;
+            weekdays->append(static_cast<qint8>(
+                weekdayOfDay(QByteArrayView(data + starts[kDayText], static_cast<qsizetype>(lengths[kDayText])))));
         }
         pos = p;
     }

@@ -59,8 +59,9 @@ struct Index {
 // numberFieldValue gives it: 0 when empty, kNotANumber when not a number.
 using NumberValues = std::array<qint8, 7>;
 // Finds the whole records without decoding them. When numbers is given, it
-// also gets the number values of every whole record, read in the same walk.
-Index index(const QByteArray &bytes, QVector<NumberValues> *numbers = nullptr);
+// also gets the number values of every whole record, and when weekdays is
+// given the weekday each one's day names (weekdayOfDay), read in the same walk.
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers = nullptr, QVector<qint8> *weekdays = nullptr);
 
 // The fields of the record that starts at offset (0-based) as views into
 // bytes, without a copy: the one reader of a record's layout. A record cut

@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawFile.h"
 #include "shell/TextFiles.h"
+#include "shell/Weekdays.h"
 #include "shell/Win1252.h"
 #include "shell/WriteLock.h"
 
@@ -67,7 +68,8 @@ QString DrawModel::open(const QString &path)
                  || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     probe.close();
     QVector<NumberBytes> numbers;
-    DrawFile::Index idx = DrawFile::index(bytes, &numbers);
+    QVector<qint8> weekdays;
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays);
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
     m_onDisk = FileStamp{modifiedMs(path), bytes};
@@ -79,6 +81,7 @@ QString DrawModel::open(const QString &path)
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
     m_numbers = std::move(numbers);
+    m_weekdays = std::move(weekdays);
     m_path = path;
     m_open = true;
     setChanged(false);
@@ -164,6 +167,7 @@ void DrawModel::close()
     m_image.clear();
     m_positions.clear();
     m_numbers.clear();
+    m_weekdays.clear();
     m_fileLength = 0;
     m_trailingBytes = 0;
     m_truncated = false;
@@ -193,6 +197,23 @@ DrawModel::NumberBytes DrawModel::decodeNumbers(int k) const
         out[i] = static_cast<qint8>(DrawFile::numberFieldValue(fields.texts[i]));
     out[6] = static_cast<qint8>(DrawFile::numberFieldValue(fields.texts[kBonusField]));
     return out;
+}
+
+qint8 DrawModel::decodeWeekday(int k) const
+{
+    return static_cast<qint8>(weekdayOfDay(dayBytes(k)));
+}
+
+void DrawModel::decodeLast()
+{
+    m_numbers.append(decodeNumbers(count()));
+    m_weekdays.append(decodeWeekday(count()));
+}
+
+void DrawModel::dropLast()
+{
+    m_numbers.removeLast();
+    m_weekdays.removeLast();
 }
 
 DrawModel::Numbers DrawModel::numbers(int k) const
@@ -240,12 +261,12 @@ QString DrawModel::append(const DrawRecord &record)
         // The file does not end where the model does: write it whole.
         m_image.append(bytes);
         m_positions.append(at);
-        m_numbers.append(decodeNumbers(count()));
+        decodeLast();
         const QString error = rewrite();
         if (!error.isEmpty()) {
+            dropLast();
             m_image.chop(bytes.size());
             m_positions.removeLast();
-            m_numbers.removeLast();
             return error;
         }
         Q_EMIT drawAppended(count());
@@ -290,7 +311,7 @@ QString DrawModel::append(const DrawRecord &record)
     f.close();
     m_image.append(bytes);
     m_positions.append(at);
-    m_numbers.append(decodeNumbers(count()));
+    decodeLast();
     m_fileLength = end + bytes.size();
     noteFileAsWritten(m_image);
     Q_EMIT drawAppended(count());
@@ -312,6 +333,7 @@ QString DrawModel::replace(int k, const DrawRecord &record)
     for (qsizetype i = k; i < m_positions.size(); ++i)
         m_positions[i] += delta;
     m_numbers[k - 1] = decodeNumbers(k);
+    m_weekdays[k - 1] = decodeWeekday(k);
     setChanged(true);
     Q_EMIT drawChanged(k);
     return {};
@@ -327,6 +349,7 @@ QString DrawModel::remove(int k)
     m_image.remove(m_positions[k - 1] - 1, length);
     m_positions.removeAt(k - 1);
     m_numbers.removeAt(k - 1);
+    m_weekdays.removeAt(k - 1);
     for (qsizetype i = k - 1; i < m_positions.size(); ++i)
         m_positions[i] -= static_cast<qint32>(length);
     setChanged(true);

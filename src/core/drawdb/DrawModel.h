@@ -18,8 +18,8 @@ class WriteLock;
 // the 1-based byte position of each record. Every window reads draws from
 // here; writers append to it or rewrite the file from it. Draw numbers are
 // 1-based. Records are decoded when asked for, so opening costs little more
-// than reading the file; only the numbers are decoded once, at open, into
-// seven bytes per draw that every scan reads.
+// than reading the file; only the numbers and the weekday are decoded once,
+// at open, into eight bytes per draw that every scan reads.
 class DrawModel final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawModel)
@@ -57,6 +57,10 @@ public:
     // The first two characters of draw k's weekday ("Sa" for "Sat"), read
     // straight from the bytes: what a weekday filter compares.
     QString dayPrefix(int k) const;
+    // The weekday those two characters name (0 Saturday .. 6 Friday), or
+    // kNoWeekday, decoded at open: a weekday filter's test without a look
+    // at the record.
+    int weekday(int k) const { return m_weekdays[k - 1]; }
     // The bytes of draw k's weekday field as the file holds them (Windows-1252),
     // without a copy.
     QByteArrayView dayBytes(int k) const;
@@ -128,6 +132,10 @@ private:
     void setChanged(bool changed);
     qint64 recordLength(int k) const;
     NumberBytes decodeNumbers(int k) const;
+    qint8 decodeWeekday(int k) const;
+    // Appends the decoded values of the last draw, or takes them back.
+    void decodeLast();
+    void dropLast();
 
     QString refusal() const; // why the file may not be changed now, empty when it may
     // Why a write may not go ahead under the lock taken for it: the file was
@@ -152,6 +160,7 @@ private:
     QByteArray m_image; // the whole records, as the file holds them after a save
     QVector<qint32> m_positions;
     QVector<NumberBytes> m_numbers; // per draw, kept in step with m_positions
+    QVector<qint8> m_weekdays;      // the same
     qint64 m_fileLength = 0;
     qint64 m_trailingBytes = 0;
 };

@@ -37,7 +37,7 @@ void FrequencyScanner::start(const ScanFilter &filter)
     m_result.rangeEnd = filter.useRange && filter.rangeEnd > 0 ? filter.rangeEnd : m_model.count();
     m_next = m_result.rangeStart;
     m_allDays = filter.allDays();
-    m_dayPrefix = m_allDays ? QByteArray() : weekdayPrefix(*filter.weekday).toLatin1();
+    m_weekday = m_allDays ? kNoWeekday : *filter.weekday;
     m_error.clear();
 
     // The rules of the game as its first draws show them, wherever this scan starts.
@@ -70,7 +70,7 @@ void FrequencyScanner::reset()
     m_next = 1;
     m_learnedMax = 0;
     m_allDays = true;
-    m_dayPrefix.clear();
+    m_weekday = kNoWeekday;
     m_error.clear();
 }
 
@@ -109,16 +109,8 @@ FrequencyScanner::Status FrequencyScanner::step(const QDeadlineTimer &deadline)
 
 bool FrequencyScanner::dayPasses(int k) const
 {
-    if (m_allDays)
-        return true;
-    // The day's first two bytes against the weekday's letters, in place; a
-    // day outside plain ASCII is compared as text.
-    const QByteArrayView field = m_model.dayBytes(k);
-    const QByteArrayView day = field.first(std::min<qsizetype>(field.size(), 2));
-    const bool ascii = std::all_of(day.begin(), day.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return day == QByteArrayView(m_dayPrefix);
-    return m_filter.dayPasses(m_model.dayPrefix(k));
+    // The model read each draw's weekday from its first two letters at open.
+    return m_allDays || m_model.weekday(k) == m_weekday;
 }
 
 bool FrequencyScanner::readOne()

@@ -3,7 +3,6 @@
 #include "drawdb/DrawModel.h"
 #include "frequency/ScanResult.h"
 
-#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -94,7 +93,7 @@ private:
     int m_next = 1;
     int m_learnedMax = 0;
     bool m_allDays = true;
-    QByteArray m_dayPrefix; // the weekday's first two letters, compared with the day's bytes in place
+    int m_weekday = kNoWeekday; // the filter's weekday, compared with each draw's as the model decoded it
     QString m_error;
 };
 

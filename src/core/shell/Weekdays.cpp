@@ -39,4 +39,18 @@ bool weekdayPasses(const WeekdayChoice &weekday, const QString &drawDay)
     return !weekday || drawDay.left(2) == weekdayPrefix(*weekday);
 }
 
+int weekdayOfDay(QByteArrayView dayBytes)
+{
+    // Only plain ASCII bytes read as the ASCII letters of a name, so the
+    // bytes compare as the text would.
+    if (dayBytes.size() < 2)
+        return kNoWeekday;
+    for (int w = 0; w < kWeekdayCount; ++w) {
+        const char *name = kNames[static_cast<size_t>(w)];
+        if (dayBytes[0] == name[0] && dayBytes[1] == name[1])
+            return w;
+    }
+    return kNoWeekday;
+}
+
 } // namespace nm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,10 @@ QString weekdayPrefix(int weekday);
 // A draw passes every day, or a weekday whose first two letters equal its
 // day's ("Sa" and "Sat" are Saturday's), letter case counting.
 bool weekdayPasses(const WeekdayChoice &weekday, const QString &drawDay);
+// The weekday a draw's day field names by that rule, read from its bytes as
+// the file holds them (Windows-1252, one character a byte): 0 Saturday ..
+// 6 Friday, kNoWeekday for a day whose first two letters are no weekday's.
+inline constexpr int kNoWeekday = -1;
+int weekdayOfDay(QByteArrayView dayBytes);
 
 } // namespace nm

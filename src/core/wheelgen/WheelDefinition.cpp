@@ -84,7 +84,7 @@ WheelRead readWheel(const WheelFile &file, int section)
         return refuse(QStringLiteral("its pool \"%1\" is not a number from 1 to %2").arg(poolText).arg(kWheelBoxCount));
     if (!ticketsText.isEmpty() && (!isWholeNumber(ticketsText) || w.tickets > kWheelMaxTickets))
         return refuse(
-            QStringLiteral("its ticket count \"%1\" is not a number from 1 to %2").arg(ticketsText).arg(kWheelMaxTickets));
+            QStringLiteral("its ticket count \"%1\" is not a number from 0 to %2").arg(ticketsText).arg(kWheelMaxTickets));
 
     w.lines.reserve(w.tickets);
     for (int k = 1; k <= w.tickets; ++k) {

@@ -40,6 +40,9 @@ GraphLayoutPanel::GraphLayoutPanel(MainScanController *scan) : QWidget(scan->win
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFlat(true);
     Command1->setGeometry(0, 0, 1, 1);
+    // It only takes the focus after a scroll, so that the scroll bar does not
+    // keep it; a keyboard user never lands on its single pixel.
+    Command1->setFocusPolicy(Qt::NoFocus);
 
     TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), this);
     TxtGraph->setObjectName(QStringLiteral("TxtGraph"));

@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -811,13 +812,20 @@ void StatisticWindow::lblbuttons_MouseDown(int)
         return;
     }
     const PositionWheelHandOff handOff = wheelHandOff();
-    wheels->takePositionHandOff(handOff);
+    // The boxes are filled before the warning, the window is shown after it.
+    const QPointer<FrmTxt> filled = wheels;
+    filled->fillFromPositionHandOff(handOff);
     if (handOff.tooFewNumbers()) {
         Prompts::info(this, kTooFewForWheelMessage);
-        // The message box takes the button's release, so the grid's numbers
-        // go over now, as the release would send them.
-        lblbuttons_MouseUp(0);
+        if (Prompts::closedDuringQuestion(this))
+            return;
     }
+    if (filled)
+        filled->showPositionHandOff(handOff);
+    // The message box takes the button's release, so the grid's numbers go
+    // over now, as the release would send them.
+    if (handOff.tooFewNumbers())
+        lblbuttons_MouseUp(0);
 }
 
 void StatisticWindow::lblbuttons_MouseUp(int)

@@ -502,10 +502,11 @@ void FrmTxt::takeGraphHandOff(const QList<RankedNumber> &counts)
     selectFirstMode();
 }
 
-void FrmTxt::takePositionHandOff(const PositionWheelHandOff &handOff)
+void FrmTxt::fillFromPositionHandOff(const PositionWheelHandOff &handOff)
 {
     fillModes();
-    m_registry->bringToFront(this, true);
+    if (isVisible())
+        m_registry->bringToFront(this, true);
     {
         const QSignalBlocker block(List1);
         List1->setCurrentRow(0);
@@ -518,6 +519,10 @@ void FrmTxt::takePositionHandOff(const PositionWheelHandOff &handOff)
     DoColorTemp();
     setLabelTags(topNumberTags(m_listPerms));
     ListClick();
+}
+
+void FrmTxt::showPositionHandOff(const PositionWheelHandOff &handOff)
+{
     // The main-ball list is replaced, not added to.
     m_mainWindowSorted = handOff.mainBallCounts;
     m_registry->bringToFront(this, true);

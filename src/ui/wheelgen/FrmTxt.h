@@ -50,10 +50,15 @@ public:
     // table, and the number labels tagged from the statistics window's
     // main-ball list.
     void takeGraphHandOff(const QList<RankedNumber> &counts);
-    // The statistics window's "Perm" pressed: its strongest-position and
-    // main-ball counts; the labels are tagged with the fifteen highest of the
-    // first, the first wheel listed is chosen and mode 1 applied.
-    void takePositionHandOff(const PositionWheelHandOff &handOff);
+    // The statistics window's "Perm" pressed, in two halves with its warning
+    // between them. First the strongest-position counts: the ten modes are
+    // listed, the first wheel listed is chosen, the labels are tagged with
+    // the fifteen highest counts and mode 1 fills the boxes; a window that
+    // is not shown yet stays hidden.
+    void fillFromPositionHandOff(const PositionWheelHandOff &handOff);
+    // Then the window is shown at the top left, in front, holding the
+    // main-ball counts.
+    void showPositionHandOff(const PositionWheelHandOff &handOff);
     // "Perm" released: the grid's top numbers into boxes 0 to 14.
     void takeTopNumbers(const QStringList &numbers);
 

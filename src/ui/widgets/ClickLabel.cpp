@@ -7,11 +7,17 @@
 #include <QStyleOptionFocusRect>
 
 namespace nm {
+namespace {
+constexpr int kFocusInset = 1;
+} // namespace
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    // The caption stays inside the focus frame, which is drawn one pixel
+    // within the contents; the label's size hint keeps room for both.
+    setMargin(kFocusInset);
 }
 
 void ClickLabel::setBackColour(const QColor &colour)
@@ -97,7 +103,7 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.rect = contentsRect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
     option.backgroundColor = m_back.isValid() ? m_back : palette().color(QPalette::Window);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
