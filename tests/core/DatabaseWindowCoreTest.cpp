@@ -7,6 +7,7 @@
 #include "drawdb/NewDatabase.h"
 #include "drawdb/WebLinks.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 
 #include <QFile>
@@ -139,7 +140,7 @@ TEST(NewDatabase, CreatesAnEmptyFileWithItsCaptions)
     test::TempProgramFolder folder;
     auto req = request("uk", "Lotto");
     req.usDates = true;
-    const auto result = NewDatabase::create(req);
+    const auto result = NewDatabase::create(req, Settings(folder.settings()));
     ASSERT_EQ(result.error, QString());
     EXPECT_EQ(result.fileName, QStringLiteral("UK-Lotto.dat"));
     const QString path = folder.path(QStringLiteral("DataBases/UK-Lotto.dat"));
@@ -160,7 +161,7 @@ TEST(NewDatabase, AnExistingFileKeepsItsDrawsAndCaptions)
     writeSetting(keys::columnCaption(QStringLiteral("uk-lotto.dat"), 1), QStringLiteral("Old"));
     writeSetting(keys::DataBaseName, QStringLiteral("Other.dat"));
 
-    const auto result = NewDatabase::create(request("UK", "Lotto"));
+    const auto result = NewDatabase::create(request("UK", "Lotto"), Settings(folder.settings()));
     EXPECT_EQ(result.error,
               QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
     EXPECT_EQ(test::fileBytes(path), before);
@@ -183,14 +184,15 @@ TEST(DatabaseFiles, ActiveIsTheOpenFileElseTheStoredName)
     test::TempProgramFolder folder;
     ASSERT_TRUE(test::writeDrawFile(folder.path(QStringLiteral("DataBases/A.dat")), test::syntheticDraws(2)));
     ASSERT_TRUE(test::writeDrawFile(folder.path(QStringLiteral("DataBases/B.dat")), test::syntheticDraws(2)));
-    writeSetting(keys::DataBaseName, QStringLiteral("B.dat"));
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("B.dat")));
-    ASSERT_EQ(drawModel().open(ProgramFolder::databasePath(QStringLiteral("A.dat"))), QString());
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("A.dat")));
-    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("a.DAT")));
-    EXPECT_FALSE(DatabaseFiles::isActive(QStringLiteral("B.dat")));
-    EXPECT_FALSE(DatabaseFiles::isActive(QString()));
-    drawModel().close();
+    const Settings settings(folder.settings());
+    DrawModel model;
+    settings.write(keys::DataBaseName, QStringLiteral("B.dat"));
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("B.dat"), model, settings));
+    ASSERT_EQ(model.open(ProgramFolder::databasePath(QStringLiteral("A.dat"))), QString());
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("A.dat"), model, settings));
+    EXPECT_TRUE(DatabaseFiles::isActive(QStringLiteral("a.DAT"), model, settings));
+    EXPECT_FALSE(DatabaseFiles::isActive(QStringLiteral("B.dat"), model, settings));
+    EXPECT_FALSE(DatabaseFiles::isActive(QString(), model, settings));
 }
 
 TEST(DatabaseFiles, RemoveTakesOnlyPlainNames)

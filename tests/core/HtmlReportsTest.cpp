@@ -3,6 +3,7 @@
 #include "WheelFixtures.h"
 
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "wheelgen/HtmlReports.h"
 #include "wheelgen/WinCheck.h"
@@ -57,7 +58,7 @@ TEST(HtmlReports, FileNamesWithoutLeadingZeros)
 TEST(WheelReport, DemoWheelPrintedAtAFixedClock)
 {
     test::TempProgramFolder folder;
-    const SavedReport saved = MakeWheel(demoGenerated(), ReportLinks::fromSettings(), kPrintTime);
+    const SavedReport saved = MakeWheel(demoGenerated(), ReportLinks::fromSettings(Settings(folder.settings())), kPrintTime);
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(saved.path, folder.path(QStringLiteral("Reports/Numerast-Wheel-7-3-2005-14-5-9.html")));
     const QList<QByteArray> lines = crlfLines(test::fileBytes(saved.path));
@@ -84,13 +85,13 @@ TEST(WheelReport, DemoWheelPrintedAtAFixedClock)
 TEST(WheelReport, LinksComeFromTheSettingsAndAreLeftOutWhenEmpty)
 {
     test::TempProgramFolder folder;
-    QStringList lines = wheelReportLines(demoGenerated(), ReportLinks::fromSettings());
+    QStringList lines = wheelReportLines(demoGenerated(), ReportLinks::fromSettings(Settings(folder.settings())));
     EXPECT_EQ(lines[lines.size() - 6], QStringLiteral("<font size=\"1\"><p align=\"center\">"));
     EXPECT_EQ(lines[lines.size() - 5], QStringLiteral("</p></font>"));
 
     writeSetting(keys::HomePageAddress, QStringLiteral("http://numerast.example"));
     writeSetting(keys::ForumAddress, QStringLiteral("http://numerast.example/forum/?a=1&b=\"2\""));
-    lines = wheelReportLines(demoGenerated(), ReportLinks::fromSettings());
+    lines = wheelReportLines(demoGenerated(), ReportLinks::fromSettings(Settings(folder.settings())));
     EXPECT_EQ(lines[lines.size() - 6],
               QStringLiteral("<font size=\"1\"><p align=\"center\"><a href=\"http://numerast.example\">Numerast Home Page</a>&nbsp;"));
     EXPECT_EQ(lines[lines.size() - 5],

@@ -8,6 +8,7 @@
 #include "import/ImportRows.h"
 #include "import/ImportText.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 
 #include <QDir>
@@ -39,12 +40,19 @@ QVector<ImportRow> checkedRows(const QByteArray &text)
     return rows;
 }
 
+// The target of a typed name while no database is open.
+ImportDatabase::Target targetOf(const QString &typed)
+{
+    const DrawModel none;
+    return ImportDatabase::target(typed, none, Settings());
+}
+
 const QByteArray kTwoDraws = "Sat 03/01/04, 1, 12, 23, 34, 41, 45, 7\r\nSat 10/01/04, 45, 2, 13, 24, 35, 9, 11\r\n";
 
 TEST(ImportDatabase, TwoLinesGiveTwoRecordsOfFortyFiveBytes)
 {
     test::TempProgramFolder folder;
-    const auto target = ImportDatabase::target(q("UK-National-Lottery"));
+    const auto target = targetOf(q("UK-National-Lottery"));
     ASSERT_TRUE(target.error.isEmpty());
     EXPECT_FALSE(target.exists);
     EXPECT_EQ(target.path, QDir(ProgramFolder::databasesDir()).filePath(q("UK-National-Lottery.dat")));
@@ -87,7 +95,7 @@ TEST_P(ImportDatabaseNames, CleanedAndChecked)
 {
     test::TempProgramFolder folder;
     const NameCase &c = GetParam();
-    const auto target = ImportDatabase::target(QString::fromUtf8(c.typed));
+    const auto target = targetOf(QString::fromUtf8(c.typed));
     EXPECT_EQ(target.name, QString::fromUtf8(c.cleaned));
     EXPECT_EQ(target.error.isEmpty(), c.usable) << target.error.toStdString();
     if (c.usable) {
@@ -112,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportDatabase, EmptyAndLongNames)
 {
     test::TempProgramFolder folder;
-    EXPECT_EQ(ImportDatabase::target(QString()).error, q("Please enter a file name"));
-    EXPECT_TRUE(ImportDatabase::target(QString(100, u'a')).error.isEmpty());
-    EXPECT_EQ(ImportDatabase::target(QString(101, u'a')).error,
+    EXPECT_EQ(targetOf(QString()).error, q("Please enter a file name"));
+    EXPECT_TRUE(targetOf(QString(100, u'a')).error.isEmpty());
+    EXPECT_EQ(targetOf(QString(101, u'a')).error,
               q("The name is longer than 100 characters; please enter a shorter name"));
 }
 
@@ -123,7 +131,7 @@ TEST(ImportDatabase, ReplacingAnExistingFileAsksAndKeepsABackup)
     test::TempProgramFolder folder;
     const QString old = ProgramFolder::databasePath(q("uk-lotto.dat"));
     ASSERT_TRUE(writeBytes(old, "old bytes"));
-    const auto target = ImportDatabase::target(q("UK-Lotto"));
+    const auto target = targetOf(q("UK-Lotto"));
     EXPECT_TRUE(target.exists);
     EXPECT_FALSE(target.inUse);
     EXPECT_EQ(target.path, old); // found without regard to case
@@ -141,19 +149,20 @@ TEST(ImportDatabase, TheOpenDatabaseStaysOpenAndUnchanged)
     const QString open = ProgramFolder::databasePath(q("UK-Open.dat"));
     const QVector<DrawRecord> draws = test::syntheticDraws(3);
     ASSERT_TRUE(test::writeDrawFile(open, draws));
-    ASSERT_EQ(drawModel().open(open), QString());
+    DrawModel model;
+    ASSERT_EQ(model.open(open), QString());
 
-    const auto inUse = ImportDatabase::target(q("UK-Open"));
+    const auto inUse = ImportDatabase::target(q("UK-Open"), model, Settings());
     EXPECT_TRUE(inUse.inUse);
     EXPECT_EQ(inUse.question(), q("The database file UK-Open.dat is the database in use, do you wish to replace it "
                                   "with the imported draws?"));
 
-    const auto other = ImportDatabase::target(q("UK-Other"));
+    const auto other = ImportDatabase::target(q("UK-Other"), model, Settings());
     ASSERT_EQ(ImportDatabase::write(other.path, checkedRows(kTwoDraws)), QString());
-    EXPECT_TRUE(drawModel().isOpen());
-    EXPECT_EQ(drawModel().path(), open);
-    EXPECT_EQ(drawModel().count(), 3);
-    EXPECT_EQ(drawModel().recordPosition(2), DrawFile::parse(DrawFile::encodeAll(draws)).positions[1]);
+    EXPECT_TRUE(model.isOpen());
+    EXPECT_EQ(model.path(), open);
+    EXPECT_EQ(model.count(), 3);
+    EXPECT_EQ(model.recordPosition(2), DrawFile::parse(DrawFile::encodeAll(draws)).positions[1]);
     EXPECT_EQ(test::fileBytes(open), DrawFile::encodeAll(draws));
 }
 
@@ -182,7 +191,7 @@ TEST(ImportDatabase, MissingDatabaseFolderIsMade)
 {
     test::TempProgramFolder folder;
     ASSERT_TRUE(QDir(ProgramFolder::databasesDir()).removeRecursively());
-    const auto target = ImportDatabase::target(q("UK-New"));
+    const auto target = targetOf(q("UK-New"));
     ASSERT_EQ(ImportDatabase::write(target.path, checkedRows(kTwoDraws)), QString());
     EXPECT_EQ(test::fileBytes(target.path).size(), 90);
 }

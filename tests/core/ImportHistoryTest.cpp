@@ -3,9 +3,11 @@
 #include "TestPaths.h"
 
 #include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
 #include "import/ImportDatabase.h"
 #include "import/ImportRows.h"
 #include "import/ImportText.h"
+#include "shell/Settings.h"
 
 #include <QDate>
 #include <QDir>
@@ -80,7 +82,8 @@ TEST(ImportHistory, UkLottoHistoryBecomesADatabaseInDateOrder)
     ASSERT_EQ(second.code, ImportCheck::Verified);
     EXPECT_TRUE(second.unitedKingdom);
 
-    const auto target = ImportDatabase::target(QStringLiteral("UK-Lotto-History"));
+    const DrawModel none;
+    const auto target = ImportDatabase::target(QStringLiteral("UK-Lotto-History"), none, Settings());
     ASSERT_TRUE(target.error.isEmpty());
     ASSERT_EQ(ImportDatabase::write(target.path, rows), QString());
 

@@ -48,16 +48,17 @@ TEST(SettingsStore, TheFileIsReadableByItsOwnerAlone)
 TEST(SettingsStore, FirstRunDefaults)
 {
     test::TempProgramFolder folder;
-    loadStartupValues();
+    const Settings settings(folder.settings());
+    loadStartupValues(settings);
     EXPECT_EQ(startupValues().VersionKey, QStringLiteral("390"));
     EXPECT_EQ(startupValues().RegionDateFormat, DateOrder::MonthFirst);
     EXPECT_TRUE(startupValues().ShowTips);
     EXPECT_TRUE(startupValues().PromptOnRangeChange);
-    EXPECT_FALSE(splashSwitchedOff());
+    EXPECT_FALSE(splashSwitchedOff(settings));
     EXPECT_TRUE(readBool(keys::MnuBlue));
     EXPECT_FALSE(readBool(keys::MnuRWC));
     EXPECT_EQ(readNumber(keys::MainWidth), 12000);
-    EXPECT_EQ(LoadDatabaseSettings().name, kDefaultDatabaseName);
+    EXPECT_EQ(LoadDatabaseSettings(settings).name, kDefaultDatabaseName);
     EXPECT_EQ(folder.settings().get(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName")),
               kDefaultDatabaseName);
 }
@@ -65,11 +66,12 @@ TEST(SettingsStore, FirstRunDefaults)
 TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     const std::pair<const char *, const char *> cases[] = {
         {"DD/MM/YY", "DD/MM/YY"}, {"MM/DD/YY", "MM/DD/YY"}, {"dd/mm/yy", "MM/DD/YY"}, {"garbage", "MM/DD/YY"}};
     for (const auto &[stored, expected] : cases) {
         writeSetting(keys::Region, QString::fromLatin1(stored));
-        EXPECT_EQ(dateOrderText(readRegionDateFormat()), QString::fromLatin1(expected)) << stored;
+        EXPECT_EQ(dateOrderText(readRegionDateFormat(settings)), QString::fromLatin1(expected)) << stored;
     }
     EXPECT_TRUE(folder.settings().contains(QStringLiteral("Quorvale"), QStringLiteral("390"), QStringLiteral("Region")));
 }
@@ -77,28 +79,30 @@ TEST(SettingsStore, RegionTakesOnlyTheTwoFormats)
 TEST(SettingsStore, UnsafeDatabaseNameIsTreatedAsAbsent)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     for (const char *bad : {"../x.dat", "a/b.dat", "a\\b.dat", "x.txt", ".dat", "a\tb.dat"}) {
         writeSetting(keys::DataBaseName, QString::fromLatin1(bad));
-        const auto r = LoadDatabaseSettings();
+        const auto r = LoadDatabaseSettings(settings);
         EXPECT_EQ(r.name, kDefaultDatabaseName) << bad;
         EXPECT_FALSE(r.warning.isEmpty()) << bad;
     }
     writeSetting(keys::DataBaseName, QStringLiteral("US-Powerball.dat"));
-    EXPECT_EQ(LoadDatabaseSettings().name, QStringLiteral("US-Powerball.dat"));
+    EXPECT_EQ(LoadDatabaseSettings(settings).name, QStringLiteral("US-Powerball.dat"));
 }
 
 TEST(SettingsStore, ColumnCaptions)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     const QString db = QStringLiteral("UK-Lotto.dat");
     writeSetting(keys::columnCaption(db, 2), QStringLiteral("Second"));
-    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
-    SelectDatabase(db);
+    EXPECT_EQ(LoadColumnHeaders(db, settings), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    SelectDatabase(db, settings);
     EXPECT_EQ(readSetting(keys::DataBaseName), db);
-    EXPECT_EQ(LoadColumnHeaders(db), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
+    EXPECT_EQ(LoadColumnHeaders(db, settings), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", "BB"}));
     writeSetting(keys::columnCaption(db, 7), QStringLiteral("Bonus"));
-    SelectDatabase(db); // captions exist: left as they are
-    EXPECT_EQ(LoadColumnHeaders(db).last(), QStringLiteral("Bonus"));
+    SelectDatabase(db, settings); // captions exist: left as they are
+    EXPECT_EQ(LoadColumnHeaders(db, settings).last(), QStringLiteral("Bonus"));
 }
 
 TEST(ProgramFolder, FoldersMatchWithoutRegardToCase)

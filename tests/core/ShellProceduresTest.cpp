@@ -3,6 +3,7 @@
 #include "shell/GraphMenuState.h"
 #include "shell/PluginList.h"
 #include "shell/ReadIni.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TimeTexts.h"
 
@@ -118,7 +119,7 @@ TEST(TimeTexts, NumbersToText)
 TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
 {
     test::TempProgramFolder folder;
-    const QString list = pluginListPath();
+    const QString list = pluginListPath(Settings(folder.settings()));
     EXPECT_EQ(list, folder.root() + QStringLiteral("/Plugins/Plugins.txt"));
     EXPECT_EQ(readSetting(keys::Version), QStringLiteral("390"));
     QDir().mkpath(folder.path(QStringLiteral("Plugins")));
@@ -135,7 +136,7 @@ TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
 TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
 {
     test::TempProgramFolder folder;
-    const QString list = pluginListPath();
+    const QString list = pluginListPath(Settings(folder.settings()));
     QDir().mkpath(folder.path(QStringLiteral("Plugins")));
     writeAll(list, "[plugins]\r\ncount=99999\r\n[1]\r\nName=One\r\nlocation=/bin/one\r\n"
                    "[3]\r\nName=Three\r\nlocation=/bin/three\r\n[40000]\r\nName=Far\r\nlocation=/bin/far\r\n");
@@ -149,12 +150,13 @@ TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
 TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
 {
     test::TempProgramFolder folder;
-    GraphMenuState s = loadGraphMenuState();
+    const Settings settings(folder.settings());
+    GraphMenuState s = loadGraphMenuState(settings);
     EXPECT_TRUE(s.MnuBlueChecked);
     EXPECT_FALSE(s.MnuHgightChecked || s.MnuRWCChecked || s.MnuHCChecked);
     s.MnuBlueChecked = false;
     s.MnuHCChecked = true;
-    ASSERT_TRUE(saveGraphMenuState(s));
+    ASSERT_TRUE(saveGraphMenuState(s, settings));
     auto get = [&](const char *key) {
         return folder.settings().get(QStringLiteral("quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
     };
@@ -162,7 +164,7 @@ TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
     EXPECT_EQ(get("MnuBlue"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuRWC"), QStringLiteral("False"));
     EXPECT_EQ(get("MnuHC"), QStringLiteral("True"));
-    EXPECT_TRUE(loadGraphMenuState().MnuHCChecked);
+    EXPECT_TRUE(loadGraphMenuState(settings).MnuHCChecked);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextFiles.h"
 #include "transfer/DatabaseList.h"
@@ -179,17 +180,18 @@ TEST(DownloadChecks, AWheelFileBeyondFourMegabytesIsRefused)
 TEST(FtpServers, EmptyUntilConfiguredAndPort21ByDefault)
 {
     test::TempProgramFolder folder;
+    const Settings settings(folder.settings());
     QString error;
-    readFtpServer(FtpServerChoice::LiveUpdateServer, &error);
+    readFtpServer(FtpServerChoice::LiveUpdateServer, settings, &error);
     EXPECT_EQ(error, QStringLiteral("No live update server is configured (the setting LiveUpdateServerHost is empty)."));
-    readFtpServer(FtpServerChoice::DatabaseListServer, &error);
+    readFtpServer(FtpServerChoice::DatabaseListServer, settings, &error);
     EXPECT_EQ(error, QStringLiteral("No server is configured for the list of database files (the setting "
                                     "DatabaseListServerHost is empty)."));
 
     writeSetting(keys::DatabaseListServerHost, QStringLiteral("ftp.example.org"));
     writeSetting(keys::DatabaseListServerAccount, QStringLiteral("lists"));
     writeSetting(keys::DatabaseListServerPassword, QStringLiteral("abcdefgh"));
-    FtpServer s = readFtpServer(FtpServerChoice::DatabaseListServer, &error);
+    FtpServer s = readFtpServer(FtpServerChoice::DatabaseListServer, settings, &error);
     EXPECT_EQ(error, QString());
     EXPECT_EQ(s.host, QStringLiteral("ftp.example.org"));
     EXPECT_EQ(s.port, 21);
@@ -197,7 +199,7 @@ TEST(FtpServers, EmptyUntilConfiguredAndPort21ByDefault)
     EXPECT_EQ(s.password, QStringLiteral("abcdefgh"));
 
     writeSetting(keys::DatabaseListServerPort, QStringLiteral("70000"));
-    readFtpServer(FtpServerChoice::DatabaseListServer, &error);
+    readFtpServer(FtpServerChoice::DatabaseListServer, settings, &error);
     EXPECT_EQ(error, QStringLiteral("The port \"70000\" of the setting DatabaseListServerPort is not a port number (1 "
                                     "to 65535)."));
     // The servers' keys live beside the support address.

@@ -351,6 +351,9 @@ const LockedWrite kLockedWrites[] = {
     {"WebLinks", &ThisCopy::webSites,
      [](ThisCopy &c) { return WebLinks::add(c.webSites, QStringLiteral("B(http://b.example)")).error; },
      [](ThisCopy &c) { return WebLinks::load(c.webSites).entries.contains(QStringLiteral("B(http://b.example)")); }},
+    {"WebLinksReplaced", &ThisCopy::webSites,
+     [](ThisCopy &c) { return WebLinks::save(c.webSites, {QStringLiteral("B(http://b.example)")}); },
+     [](ThisCopy &c) { return WebLinks::load(c.webSites).entries == QStringList{QStringLiteral("B(http://b.example)")}; }},
 };
 
 class AnotherCopyWriting : public ::testing::TestWithParam<LockedWrite> {};

@@ -3,6 +3,7 @@
 
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "wheelgen/WheelDefinition.h"
 #include "wheelgen/WheelGeneration.h"
@@ -294,10 +295,10 @@ TEST(WheelDefinitions, TheClickedTwinIsGeneratedNotTheFirst)
 TEST(WheelPath, EmptySettingGetsTheDefaultAndAGivenOneStays)
 {
     test::TempProgramFolder folder;
-    EXPECT_EQ(WheelPath(), folder.root() + QStringLiteral("/wheels/wheels.ini"));
+    EXPECT_EQ(WheelPath(Settings(folder.settings())), folder.root() + QStringLiteral("/wheels/wheels.ini"));
     EXPECT_EQ(readSetting(keys::WheelPath), folder.root() + QStringLiteral("/wheels/wheels.ini"));
     writeSetting(keys::WheelPath, QStringLiteral("/elsewhere/my.ini"));
-    EXPECT_EQ(WheelPath(), QStringLiteral("/elsewhere/my.ini"));
+    EXPECT_EQ(WheelPath(Settings(folder.settings())), QStringLiteral("/elsewhere/my.ini"));
 }
 
 TEST(WheelPath, FolderAndFileAreFoundWithoutRegardToCase)
@@ -309,7 +310,7 @@ TEST(WheelPath, FolderAndFileAreFoundWithoutRegardToCase)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(test::demoWheelFile());
     f.close();
-    const QString path = resolveWheelFile(WheelPath());
+    const QString path = resolveWheelFile(WheelPath(Settings(folder.settings())));
     EXPECT_EQ(path, folder.path(QStringLiteral("Wheels/WHEELS.INI")));
     EXPECT_EQ(LoadWheels(WheelFile::load(path), QStringLiteral("3"), 6).size(), 3);
 }

@@ -2,6 +2,7 @@
 #include "TestPaths.h"
 #include "WheelCoverageCheck.h"
 
+#include "shell/Settings.h"
 #include "wheelgen/WheelDefinition.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ TEST(WheelLibrary, EveryChoiceOfTheDropDownsListsFiveToTwentyWheels)
 TEST(WheelLibrary, CopiedIntoTheProgramFolderAtFirstStart)
 {
     test::TempProgramFolder folder;
-    QFile copy(resolveWheelFile(WheelPath()));
+    QFile copy(resolveWheelFile(WheelPath(Settings(folder.settings()))));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), shippedBytes());
     EXPECT_EQ(copy.fileName(), folder.path(QStringLiteral("wheels/wheels.ini")));

@@ -1,6 +1,7 @@
 #include "TempProgramFolder.h"
 #include "WheelFixtures.h"
 
+#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "wheelgen/WinCheck.h"
 
@@ -54,7 +55,7 @@ TEST(WinCheck, ThreeNumbersAgainstTheDemoWheel)
 {
     test::TempProgramFolder folder;
     ScriptedPrompts p{{QStringLiteral("3, 11, 40")}, {}, {}};
-    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(saved.path, folder.path(QStringLiteral("Reports/Numerast-Win-Report-7-3-2005-14-5-9.html")));
     EXPECT_EQ(readSetting(keys::LastWinCheck), QStringLiteral("3 11 40"));
@@ -85,7 +86,7 @@ TEST(WinCheck, TheLastCheckIsOfferedAndThreeHitsShadeTheRow)
     test::TempProgramFolder folder;
     writeSetting(keys::LastWinCheck, QStringLiteral("1 2 3"));
     ScriptedPrompts p{{QStringLiteral("3 7 11 40")}, {}, {}};
-    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     ASSERT_TRUE(saved.ok());
     EXPECT_TRUE(p.asked.first().endsWith(QStringLiteral("|1 2 3")));
     const QStringList lines = fileLines(saved.path);
@@ -97,7 +98,7 @@ TEST(WinCheck, ShortAnswerGetsAMessageAndOneMoreChance)
 {
     test::TempProgramFolder folder;
     ScriptedPrompts p{{QStringLiteral("x7"), QStringLiteral("22 33")}, {}, {}};
-    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(p.messages, QStringList{kWinCheckTooShortMessage});
     ASSERT_EQ(p.asked.size(), 2);
@@ -110,7 +111,7 @@ TEST(WinCheck, EmptySecondAnswerEndsWithoutAFileOrSetting)
     test::TempProgramFolder folder;
     writeSetting(keys::LastWinCheck, QStringLiteral("1 2 3"));
     ScriptedPrompts p{{QString(), QString()}, {}, {}};
-    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     EXPECT_TRUE(saved.ok());
     EXPECT_TRUE(saved.path.isEmpty());
     EXPECT_EQ(readSetting(keys::LastWinCheck), QStringLiteral("1 2 3"));
@@ -125,7 +126,7 @@ TEST(WinCheck, MoreThanTwentyNumbersAreRefused)
     for (int n = 1; n <= 21; ++n)
         typed << QString::number(n);
     ScriptedPrompts p{{typed.join(u',')}, {}, {}};
-    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport(demoRows(), QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     EXPECT_TRUE(saved.path.isEmpty());
     EXPECT_EQ(p.messages, QStringList{kWinCheckTooManyMessage});
     EXPECT_TRUE(QDir(folder.path(QStringLiteral("Reports"))).isEmpty());
@@ -194,7 +195,7 @@ TEST(WinCheck, NoRowsAsksNothing)
 {
     test::TempProgramFolder folder;
     ScriptedPrompts p{{QStringLiteral("1 2 3")}, {}, {}};
-    const SavedReport saved = MakeReport({}, QStringLiteral("6"), {}, kCheckTime, p.prompts());
+    const SavedReport saved = MakeReport({}, QStringLiteral("6"), {}, kCheckTime, p.prompts(), Settings(folder.settings()));
     EXPECT_TRUE(saved.path.isEmpty());
     EXPECT_TRUE(p.asked.isEmpty());
 }

@@ -363,7 +363,7 @@ private Q_SLOTS:
         test::DrawDatabase db(test::syntheticDraws(40));
         QStringList clipped;
         std::vector<std::unique_ptr<QWidget>> windows;
-        windows.push_back(std::make_unique<frmSplash>());
+        windows.push_back(std::make_unique<frmSplash>(Settings(db.fx.folder().settings())));
         windows.push_back(std::make_unique<FrmOptions>());
         windows.push_back(std::make_unique<frmAbout>());
         windows.push_back(std::make_unique<frmLiveUpdate>(drawModel()));

@@ -104,7 +104,7 @@ private Q_SLOTS:
     void returnOnTheSplashStartsTheProgram()
     {
         test::DrawDatabase db(test::syntheticDraws(30));
-        QPointer<frmSplash> splash = new frmSplash;
+        QPointer<frmSplash> splash = new frmSplash(Settings(db.fx.folder().settings()));
         splash->Form_Load();
         splash->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(splash));

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void freshFolderOpensTheDefaultDatabase()
     {
         test::UiFixture fx;
-        auto *splash = new frmSplash;
+        auto *splash = new frmSplash(Settings(fx.folder().settings()));
         splash->Form_Load();
         QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 3.9.0"));
         QVERIFY(splash->isVisible());
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void splashSwitchedOffGoesStraightToTheFrame()
     {
         test::UiFixture fx;
-        auto *splash = new frmSplash;
+        auto *splash = new frmSplash(Settings(fx.folder().settings()));
         splash->Form_Load();
         splash->Check2->setChecked(true);
         splash->Command2_Click();
@@ -208,7 +208,7 @@ private Q_SLOTS:
         closeFrame();
 
         fx.folder().restartSettings();
-        QPointer<frmSplash> next(new frmSplash);
+        QPointer<frmSplash> next(new frmSplash(Settings(fx.folder().settings())));
         next->Form_Load();
         QVERIFY(theFrame());
         QTRY_VERIFY(next.isNull() || !next->isVisible());

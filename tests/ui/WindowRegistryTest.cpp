@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(look.setMarks(marks));
         QVERIFY(look.twoBands());
         QCOMPARE(highlight.count(), 1);
-        QVERIFY(loadGraphMenuState().MnuHCChecked);
+        QVERIFY(loadGraphMenuState(registry.settings()).MnuHCChecked);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "shell/ProgramFolder.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +31,13 @@ QStringList list()
     return out;
 }
 
-bool isActive(const QString &fileName)
+bool isActive(const QString &fileName, const DrawModel &model, const Settings &settings)
 {
     if (fileName.isEmpty())
         return false;
-    if (drawModel().isOpen())
-        return comparablePath(drawModel().path()) == comparablePath(ProgramFolder::databasePath(fileName));
-    return fileName.compare(readSetting(keys::DataBaseName), Qt::CaseInsensitive) == 0;
+    if (model.isOpen())
+        return comparablePath(model.path()) == comparablePath(ProgramFolder::databasePath(fileName));
+    return fileName.compare(settings.read(keys::DataBaseName), Qt::CaseInsensitive) == 0;
 }
 
 QString remove(const QString &fileName)

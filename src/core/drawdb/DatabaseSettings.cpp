@@ -1,14 +1,14 @@
 #include "drawdb/DatabaseSettings.h"
 
 #include "shell/ProgramFolder.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 
 namespace nm {
 
-DatabaseNameResult LoadDatabaseSettings()
+DatabaseNameResult LoadDatabaseSettings(const Settings &settings)
 {
     DatabaseNameResult result;
-    const QString stored = readSetting(keys::DataBaseName);
+    const QString stored = settings.read(keys::DataBaseName);
     if (!stored.isEmpty() && isSafeDatabaseName(stored)) {
         result.name = stored;
         return result;
@@ -16,29 +16,29 @@ DatabaseNameResult LoadDatabaseSettings()
     if (!stored.isEmpty())
         result.warning = QStringLiteral("The stored database name \"%1\" is not a plain database file name and was ignored; "
                                         "%2 is used instead.").arg(stored, kDefaultDatabaseName);
-    writeSetting(keys::DataBaseName, kDefaultDatabaseName);
+    settings.write(keys::DataBaseName, kDefaultDatabaseName);
     result.name = kDefaultDatabaseName;
     return result;
 }
 
-void SelectDatabase(const QString &name)
+void SelectDatabase(const QString &name, const Settings &settings)
 {
-    writeSetting(keys::DataBaseName, name);
-    if (readSetting(keys::columnCaption(name, 1), QString()).isEmpty()) {
+    settings.write(keys::DataBaseName, name);
+    if (settings.read(keys::columnCaption(name, 1), QString()).isEmpty()) {
         for (int i = 1; i <= 7; ++i) {
             const SettingKey k = keys::columnCaption(name, i);
-            writeSetting(k, k.defaultValue);
+            settings.write(k, k.defaultValue);
         }
     }
 }
 
-QStringList LoadColumnHeaders(const QString &name)
+QStringList LoadColumnHeaders(const QString &name, const Settings &settings)
 {
     QStringList captions;
-    const bool haveCaptions = !readSetting(keys::columnCaption(name, 1), QString()).isEmpty();
+    const bool haveCaptions = !settings.read(keys::columnCaption(name, 1), QString()).isEmpty();
     for (int i = 1; i <= 7; ++i) {
         const SettingKey k = keys::columnCaption(name, i);
-        captions << (haveCaptions ? readSetting(k, QString()) : k.defaultValue);
+        captions << (haveCaptions ? settings.read(k, QString()) : k.defaultValue);
     }
     return captions;
 }

@@ -1,7 +1,7 @@
 #include "drawdb/NewDatabase.h"
 
 #include "shell/ProgramFolder.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 
 #include <QFile>
 
@@ -48,7 +48,7 @@ QString fileName(const Request &request)
     return request.region.toUpper() + u'-' + request.name + QStringLiteral(".dat");
 }
 
-Result create(const Request &request)
+Result create(const Request &request, const Settings &settings)
 {
     Result result;
     result.error = check(request);
@@ -69,9 +69,9 @@ Result create(const Request &request)
     f.close();
     bool stored = true;
     for (int i = 1; i <= 7; ++i)
-        stored &= writeSetting(keys::columnCaption(result.fileName, i), request.captions.at(i - 1));
-    stored &= writeBool(keys::databaseUsOrUKdate(result.fileName), request.usDates);
-    stored &= writeSetting(keys::DataBaseName, result.fileName);
+        stored &= settings.write(keys::columnCaption(result.fileName, i), request.captions.at(i - 1));
+    stored &= settings.writeBool(keys::databaseUsOrUKdate(result.fileName), request.usDates);
+    stored &= settings.write(keys::DataBaseName, result.fileName);
     if (!stored)
         result.error = QStringLiteral("The database %1 was created, but its settings could not be stored.")
                            .arg(result.fileName);

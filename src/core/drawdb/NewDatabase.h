@@ -5,6 +5,8 @@
 
 namespace nm {
 
+class Settings;
+
 // A new, empty database file "REGION-name.dat" with its column captions.
 namespace NewDatabase {
 
@@ -27,7 +29,7 @@ struct Result {
 };
 // Creates the empty file (never over an existing one) and stores the captions,
 // "UsOrUKdate" in the database's section and "DataBaseName".
-Result create(const Request &request);
+Result create(const Request &request, const Settings &settings);
 
 } // namespace NewDatabase
 } // namespace nm

@@ -119,12 +119,14 @@ LoadResult load(const QString &path)
     return result;
 }
 
-QString save(const QString &path, const QStringList &entries)
-{
-    return WriteFileBytes(path, serialize(entries));
-}
-
 namespace {
+
+// Why the list may not be written now (another copy of the program holds the
+// file's lock); empty when it may.
+QString lockRefusal(const WriteLock &lock, const QString &path)
+{
+    return lock.refusal(QStringLiteral("the list of web sites %1").arg(QDir::toNativeSeparators(path)));
+}
 
 // Reads the list as the file holds it now, lets `edit` change it, and writes
 // it back when `edit` says it changed, holding the file's lock throughout so
@@ -132,17 +134,24 @@ namespace {
 LoadResult change(const QString &path, const std::function<bool(QStringList &)> &edit)
 {
     const WriteLock lock(path);
-    if (QString why = lock.refusal(QStringLiteral("the list of web sites %1").arg(QDir::toNativeSeparators(path)));
-        !why.isEmpty())
+    if (QString why = lockRefusal(lock, path); !why.isEmpty())
         return LoadResult{{}, std::move(why)};
     LoadResult result = load(path);
     if (!result.error.isEmpty() || !edit(result.entries))
         return result;
-    result.error = save(path, result.entries);
+    result.error = WriteFileBytes(path, serialize(result.entries));
     return result;
 }
 
 } // namespace
+
+QString save(const QString &path, const QStringList &entries)
+{
+    const WriteLock lock(path);
+    if (QString why = lockRefusal(lock, path); !why.isEmpty())
+        return why;
+    return WriteFileBytes(path, serialize(entries));
+}
 
 LoadResult add(const QString &path, const QString &entry)
 {

@@ -22,7 +22,8 @@ struct LoadResult {
 };
 // A missing file is an empty list.
 LoadResult load(const QString &path);
-// Replaces the file whole. Returns an error text, empty on success.
+// Replaces the file whole, holding the file's WriteLock for the write as
+// every other writer of the list does. Returns an error text, empty on success.
 QString save(const QString &path, const QStringList &entries);
 // One change made to the list as the file holds it now (another copy of the
 // program may have changed it since it was shown): the entry added at the

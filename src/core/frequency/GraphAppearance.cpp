@@ -2,7 +2,8 @@
 
 namespace nm {
 
-GraphAppearance::GraphAppearance(QObject *parent) : QObject(parent), m_marks(loadGraphMenuState())
+GraphAppearance::GraphAppearance(Settings settings, QObject *parent)
+    : QObject(parent), m_settings(settings), m_marks(loadGraphMenuState(m_settings))
 {
     setObjectName(QStringLiteral("GraphAppearance"));
 }
@@ -10,7 +11,7 @@ GraphAppearance::GraphAppearance(QObject *parent) : QObject(parent), m_marks(loa
 void GraphAppearance::loadMarks()
 {
     const bool highlight = m_marks.MnuHgightChecked;
-    m_marks = loadGraphMenuState();
+    m_marks = loadGraphMenuState(m_settings);
     Q_EMIT marksChanged();
     if (highlight != m_marks.MnuHgightChecked)
         Q_EMIT highlightChanged(m_marks.MnuHgightChecked);
@@ -19,7 +20,7 @@ void GraphAppearance::loadMarks()
 bool GraphAppearance::setMarks(const GraphMenuState &marks)
 {
     const bool highlight = m_marks.MnuHgightChecked;
-    const bool stored = saveGraphMenuState(marks);
+    const bool stored = saveGraphMenuState(marks, m_settings);
     m_marks = marks;
     Q_EMIT marksChanged();
     if (highlight != m_marks.MnuHgightChecked)

@@ -2,6 +2,7 @@
 
 #include "frequency/GraphColours.h"
 #include "shell/GraphMenuState.h"
+#include "shell/Settings.h"
 
 #include <QObject>
 
@@ -17,7 +18,8 @@ class GraphAppearance final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GraphAppearance)
 public:
-    explicit GraphAppearance(QObject *parent = nullptr);
+    // The marks are read from and stored in these settings.
+    explicit GraphAppearance(Settings settings, QObject *parent = nullptr);
 
     // The graph menu's check marks, as last read or stored.
     const GraphMenuState &marks() const { return m_marks; }
@@ -57,6 +59,7 @@ Q_SIGNALS:
     void schemeChanged();
 
 private:
+    Settings m_settings;
     GraphMenuState m_marks;
     bool m_stylesListed = false;
     std::optional<GraphStyle> m_style;

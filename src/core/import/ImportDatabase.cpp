@@ -99,7 +99,7 @@ QString Target::question() const
         .arg(QFileInfo(path).fileName());
 }
 
-Target target(const QString &typed)
+Target target(const QString &typed, const DrawModel &model, const Settings &settings)
 {
     Target t;
     t.name = cleanName(typed);
@@ -109,7 +109,7 @@ Target target(const QString &typed)
     t.fileName = t.name + QStringLiteral(".dat");
     t.path = ProgramFolder::databasePath(t.fileName);
     t.exists = QFileInfo::exists(t.path);
-    t.inUse = t.exists && DatabaseFiles::isActive(QFileInfo(t.path).fileName());
+    t.inUse = t.exists && DatabaseFiles::isActive(QFileInfo(t.path).fileName(), model, settings);
     return t;
 }
 

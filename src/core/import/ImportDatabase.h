@@ -10,6 +10,9 @@
 
 namespace nm {
 
+class DrawModel;
+class Settings;
+
 // Writing the checked rows of an import as a new database file of the
 // DataBases folder. The open database is left as it is: the writer has a file
 // of its own.
@@ -36,7 +39,8 @@ struct Target {
 };
 // The target of a typed name. A name may hold letters, digits, blanks, "_"
 // and "-" once cleaned, at least one letter or digit, at most 100 characters.
-Target target(const QString &typed);
+// Whether it is in use is asked of the model and settings (DatabaseFiles::isActive).
+Target target(const QString &typed, const DrawModel &model, const Settings &settings);
 
 // The text of cell `column` of a row, "00" when it is empty.
 QString GetListItemsText(const ImportRow &row, int column);

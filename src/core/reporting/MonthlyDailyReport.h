@@ -90,7 +90,7 @@ public:
     static inline const QString kNoDrawsMessage = QStringLiteral(
         "No draws match the year and day chosen, so no report was made and no report file was saved.");
 
-    explicit MonthlyDailyReport(const DrawModel &model = drawModel());
+    explicit MonthlyDailyReport(const DrawModel &model);
     MonthlyDailyReport(const MonthlyDailyReport &) = delete;
     MonthlyDailyReport &operator=(const MonthlyDailyReport &) = delete;
 

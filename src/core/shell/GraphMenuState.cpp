@@ -1,25 +1,25 @@
 #include "shell/GraphMenuState.h"
 
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 
 namespace nm {
 
-GraphMenuState loadGraphMenuState()
+GraphMenuState loadGraphMenuState(const Settings &settings)
 {
     GraphMenuState s;
-    s.MnuHgightChecked = readBool(keys::MnuHgight);
-    s.MnuBlueChecked = readBool(keys::MnuBlue);
-    s.MnuRWCChecked = readBool(keys::MnuRWC);
-    s.MnuHCChecked = readBool(keys::MnuHC);
+    s.MnuHgightChecked = settings.readBool(keys::MnuHgight);
+    s.MnuBlueChecked = settings.readBool(keys::MnuBlue);
+    s.MnuRWCChecked = settings.readBool(keys::MnuRWC);
+    s.MnuHCChecked = settings.readBool(keys::MnuHC);
     return s;
 }
 
-bool saveGraphMenuState(const GraphMenuState &state)
+bool saveGraphMenuState(const GraphMenuState &state, const Settings &settings)
 {
-    bool ok = writeBool(keys::MnuHgight, state.MnuHgightChecked);
-    ok = writeBool(keys::MnuBlue, state.MnuBlueChecked) && ok;
-    ok = writeBool(keys::MnuRWC, state.MnuRWCChecked) && ok;
-    ok = writeBool(keys::MnuHC, state.MnuHCChecked) && ok;
+    bool ok = settings.writeBool(keys::MnuHgight, state.MnuHgightChecked);
+    ok = settings.writeBool(keys::MnuBlue, state.MnuBlueChecked) && ok;
+    ok = settings.writeBool(keys::MnuRWC, state.MnuRWCChecked) && ok;
+    ok = settings.writeBool(keys::MnuHC, state.MnuHCChecked) && ok;
     return ok;
 }
 

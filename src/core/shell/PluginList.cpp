@@ -3,7 +3,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
 #include "shell/RegularFile.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 #include "shell/TextValue.h"
 
 #include <QCryptographicHash>
@@ -16,13 +16,13 @@
 
 namespace nm {
 
-QString pluginListPath()
+QString pluginListPath(const Settings &settings)
 {
-    if (readSetting(keys::Version, {}).isEmpty())
-        writeSetting(keys::Version, versionKey());
-    if (readSetting(keys::PluginPath, {}).isEmpty())
-        writeSetting(keys::PluginPath, ProgramFolder::root() + QStringLiteral("/Plugins/Plugins.txt"));
-    return readSetting(keys::PluginPath, {});
+    if (settings.read(keys::Version, {}).isEmpty())
+        settings.write(keys::Version, versionKey());
+    if (settings.read(keys::PluginPath, {}).isEmpty())
+        settings.write(keys::PluginPath, ProgramFolder::root() + QStringLiteral("/Plugins/Plugins.txt"));
+    return settings.read(keys::PluginPath, {});
 }
 
 QString expandAppPath(const QString &location, const QString &programFolder)

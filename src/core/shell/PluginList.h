@@ -5,6 +5,8 @@
 
 namespace nm {
 
+class Settings;
+
 // One entry of the plug-in list: the caption of its menu item and the
 // program or document it starts, as resolvePluginLocation gives it.
 struct PluginEntry {
@@ -15,7 +17,7 @@ struct PluginEntry {
 // The path of the plug-in list from the settings: stores the version key in
 // "version" and the default list path (program folder + "/Plugins/Plugins.txt")
 // in "plugin_path" when they are empty, then returns "plugin_path".
-QString pluginListPath();
+QString pluginListPath(const Settings &settings);
 
 // The entries of the list: the sections "1" to "[plugins] count" that the file
 // holds, in that order (a count that is not a number reads as 0; a section

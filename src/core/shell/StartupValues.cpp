@@ -1,6 +1,6 @@
 #include "shell/StartupValues.h"
 
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 #include "shell/TextValue.h"
 
 namespace nm {
@@ -11,23 +11,23 @@ StartupValues &startupValues()
     return values;
 }
 
-DateOrder readRegionDateFormat()
+DateOrder readRegionDateFormat(const Settings &settings)
 {
-    return dateOrderFromText(readSetting(keys::Region, keys::Region.defaultValue));
+    return dateOrderFromText(settings.read(keys::Region, keys::Region.defaultValue));
 }
 
-void loadStartupValues()
+void loadStartupValues(const Settings &settings)
 {
     StartupValues &v = startupValues();
     v.VersionKey = versionKey();
-    v.RegionDateFormat = readRegionDateFormat();
-    v.ShowTips = readBool(keys::Tips);
-    v.PromptOnRangeChange = readBool(keys::PromptOnRangeChange);
+    v.RegionDateFormat = readRegionDateFormat(settings);
+    v.ShowTips = settings.readBool(keys::Tips);
+    v.PromptOnRangeChange = settings.readBool(keys::PromptOnRangeChange);
 }
 
-bool splashSwitchedOff()
+bool splashSwitchedOff(const Settings &settings)
 {
-    return readNumber(keys::SplashScreen) == 1.0;
+    return settings.readNumber(keys::SplashScreen) == 1.0;
 }
 
 } // namespace nm

@@ -6,6 +6,8 @@
 
 namespace nm {
 
+class Settings;
+
 // The process-wide values read at start-up.
 struct StartupValues {
     QString VersionKey;       // "390"
@@ -17,10 +19,10 @@ struct StartupValues {
 StartupValues &startupValues();
 // Reads "Region": "DD/MM/YY" is day first; an absent key or any other text
 // is month first.
-DateOrder readRegionDateFormat();
-// Fills startupValues() from the settings store.
-void loadStartupValues();
+DateOrder readRegionDateFormat(const Settings &settings);
+// Fills startupValues() from the settings.
+void loadStartupValues(const Settings &settings);
 // True when "SplashScreen" asks to skip the splash.
-bool splashSwitchedOff();
+bool splashSwitchedOff(const Settings &settings);
 
 } // namespace nm

@@ -30,7 +30,7 @@ public:
     // The fewest draws worth a scan.
     static constexpr int kMinimumDraws = 2;
 
-    explicit PositionScanner(const DrawModel &model = drawModel());
+    explicit PositionScanner(const DrawModel &model);
     PositionScanner(const PositionScanner &) = delete;
     PositionScanner &operator=(const PositionScanner &) = delete;
 

@@ -56,7 +56,7 @@ class StatisticSession {
 public:
     // The colour schemes it installs go through the appearance the graphs
     // share; without one (a session on its own) into the process-wide scheme.
-    explicit StatisticSession(const DrawModel &model = drawModel(), GraphAppearance *appearance = nullptr);
+    explicit StatisticSession(const DrawModel &model, GraphAppearance *appearance = nullptr);
     StatisticSession(const StatisticSession &) = delete;
     StatisticSession &operator=(const StatisticSession &) = delete;
 

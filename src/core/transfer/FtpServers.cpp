@@ -1,10 +1,10 @@
 #include "transfer/FtpServers.h"
 
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 
 namespace nm {
 
-FtpServer readFtpServer(FtpServerChoice choice, QString *error)
+FtpServer readFtpServer(FtpServerChoice choice, const Settings &settings, QString *error)
 {
     const bool live = choice == FtpServerChoice::LiveUpdateServer;
     const SettingKey &host = live ? keys::LiveUpdateServerHost : keys::DatabaseListServerHost;
@@ -13,11 +13,11 @@ FtpServer readFtpServer(FtpServerChoice choice, QString *error)
     const SettingKey &password = live ? keys::LiveUpdateServerPassword : keys::DatabaseListServerPassword;
 
     FtpServer server;
-    server.host = readSetting(host).trimmed();
-    server.account = readSetting(account);
-    server.password = readSetting(password);
+    server.host = settings.read(host).trimmed();
+    server.account = settings.read(account);
+    server.password = settings.read(password);
     QString why;
-    const QString portText = readSetting(port).trimmed();
+    const QString portText = settings.read(port).trimmed();
     bool ok = false;
     const int portNumber = portText.isEmpty() ? 21 : portText.toInt(&ok);
     if (portText.isEmpty() || (ok && portNumber >= 1 && portNumber <= 65535))

@@ -2,7 +2,7 @@
 
 #include "drawdb/WebLinks.h"
 #include "shell/ProgramFolder.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 #include "shell/TextFiles.h"
 #include "shell/TimeTexts.h"
 #include "shell/Win1252.h"
@@ -43,9 +43,9 @@ QString htmlEscape(const QString &text)
     return out;
 }
 
-ReportLinks ReportLinks::fromSettings()
+ReportLinks ReportLinks::fromSettings(const Settings &settings)
 {
-    return {readSetting(keys::HomePageAddress).trimmed(), readSetting(keys::ForumAddress).trimmed()};
+    return {settings.read(keys::HomePageAddress).trimmed(), settings.read(keys::ForumAddress).trimmed()};
 }
 
 QString reportFileName(const QString &prefix, const QDateTime &when)

@@ -11,6 +11,8 @@ class QIODevice;
 
 namespace nm {
 
+class Settings;
+
 // The HTML reports of the wheel window: Windows-1252 text, one HTML line per
 // text line, each ended by CR LF. Every value put into the HTML passes
 // through htmlEscape, since wheel titles come from a downloadable file.
@@ -25,7 +27,7 @@ struct ReportLinks {
     QString homePage;
     QString forum;
     // "HomePageAddress" and "ForumAddress" of the settings.
-    static ReportLinks fromSettings();
+    static ReportLinks fromSettings(const Settings &settings);
 };
 
 // A report file name: the prefix, then day, month, four-digit year, hour,

@@ -3,7 +3,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/ReadIni.h"
 #include "shell/RegularFile.h"
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 #include "shell/TextValue.h"
 #include "shell/Win1252.h"
 
@@ -278,11 +278,11 @@ const WheelFile &WheelFileCache::file(const QString &path)
     return m_file;
 }
 
-QString WheelPath()
+QString WheelPath(const Settings &settings)
 {
-    if (readSetting(keys::WheelPath, {}).isEmpty())
-        writeSetting(keys::WheelPath, ProgramFolder::root() + QStringLiteral("/wheels/wheels.ini"));
-    return readSetting(keys::WheelPath, {});
+    if (settings.read(keys::WheelPath, {}).isEmpty())
+        settings.write(keys::WheelPath, ProgramFolder::root() + QStringLiteral("/wheels/wheels.ini"));
+    return settings.read(keys::WheelPath, {});
 }
 
 QString resolveWheelFile(const QString &wheelPath)

@@ -11,6 +11,8 @@ class QIODevice;
 
 namespace nm {
 
+class Settings;
+
 // The wheel window has twenty number boxes; a wheel line holds at most six
 // numbers and a wheel at most 255 lines.
 inline constexpr int kWheelBoxCount = 20;
@@ -102,7 +104,7 @@ private:
 // "Numerast"; when it is empty the program folder followed by
 // "/wheels/wheels.ini" is stored in it first. An existing setting is never
 // overwritten. The empty text when the setting stays empty.
-QString WheelPath();
+QString WheelPath(const Settings &settings);
 
 // The path to open for a "wheel_path": the path itself when it exists,
 // otherwise its folder and file found without regard to case.

@@ -1,6 +1,6 @@
 #include "wheelgen/WinCheck.h"
 
-#include "shell/SettingsKeys.h"
+#include "shell/Settings.h"
 #include "shell/TextValue.h"
 
 #include <array>
@@ -152,11 +152,11 @@ QString writeWinReport(QIODevice &device, const QString &checkedText, const QLis
 }
 
 SavedReport MakeReport(const QList<QStringList> &rows, const QString &pickText, const ReportLinks &links,
-                       const QDateTime &now, const WinCheckPrompts &prompts)
+                       const QDateTime &now, const WinCheckPrompts &prompts, const Settings &settings)
 {
     if (rows.isEmpty())
         return {};
-    QString text = cleanWinCheck(prompts.ask(kWinCheckTitle, winCheckPrompt(pickText), readSetting(keys::LastWinCheck)));
+    QString text = cleanWinCheck(prompts.ask(kWinCheckTitle, winCheckPrompt(pickText), settings.read(keys::LastWinCheck)));
     if (text.size() < 3) {
         prompts.tell(kWinCheckTooShortMessage);
         text = cleanWinCheck(prompts.ask(kWinCheckTitle, kWinCheckRetryPrompt, text));
@@ -169,7 +169,7 @@ SavedReport MakeReport(const QList<QStringList> &rows, const QString &pickText, 
         return {};
     }
     // Only numbers that were accepted are offered next time.
-    writeSetting(keys::LastWinCheck, text);
+    settings.write(keys::LastWinCheck, text);
     return saveReport(reportFileName(kWinReportPrefix, now),
                       reportBytes(winReportLines(text, winning.numbers, rows, links)));
 }

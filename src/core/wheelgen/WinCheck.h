@@ -87,6 +87,6 @@ struct WinCheckPrompts {
 // file of the "Reports" folder. No rows: nothing is asked or written.
 // Returns the file written (empty path when none), or the write error.
 SavedReport MakeReport(const QList<QStringList> &rows, const QString &pickText, const ReportLinks &links,
-                       const QDateTime &now, const WinCheckPrompts &prompts);
+                       const QDateTime &now, const WinCheckPrompts &prompts, const Settings &settings);
 
 } // namespace nm

@@ -369,7 +369,7 @@ void DataBaseWindow::Command15_Click()
     if (!CheckUnloaded())
         return;
     const QString name = selectedFile();
-    if (DatabaseFiles::isActive(name)) {
+    if (DatabaseFiles::isActive(name, m_registry->model(), m_registry->settings())) {
         NumerastFunctions::Beep();
         if (!Prompts::ask(this, QStringLiteral("This is the active database, it is already loaded, do you want Numerast "
                                                "to re-load it?")))
@@ -396,8 +396,8 @@ void DataBaseWindow::Command15_Click()
                                 + QStringLiteral(", are you sure!."),
                       QStringLiteral("DataBase Change")))
         return;
-    SelectDatabase(name);
-    const QString dbFileName = LoadDatabaseSettings().name;
+    SelectDatabase(name, m_registry->settings());
+    const QString dbFileName = LoadDatabaseSettings(m_registry->settings()).name;
     m_registry->announceDatabase(dbFileName);
     m_registry->showAtTopLeft(WindowRegistry::nameOf<MainWindow>());
     m_registry->close(this);
@@ -406,7 +406,7 @@ void DataBaseWindow::Command15_Click()
 void DataBaseWindow::Command4_Click()
 {
     const QString name = selectedFile();
-    if (DatabaseFiles::isActive(name)) {
+    if (DatabaseFiles::isActive(name, m_registry->model(), m_registry->settings())) {
         NumerastFunctions::Beep();
         Prompts::info(this, QStringLiteral("This is the active database, you must change to another before you can "
                                            "delete ") + name);

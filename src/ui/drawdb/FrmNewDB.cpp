@@ -135,7 +135,8 @@ std::array<QLabel *, 7> FrmNewDB::captionLabels() const
 
 void FrmNewDB::Form_Load()
 {
-    const QStringList captions = LoadColumnHeaders(m_registry->settings().read(keys::DataBaseName));
+    const Settings &settings = m_registry->settings();
+    const QStringList captions = LoadColumnHeaders(settings.read(keys::DataBaseName), settings);
     const auto labels = captionLabels();
     for (int i = 0; i < 7; ++i)
         labels[static_cast<size_t>(i)]->setText(captions.value(i));
@@ -159,7 +160,7 @@ void FrmNewDB::Command1_Click()
         Prompts::info(this, problem);
         return;
     }
-    const NewDatabase::Result result = NewDatabase::create(request);
+    const NewDatabase::Result result = NewDatabase::create(request, m_registry->settings());
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();
     if (!result.error.isEmpty()) {

@@ -239,7 +239,7 @@ void MainWindow::Form_Load()
 
 void MainWindow::LoadFirstDatabase()
 {
-    const DatabaseNameResult db = LoadDatabaseSettings();
+    const DatabaseNameResult db = LoadDatabaseSettings(m_registry->settings());
     if (!db.warning.isEmpty())
         Prompts::warning(this, db.warning);
     const QString path = ProgramFolder::databasePath(db.name);
@@ -275,7 +275,7 @@ void MainWindow::LoadFirstDatabase()
         Prompts::warning(this, QStringLiteral("%1 holds more than 32767 draws; only the first 32767 are shown "
                                               "and the database cannot be changed.").arg(db.name));
     }
-    m_entry->setNumberCaptions(LoadColumnHeaders(db.name));
+    m_entry->setNumberCaptions(LoadColumnHeaders(db.name, m_registry->settings()));
 }
 
 void MainWindow::Form_Activate()

@@ -116,7 +116,7 @@ bool FrmGetDatabases::GetDB()
 {
     TheDataBaseList->addItem(kConnecting);
     QString error;
-    const FtpServer server = readFtpServer(FtpServerChoice::DatabaseListServer, &error);
+    const FtpServer server = readFtpServer(FtpServerChoice::DatabaseListServer, m_settings, &error);
     if (!error.isEmpty()) {
         Prompts::warning(this, error);
         TheDataBaseList->clear();

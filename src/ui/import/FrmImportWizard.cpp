@@ -602,7 +602,8 @@ void FrmImportWizard::Combo14_Click(int index)
 
 void FrmImportWizard::Command2_Click()
 {
-    const ImportDatabase::Target target = ImportDatabase::target(Text1->text());
+    const ImportDatabase::Target target =
+        ImportDatabase::target(Text1->text(), m_registry->model(), m_registry->settings());
     if (!target.error.isEmpty()) {
         Prompts::info(this, target.error);
         return;

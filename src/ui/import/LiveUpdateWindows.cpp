@@ -22,7 +22,7 @@ bool serverConfigured(WindowRegistry &registry, std::initializer_list<FtpServerC
     QString first;
     for (const FtpServerChoice choice : usable) {
         QString error;
-        readFtpServer(choice, &error);
+        readFtpServer(choice, registry.settings(), &error);
         if (error.isEmpty())
             return true;
         if (first.isEmpty())

@@ -348,7 +348,7 @@ void frmLiveUpdate::FTPConnect()
     const FtpServerChoice choice =
         OptUK->isChecked() ? FtpServerChoice::LiveUpdateServer : FtpServerChoice::DatabaseListServer;
     QString error;
-    const FtpServer server = readFtpServer(choice, &error);
+    const FtpServer server = readFtpServer(choice, m_settings, &error);
     if (!error.isEmpty()) {
         Prompts::warning(this, error);
         onConnected(FtpResult::failed(-1, QString())); // the message box said why

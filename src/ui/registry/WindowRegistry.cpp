@@ -27,7 +27,8 @@ WindowRegistry::WindowRegistry(QObject *parent)
 }
 
 WindowRegistry::WindowRegistry(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_appearance(new GraphAppearance(this))
+    : QObject(parent), m_services(std::move(services)),
+      m_appearance(new GraphAppearance(m_services.settings, this))
 {
     if (!m_services.model)
         m_services.model = new DrawModel(this);

@@ -237,7 +237,7 @@ void SortedWindow::Form_Load()
     // about to choose from the database name; the activation stores it.
     {
         const QSignalBlocker quiet(Option2);
-        setDateOrder(databaseDateOrder(readSetting(keys::DataBaseName)));
+        setDateOrder(databaseDateOrder(m_registry->settings().read(keys::DataBaseName)));
     }
     // Every draw, all filters off; then the years from the first draw's.
     SortListDatesSortedWindow();

@@ -131,7 +131,7 @@ void FrmOptions::Label3_Click()
     // Nothing is called saved that did not reach the settings file; the
     // dialog stays open for another try.
     if (!stored) {
-        Prompts::warning(this, settingsNotSavedMessage());
+        Prompts::warning(this, m_settings.notSavedMessage());
         return;
     }
     if (SplashChanged) {

@@ -525,7 +525,8 @@ void frmMain::LoadPlugins()
     while (MnuSepPlugs1.size() > 1)
         delete MnuSepPlugs1.takeLast();
     QString error;
-    const QList<PluginEntry> entries = readPluginList(pluginListPath(), ProgramFolder::root(), &error);
+    const QList<PluginEntry> entries =
+        readPluginList(pluginListPath(m_registry->settings()), ProgramFolder::root(), &error);
     if (!error.isEmpty())
         Prompts::warning(this, error);
     for (int i = 0; i < entries.size(); ++i) {
@@ -570,7 +571,7 @@ void frmMain::MDIForm_Load()
     const QString name = m_registry->settings().read(keys::DataBaseName);
     if (!name.isEmpty())
         setDatabaseCaption(name);
-    startupValues().RegionDateFormat = readRegionDateFormat();
+    startupValues().RegionDateFormat = readRegionDateFormat(m_registry->settings());
     if (!main)
         main = mainWindowOf(*m_registry);
     showChild(main);

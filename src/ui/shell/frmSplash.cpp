@@ -3,8 +3,8 @@
 #include "platform/ShellOpen.h"
 #include "shell/ErrorReport.h"
 #include "shell/ProgramFolder.h"
-#include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "ui/shell/ChildWindows.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Named.h"
@@ -18,7 +18,8 @@
 
 namespace nm {
 
-frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmSplash::frmSplash(Settings settings, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,7 +49,7 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::Framele
                        QStringLiteral("lblWarning"));
     lblNotice = named(new ClickLabel(QStringLiteral("Quorvale software for lottery players")), QStringLiteral("lblNotice"));
     connect(lblNotice, &ClickLabel::clicked, this, [this] { lblCompanyProduct_Click(0); });
-    Label4 = named(new ClickLabel(readSetting(keys::SupportAddress)), QStringLiteral("Label4"));
+    Label4 = named(new ClickLabel(m_settings.read(keys::SupportAddress)), QStringLiteral("Label4"));
     connect(Label4, &ClickLabel::clicked, this, &frmSplash::Label4_Click);
     Check2 = named(new QCheckBox(QStringLiteral("Do not show splash screen again")), QStringLiteral("Check2"));
     Command2 = named(new ClickLabel(QStringLiteral("Enter")), QStringLiteral("Command2"));
@@ -84,8 +85,8 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::Framele
 void frmSplash::Form_Load()
 {
     lblVersion->setText(QStringLiteral("Version ") + versionText());
-    loadStartupValues();
-    if (splashSwitchedOff()) {
+    loadStartupValues(m_settings);
+    if (splashSwitchedOff(m_settings)) {
         Command2_Click();
         return;
     }
@@ -95,33 +96,34 @@ void frmSplash::Form_Load()
 }
 
 namespace {
-void openFrame()
+void openFrame(const Settings &settings)
 {
     auto *frame = new frmMain;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->MDIForm_Load();
-    writeSetting(keys::AppPath, ProgramFolder::root());
+    settings.write(keys::AppPath, ProgramFolder::root());
     frame->LoadPlugins();
 }
 } // namespace
 
 void frmSplash::start()
 {
-    loadStartupValues();
-    if (splashSwitchedOff()) {
-        openFrame();
+    const Settings settings = programServices().settings;
+    loadStartupValues(settings);
+    if (splashSwitchedOff(settings)) {
+        openFrame(settings);
         return;
     }
-    auto *splash = new frmSplash;
+    auto *splash = new frmSplash(settings);
     splash->Form_Load();
 }
 
 void frmSplash::Command2_Click()
 {
     if (Check2->isChecked())
-        writeSetting(keys::SplashScreen, QStringLiteral("1"));
-    openFrame();
+        m_settings.write(keys::SplashScreen, QStringLiteral("1"));
+    openFrame(m_settings);
     close();
 }
 
@@ -132,7 +134,7 @@ void frmSplash::Label6_Click()
 
 void frmSplash::Label4_Click()
 {
-    const QString address = readSetting(keys::SupportAddress);
+    const QString address = m_settings.read(keys::SupportAddress);
     if (address.isEmpty()) {
         Prompts::info(this, kNoSupportAddress);
         return;
@@ -142,7 +144,7 @@ void frmSplash::Label4_Click()
 
 void frmSplash::lblCompanyProduct_Click(int)
 {
-    const QString page = readSetting(keys::MakerWebPage);
+    const QString page = m_settings.read(keys::MakerWebPage);
     if (!page.isEmpty())
         ShellOpen(page);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Settings.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -9,19 +11,20 @@ namespace nm {
 
 class ClickLabel;
 
-// The start-up window.
+// The start-up window. It reads and writes the settings it is handed.
 class frmSplash final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSplash)
 public:
-    explicit frmSplash(QWidget *parent = nullptr);
+    explicit frmSplash(Settings settings, QWidget *parent = nullptr);
 
     // The program's first action: reads the start-up settings and either
     // opens the frame at once (splash switched off) or waits for "Enter".
     void Form_Load();
     void Command2_Click(); // "Enter"
     // The program's start: the splash screen, or straight to the frame when
-    // the splash is switched off (then no splash is made at all).
+    // the splash is switched off (then no splash is made at all). Both work
+    // on the settings the frame hands its windows.
     static void start();
     void Label6_Click();   // "X"
     void Label4_Click();   // support mail
@@ -37,6 +40,9 @@ public:
     QCheckBox *Check2 = nullptr;
     ClickLabel *Command2 = nullptr;
     ClickLabel *Label6 = nullptr;
+
+private:
+    Settings m_settings;
 };
 
 } // namespace nm

@@ -361,7 +361,7 @@ void FrmTxt::LoadWheels(int pick)
     List2->clear();
     m_choices.clear();
     m_chosenSection = 0;
-    const QString path = WheelPath();
+    const QString path = WheelPath(m_registry->settings());
     if (path.isEmpty())
         return;
     const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
@@ -677,7 +677,7 @@ void FrmTxt::generate()
 {
     LstWheel->clear();
     m_wheel = {};
-    const QString path = WheelPath();
+    const QString path = WheelPath(m_registry->settings());
     if (path.isEmpty())
         return;
     const WheelFile &file = m_wheelFile.file(resolveWheelFile(path));
@@ -731,7 +731,7 @@ void FrmTxt::print()
     generate();
     if (m_wheel.sortedLines.isEmpty())
         return;
-    m_lastReport = MakeWheel(m_wheel, ReportLinks::fromSettings(), currentDateTime());
+    m_lastReport = MakeWheel(m_wheel, ReportLinks::fromSettings(m_registry->settings()), currentDateTime());
     openReport(m_lastReport);
 }
 
@@ -745,7 +745,9 @@ void FrmTxt::checkForWins()
         return Prompts::input(this, prompt, title, answer);
     };
     prompts.tell = [this](const QString &message) { Prompts::info(this, message); };
-    m_lastReport = MakeReport(rows, CmbWheelPick->currentText(), ReportLinks::fromSettings(), currentDateTime(), prompts);
+    const Settings &settings = m_registry->settings();
+    m_lastReport = MakeReport(rows, CmbWheelPick->currentText(), ReportLinks::fromSettings(settings), currentDateTime(),
+                              prompts, settings);
     openReport(m_lastReport);
 }
 
