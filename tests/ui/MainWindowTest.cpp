@@ -82,9 +82,7 @@ private Q_SLOTS:
             MainWindow w;
             together = tabChain(&w);
         }
-        BarGraph::setBuildAfterFirstPaint(true);
-        MainWindow w;
-        BarGraph::setBuildAfterFirstPaint(false);
+        MainWindow w(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("Combo7")));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
         w.show();
@@ -95,9 +93,7 @@ private Q_SLOTS:
         QCOMPARE(tabChain(&w), together);
 
         // A lower page shown before that paint has its panel at once.
-        BarGraph::setBuildAfterFirstPaint(true);
-        MainWindow early;
-        BarGraph::setBuildAfterFirstPaint(false);
+        MainWindow early(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
         QVERIFY(!early.findChild<QWidget *>(QStringLiteral("Combo7")));
         early.Label8_Click();
         QVERIFY(early.findChild<QWidget *>(QStringLiteral("Combo7")));

@@ -38,7 +38,7 @@ MainScanController::MainScanController(ScanWindow *window) : QObject(window->asW
     setObjectName(QStringLiteral("MainScanController"));
 }
 
-void MainScanController::attach()
+void MainScanController::attach(WidgetsMade made)
 {
     ScanWindow *window = m_window;
     CmdScan = new ClickLabel(kScan, window->asWidget());
@@ -54,20 +54,18 @@ void MainScanController::attach()
 
     // The panels in the order of the window's tab chain; those on the hidden
     // pages wait for the graph while it waits for its first paint.
-    BarGraph *graph = m_window->graph();
-    const bool later = !graph->isBuilt();
-    if (!later) {
+    const bool atOnce = made == WidgetsMade::AtOnce;
+    if (atOnce) {
         m_filter = new ScanFilterPanel(this);
         m_options = new GraphOptionsPanel(this);
     }
     m_layout = new GraphLayoutPanel(this);
     m_results = new ResultsPanel(this);
-    if (!later)
+    if (atOnce)
         m_checker = new CombinationCheckerPanel(this);
-    else if (graph->isBuilt())
-        makeHiddenPages();
     else
-        connect(graph, &BarGraph::built, this, &MainScanController::makeHiddenPages, Qt::SingleShotConnection);
+        connect(m_window->graph(), &BarGraph::built, this, &MainScanController::makeHiddenPages,
+                Qt::SingleShotConnection);
 
     connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();

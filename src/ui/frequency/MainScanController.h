@@ -2,6 +2,7 @@
 
 #include "frequency/MainSession.h"
 #include "ui/widgets/SliceDriver.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QObject>
 
@@ -27,9 +28,11 @@ class MainScanController final : public QObject {
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
     // Made before the window's widgets (so it goes before them); attach()
-    // then builds the Scan button and the panels on the window's pages.
+    // then builds the Scan button and the panels on the window's pages, those
+    // of the hidden pages once the graph has made its widgets when `made`
+    // says they wait for the first paint.
     explicit MainScanController(ScanWindow *window);
-    void attach();
+    void attach(WidgetsMade made);
     bool attached() const { return CmdScan != nullptr; }
 
     ScanWindow *window() const { return m_window; }

@@ -4,7 +4,6 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
@@ -29,10 +28,10 @@ int runProgram()
     if (!layoutError.isEmpty())
         Prompts::warning(nullptr, layoutError);
 
-    // The main window's graph paints its bars and captions itself at first
-    // and makes their widgets once it has been painted.
-    BarGraph::setBuildAfterFirstPaint(true);
-    frmSplash::start();
+    // The main window paints its list of draws and its graph first (the
+    // graph paints its bars and captions itself) and makes the graph's
+    // widgets and its hidden lower pages right after that paint.
+    frmSplash::start(WidgetsMade::AfterFirstPaint);
     const int rc = QApplication::exec();
     installSettingsStore(nullptr);
     return rc;

@@ -18,7 +18,8 @@
 
 namespace nm {
 
-frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmSplash::frmSplash(QWidget *parent, WidgetsMade mainWindowWidgets)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), m_mainWindowWidgets(mainWindowWidgets)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,9 +96,9 @@ void frmSplash::Form_Load()
 }
 
 namespace {
-void openFrame()
+void openFrame(WidgetsMade mainWindowWidgets)
 {
-    auto *frame = new frmMain;
+    auto *frame = new frmMain(mainWindowWidgets);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->MDIForm_Load();
@@ -106,14 +107,14 @@ void openFrame()
 }
 } // namespace
 
-void frmSplash::start()
+void frmSplash::start(WidgetsMade mainWindowWidgets)
 {
     loadStartupValues();
     if (splashSwitchedOff()) {
-        openFrame();
+        openFrame(mainWindowWidgets);
         return;
     }
-    auto *splash = new frmSplash;
+    auto *splash = new frmSplash(nullptr, mainWindowWidgets);
     splash->Form_Load();
 }
 
@@ -121,7 +122,7 @@ void frmSplash::Command2_Click()
 {
     if (Check2->isChecked())
         writeSetting(keys::SplashScreen, QStringLiteral("1"));
-    openFrame();
+    openFrame(m_mainWindowWidgets);
     close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/WidgetsMade.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -14,7 +16,8 @@ class frmSplash final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSplash)
 public:
-    explicit frmSplash(QWidget *parent = nullptr);
+    // The frame it opens makes its main window's widgets as mainWindowWidgets says.
+    explicit frmSplash(QWidget *parent = nullptr, WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce);
 
     // The program's first action: reads the start-up settings and either
     // opens the frame at once (splash switched off) or waits for "Enter".
@@ -22,7 +25,7 @@ public:
     void Command2_Click(); // "Enter"
     // The program's start: the splash screen, or straight to the frame when
     // the splash is switched off (then no splash is made at all).
-    static void start();
+    static void start(WidgetsMade mainWindowWidgets);
     void Label6_Click();   // "X"
     void Label4_Click();   // support mail
     void lblCompanyProduct_Click(int index);
@@ -37,6 +40,9 @@ public:
     QCheckBox *Check2 = nullptr;
     ClickLabel *Command2 = nullptr;
     ClickLabel *Label6 = nullptr;
+
+private:
+    WidgetsMade m_mainWindowWidgets;
 };
 
 } // namespace nm

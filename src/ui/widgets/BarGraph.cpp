@@ -23,7 +23,6 @@ constexpr int kLabelHeight = 14;
 constexpr int kGapLabelHeight = 12;
 constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kGapAlignment = Qt::AlignHCenter | Qt::AlignTop;
-bool s_buildAfterFirstPaint = false;
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
@@ -85,13 +84,13 @@ QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *o
 }
 } // namespace
 
-BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
+BarGraph::BarGraph(QWidget *parent, WidgetsMade made) : BarGraph([] {
     Arrays main;
     main.gapLabels = QStringLiteral("Label11");
     return main;
-}(), parent) {}
+}(), parent, made) {}
 
-BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
+BarGraph::BarGraph(const Arrays &arrays, QWidget *parent, WidgetsMade made)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last)), m_barArray(arrays.bars)
 {
     static const bool factoryInstalled = [] {
@@ -120,13 +119,8 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
         caption.colours.resize(caption.texts.size());
     }
     resize(contentWidth(), 160);
-    if (!std::exchange(s_buildAfterFirstPaint, false))
+    if (made == WidgetsMade::AtOnce)
         build();
-}
-
-void BarGraph::setBuildAfterFirstPaint(bool after)
-{
-    s_buildAfterFirstPaint = after;
 }
 
 void BarGraph::build()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/BarLook.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QColor>
 #include <QString>
@@ -28,11 +29,11 @@ class BarCell;
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
 //
-// While the program starts (setBuildAfterFirstPaint), its graph keeps what its
-// cells and captions show and paints it itself until it has been painted
-// once, and makes its cell widgets and caption labels right after that (or
-// at once when one is asked for): the window's first paint does not wait for
-// some four hundred widgets.
+// A graph made with WidgetsMade::AfterFirstPaint (the main window's, at the
+// program's start) keeps what its cells and captions show and paints it
+// itself until it has been painted once, and makes its cell widgets and
+// caption labels right after that (or at once when one is asked for): the
+// window's first paint does not wait for some four hundred widgets.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -51,8 +52,8 @@ public:
 
     // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99)
     // and the gap labels Label11(1..99).
-    explicit BarGraph(QWidget *parent = nullptr);
-    BarGraph(const Arrays &arrays, QWidget *parent);
+    explicit BarGraph(QWidget *parent = nullptr, WidgetsMade made = WidgetsMade::AtOnce);
+    BarGraph(const Arrays &arrays, QWidget *parent, WidgetsMade made = WidgetsMade::AtOnce);
 
     int first() const { return m_first; }
     int last() const { return m_last; }
@@ -65,10 +66,6 @@ public:
     QLabel *countLabel(int n) const;
     QLabel *gapLabel(int n) const;
 
-    // The next graph made (the main window's, at the program's start) makes
-    // its cells and caption labels after its first paint; every other graph
-    // makes them at once.
-    static void setBuildAfterFirstPaint(bool after);
     // True once the cells and caption labels are made (at once, unless made later).
     bool isBuilt() const { return !m_pending; }
     // Makes the cells and caption labels now when they are still to be made.
