@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     // At the program's start the graph paints its bars and captions itself,
     // then makes their widgets once painted: they show what it painted, with
-    // what was set before, and a widget asked for is made at once.
+    // what was set before; whoever needs one earlier has them made at once.
     void widgetsMadeAfterTheFirstPaintLookTheSame()
     {
         QWidget holder;
@@ -263,8 +263,11 @@ private Q_SLOTS:
         BarGraph next;
         QVERIFY(next.isBuilt());
         QVERIFY(!unpainted.isBuilt());
-        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
+        QVERIFY(!unpainted.numberLabel(12));
+        QVERIFY(!unpainted.cell(12));
+        unpainted.ensureBuilt();
         QVERIFY(unpainted.isBuilt());
+        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
         QVERIFY(unpainted.findChild<QLabel *>(QStringLiteral("Label1(99)")));
         QVERIFY(unpainted.findChild<BarCell *>(QStringLiteral("ProgressBar1(99)")));
     }

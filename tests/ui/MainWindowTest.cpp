@@ -90,13 +90,20 @@ private Q_SLOTS:
         QTRY_VERIFY(w.graph()->isBuilt());
         for (const char *name : {"Combo7", "LstGraphStyles", "txtpermcheck", "Txtb1(0)", "ProgressBar1(5)", "Label11(5)"})
             QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name)), name);
+        // The bars and captions made after the paint show on the window.
+        for (const char *name : {"ProgressBar1(5)", "Label1(5)", "Label2(5)", "Label11(5)"})
+            QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
         QCOMPARE(tabChain(&w), together);
 
-        // A lower page shown before that paint has its panel at once.
+        // A lower page shown before that paint has its panel at once, and
+        // the graph's widgets are there to be found once they are asked for.
         MainWindow early(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
         QVERIFY(!early.findChild<QWidget *>(QStringLiteral("Combo7")));
         early.Label8_Click();
         QVERIFY(early.findChild<QWidget *>(QStringLiteral("Combo7")));
+        QVERIFY(!early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
+        early.graph()->ensureBuilt();
+        QVERIFY(early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
     }
 
     void exampleRecordShowsAsRowAndLine()
