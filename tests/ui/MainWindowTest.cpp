@@ -10,6 +10,7 @@
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/BarCell.h"
 #include "ui/widgets/BarGraph.h"
@@ -104,6 +105,13 @@ private Q_SLOTS:
         QVERIFY(!early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
         early.graph()->ensureBuilt();
         QVERIFY(early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
+
+        // Scan pressed before that paint reads its filter page, made then.
+        MainWindow pressed(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
+        pressed.scanController()->CmdScan_Click();
+        QVERIFY(pressed.findChild<QWidget *>(QStringLiteral("Combo7")));
+        QTRY_VERIFY(!pressed.scanController()->scanning());
+        QCOMPARE(pressed.scanController()->result().drawsCounted, 3);
     }
 
     void exampleRecordShowsAsRowAndLine()

@@ -65,7 +65,10 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
     Form_Load();
     m_scan->attach(made);
     // The scan's panels answer the lower panel's tab and list.
-    connect(Label5, &ClickLabel::clicked, this, [this] { m_scan->graphOptions()->PopulateTheGraphLists(); });
+    connect(Label5, &ClickLabel::clicked, this, [this] {
+        m_scan->ensureHiddenPages();
+        m_scan->graphOptions()->PopulateTheGraphLists();
+    });
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
     EnableTheButtons();
 }
@@ -558,6 +561,7 @@ void MainWindow::selectDrawLine(int row)
 
 void MainWindow::List7_Click(int row)
 {
+    m_scan->ensureHiddenPages();
     m_scan->scanFilter()->List7_Click(row);
 }
 
@@ -670,9 +674,9 @@ void MainWindow::ChangeColour(ClickLabel *tab)
 void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
 {
     // A lower page other than the list shows its panel, made now if the
-    // program's start has not made it yet.
+    // window has not made it yet.
     if (page != Picture4)
-        m_scan->makeHiddenPages();
+        m_scan->ensureHiddenPages();
     for (QWidget *p : {static_cast<QWidget *>(PicScanFilter), static_cast<QWidget *>(Picture5),
                        static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture3)})
         p->hide();

@@ -64,14 +64,14 @@ void MainScanController::attach(WidgetsMade made)
     if (atOnce)
         m_checker = new CombinationCheckerPanel(this);
     else
-        connect(m_window->graph(), &BarGraph::built, this, &MainScanController::makeHiddenPages,
+        connect(m_window->graph(), &BarGraph::built, this, &MainScanController::ensureHiddenPages,
                 Qt::SingleShotConnection);
 
     connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();
 }
 
-void MainScanController::makeHiddenPages()
+void MainScanController::ensureHiddenPages()
 {
     if (m_checker)
         return;
@@ -104,29 +104,14 @@ void MainScanController::makeHiddenPages()
     chainAfter(lastFocusable(lastFocusable(after, m_layout), m_results), m_checker);
 }
 
-ScanFilterPanel *MainScanController::scanFilter() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_filter;
-}
-
-GraphOptionsPanel *MainScanController::graphOptions() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_options;
-}
-
-CombinationCheckerPanel *MainScanController::checker() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_checker;
-}
-
 void MainScanController::connectAppearance()
 {
     GraphAppearance &look = appearance();
     connect(&look, &GraphAppearance::styleRequested, this,
-            [this](GraphStyle style) { graphOptions()->chooseStyle(static_cast<int>(style)); });
+            [this](GraphStyle style) {
+                ensureHiddenPages();
+                graphOptions()->chooseStyle(static_cast<int>(style));
+            });
     connect(&look, &GraphAppearance::highlightChanged, this, [this] {
         if (!scanning() && m_window->hasDraws())
             m_window->FillFromListView();
@@ -148,6 +133,8 @@ bool MainScanController::twoBands() const
 
 void MainScanController::CmdScan_Click()
 {
+    // The scan reads and shows its filter on the scan filter page.
+    ensureHiddenPages();
     m_window->scanPressed();
     scanFilter()->setFilterCount(0);
     MakeTheGraphVisible();

@@ -53,15 +53,16 @@ public:
     GraphAppearance &appearance() const;
 
     // The panels of the hidden lower pages (scan filter, graph options and
-    // combination checker) are made with the rest, or, while the program
-    // starts, once the graph has been painted; asking for one makes them.
-    ScanFilterPanel *scanFilter() const;
-    GraphOptionsPanel *graphOptions() const;
+    // combination checker) are made with the rest, or, when the window makes
+    // its widgets after its first paint, once the graph has made its own:
+    // null until then. Whoever needs one earlier calls ensureHiddenPages()
+    // first, which makes them now when they are still to be made.
+    ScanFilterPanel *scanFilter() const { return m_filter; }
+    GraphOptionsPanel *graphOptions() const { return m_options; }
     GraphLayoutPanel *graphLayout() const { return m_layout; }
     ResultsPanel *results() const { return m_results; }
-    CombinationCheckerPanel *checker() const;
-    // Makes the hidden pages' panels now when they are still to be made.
-    void makeHiddenPages();
+    CombinationCheckerPanel *checker() const { return m_checker; }
+    void ensureHiddenPages();
 
     // The button: starts, continues or stops the scan.
     void CmdScan_Click();
