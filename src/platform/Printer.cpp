@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryFile>
 
 namespace nm {
 namespace {
@@ -24,11 +25,7 @@ bool &noPrinter()
 
 // The printing module (src/printing), loaded the first time it is needed.
 struct PrintModule {
-    using DefaultPrinterName = void (*)(QString *name);
-    using PrintPages = void (*)(const QString &lines, const QString &docName, const QString &printerName,
-                                const QString &pdfPath, QString *error);
-    DefaultPrinterName defaultPrinterName = nullptr;
-    PrintPages printPages = nullptr;
+    const PrintModuleEntries *entries = nullptr;
     QString error; // why it is not there
 };
 
@@ -43,23 +40,26 @@ const PrintModule &printModule()
             m.error = file.errorString();
             return m;
         }
-        m.defaultPrinterName = reinterpret_cast<PrintModule::DefaultPrinterName>(file.resolve("nmDefaultPrinterName"));
-        m.printPages = reinterpret_cast<PrintModule::PrintPages>(file.resolve("nmPrintPages"));
-        if (!m.defaultPrinterName || !m.printPages)
+        // The one cast: the symbol's type is the declaration both sides include.
+        const auto entriesOf = reinterpret_cast<decltype(&nmPrintModuleEntries)>(file.resolve(kPrintModuleEntriesSymbol));
+        m.entries = entriesOf ? entriesOf() : nullptr;
+        if (!m.entries || !m.entries->defaultPrinterName || !m.entries->printPages)
             m.error = QStringLiteral("%1 lacks functions the program needs").arg(file.fileName());
         return m;
     }();
     return module;
 }
 
-QString printPages(const QString &text, const QString &jobName, const QString &printerName, const QString &pdfPath)
+QString printPages(const QString &text, const QString &jobName, const PrintLook &look, const QString &printerName,
+                   const QString &pdfPath)
 {
     const PrintModule &module = printModule();
     if (!module.error.isEmpty())
         return QStringLiteral("Printing is not available (%1), so the report was not printed.").arg(module.error);
     QString error;
-    module.printPages(toDisplayLines(text), jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName, printerName,
-                      pdfPath, &error);
+    module.entries->printPages({toDisplayLines(text), jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName,
+                                printerName, pdfPath, look},
+                               &error);
     return error;
 }
 
@@ -68,7 +68,7 @@ QString defaultPrinterName()
     const PrintModule &module = printModule();
     QString name;
     if (module.error.isEmpty())
-        module.defaultPrinterName(&name);
+        module.entries->defaultPrinterName(&name);
     return name;
 }
 } // namespace
@@ -90,28 +90,33 @@ bool PrinterInstalled()
     return !fileTarget().isEmpty() || !defaultPrinterName().isEmpty();
 }
 
-QString PrintText(const QString &text, const QString &jobName)
+QString PrintText(const QString &text, const QString &jobName, const PrintLook &look)
 {
     if (!fileTarget().isEmpty() && !noPrinter())
-        return printPages(text, jobName, {}, fileTarget());
+        return printPages(text, jobName, look, {}, fileTarget());
     const QString printer = noPrinter() ? QString() : defaultPrinterName();
     if (printer.isEmpty())
         return QStringLiteral("No printer is installed, so the report could not be printed.");
-    return printPages(text, jobName, printer, {});
+    return printPages(text, jobName, look, printer, {});
 }
 
-QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QString &jobName)
+QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QString &jobName, const PrintLook &look)
 {
-    const QString part = pdfPath + QStringLiteral(".part");
-    QFile::remove(part);
-    QString error = printPages(text, jobName, {}, part);
+    // The pages go first into a file of the program's own in the system's
+    // temporary folder, never beside the PDF: that folder is the user's, and
+    // nothing in it but the PDF itself is written or removed.
+    QTemporaryFile part(QDir(QDir::tempPath()).filePath(QStringLiteral("numerast-print-XXXXXX.pdf")));
+    if (!part.open())
+        return QStringLiteral("The PDF file %1 was not written: no temporary file could be made (%2).")
+            .arg(pdfPath, part.errorString());
+    part.close();
+    QString error = printPages(text, jobName, look, {}, part.fileName());
     // The pages are checked before they replace the file, which is then
     // written as every file of the program is: whole, or not at all.
     QByteArray pages;
     if (error.isEmpty()
-        && (!ReadFileBytes(part, &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
+        && (!ReadFileBytes(part.fileName(), &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
         error = QStringLiteral("The PDF file %1 was not written whole.").arg(pdfPath);
-    QFile::remove(part);
     if (error.isEmpty())
         error = WriteFileBytes(pdfPath, pages);
     return error;

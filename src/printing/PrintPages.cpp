@@ -2,67 +2,202 @@
 // the first time it prints (platform/Printer.cpp): the print support library
 // and what it brings along are not loaded at every start.
 
+#include "printing/PrintModule.h"
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
-#include <QTextOption>
+#include <QStringList>
 
-// The default printer's name; empty when the system has none.
-extern "C" Q_DECL_EXPORT void nmDefaultPrinterName(QString *name)
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace nm {
+namespace {
+
+void defaultPrinterName(QString *name)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     *name = info.isNull() ? QString() : info.printerName();
 }
 
-// Prints the lines as one job named docName on the printer named, or into the
-// PDF file pdfPath when one is given. *error is empty when the pages were
-// handed over whole.
-extern "C" Q_DECL_EXPORT void nmPrintPages(const QString &lines, const QString &docName, const QString &printerName,
-                                           const QString &pdfPath, QString *error)
+// The lines of the text set in one type size on the printer: each line one
+// line, never wrapped. A tab moves on to the next tab stop (the look's
+// distance, scaled to this size) past where the text stands, as in the
+// report window; the runs of text between tabs are placed here, since a text
+// layout would measure the stops in screen pixels.
+class SetLines {
+public:
+    SetLines(const QStringList &lines, const PrintLook &look, qreal pointSize, QPaintDevice *device)
+        : m_font(sizedFont(look.fontFamily, pointSize)), m_metrics(m_font, device)
+    {
+        const qreal pixelsPerPoint = device->logicalDpiX() / 72.0;
+        const qreal tabStop = look.tabStopPoints * pointSize / look.pointSize * pixelsPerPoint;
+        m_lines.reserve(static_cast<size_t>(lines.size()));
+        for (const QString &text : lines) {
+            Line line;
+            qreal x = 0;
+            const QStringList runs = text.split(u'\t');
+            for (qsizetype i = 0; i < runs.size(); ++i) {
+                if (i > 0)
+                    x = (std::floor(x / tabStop) + 1) * tabStop;
+                line.runs.push_back({runs[i], x});
+                x += m_metrics.horizontalAdvance(runs[i]);
+                if (!runs[i].isEmpty())
+                    line.width = x;
+            }
+            m_widest = std::max(m_widest, line.width);
+            m_lines.push_back(std::move(line));
+        }
+    }
+
+    qreal widest() const { return m_widest; }
+    qreal lineSpacing() const { return m_metrics.lineSpacing(); }
+    qsizetype count() const { return static_cast<qsizetype>(m_lines.size()); }
+
+    // Cuts every line wider than width after its last character that ends
+    // within it.
+    void cutAt(qreal width)
+    {
+        for (Line &line : m_lines) {
+            if (line.width <= width)
+                continue;
+            std::erase_if(line.runs, [width](const Run &run) { return run.x >= width; });
+            Run &last = line.runs.back(); // the first run starts at 0
+            qsizetype fits = 0;
+            qsizetype over = last.text.size() + 1;
+            while (over - fits > 1) {
+                const qsizetype middle = (fits + over) / 2;
+                (last.x + m_metrics.horizontalAdvance(last.text.left(middle)) <= width ? fits : over) = middle;
+            }
+            if (fits > 0 && last.text[fits - 1].isHighSurrogate())
+                --fits;
+            last.text.truncate(fits);
+            line.width = last.x + m_metrics.horizontalAdvance(last.text);
+        }
+    }
+
+    // Draws the line index with its top at y.
+    void draw(QPainter *painter, qsizetype index, qreal y) const
+    {
+        painter->setFont(m_font);
+        for (const Run &run : m_lines[static_cast<size_t>(index)].runs)
+            if (!run.text.isEmpty())
+                painter->drawText(QPointF(run.x, y + m_metrics.ascent()), run.text);
+    }
+
+private:
+    static QFont sizedFont(const QString &family, qreal pointSize)
+    {
+        QFont font(family);
+        font.setPointSizeF(pointSize);
+        return font;
+    }
+
+    struct Run {
+        QString text;
+        qreal x = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        qreal width = 0; // to the end of its last text
+    };
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    qreal m_widest = 0;
+    std::vector<Line> m_lines;
+};
+
+// A look without a type size or tab stops (a font sized in pixels, say)
+// takes the standard one's, the tab stops in proportion to the type.
+PrintLook usable(PrintLook look)
+{
+    const PrintLook standard;
+    if (!(look.pointSize > 0))
+        look.pointSize = standard.pointSize;
+    if (!(look.tabStopPoints > 0))
+        look.tabStopPoints = standard.tabStopPoints * look.pointSize / standard.pointSize;
+    return look;
+}
+
+qreal printableWidth(const QPrinter &printer)
+{
+    return printer.pageLayout().paintRectPixels(printer.resolution()).width();
+}
+
+// Turns the page and picks the type size so that the widest line fits, as
+// PrintLook says; returns the lines set in that size, cut where they still do
+// not fit.
+std::unique_ptr<SetLines> fitLines(const QStringList &lines, const PrintLook &look, QPrinter *printer)
+{
+    printer->setPageOrientation(QPageLayout::Portrait);
+    auto set = std::make_unique<SetLines>(lines, look, look.pointSize, printer);
+    if (set->widest() <= printableWidth(*printer))
+        return set;
+    printer->setPageOrientation(QPageLayout::Landscape);
+    const qreal width = printableWidth(*printer);
+    // Type does not shrink in exact proportion to its size: try again a
+    // little smaller while a line is still too wide.
+    qreal size = look.pointSize;
+    for (int tries = 0; tries < 8 && set->widest() > width && size > PrintLook::kSmallestPointSize; ++tries) {
+        size = std::max(PrintLook::kSmallestPointSize, size * width / set->widest() * 0.995);
+        set = std::make_unique<SetLines>(lines, look, size, printer);
+    }
+    set->cutAt(width);
+    return set;
+}
+
+void printPages(const PrintJob &job, QString *error)
 {
     *error = QString();
     QPrinter printer(QPrinter::HighResolution);
-    if (!pdfPath.isEmpty()) {
+    if (!job.pdfPath.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
+        printer.setOutputFileName(job.pdfPath);
     } else {
-        printer.setPrinterName(printerName);
+        printer.setPrinterName(job.printerName);
     }
-    printer.setDocName(docName);
+    printer.setDocName(job.docName);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+
+    QStringList lines = job.lines.split(u'\n');
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line
+    const std::unique_ptr<SetLines> set = fitLines(lines, usable(job.look), &printer);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
         *error = QStringLiteral("The printer could not be started, so the report was not printed.");
         return;
     }
-
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&printer);
-    doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 11));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc.setDefaultTextOption(option);
-    doc.setPlainText(lines);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    doc.setPageSize(page.size());
-
-    const int pages = doc.pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage()) {
+    const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const auto perPage = std::max<qsizetype>(1, static_cast<qsizetype>(pageHeight / set->lineSpacing()));
+    for (qsizetype i = 0; i < set->count(); ++i) {
+        const qsizetype onPage = i % perPage;
+        if (i > 0 && onPage == 0 && !printer.newPage()) {
             painter.end();
-            *error = QStringLiteral("The printer could not start page %1, so the report was not printed whole.").arg(i + 1);
+            *error = QStringLiteral("The printer could not start page %1, so the report was not printed whole.")
+                         .arg(i / perPage + 1);
             return;
         }
-        painter.save();
-        painter.translate(0, -i * page.height());
-        doc.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
-        painter.restore();
+        set->draw(&painter, i, static_cast<qreal>(onPage) * set->lineSpacing());
     }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
         *error = QStringLiteral("The printer reported an error, so the report may not have been printed.");
+}
+
+const PrintModuleEntries kEntries{&defaultPrinterName, &printPages};
+
+} // namespace
+} // namespace nm
+
+const nm::PrintModuleEntries *nmPrintModuleEntries()
+{
+    return &nm::kEntries;
 }

@@ -11,9 +11,11 @@
 #include "DrawFileBuilder.h"
 
 #include "drawdb/DrawModel.h"
+#include "shell/ProgramFolder.h"
 #include "shell/WriteLock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <QThread>
 
@@ -22,6 +24,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nm;
 
@@ -41,6 +48,40 @@ int hold(const QString &file)
     QThread::msleep(static_cast<unsigned long>(std::max(0, std::atoi(line.c_str()))));
     std::printf("released\n");
     return 0;
+}
+
+int holdUnfilled(const QString &file)
+{
+    const QByteArray lock = QFile::encodeName(WriteLock::lockPath(file));
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        std::printf("refused\n");
+        return 1;
+    }
+    const timespec minuteAgo{::time(nullptr) - 60, 0};
+    const timespec times[2] = {minuteAgo, minuteAgo};
+    ::futimens(fd, times);
+    std::printf("held\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    QThread::msleep(static_cast<unsigned long>(std::max(0, std::atoi(line.c_str()))));
+    ::unlink(lock.constData());
+    ::close(fd);
+    std::printf("released\n");
+    return 0;
+}
+
+int start(const QString &folder)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    ProgramFolder::setRoot(folder);
+    const QString error = ProgramFolder::ensureLayout();
+    std::printf("%s\n", error.isEmpty() ? "started" : qPrintable(error));
+    return error.isEmpty() ? 0 : 1;
 }
 
 // Makes one change again until it is written: after a refusal because the
@@ -101,8 +142,12 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("hold"))
         return hold(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("hold-unfilled"))
+        return holdUnfilled(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("start"))
+        return start(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("add"))
         return add(args[2], args[3].toInt(), args[4].toInt());
-    std::printf("usage: other_copy hold <file> | add <database> <tag> <count>\n");
+    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | start <folder> | add <database> <tag> <count>\n");
     return 64;
 }

@@ -22,8 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
+
+#include <signal.h>
 
 #include <gtest/gtest.h>
 
@@ -177,7 +180,7 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     EXPECT_EQ(test::fileBytes(file), before);
 }
 
-TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
+TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
 {
     test::TempProgramFolder folder;
     const QString dir = folder.path(QStringLiteral("DataBases"));
@@ -188,14 +191,19 @@ TEST(LeftoverTemporaryFiles, StaleOnesOfTheProgramsNamingGoAtTheNextWrite)
             return false;
         return !when.isValid() || f.setFileTime(when, QFileDevice::FileModificationTime);
     };
-    const QStringList stale{QStringLiteral("UK.dat.Ab3xYz"), QStringLiteral("UK.dat.bak.q9W2e1"),
-                            QStringLiteral("UK.dat.k2Lm9P.part"), QStringLiteral("Reports UK.dat.rpt.XYZ123")};
-    const QStringList kept{QStringLiteral("UK.dat.Fr3sh1"),      // written to a moment ago
-                           QStringLiteral("UK.dat.backup"),      // a name the user gave
-                           QStringLiteral("UK.dat.lock"),        // another copy's write lock
-                           QStringLiteral("UK.dat.lock.rmlock"), // and the one taken to remove a stale lock
-                           QStringLiteral("notes.Ab3xYz"),       // not named after one of the program's files
-                           QStringLiteral("UK.dat.Ab3xYz.old"), QStringLiteral("UK.dat.Ab3x")};
+    const QString marker = TemporaryCopy::marker();
+    const QStringList stale{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
+                            QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
+                            QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123")};
+    const QStringList kept{QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1"), // written to a moment ago
+                           QStringLiteral("UK.dat.Ab3xYz"),       // names earlier versions used, the user's too
+                           QStringLiteral("UK.dat.k2Lm9P.part"),
+                           QStringLiteral("UK.dat.Backup"),       // names the user gave
+                           QStringLiteral("notes.rpt.Draft2"),
+                           QStringLiteral("UK.dat.lock"),         // another copy's write lock
+                           QStringLiteral("UK.dat.lock.rmlock"),  // and the one taken to remove a stale lock
+                           QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
+                           QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
     for (const QString &name : stale)
         ASSERT_TRUE(make(name, old)) << name.toStdString();
     for (const QString &name : kept)
@@ -220,11 +228,19 @@ public:
             kill();
     }
     // Starts it holding the write lock of file; true once it holds it.
-    bool hold(const QString &file)
+    bool hold(const QString &file) { return run({QStringLiteral("hold"), file}, "held\n"); }
+    // The same with a lock file it made and locked but never filled in.
+    bool holdUnfilled(const QString &file) { return run({QStringLiteral("hold-unfilled"), file}, "held\n"); }
+    // Starts it as the program starts on folder; true once it waits for go().
+    bool startOn(const QString &folder) { return run({QStringLiteral("start"), folder}, "ready\n"); }
+    void go()
     {
-        m_process.start(QStringLiteral(NM_OTHER_COPY), {QStringLiteral("hold"), file});
-        return m_process.waitForStarted() && waitFor("held\n");
+        m_process.write("go\n");
+        m_process.waitForBytesWritten();
     }
+    // Stops it as a debugger or a suspended session would, and lets it go on.
+    void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
+    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
     // Starts it adding count draws of its own to the database, editing the first after each.
     void add(const QString &database, int tag, int count)
     {
@@ -254,6 +270,11 @@ public:
     std::string output() const { return m_output.toStdString(); }
 
 private:
+    bool run(const QStringList &arguments, const QByteArray &started)
+    {
+        m_process.start(QStringLiteral(NM_OTHER_COPY), arguments);
+        return m_process.waitForStarted() && waitFor(started);
+    }
     bool waitFor(const QByteArray &text)
     {
         while (!m_output.contains(text)) {
@@ -286,6 +307,16 @@ struct ThisCopy {
     QString database = folder.path(QStringLiteral("DataBases/UK-Shared.dat"));
     QString webSites = folder.path(QStringLiteral("WebSites.txt"));
     DrawModel model;
+
+    // The database written with three draws and opened in the model.
+    ::testing::AssertionResult openThreeDraws()
+    {
+        if (!test::writeDrawFile(database, test::syntheticDraws(3)))
+            return ::testing::AssertionFailure() << "the database could not be written";
+        if (const QString error = model.open(database); !error.isEmpty())
+            return ::testing::AssertionFailure() << error.toStdString();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 const QString kApp = QStringLiteral("Quorvale"), kSection = QStringLiteral("Data");
@@ -329,8 +360,7 @@ class AnotherCopyWriting : public ::testing::TestWithParam<LockedWrite> {};
 TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     ASSERT_EQ(WebLinks::save(copy.webSites, {QStringLiteral("A(http://a.example)")}), QString());
     ASSERT_TRUE(copy.folder.settings().set(kApp, kSection, QStringLiteral("Start"), QStringLiteral("1")));
     const QString file = GetParam().file ? copy.*GetParam().file : copy.folder.settings().filePath();
@@ -361,8 +391,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFileOfTwoCopies, AnotherCopyWriting, ::testing::Va
 TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
 {
     ThisCopy copy;
-    ASSERT_TRUE(test::writeDrawFile(copy.database, test::syntheticDraws(3)));
-    ASSERT_EQ(copy.model.open(copy.database), QString());
+    ASSERT_TRUE(copy.openThreeDraws());
     OtherCopy other;
     ASSERT_TRUE(other.hold(copy.database)) << other.output();
     EXPECT_EQ(DatabaseFiles::list(), QStringList{QStringLiteral("UK-Shared.dat")});
@@ -375,6 +404,121 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
     EXPECT_EQ(copy.model.append(drawOf(1)), QString());
     EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
     EXPECT_FALSE(QFile::exists(WriteLock::lockPath(copy.database)));
+}
+
+namespace {
+
+// Something at a database's lock file's place that no copy of the program makes.
+struct InTheWay {
+    const char *name;
+    std::function<bool(const QString &lockFile)> make;
+    const char *is; // how the message names it, after "is "
+};
+
+const InTheWay kInTheWay[] = {
+    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder"},
+    {"DanglingLink",
+     [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
+     "a link to %1.gone, which does not exist"},
+};
+
+class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
+
+} // namespace
+
+TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QByteArray before = test::fileBytes(copy.database);
+    const QString lockFile = QDir::toNativeSeparators(WriteLock::lockPath(copy.database));
+    ASSERT_TRUE(GetParam().make(lockFile));
+
+    // Refused at once, under the program's own wait, with what is in the way.
+    const QString expected = QStringLiteral("Nothing was written to the database UK-Shared.dat: its lock file %1, "
+                                            "which keeps two copies of Numerast from writing it at once, is %2, not "
+                                            "the lock of a running copy of Numerast. Remove %1, then try again.")
+                                 .arg(lockFile, QString::fromUtf8(GetParam().is).replace(QStringLiteral("%1"), lockFile));
+    EXPECT_EQ(copy.model.append(drawOf(1)).toStdString(), expected.toStdString());
+    ASSERT_EQ(copy.model.replace(1, drawOf(3)), QString());
+    EXPECT_EQ(copy.model.save().toStdString(), expected.toStdString());
+    EXPECT_EQ(test::fileBytes(copy.database), before);
+    EXPECT_FALSE(copy.model.fileChangedElsewhere());
+    // It is the user's to remove; once gone, the write goes through.
+    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
+    EXPECT_EQ(copy.model.save(), QString());
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, LockFileInTheWay, ::testing::ValuesIn(kInTheWay),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString lockFile = WriteLock::lockPath(copy.database);
+    const ShortLockWait wait;
+
+    // A copy between making its lock and filling it in still holds it.
+    OtherCopy other;
+    ASSERT_TRUE(other.holdUnfilled(copy.database)) << other.output();
+    ASSERT_EQ(test::fileBytes(lockFile), QByteArray());
+    EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
+
+    // Killed there, it leaves the empty lock behind: the next write takes it
+    // over at once, not once it is old.
+    other.kill();
+    ASSERT_TRUE(QFileInfo(lockFile).isFile());
+    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QByteArray before = test::fileBytes(copy.database);
+    OtherCopy other;
+    ASSERT_TRUE(other.hold(copy.database)) << other.output();
+    other.pause();
+    {
+        const ShortLockWait wait;
+        EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
+        EXPECT_EQ(test::fileBytes(copy.database), before);
+    }
+    other.resume();
+    other.releaseAfter(0);
+    EXPECT_TRUE(other.endedWell()) << other.output();
+    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+}
+
+TEST(TwoCopiesAtOnce, FirstStartsOnANewFolderBothStartAndEveryShippedFileIsWhole)
+{
+    const QStringList shipped{QStringLiteral("Plugins/Plugins.txt"), QStringLiteral("wheels/wheels.ini"),
+                              QStringLiteral("Numerast.html")};
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTemporaryDir parent;
+        ASSERT_TRUE(parent.isValid());
+        const QString folder = parent.filePath(QStringLiteral("Numerast"));
+        OtherCopy a, b;
+        ASSERT_TRUE(a.startOn(folder)) << a.output();
+        ASSERT_TRUE(b.startOn(folder)) << b.output();
+        a.go();
+        b.go();
+        ASSERT_TRUE(a.endedWell()) << "attempt " << attempt << ": " << a.output();
+        ASSERT_TRUE(b.endedWell()) << "attempt " << attempt << ": " << b.output();
+        for (const QString &file : shipped)
+            EXPECT_EQ(test::fileBytes(folder + u'/' + file),
+                      test::fileBytes(QStringLiteral(":/shipped/") + QFileInfo(file).fileName()))
+                << "attempt " << attempt << ": " << file.toStdString();
+        // Nothing but the shipped files: no temporary copy is left behind.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Numerast.html")});
+        EXPECT_EQ(QDir(folder + QStringLiteral("/wheels")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("wheels.ini")});
+    }
 }
 
 TEST(TwoCopiesAtOnce, EveryDrawEitherAddsIsInTheFile)

@@ -99,25 +99,35 @@ private Q_SLOTS:
         QCOMPARE(w->txtRecNum->text(), QStringLiteral("0"));
     }
 
+    // Until a date order is stored, activation leaves the options and the
+    // design caption as they are; once one is, a database whose name begins
+    // with "UK" reads day-first and any other month-first, and the caption
+    // names the database. A change of option stores it as a click does.
     void activationFollowsTheDateOrderSetting_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("usBefore"); // "US" chosen before activation (which stores "True")
         QTest::addColumn<QString>("database");
         QTest::addColumn<bool>("us");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("after");
-        // The date order and the caption come from the database name even
-        // before the setting was ever stored.
-        QTest::newRow("never saved") << "" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
-        QTest::newRow("never saved, UK") << "" << "UK-National-Lottery.dat" << false
-                                         << "Reports UK-National-Lottery.dat" << "";
-        QTest::newRow("UK database") << "True" << "UK-National-Lottery.dat" << false
+        QTest::newRow("never saved, US") << "" << false << "US-Powerball.dat" << false << "DERe3 Reports Window" << "";
+        QTest::newRow("never saved, UK") << "" << false << "UK-National-Lottery.dat" << false << "DERe3 Reports Window"
+                                         << "";
+        QTest::newRow("UK database") << "True" << false << "UK-National-Lottery.dat" << false
                                      << "Reports UK-National-Lottery.dat" << "True";
-        QTest::newRow("other database") << "False" << "US-Powerball.dat" << true << "Reports US-Powerball.dat" << "True";
+        QTest::newRow("UK database, US chosen") << "True" << true << "UK-National-Lottery.dat" << false
+                                                << "Reports UK-National-Lottery.dat" << "False";
+        QTest::newRow("US database") << "False" << false << "US-Powerball.dat" << true << "Reports US-Powerball.dat"
+                                     << "True";
+        QTest::newRow("other database") << "False" << false << "Euro-Millions.dat" << true
+                                        << "Reports Euro-Millions.dat" << "True";
+        QTest::newRow("lower-case uk") << "False" << false << "uk-lotto.dat" << true << "Reports uk-lotto.dat" << "True";
     }
     void activationFollowsTheDateOrderSetting()
     {
         QFETCH(QString, stored);
+        QFETCH(bool, usBefore);
         QFETCH(QString, database);
         QFETCH(bool, us);
         QFETCH(QString, caption);
@@ -129,9 +139,12 @@ private Q_SLOTS:
         frmMain frame;
         frame.show();
         PrintWindow *w = frame.childWindow<PrintWindow>();
+        if (usBefore)
+            w->Option3->click();
         frame.showChild(w);
         QTRY_COMPARE(frame.Label3->backColour(), colourFromBgr(0xE0E0E0));
         QCOMPARE(w->Option3->isChecked(), us);
+        QCOMPARE(w->Option5->isChecked(), !us);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(readSetting(keys::UsOrUKdateChec), after);
     }
@@ -265,6 +278,56 @@ private Q_SLOTS:
         QCOMPARE(text.section(u'\n', 0, 0).trimmed(), firstLine);
     }
 
+    // The monthly and daily report of the real history on paper: each line
+    // of the report is one line of the page, its columns as in the window,
+    // never wrapped into the next line's figures.
+    void printedReportKeepsEachLineWhole()
+    {
+        if (const QString missing = test::sharedDataMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read");
+        test::DrawDatabase db(test::ukLottoHistory());
+        QCOMPARE(drawModel().open(db.path), QString());
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        QTest::mouseClick(named<QLabel>(w, "Command14"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isGenerating(), 30000);
+        const QString report = w->reportText();
+        QVERIFY(report.contains(QStringLiteral("\tSix least common ")));
+
+        const QString pdf = db.fx.folder().path(QStringLiteral("report.pdf"));
+        printToFile(w, pdf);
+        QCOMPARE(printedLines(pdftotext, pdf), nonBlankLines(report.split(QStringLiteral("\r\n"))));
+    }
+
+    // A line too wide even for the smallest type across the page is cut at
+    // the margin; it takes no second line.
+    void aLineTooWideForAnyPageIsCut()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read");
+        test::UiFixture fx;
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        QString wide;
+        for (int i = 0; i < 200; ++i)
+            wide += QStringLiteral("%1 ").arg(i, 3, 10, QLatin1Char('0'));
+        wide = wide.trimmed();
+        w->setReportText(QStringLiteral("First line\r\n") + wide + QStringLiteral("\r\nLast line\r\n"));
+
+        const QString pdf = fx.folder().path(QStringLiteral("report.pdf"));
+        printToFile(w, pdf);
+        const QStringList lines = printedLines(pdftotext, pdf);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("First line"));
+        QVERIFY2(lines[1].size() > 100 && lines[1].size() < wide.size() && wide.startsWith(lines[1]),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], QStringLiteral("Last line"));
+    }
+
     void printFailureIsReported()
     {
         test::UiFixture fx;
@@ -301,6 +364,7 @@ private Q_SLOTS:
     void generateReportShowsAndSavesTheReport()
     {
         test::DrawDatabase db(threeDraws());
+        writeSetting(keys::UsOrUKdateChec, QStringLiteral("False")); // the caption names the database
         QCOMPARE(drawModel().open(db.path), QString());
         frmMain frame;
         frame.show();
@@ -503,6 +567,38 @@ private:
     {
         auto *combo = named<QComboBox>(w, box);
         combo->setCurrentIndex(combo->findText(item));
+    }
+    // Prints the report through "Print Report" into a PDF file standing in
+    // for the printer.
+    static void printToFile(PrintWindow *w, const QString &pdf)
+    {
+        setPrintToFile(pdf);
+        Prompts::setNextAnswer(Prompts::Answer::Ok);
+        w->MnuPrint->trigger();
+        setPrintToFile({});
+        QCOMPARE(Prompts::shown().size(), 1); // the printer prompt, no error
+    }
+    // The lines with their runs of blanks and tabs made one blank, blank
+    // lines left out: how text laid out in columns compares with the same
+    // text on the page.
+    static QStringList nonBlankLines(const QStringList &lines)
+    {
+        QStringList out;
+        for (const QString &line : lines)
+            if (const QString simple = line.simplified(); !simple.isEmpty())
+                out << simple;
+        return out;
+    }
+    // The lines of a PDF file as pdftotext lays them out on its pages, with
+    // the typeface's ligatures ("fi") read as their letters.
+    static QStringList printedLines(const QString &pdftotext, const QString &pdf)
+    {
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+            return {QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(reader.readAllStandardError())};
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        return nonBlankLines(text.split(u'\n'));
     }
     static QVector<DrawRecord> threeDraws()
     {

@@ -1,8 +1,11 @@
 #include "shell/ProgramFolder.h"
 
+#include "shell/TextFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace nm::ProgramFolder {
@@ -80,6 +83,19 @@ QString wheelsDir() { return subfolder(QStringLiteral("wheels")); }
 QString pluginsDir() { return subfolder(QStringLiteral("Plugins")); }
 QString webSitesFile() { return subfolder(QStringLiteral("WebSites.txt")); }
 
+bool isOwnFolder(const QString &folder)
+{
+    const QString wanted = QFileInfo(folder).canonicalFilePath();
+    if (wanted.isEmpty())
+        return false;
+    const QString own[] = {root(), databasesDir(), reportsDir(), wheelsDir(), pluginsDir(),
+                           QFileInfo(settingsFilePath()).absolutePath()};
+    for (const QString &path : own)
+        if (QFileInfo(path).canonicalFilePath() == wanted)
+            return true;
+    return false;
+}
+
 QString databasePath(const QString &fileName)
 {
     return fileIn(databasesDir(), fileName);
@@ -104,9 +120,11 @@ QString ensureLayout()
         const QString target = fileIn(folder, QString::fromLatin1(s.name));
         if (QFile::exists(target))
             continue;
-        if (!QFile::copy(QString::fromLatin1(s.resource), target))
-            return QStringLiteral("The file %1 could not be created.").arg(target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile shipped(QString::fromLatin1(s.resource));
+        if (!shipped.open(QIODevice::ReadOnly))
+            return QStringLiteral("The file %1 could not be created: %2").arg(target, shipped.errorString());
+        if (const QString error = WriteNewFile(target, shipped.readAll()); !error.isEmpty())
+            return error;
     }
     return {};
 }

@@ -25,12 +25,18 @@ QString wheelsDir();    // "wheels"
 QString pluginsDir();   // "Plugins"
 QString webSitesFile(); // "WebSites.txt"
 
+// True when folder is the program folder, one of its subfolders above or
+// the settings file's folder: the folders that hold only the program's files.
+bool isOwnFolder(const QString &folder);
+
 // A file inside a folder, found without regard to case; the given spelling when absent.
 QString fileIn(const QString &folder, const QString &name);
 QString databasePath(const QString &fileName);
 
 // Creates the folders that are missing and copies in the shipped files that
-// are not there yet. Returns an error text, empty on success.
+// are not there yet. Another copy of the program starting at the same moment
+// may put a shipped file there first: that one is kept, and is no failure.
+// Returns an error text, empty on success.
 QString ensureLayout();
 
 } // namespace ProgramFolder

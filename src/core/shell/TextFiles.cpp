@@ -1,20 +1,24 @@
 #include "shell/TextFiles.h"
 
 #include "shell/LineBreaks.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace nm {
@@ -51,24 +55,126 @@ QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice
     return said;
 }
 
+QString TemporaryCopy::marker()
+{
+    return QStringLiteral(".numerast-tmp-");
+}
+
+namespace {
+
+// The file a write of path ends in: a link is followed to the file it names,
+// so the link stays a link (a settings file kept elsewhere, say).
+QString finalPath(const QString &path)
+{
+    QString final = path;
+    for (int depth = 0; depth < 32; ++depth) {
+        const QFileInfo info(final);
+        if (!info.isSymLink())
+            break;
+        final = info.symLinkTarget();
+    }
+    return final;
+}
+
+QString randomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+    return suffix;
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(finalPath(path))
+{
+    const QFileDevice::Permissions permissions =
+        access == FileAccess::OwnerOnly
+            ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                  | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    // A name another write took a moment before is tried again with new letters.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        m_file.setFileName(m_target + marker() + randomSuffix());
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions))
+            break;
+        const QFileInfo taken(m_file.fileName());
+        if (!taken.exists() && !taken.isSymLink())
+            break;
+    }
+    if (!m_file.isOpen()) {
+        m_error = m_file.errorString();
+        m_file.setFileName(QString());
+        return;
+    }
+    // The file it replaces keeps who may read it.
+    const QFileInfo existing(m_target);
+    if (access == FileAccess::Shared && existing.exists())
+        m_file.setPermissions(existing.permissions());
+}
+
+TemporaryCopy::~TemporaryCopy()
+{
+    if (m_placed || m_file.fileName().isEmpty())
+        return;
+    m_file.close();
+    QFile::remove(m_file.fileName());
+}
+
+QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
+{
+    if (alreadyThere)
+        *alreadyThere = false;
+    if (!m_file.isOpen())
+        return errorString();
+    if (!m_file.flush())
+        return m_file.errorString();
+#ifdef Q_OS_UNIX
+    // On the disk before the name is: a crash just after the rename leaves
+    // the new file whole, not empty. A file system that cannot sync is no failure.
+    ::fsync(m_file.handle());
+#endif
+    m_file.close();
+    std::error_code error;
+    if (placing == Placing::IfAbsent) {
+        // A link fails where a file already is, with no moment in between.
+        std::filesystem::create_hard_link(nativePath(m_file.fileName()), nativePath(m_target), error);
+        if (!error)
+            return {}; // the copy's own name goes with the object
+        if (error == std::errc::file_exists || QFileInfo::exists(m_target)) {
+            if (alreadyThere)
+                *alreadyThere = true;
+            return {};
+        }
+        // A file system without links: the file is still absent just now.
+        error.clear();
+    }
+    std::filesystem::rename(nativePath(m_file.fileName()), nativePath(m_target), error);
+    if (error)
+        return QString::fromLocal8Bit(error.message());
+    m_placed = true;
+    return {};
+}
+
 int RemoveStaleTemporaryFiles(const QString &folder)
 {
-    // The program's files: databases and their backups, reports, lists,
-    // settings and wheel files.
-    static const QRegularExpression ours(QStringLiteral(
-        "^.+\\.(dat|bak|rpt|txt|ini|html|csv)\\.([A-Za-z0-9]{6})(\\.part)?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    // The clean-up goes only where the program keeps its own files: in a
+    // folder the user picked, even a name with the marker is the user's business.
+    if (!ProgramFolder::isOwnFolder(folder))
+        return 0;
+    static const QRegularExpression ours(QStringLiteral("^.+%1[A-Za-z0-9]{6}$")
+                                             .arg(QRegularExpression::escape(TemporaryCopy::marker())));
     const QDateTime now = QDateTime::currentDateTime();
     int removed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &fi : files) {
-        const QRegularExpressionMatch m = ours.match(fi.fileName());
-        if (!m.hasMatch())
-            continue;
-        // A random suffix nearly always holds a capital or a digit; one of
-        // small letters only ("UK.dat.backup") is more likely a name the user gave.
-        const QString suffix = m.captured(2);
-        if (suffix == suffix.toLower() && !std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); }))
+        if (fi.isSymLink() || !ours.match(fi.fileName()).hasMatch())
             continue;
         if (fi.lastModified().secsTo(now) < kStaleTemporarySeconds)
             continue;
@@ -80,43 +186,56 @@ int RemoveStaleTemporaryFiles(const QString &folder)
 
 namespace {
 
+// Fills a temporary copy with bytes and checks what was written; the reason
+// when it could not, empty on success.
+QString fill(TemporaryCopy &copy, const QString &path, const QByteArray &bytes)
+{
+    if (!copy.isOpen())
+        return copy.errorString();
+    QFile &file = copy.file();
+    // A short write (a full disk, a file-size limit) is a failure like any
+    // other: the temporary file is dropped and the file stays as it was. The
+    // buffer is flushed and the size checked here, so that nothing is left
+    // to fail unseen when the copy is put in place.
+    const qint64 written = file.write(bytes);
+    if (written < 0 || !file.flush())
+        return describeWriteFailure(path, bytes.size(), file);
+    if (written != bytes.size() || file.size() != bytes.size())
+        return QStringLiteral("only %1 of %2 bytes could be written: %3")
+            .arg(std::min(written, file.size()))
+            .arg(bytes.size())
+            .arg(describeWriteFailure(path, bytes.size(), file));
+    return {};
+}
+
 // Writes the file whole through a temporary file renamed over it; the reason
 // when it could not, empty on success.
 QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    const QFileInfo existing(finalPath(path));
+    if (existing.exists() && !existing.isWritable())
+        return QStringLiteral("Existing file %1 is not writable").arg(QDir::toNativeSeparators(existing.filePath()));
     // The temporary file is made the user's alone before a byte goes in, and
     // the rename keeps that for the file itself.
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("it could not be made readable by its owner alone: %1").arg(why);
-    }
-    // A short write (a full disk, a file-size limit) is a failure like any
-    // other: the temporary file is dropped and the file stays as it was. The
-    // buffer is flushed and the size checked here, because commit() does not
-    // report a write that fails while it flushes.
-    const qint64 written = file.write(bytes);
-    QString why;
-    if (written < 0 || !file.flush())
-        why = describeWriteFailure(path, bytes.size(), file);
-    else if (written != bytes.size() || file.size() != bytes.size())
-        why = QStringLiteral("only %1 of %2 bytes could be written: %3")
-                  .arg(std::min(written, file.size()))
-                  .arg(bytes.size())
-                  .arg(describeWriteFailure(path, bytes.size(), file));
-    if (!why.isEmpty()) {
-        file.cancelWriting();
+    TemporaryCopy copy(path, access);
+    if (const QString why = fill(copy, path, bytes); !why.isEmpty())
         return why;
-    }
-    if (!file.commit())
-        return describeWriteFailure(path, bytes.size(), file);
-    return {};
+    return copy.putInPlace();
 }
 
 } // namespace
+
+QString WriteNewFile(const QString &path, const QByteArray &bytes)
+{
+    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
+    TemporaryCopy copy(path);
+    QString why = fill(copy, path, bytes);
+    if (why.isEmpty())
+        why = copy.putInPlace(TemporaryCopy::Placing::IfAbsent);
+    if (!why.isEmpty())
+        return QStringLiteral("The file %1 could not be created: %2").arg(QDir::toNativeSeparators(path), why);
+    return {};
+}
 
 QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access)
 {

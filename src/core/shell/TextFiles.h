@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -29,14 +30,57 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
 // the system said. size is the length the file was to reach.
 QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file);
 
+// A temporary copy of a file being written, beside it in its folder, named
+// after it with a marker of the program's own and six letters or digits
+// ("UK.dat.numerast-tmp-a1B2c3"): a name no file of the user's has, so that
+// the clean-up below can tell the program's leftovers from the user's files.
+// The copy is removed when the object goes, unless it was put in place.
+class TemporaryCopy final {
+public:
+    // Opens a new, empty copy for reading and writing; isOpen() tells whether
+    // it could be made, errorString() why not.
+    explicit TemporaryCopy(const QString &path, FileAccess access = FileAccess::Shared);
+    ~TemporaryCopy();
+    TemporaryCopy(const TemporaryCopy &) = delete;
+    TemporaryCopy &operator=(const TemporaryCopy &) = delete;
+
+    bool isOpen() const { return m_file.isOpen(); }
+    QString errorString() const { return m_error.isEmpty() ? m_file.errorString() : m_error; }
+    QFile &file() { return m_file; }
+
+    // Puts the copy, flushed to the disk, in place of the file it was made
+    // for. Replace puts it over a file already there; IfAbsent leaves such a
+    // file as it is (*alreadyThere tells so) and drops the copy. Returns
+    // why it could not, empty on success.
+    enum class Placing { Replace, IfAbsent };
+    QString putInPlace(Placing placing = Placing::Replace, bool *alreadyThere = nullptr);
+
+    // The marker in every temporary copy's name.
+    static QString marker();
+
+private:
+    QString m_target;
+    QFile m_file;
+    QString m_error;
+    bool m_placed = false;
+};
+
 // Removes the temporary copies that a write cut short (the program killed at
-// the wrong moment) left in a folder: files named after one of the program's
-// own files and a six-character suffix ("UK.dat.a1B2c3", a download's
-// "UK.dat.a1B2c3.part") not written to for ten minutes, so that a copy still
-// being written (by another copy of the program) is left alone. Every write
-// of a file calls it for the file's folder. Returns how many were removed.
+// the wrong moment) left in one of the program's own folders (the program
+// folder, DataBases, Reports, wheels, Plugins, the settings folder): files
+// named with the program's own marker ("UK.dat.numerast-tmp-a1B2c3") not
+// written to for ten minutes, so that a copy still being written (by another
+// copy of the program) is left alone. Any other folder, one the user picked
+// for a PDF say, is left as it is. Every write of a file calls it for the
+// file's folder. Returns how many were removed.
 int RemoveStaleTemporaryFiles(const QString &folder);
 inline constexpr qint64 kStaleTemporarySeconds = 10 * 60;
+
+// Writes bytes as a new file at path unless a file is there already (another
+// copy of the program may have put it there a moment before: that is no
+// failure, and that file is left as it is). Returns an error text, empty on
+// success.
+QString WriteNewFile(const QString &path, const QByteArray &bytes);
 
 // One item per line, item 0 first.
 QString SaveListToFile(const QString &path, const QStringList &items);

@@ -1,8 +1,21 @@
 #include "shell/WriteLock.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace nm {
 namespace {
@@ -10,6 +23,77 @@ namespace {
 // Writes take milliseconds; three seconds covers a slow disk without leaving
 // the user long in front of a window that does not answer.
 std::atomic<qint64> g_waitMs{3000};
+
+// A lock file is made and then filled with its owner; one that names no
+// owner this long after it was made was left by a copy ended in between.
+constexpr qint64 kUnfilledLockMs = 1000;
+
+// What stands where the lock file must go when it is nothing a copy of the
+// program could have made, in words that follow "is"; empty when it is a
+// plain file or nothing.
+QString obstacle(const QString &lockFile)
+{
+    const QFileInfo info(lockFile);
+    if (info.isSymLink()) {
+        const QString target = QDir::toNativeSeparators(info.symLinkTarget());
+        return info.exists() ? QStringLiteral("a link to %1").arg(target)
+                             : QStringLiteral("a link to %1, which does not exist").arg(target);
+    }
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("a folder");
+    if (!info.isFile())
+        return QStringLiteral("no plain file");
+    // One that cannot even be opened tells nothing of its owner; while it is
+    // young it may be another copy's, past the age no write holds a lock for
+    // it is only in the way.
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly)
+        && std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
+        return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
+    return {};
+}
+
+// True when the lock's content names the process that holds it (its number
+// on the first line): judging such a lock is QLockFile's own work.
+bool namesOwner(const QByteArray &content)
+{
+    bool ok = false;
+    return content.left(content.indexOf('\n')).trimmed().toLongLong(&ok) > 0 && ok;
+}
+
+// Removes a lock file that names no owner (empty, or not a lock's content)
+// when no running process can hold it: a copy holding its lock keeps a lock
+// of the system on the file from the moment it made it, which ends with the
+// process. True when it was removed.
+bool takeOverUnownedLock(const QString &lockFile)
+{
+#ifdef Q_OS_UNIX
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly) || namesOwner(file.read(4096)))
+        return false;
+    // Made a moment ago, its maker may not have had the time to lock it yet.
+    const QDateTime made = QFileInfo(lockFile).lastModified();
+    if (std::abs(made.msecsTo(QDateTime::currentDateTime())) < kUnfilledLockMs)
+        return false;
+    // One remover at a time, as QLockFile does for the locks it removes.
+    QLockFile removing(lockFile + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(std::chrono::milliseconds(0)))
+        return false;
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
+        return false; // a running copy holds it
+    // Still the same file, and still naming no owner, now that nobody else may take it.
+    struct stat held{}, named{};
+    if (::fstat(file.handle(), &held) != 0 || ::lstat(QFile::encodeName(lockFile).constData(), &named) != 0
+        || held.st_dev != named.st_dev || held.st_ino != named.st_ino || !file.seek(0) || namesOwner(file.read(4096)))
+        return false;
+    return ::unlink(QFile::encodeName(lockFile).constData()) == 0;
+#else
+    Q_UNUSED(lockFile);
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -31,13 +115,38 @@ QString WriteLock::lockPath(const QString &path)
 WriteLock::WriteLock(const QString &path) : m_lock(lockPath(path))
 {
     m_lock.setStaleLockTime(kStaleWriteLockTime);
-    m_held = m_lock.tryLock(writeLockWait());
+    const QDeadlineTimer deadline(writeLockWait());
+    for (;;) {
+        // Something that is no lock is not waited for: it never goes by itself.
+        m_inTheWay = obstacle(m_lock.fileName());
+        if (!m_inTheWay.isEmpty())
+            return;
+        // QLockFile takes over a lock whose process no longer runs.
+        if (m_lock.tryLock(std::chrono::milliseconds(0))) {
+            m_held = true;
+            return;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return;
+        if (takeOverUnownedLock(m_lock.fileName()))
+            continue;
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 50)));
+    }
 }
 
 QString WriteLock::refusal(const QString &what) const
 {
     if (m_held)
         return {};
+    const QString lockFile = QDir::toNativeSeparators(m_lock.fileName());
+    if (!m_inTheWay.isEmpty())
+        return QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
+                              "writing it at once, is %3, not the lock of a running copy of Numerast. Remove %2, "
+                              "then try again.")
+            .arg(what, lockFile, m_inTheWay);
     switch (m_lock.error()) {
     case QLockFile::LockFailedError:
         return QStringLiteral("Another copy of Numerast is writing %1 just now, so nothing was written to it; try "
@@ -46,7 +155,7 @@ QString WriteLock::refusal(const QString &what) const
     case QLockFile::PermissionError:
         return QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
                               "writing it at once, could not be made (the folder may not be written to).")
-            .arg(what, QDir::toNativeSeparators(m_lock.fileName()));
+            .arg(what, lockFile);
     default:
         // Made but not filled: the write that follows meets the same full
         // disk or size limit and says so.

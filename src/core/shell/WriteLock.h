@@ -14,7 +14,11 @@ namespace nm {
 // naming the process that holds it; it goes when the write is done. One left
 // behind by a copy that ended without removing it (killed, crashed) is taken
 // over at once when the process it names no longer runs, and in any case once
-// it is kStaleWriteLockTime old: no write holds it for that long.
+// it is kStaleWriteLockTime old: no write holds it for that long. So is one
+// that names no process (a copy ended between making it and filling it in)
+// once no running process holds it. Something at the lock file's place that
+// no copy makes (a folder, a link) is never waited for: the write is refused
+// with a message that names it and says to remove it.
 class WriteLock final {
 public:
     // Waits up to the write-lock wait for another copy's write to end.
@@ -25,7 +29,8 @@ public:
     bool isHeld() const { return m_held; }
     // Why the write may not go ahead, naming the file as `what` ("the
     // database UK.dat"); empty when it may. It may not while another copy
-    // holds the lock, nor when the folder lets no lock file be made. A lock
+    // holds the lock, nor when the folder lets no lock file be made, nor when
+    // something that is no lock stands in its place. A lock
     // file that fails for another reason (a full disk, a file-size limit, a
     // missing folder) lets the write go ahead without it: that write meets
     // the same cause and names it in its own words.
@@ -37,6 +42,7 @@ public:
 private:
     QLockFile m_lock;
     bool m_held = false;
+    QString m_inTheWay; // what stands at the lock file's place, when it is no lock
 };
 
 inline constexpr std::chrono::milliseconds kStaleWriteLockTime{30000};

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace nm {
 namespace {
@@ -27,11 +26,14 @@ DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, co
 {
     using Status = DownloadOutcome::Status;
     const QFileInfo local(job.localPath);
-    QTemporaryFile temp(local.absoluteDir().filePath(local.fileName() + QStringLiteral(".XXXXXX.part")));
-    if (!temp.open())
+    // Beside the file, under a name the clean-up of the program's folders
+    // knows as its own; removed once the transfer is done, whatever its end.
+    TemporaryCopy copy(job.localPath);
+    QFile &temp = copy.file();
+    if (!copy.isOpen())
         return outcome(Status::Failed, 0,
                        QStringLiteral("The transfer of %1 could not start: no temporary file could be made in %2 (%3).")
-                               .arg(job.remotePath, QDir::toNativeSeparators(local.absolutePath()), temp.errorString())
+                               .arg(job.remotePath, QDir::toNativeSeparators(local.absolutePath()), copy.errorString())
                            + unchanged(job));
 
     qint64 received = 0;

@@ -239,8 +239,10 @@ void PrintWindow::Form_Activate()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(0, 0);
-    // Caption and date order follow the database's name, whether or not the
-    // date-order setting was ever stored.
+    // Once a date order has been stored, the options and the caption follow
+    // the database's name; until then both stay as they are.
+    if (m_registry->settings().read(keys::UsOrUKdateChec).isEmpty())
+        return;
     const QString name = m_registry->settings().read(keys::DataBaseName);
     setDateOrder(databaseDateOrder(name));
     setWindowTitle(reportCaption(name));
@@ -363,12 +365,25 @@ void PrintWindow::Command2_Click()
     }
     Picture2->show();
     Picture2->repaint();
-    const QString error = pdf.isEmpty() ? PrintText(text, m_title) : PrintTextToPdf(text, pdf, m_title);
+    const PrintLook look = printLook();
+    const QString error = pdf.isEmpty() ? PrintText(text, m_title, look) : PrintTextToPdf(text, pdf, m_title, look);
     Picture2->hide();
     if (!error.isEmpty())
         Prompts::warning(this, error);
     else if (!pdf.isEmpty())
         Prompts::info(this, QStringLiteral("The report has been printed to the file ") + QDir::toNativeSeparators(pdf));
+}
+
+PrintLook PrintWindow::printLook() const
+{
+    // The tab stops are pixels on the screen; on paper they keep their
+    // distance to the type size.
+    const QFont font = Text1[1]->font();
+    PrintLook look;
+    look.fontFamily = font.family();
+    look.pointSize = font.pointSizeF();
+    look.tabStopPoints = Text1[1]->tabStopDistance() * 72.0 / Text1[1]->logicalDpiX();
+    return look;
 }
 
 QString PrintWindow::suggestedPdfPath() const

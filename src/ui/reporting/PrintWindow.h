@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/PrintModule.h"
 #include "reporting/MonthlyDailyReport.h"
 #include "shell/Report.h"
 #include "shell/DateText.h"
@@ -106,6 +107,8 @@ protected:
 private:
     // Where a report printed to a PDF file goes unless the user says otherwise.
     QString suggestedPdfPath() const;
+    // The report area's typeface, type size and tab stops, for the printed pages.
+    PrintLook printLook() const;
     void showRunProgress();
     void runEnded(SliceDriver::End end);
 
