@@ -186,13 +186,11 @@ private Q_SLOTS:
 
     // At the program's start the graph paints its bars and captions itself,
     // then makes their widgets once painted: they show what it painted, with
-    // what was set before, and a widget asked for is made at once.
+    // what was set before; whoever needs one earlier has them made at once.
     void widgetsMadeAfterTheFirstPaintLookTheSame()
     {
-        BarGraph::setBuildAfterFirstPaint(true);
         QWidget holder;
-        auto *graph = new BarGraph(&holder);
-        BarGraph::setBuildAfterFirstPaint(false);
+        auto *graph = new BarGraph(&holder, WidgetsMade::AfterFirstPaint);
         holder.resize(graph->size());
         QVERIFY(!graph->isBuilt());
         QVERIFY(holder.findChildren<QLabel *>().isEmpty());
@@ -259,16 +257,17 @@ private Q_SLOTS:
                 inked = inked || under12.pixelColor(x, y) != under12.pixelColor(0, 0);
         QVERIFY(inked);
 
-        BarGraph::setBuildAfterFirstPaint(true);
-        BarGraph unpainted;
-        // Only the graph made next waits (the statistics window's graphs, made
-        // later in the same run, make their widgets at once).
+        BarGraph unpainted(nullptr, WidgetsMade::AfterFirstPaint);
+        // Only the graph made so waits (the statistics window's graphs make
+        // their widgets at once).
         BarGraph next;
         QVERIFY(next.isBuilt());
-        BarGraph::setBuildAfterFirstPaint(false);
         QVERIFY(!unpainted.isBuilt());
-        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
+        QVERIFY(!unpainted.numberLabel(12));
+        QVERIFY(!unpainted.cell(12));
+        unpainted.ensureBuilt();
         QVERIFY(unpainted.isBuilt());
+        QCOMPARE(unpainted.numberLabel(12)->text(), QStringLiteral("12"));
         QVERIFY(unpainted.findChild<QLabel *>(QStringLiteral("Label1(99)")));
         QVERIFY(unpainted.findChild<BarCell *>(QStringLiteral("ProgressBar1(99)")));
     }

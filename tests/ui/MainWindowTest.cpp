@@ -83,9 +83,7 @@ private Q_SLOTS:
             MainWindow w;
             together = tabChain(&w);
         }
-        BarGraph::setBuildAfterFirstPaint(true);
-        MainWindow w;
-        BarGraph::setBuildAfterFirstPaint(false);
+        MainWindow w(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("Combo7")));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
         w.show();
@@ -93,15 +91,27 @@ private Q_SLOTS:
         QTRY_VERIFY(w.graph()->isBuilt());
         for (const char *name : {"Combo7", "LstGraphStyles", "txtpermcheck", "Txtb1(0)", "ProgressBar1(5)", "Label11(5)"})
             QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name)), name);
+        // The bars and captions made after the paint show on the window.
+        for (const char *name : {"ProgressBar1(5)", "Label1(5)", "Label2(5)", "Label11(5)"})
+            QVERIFY2(w.findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
         QCOMPARE(tabChain(&w), together);
 
-        // A lower page shown before that paint has its panel at once.
-        BarGraph::setBuildAfterFirstPaint(true);
-        MainWindow early;
-        BarGraph::setBuildAfterFirstPaint(false);
+        // A lower page shown before that paint has its panel at once, and
+        // the graph's widgets are there to be found once they are asked for.
+        MainWindow early(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
         QVERIFY(!early.findChild<QWidget *>(QStringLiteral("Combo7")));
         early.Label8_Click();
         QVERIFY(early.findChild<QWidget *>(QStringLiteral("Combo7")));
+        QVERIFY(!early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
+        early.graph()->ensureBuilt();
+        QVERIFY(early.findChild<QWidget *>(QStringLiteral("ProgressBar1(5)")));
+
+        // Scan pressed before that paint reads its filter page, made then.
+        MainWindow pressed(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
+        pressed.scanController()->CmdScan_Click();
+        QVERIFY(pressed.findChild<QWidget *>(QStringLiteral("Combo7")));
+        QTRY_VERIFY(!pressed.scanController()->scanning());
+        QCOMPARE(pressed.scanController()->result().drawsCounted, 3);
     }
 
     void exampleRecordShowsAsRowAndLine()

@@ -120,7 +120,7 @@ private Q_SLOTS:
         test::NamedPipe pipe(ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat")));
         if (!pipe.made())
             QSKIP("no named pipe can be made here");
-        auto *splash = new frmSplash;
+        auto *splash = new frmSplash(Settings(fx.folder().settings()));
         splash->Form_Load();
         QPointer<frmSplash> guard(splash);
         QTest::mouseClick(splash->Command2, Qt::LeftButton);

@@ -46,7 +46,7 @@ void setForeColour(QWidget *w, quint32 bgr)
 
 } // namespace
 
-MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
+MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade made)
     : QWidget(parent), m_registry(registry ? registry : new WindowRegistry(this)),
       m_session(m_registry->model(), &m_registry->appearance())
 {
@@ -55,18 +55,21 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent)
     // The scan works on widgets of this window and filters their events:
     // made before the widgets, it is deleted before them.
     m_scan = new MainScanController(this);
-    buildWidgets();
+    buildWidgets(made);
     Form_Load();
-    m_scan->attach();
+    m_scan->attach(made);
     // The scan's panels answer the lower panel's tab and list.
-    connect(Label5, &ClickLabel::clicked, this, [this] { m_scan->graphOptions()->PopulateTheGraphLists(); });
+    connect(Label5, &ClickLabel::clicked, this, [this] {
+        m_scan->ensureHiddenPages();
+        m_scan->graphOptions()->PopulateTheGraphLists();
+    });
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
     EnableTheButtons();
 }
 
-WindowRegistry::Kind MainWindow::kind()
+WindowRegistry::Kind MainWindow::kind(WidgetsMade made)
 {
-    return {QStringLiteral("MainWindow"), [](WindowRegistry &r) { return new MainWindow(&r); },
+    return {QStringLiteral("MainWindow"), [made](WindowRegistry &r) { return new MainWindow(&r, nullptr, made); },
             QStringLiteral("Command17"), {QStringLiteral("MnuMainWindow")}};
 }
 
@@ -80,7 +83,7 @@ MainWindow::~MainWindow() = default;
 // ---------------------------------------------------------------------------
 // Widgets
 
-void MainWindow::buildWidgets()
+void MainWindow::buildWidgets(WidgetsMade made)
 {
     const auto at = [this](QWidget *w, double left, double top, double width, double height) {
         w->setGeometry(twipsRect(this, left, top, width, height));
@@ -94,7 +97,7 @@ void MainWindow::buildWidgets()
     OuterPict->setObjectName(QStringLiteral("OuterPict"));
     OuterPict->setFrameShape(QFrame::Box);
     at(OuterPict, 150, 630, 10455, 2115);
-    m_graph = new BarGraph(OuterPict);
+    m_graph = new BarGraph(OuterPict, made);
     m_graph->setObjectName(QStringLiteral("InnerPict"));
     m_graph->setBarWidth(twipsToPixels(this, GraphLayoutPanel::kInitialBarWidthTwips));
     m_graph->setGeometry(-1, -1, m_graph->contentWidth(), OuterPict->height());
@@ -503,6 +506,7 @@ void MainWindow::selectDrawLine(int row)
 
 void MainWindow::List7_Click(int row)
 {
+    m_scan->ensureHiddenPages();
     m_scan->scanFilter()->List7_Click(row);
 }
 
@@ -617,9 +621,9 @@ void MainWindow::ChangeColour(ClickLabel *tab)
 void MainWindow::MoveThePictureBox(QWidget *page, ClickLabel *tab)
 {
     // A lower page other than the list shows its panel, made now if the
-    // program's start has not made it yet.
+    // window has not made it yet.
     if (page != Picture4)
-        m_scan->makeHiddenPages();
+        m_scan->ensureHiddenPages();
     for (QWidget *p : {static_cast<QWidget *>(PicScanFilter), static_cast<QWidget *>(Picture5),
                        static_cast<QWidget *>(Picture4), static_cast<QWidget *>(Picture3)})
         p->hide();

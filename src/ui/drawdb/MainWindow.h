@@ -4,6 +4,7 @@
 #include "frequency/MainSession.h"
 #include "ui/frequency/ScanWindow.h"
 #include "ui/registry/WindowRegistry.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QWidget>
 
@@ -42,11 +43,17 @@ class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr);
+    // With WidgetsMade::AfterFirstPaint the graph's cells and captions and
+    // the panels of the hidden lower pages (scan filter, graph options and
+    // combination checker) are made right after the window's first paint, so
+    // that the list of draws and the graph show as soon as a bare window would.
+    explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr,
+                        WidgetsMade made = WidgetsMade::AtOnce);
     ~MainWindow() override;
 
-    // Its window-bar button "Main" (Command17) and the command "Main Window".
-    static WindowRegistry::Kind kind();
+    // Its window-bar button "Main" (Command17) and the command "Main Window";
+    // the windows it makes make their widgets as `made` says.
+    static WindowRegistry::Kind kind(WidgetsMade made = WidgetsMade::AtOnce);
     WindowRegistry &registry() const override { return *m_registry; }
 
     // Opens the current database as the open database.
@@ -142,7 +149,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void buildWidgets();
+    void buildWidgets(WidgetsMade made);
     void buildNavigation();
     void buildLowerPanel();
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);

@@ -120,6 +120,7 @@ void GraphLayoutPanel::ProgressBar1_MouseDown(int index, Qt::MouseButton button,
     if (button == Qt::RightButton) {
         if (m_scan->ranking().empty())
             return;
+        m_scan->ensureHiddenPages();
         m_scan->graphOptions()->PopulateTheGraphLists();
         if (QMenu *menu = m_scan->window()->registry().graphMenu())
             menu->popup(globalPos);

@@ -37,7 +37,7 @@ MainScanController::MainScanController(ScanWindow *window) : QObject(window->asW
     setObjectName(QStringLiteral("MainScanController"));
 }
 
-void MainScanController::attach()
+void MainScanController::attach(WidgetsMade made)
 {
     ScanWindow *window = m_window;
     CmdScan = new ClickLabel(kScan, window->asWidget());
@@ -53,26 +53,24 @@ void MainScanController::attach()
 
     // The panels in the order of the window's tab chain; those on the hidden
     // pages wait for the graph while it waits for its first paint.
-    BarGraph *graph = m_window->graph();
-    const bool later = !graph->isBuilt();
-    if (!later) {
+    const bool atOnce = made == WidgetsMade::AtOnce;
+    if (atOnce) {
         m_filter = new ScanFilterPanel(this);
         m_options = new GraphOptionsPanel(this);
     }
     m_layout = new GraphLayoutPanel(this);
     m_results = new ResultsPanel(this);
-    if (!later)
+    if (atOnce)
         m_checker = new CombinationCheckerPanel(this);
-    else if (graph->isBuilt())
-        makeHiddenPages();
     else
-        connect(graph, &BarGraph::built, this, &MainScanController::makeHiddenPages, Qt::SingleShotConnection);
+        connect(m_window->graph(), &BarGraph::built, this, &MainScanController::ensureHiddenPages,
+                Qt::SingleShotConnection);
 
     connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();
 }
 
-void MainScanController::makeHiddenPages()
+void MainScanController::ensureHiddenPages()
 {
     if (m_checker)
         return;
@@ -105,29 +103,14 @@ void MainScanController::makeHiddenPages()
     chainAfter(lastFocusable(lastFocusable(after, m_layout), m_results), m_checker);
 }
 
-ScanFilterPanel *MainScanController::scanFilter() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_filter;
-}
-
-GraphOptionsPanel *MainScanController::graphOptions() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_options;
-}
-
-CombinationCheckerPanel *MainScanController::checker() const
-{
-    const_cast<MainScanController *>(this)->makeHiddenPages();
-    return m_checker;
-}
-
 void MainScanController::connectAppearance()
 {
     GraphAppearance &look = appearance();
     connect(&look, &GraphAppearance::styleRequested, this,
-            [this](GraphStyle style) { graphOptions()->chooseStyle(static_cast<int>(style)); });
+            [this](GraphStyle style) {
+                ensureHiddenPages();
+                graphOptions()->chooseStyle(static_cast<int>(style));
+            });
     connect(&look, &GraphAppearance::highlightChanged, this, [this] {
         if (!scanning() && m_window->hasDraws())
             m_window->FillFromListView();
@@ -149,6 +132,8 @@ bool MainScanController::twoBands() const
 
 void MainScanController::CmdScan_Click()
 {
+    // The scan reads and shows its filter on the scan filter page.
+    ensureHiddenPages();
     m_window->scanPressed();
     scanFilter()->setFilterCount(0);
     MakeTheGraphVisible();

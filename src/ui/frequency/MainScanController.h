@@ -2,6 +2,7 @@
 
 #include "frequency/MainSession.h"
 #include "ui/widgets/SliceDriver.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QObject>
 
@@ -27,9 +28,11 @@ class MainScanController final : public QObject {
     Q_DISABLE_COPY_MOVE(MainScanController)
 public:
     // Made before the window's widgets (so it goes before them); attach()
-    // then builds the Scan button and the panels on the window's pages.
+    // then builds the Scan button and the panels on the window's pages, those
+    // of the hidden pages once the graph has made its widgets when `made`
+    // says they wait for the first paint.
     explicit MainScanController(ScanWindow *window);
-    void attach();
+    void attach(WidgetsMade made);
     bool attached() const { return CmdScan != nullptr; }
 
     ScanWindow *window() const { return m_window; }
@@ -49,15 +52,16 @@ public:
     GraphAppearance &appearance() const;
 
     // The panels of the hidden lower pages (scan filter, graph options and
-    // combination checker) are made with the rest, or, while the program
-    // starts, once the graph has been painted; asking for one makes them.
-    ScanFilterPanel *scanFilter() const;
-    GraphOptionsPanel *graphOptions() const;
+    // combination checker) are made with the rest, or, when the window makes
+    // its widgets after its first paint, once the graph has made its own:
+    // null until then. Whoever needs one earlier calls ensureHiddenPages()
+    // first, which makes them now when they are still to be made.
+    ScanFilterPanel *scanFilter() const { return m_filter; }
+    GraphOptionsPanel *graphOptions() const { return m_options; }
     GraphLayoutPanel *graphLayout() const { return m_layout; }
     ResultsPanel *results() const { return m_results; }
-    CombinationCheckerPanel *checker() const;
-    // Makes the hidden pages' panels now when they are still to be made.
-    void makeHiddenPages();
+    CombinationCheckerPanel *checker() const { return m_checker; }
+    void ensureHiddenPages();
 
     // The button: starts, continues or stops the scan.
     void CmdScan_Click();

@@ -23,9 +23,9 @@ WindowRegistry::Services programServices()
     return {&drawModel(), Settings(), {}};
 }
 
-void registerChildWindows(WindowRegistry &registry)
+void registerChildWindows(WindowRegistry &registry, WidgetsMade mainWindowWidgets)
 {
-    registry.add(MainWindow::kind());
+    registry.add(MainWindow::kind(mainWindowWidgets));
     registry.add(PrintWindow::kind());
     registry.add(SortedWindow::kind());
     registry.add(DataBaseWindow::kind());

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "ui/registry/WindowRegistry.h"
+#include "ui/widgets/WidgetsMade.h"
 
 class QWidget;
 
 namespace nm {
 
 // Registers every kind of child window the frame holds. A new window adds
-// one line here: registry.add(ItsWindow::kind());
-void registerChildWindows(WindowRegistry &registry);
+// one line here: registry.add(ItsWindow::kind()). The main window makes its
+// widgets as mainWindowWidgets says.
+void registerChildWindows(WindowRegistry &registry, WidgetsMade mainWindowWidgets);
 
 // What the frame hands every window: the program's open database, its
 // settings and its clock.

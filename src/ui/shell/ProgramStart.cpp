@@ -4,7 +4,6 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/shell/frmSplash.h"
-#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/ProgramIcon.h"
 #include "ui/widgets/Prompts.h"
@@ -13,7 +12,7 @@
 
 namespace nm {
 
-void startProgram(SettingsStore &store)
+void startProgram(SettingsStore &store, WidgetsMade mainWindowWidgets)
 {
     const QString layoutError = ProgramFolder::ensureLayout();
     installSettingsStore(&store);
@@ -24,7 +23,7 @@ void startProgram(SettingsStore &store)
     // word (the message said so).
     if (const QString said = store.startMessage(); !said.isEmpty())
         Prompts::warning(nullptr, said);
-    frmSplash::start();
+    frmSplash::start(mainWindowWidgets);
 }
 
 int runProgram()
@@ -38,10 +37,10 @@ int runProgram()
 
     ProgramFolder::initFromEnvironment();
     SettingsStore store(ProgramFolder::settingsFilePath());
-    // The main window's graph paints its bars and captions itself at first
-    // and makes their widgets once it has been painted.
-    BarGraph::setBuildAfterFirstPaint(true);
-    startProgram(store);
+    // The main window paints its list of draws and its graph first (the
+    // graph paints its bars and captions itself) and makes the graph's
+    // widgets and its hidden lower pages right after that paint.
+    startProgram(store, WidgetsMade::AfterFirstPaint);
     const int rc = QApplication::exec();
     installSettingsStore(nullptr);
     return rc;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/WidgetsMade.h"
+
 namespace nm {
 
 class SettingsStore;
@@ -12,7 +14,8 @@ int runProgram();
 
 // The start from the settings store on: the program folder's layout made,
 // the store installed (it must outlive the run), what went wrong with either
-// said once, then the splash window (or the frame at once).
-void startProgram(SettingsStore &store);
+// said once, then the splash window (or the frame at once), whose main
+// window makes its widgets as mainWindowWidgets says.
+void startProgram(SettingsStore &store, WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce);
 
 } // namespace nm

@@ -53,7 +53,7 @@ QImage makeTile()
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(programServices(), this))
+frmMain::frmMain(WidgetsMade mainWindowWidgets, QWidget *parent) : QMainWindow(parent), m_registry(new WindowRegistry(programServices(), this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numerast"));
@@ -95,7 +95,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), m_registry(new WindowRe
     GraphAppearance &look = m_registry->appearance();
     connect(&look, &GraphAppearance::marksChanged, this, &frmMain::showGraphMarks);
     registerFrameCommands();
-    registerChildWindows(*m_registry);
+    registerChildWindows(*m_registry, mainWindowWidgets);
     followKinds();
     followCommands();
     restoreGraphMenus();

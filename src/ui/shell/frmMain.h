@@ -2,6 +2,7 @@
 
 #include "shell/GraphMenuState.h"
 #include "ui/registry/WindowRegistry.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QHash>
 #include <QList>
@@ -29,7 +30,9 @@ class frmMain final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    // The main window it makes makes its widgets as mainWindowWidgets says
+    // (after its first paint at the program's start).
+    explicit frmMain(WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The registry the frame hands to every window it makes.

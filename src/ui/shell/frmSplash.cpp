@@ -18,8 +18,9 @@
 
 namespace nm {
 
-frmSplash::frmSplash(Settings settings, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings)
+frmSplash::frmSplash(Settings settings, QWidget *parent, WidgetsMade mainWindowWidgets)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), m_settings(settings),
+      m_mainWindowWidgets(mainWindowWidgets)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -96,9 +97,9 @@ void frmSplash::Form_Load()
 }
 
 namespace {
-void openFrame(const Settings &settings)
+void openFrame(const Settings &settings, WidgetsMade mainWindowWidgets)
 {
-    auto *frame = new frmMain;
+    auto *frame = new frmMain(mainWindowWidgets);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->MDIForm_Load();
@@ -107,15 +108,15 @@ void openFrame(const Settings &settings)
 }
 } // namespace
 
-void frmSplash::start()
+void frmSplash::start(WidgetsMade mainWindowWidgets)
 {
     const Settings settings = programServices().settings;
     loadStartupValues(settings);
     if (splashSwitchedOff(settings)) {
-        openFrame(settings);
+        openFrame(settings, mainWindowWidgets);
         return;
     }
-    auto *splash = new frmSplash(settings);
+    auto *splash = new frmSplash(settings, nullptr, mainWindowWidgets);
     splash->Form_Load();
 }
 
@@ -123,7 +124,7 @@ void frmSplash::Command2_Click()
 {
     if (Check2->isChecked())
         m_settings.write(keys::SplashScreen, QStringLiteral("1"));
-    openFrame(m_settings);
+    openFrame(m_settings, m_mainWindowWidgets);
     close();
 }
 

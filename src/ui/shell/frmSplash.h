@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Settings.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QWidget>
 
@@ -16,7 +17,9 @@ class frmSplash final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSplash)
 public:
-    explicit frmSplash(Settings settings, QWidget *parent = nullptr);
+    // The frame it opens makes its main window's widgets as mainWindowWidgets says.
+    explicit frmSplash(Settings settings, QWidget *parent = nullptr,
+                       WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce);
 
     // The program's first action: reads the start-up settings and either
     // opens the frame at once (splash switched off) or waits for "Enter".
@@ -25,7 +28,7 @@ public:
     // The program's start: the splash screen, or straight to the frame when
     // the splash is switched off (then no splash is made at all). Both work
     // on the settings the frame hands its windows.
-    static void start();
+    static void start(WidgetsMade mainWindowWidgets);
     void Label6_Click();   // "X"
     void Label4_Click();   // support mail
     void lblCompanyProduct_Click(int index);
@@ -43,6 +46,7 @@ public:
 
 private:
     Settings m_settings;
+    WidgetsMade m_mainWindowWidgets;
 };
 
 } // namespace nm

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <functional>
 #include <utility>
 
 namespace nm {
@@ -23,7 +22,15 @@ constexpr int kLabelHeight = 14;
 constexpr int kGapLabelHeight = 12;
 constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kGapAlignment = Qt::AlignHCenter | Qt::AlignTop;
-bool s_buildAfterFirstPaint = false;
+// A cell's colours as it is made.
+constexpr quint32 kMadeBar = kBgrBlue;
+constexpr quint32 kMadeBack = kBgrWhite;
+
+// A caption as its label is made: a number label its number, the others 0.
+QString madeCaption(bool numberLabel, int n)
+{
+    return numberLabel ? QString::number(n) : QStringLiteral("0");
+}
 
 QLabel *makeLabel(const QString &array, int n, const QString &text, QWidget *parent)
 {
@@ -85,13 +92,13 @@ QAccessibleInterface *numberLabelAccessible(const QString &className, QObject *o
 }
 } // namespace
 
-BarGraph::BarGraph(QWidget *parent) : BarGraph([] {
+BarGraph::BarGraph(QWidget *parent, WidgetsMade made) : BarGraph([] {
     Arrays main;
     main.gapLabels = QStringLiteral("Label11");
     return main;
-}(), parent) {}
+}(), parent, made) {}
 
-BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
+BarGraph::BarGraph(const Arrays &arrays, QWidget *parent, WidgetsMade made)
     : QWidget(parent), m_first(arrays.first), m_last(std::max(arrays.first, arrays.last)), m_barArray(arrays.bars)
 {
     static const bool factoryInstalled = [] {
@@ -101,128 +108,105 @@ BarGraph::BarGraph(const Arrays &arrays, QWidget *parent)
     Q_UNUSED(factoryInstalled);
     // The labels are as wide as a bar: they take the graph's narrow font.
     setFont(narrowProgramFont());
-    Bar fresh;
-    fresh.barColour = colourFromBgr(kBgrBlue);
-    fresh.backColour = colourFromBgr(kBgrWhite);
-    m_bars.fill(fresh, m_last - m_first + 1);
     m_numberRow.array = arrays.numberLabels;
     m_countRow.array = arrays.countLabels;
     m_gapRow.array = arrays.gapLabels;
     m_numberRow.firstNumber = m_first;
     m_countRow.firstNumber = m_first;
     m_gapRow.firstNumber = std::max(m_first, 1);
-    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
-        CaptionRow &caption = row(r);
-        if (caption.array.isEmpty())
-            continue;
-        for (int n = caption.firstNumber; n <= m_last; ++n)
-            caption.texts << (r == Row::Number ? QString::number(n) : QStringLiteral("0"));
-        caption.colours.resize(caption.texts.size());
-    }
     resize(contentWidth(), 160);
-    if (!std::exchange(s_buildAfterFirstPaint, false))
-        build();
+    if (made == WidgetsMade::AtOnce)
+        makeWidgets();
+    else
+        m_pending = madeLook();
 }
 
-void BarGraph::setBuildAfterFirstPaint(bool after)
+std::optional<QString> BarLook::Cell::*BarGraph::textOf(Row r)
 {
-    s_buildAfterFirstPaint = after;
+    switch (r) {
+    case Row::Number: return &BarLook::Cell::numberText;
+    case Row::Count: return &BarLook::Cell::countText;
+    case Row::Gap: return &BarLook::Cell::gapText;
+    }
+    return &BarLook::Cell::numberText;
 }
 
-void BarGraph::build()
+BarLook BarGraph::madeLook() const
 {
-    if (!m_pending)
-        return;
-    m_pending = false;
-    const bool showNow = isVisible();
-    // The cells take what the graph kept (and painted): nothing to repaint.
-    const bool wasShowing = std::exchange(m_showing, true);
-    m_cells.reserve(m_bars.size());
-    for (int i = 0; i < m_bars.size(); ++i) {
-        const Bar &b = m_bars[i];
-        auto *c = new BarCell(m_barArray, m_first + i, this);
+    BarLook look;
+    look.first = m_first;
+    look.cells.resize(static_cast<size_t>(m_last - m_first + 1));
+    for (int n = m_first; n <= m_last; ++n) {
+        BarLook::Cell &c = look.cells[static_cast<size_t>(n - m_first)];
+        c.enabled = true;
+        c.border = 0;
+        c.barColour = kMadeBar;
+        c.backColour = kMadeBack;
+        for (Row r : {Row::Number, Row::Count, Row::Gap})
+            if (row(r).has(n, m_last))
+                c.*textOf(r) = madeCaption(r == Row::Number, n);
+    }
+    return look;
+}
+
+void BarGraph::makeWidgets()
+{
+    m_cells.reserve(m_last - m_first + 1);
+    for (int n = m_first; n <= m_last; ++n) {
+        auto *c = new BarCell(m_barArray, n, this);
         connect(c, &BarCell::hovered, this, &BarGraph::barHovered);
         connect(c, &BarCell::pressed, this, &BarGraph::barPressed);
         connect(c, &BarCell::clicked, this, &BarGraph::barClicked);
-        c->setMaximum(b.maximum);
-        c->setValue(b.value);
-        c->setBarColour(b.barColour);
-        c->setBackColour(b.backColour);
-        c->setBorder(b.border);
-        if (!b.enabled)
-            c->setEnabled(false);
-        if (!b.visible)
-            c->hide();
-        if (!b.tip.isEmpty())
-            c->setToolTip(b.tip);
         m_cells << c;
     }
-    m_showing = wasShowing;
-    if (!wasShowing)
-        m_changedWhileShowing = false;
-    m_bars.clear();
     for (Row r : {Row::Number, Row::Count, Row::Gap}) {
         CaptionRow &caption = row(r);
         if (caption.array.isEmpty())
             continue;
-        for (int i = 0; i < caption.texts.size(); ++i) {
-            const int n = caption.firstNumber + i;
-            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
+        for (int n = caption.firstNumber; n <= m_last; ++n) {
             QLabel *l = r == Row::Number ? new NumberLabel(caption.array, n, this)
-                                         : makeLabel(caption.array, n, created, this);
+                                         : makeLabel(caption.array, n, madeCaption(false, n), this);
             if (r == Row::Gap) {
                 l->setFont(narrowProgramFont());
                 l->setAlignment(kGapAlignment);
                 l->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
-            if (caption.colours[i].isValid()) {
-                QPalette p = l->palette();
-                p.setColor(QPalette::WindowText, caption.colours[i]);
-                l->setPalette(p);
-            }
             caption.labels << l;
         }
     }
     layoutCells();
-    // Texts changed before the labels were made, fitted as they would have been.
-    for (Row r : {Row::Number, Row::Count, Row::Gap}) {
-        CaptionRow &caption = row(r);
-        for (int i = 0; i < caption.labels.size(); ++i) {
-            QLabel *l = caption.labels[i];
-            if (l->text() == caption.texts[i])
-                continue;
-            l->setText(caption.texts[i]);
-            if (r != Row::Number)
-                fitTextToWidth(l);
-        }
-        caption.texts.clear();
-        caption.colours.clear();
-    }
-    if (showNow) {
-        for (BarCell *c : std::as_const(m_cells))
-            if (!c->isHidden())
-                c->show();
+}
+
+void BarGraph::ensureBuilt()
+{
+    if (!m_pending)
+        return;
+    const BarLook kept = std::move(*m_pending);
+    m_pending.reset();
+    makeWidgets();
+    // The widgets take the look the graph kept (and painted): nothing to repaint.
+    const bool wasShowing = std::exchange(m_showing, true);
+    showCells(kept);
+    m_showing = wasShowing;
+    if (!wasShowing)
+        m_changedWhileShowing = false;
+    if (isVisible())
         for (Row r : {Row::Number, Row::Count, Row::Gap})
             for (QLabel *l : std::as_const(row(r).labels))
                 l->show();
-    }
     Q_EMIT built();
 }
 
 BarCell *BarGraph::cell(int n) const
 {
-    if (m_pending)
-        const_cast<BarGraph *>(this)->build();
-    return m_cells[n - m_first];
+    return m_cells.isEmpty() ? nullptr : m_cells[n - m_first];
 }
 
 QLabel *BarGraph::label(Row r, int n) const
 {
     const CaptionRow &caption = row(r);
-    if (!caption.has(n, m_last))
+    if (!caption.has(n, m_last) || caption.labels.isEmpty())
         return nullptr;
-    if (m_pending)
-        const_cast<BarGraph *>(this)->build();
     return caption.labels[n - caption.firstNumber];
 }
 
@@ -248,43 +232,52 @@ QString BarGraph::numberTipFor(int n) const
     return m_numberTip.arg(captionText(Row::Number, n), captionText(Row::Count, n));
 }
 
+BarLook::Cell *BarGraph::keptCell(int n)
+{
+    return m_pending ? &m_pending->cells[static_cast<size_t>(n - m_first)] : nullptr;
+}
+
+const BarLook::Cell *BarGraph::keptCell(int n) const
+{
+    return m_pending ? &m_pending->cells[static_cast<size_t>(n - m_first)] : nullptr;
+}
+
 QString BarGraph::captionText(Row r, int n) const
 {
-    const CaptionRow &caption = row(r);
-    if (!caption.has(n, m_last))
+    if (!row(r).has(n, m_last))
         return {};
-    return m_pending ? caption.texts[n - caption.firstNumber] : caption.labels[n - caption.firstNumber]->text();
+    if (const BarLook::Cell *kept = keptCell(n))
+        return (kept->*textOf(r)).value_or(QString());
+    return label(r, n)->text();
 }
 
 QColor BarGraph::captionColour(Row r, int n) const
 {
-    const CaptionRow &caption = row(r);
-    if (!caption.has(n, m_last))
+    if (!row(r).has(n, m_last))
         return {};
-    if (!m_pending)
-        return caption.labels[n - caption.firstNumber]->palette().color(QPalette::WindowText);
-    const QColor own = caption.colours[n - caption.firstNumber];
-    return own.isValid() ? own : palette().color(QPalette::WindowText);
+    const BarLook::Cell *kept = keptCell(n);
+    if (!kept)
+        return label(r, n)->palette().color(QPalette::WindowText);
+    // The label colour is the number and count labels'; a gap label keeps the graph's.
+    return kept->labelColour && r != Row::Gap ? colourFromBgr(*kept->labelColour) : palette().color(QPalette::WindowText);
 }
 
 void BarGraph::setCaptionText(Row r, int n, const QString &text, bool fit)
 {
-    CaptionRow &caption = row(r);
-    if (!caption.has(n, m_last))
+    if (!row(r).has(n, m_last))
         return;
-    const int i = n - caption.firstNumber;
-    if (!m_pending) {
-        QLabel *l = caption.labels[i];
-        if (l->text() != text)
-            l->setText(text);
-        if (fit)
-            fitTextToWidth(l);
+    if (BarLook::Cell *kept = keptCell(n)) {
+        if (kept->*textOf(r) != text) {
+            kept->*textOf(r) = text;
+            update(captionRect(r, n));
+        }
         return;
     }
-    if (caption.texts[i] != text) {
-        caption.texts[i] = text;
-        update(captionRect(r, n));
-    }
+    QLabel *l = label(r, n);
+    if (l->text() != text)
+        l->setText(text);
+    if (fit)
+        fitTextToWidth(l);
 }
 
 QRect BarGraph::barRect(int n) const
@@ -313,15 +306,18 @@ void BarGraph::paintCaptions(QPainter &p, const QRect &area) const
     const QFont designed = font();
     for (Row r : {Row::Count, Row::Number, Row::Gap}) {
         const CaptionRow &caption = row(r);
-        for (int i = 0; i < caption.texts.size(); ++i) {
-            const int n = caption.firstNumber + i;
+        if (caption.array.isEmpty())
+            continue;
+        for (int n = caption.firstNumber; n <= m_last; ++n) {
             const QRect rect = captionRect(r, n);
-            const QString &text = caption.texts[i];
-            if (!rect.intersects(area) || text.isEmpty())
+            if (!rect.intersects(area))
                 continue;
-            const QString created = r == Row::Number ? QString::number(n) : QStringLiteral("0");
-            p.setFont(r != Row::Number && text != created ? fittedFont(designed, text, rect.width()) : designed);
-            p.setPen(caption.colours[i].isValid() ? caption.colours[i] : palette().color(QPalette::WindowText));
+            const QString text = captionText(r, n);
+            if (text.isEmpty())
+                continue;
+            const bool fitted = r != Row::Number && text != madeCaption(false, n);
+            p.setFont(fitted ? fittedFont(designed, text, rect.width()) : designed);
+            p.setPen(captionColour(r, n));
             p.drawText(rect, static_cast<int>((r == Row::Gap ? kGapAlignment : kCaptionAlignment) | Qt::TextExpandTabs), text);
         }
     }
@@ -335,61 +331,72 @@ void BarGraph::barChanged(int n)
         update(barRect(n));
 }
 
-template <typename T, typename CellGetter>
-T BarGraph::barField(int n, T Bar::*field, CellGetter get) const
+BarGraph::Face BarGraph::face(int n) const
 {
-    return m_pending ? m_bars[n - m_first].*field : std::invoke(get, m_cells[n - m_first]);
+    if (const BarLook::Cell *kept = keptCell(n))
+        return {kept->value,
+                kept->maximum,
+                colourFromBgr(kept->barColour.value_or(kMadeBar)),
+                colourFromBgr(kept->backColour.value_or(kMadeBack)),
+                kept->border.value_or(0),
+                kept->enabled.value_or(true),
+                kept->visible};
+    const BarCell *c = m_cells[n - m_first];
+    return {c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled(), !c->isHidden()};
 }
 
 template <typename T, typename CellSetter>
-void BarGraph::setBarField(int n, T Bar::*field, const std::type_identity_t<T> &value, CellSetter set)
+void BarGraph::setBarField(int n, T BarLook::Cell::*field, const std::type_identity_t<T> &value, CellSetter set)
 {
-    if (!m_pending) {
-        std::invoke(set, m_cells[n - m_first], value);
-    } else if (Bar &b = m_bars[n - m_first]; b.*field != value) {
-        b.*field = value;
-        barChanged(n);
+    if (BarLook::Cell *kept = keptCell(n)) {
+        if (kept->*field != value) {
+            kept->*field = value;
+            barChanged(n);
+        }
+        return;
     }
+    set(m_cells[n - m_first]);
 }
 
 float BarGraph::value(int n) const
 {
-    return barField(n, &Bar::value, &BarCell::value);
+    return face(n).value;
 }
 
 void BarGraph::setValue(int n, float value)
 {
-    setBarField(n, &Bar::value, value, &BarCell::setValue);
+    setBarField(n, &BarLook::Cell::value, value, [value](BarCell *c) { c->setValue(value); });
 }
 
 float BarGraph::maximum(int n) const
 {
-    return barField(n, &Bar::maximum, &BarCell::maximum);
+    return face(n).maximum;
 }
 
 void BarGraph::setMaximum(int n, float maximum)
 {
-    setBarField(n, &Bar::maximum, maximum, &BarCell::setMaximum);
+    setBarField(n, &BarLook::Cell::maximum, maximum, [maximum](BarCell *c) { c->setMaximum(maximum); });
 }
 
 void BarGraph::setBarColour(int n, quint32 bgr)
 {
-    setBarField(n, &Bar::barColour, colourFromBgr(bgr), &BarCell::setBarColour);
+    setBarField(n, &BarLook::Cell::barColour, bgr, [bgr](BarCell *c) { c->setBarColour(colourFromBgr(bgr)); });
 }
 
 void BarGraph::setBackColour(int n, quint32 bgr)
 {
-    setBarField(n, &Bar::backColour, colourFromBgr(bgr), &BarCell::setBackColour);
+    setBarField(n, &BarLook::Cell::backColour, bgr, [bgr](BarCell *c) { c->setBackColour(colourFromBgr(bgr)); });
 }
 
 int BarGraph::border(int n) const
 {
-    return barField(n, &Bar::border, &BarCell::border);
+    return face(n).border;
 }
 
 void BarGraph::setBorder(int n, int style)
 {
-    setBarField(n, &Bar::border, style == 1 ? 1 : 0, &BarCell::setBorder);
+    const int border = style == 1 ? 1 : 0;
+    setBarField(n, &BarLook::Cell::border, border, [border](BarCell *c) { c->setBorder(border); });
 }
 
 void BarGraph::setCountText(int n, const QString &text)
@@ -423,26 +430,26 @@ void BarGraph::clearBorders()
 
 void BarGraph::setLabelColours(int n, const QColor &colour)
 {
+    if (BarLook::Cell *kept = keptCell(n)) {
+        kept->labelColour = bgrFromColour(colour);
+        for (Row r : {Row::Number, Row::Count})
+            if (row(r).has(n, m_last))
+                update(captionRect(r, n));
+        return;
+    }
     for (Row r : {Row::Number, Row::Count}) {
-        CaptionRow &caption = row(r);
-        if (!caption.has(n, m_last))
-            continue;
-        if (m_pending) {
-            caption.colours[n - caption.firstNumber] = colour;
-            update(captionRect(r, n));
-            continue;
+        if (QLabel *l = label(r, n)) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, colour);
+            l->setPalette(p);
         }
-        QLabel *l = caption.labels[n - caption.firstNumber];
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
     }
 }
 
 void BarGraph::setCellsEnabled(int from, int to, bool enabled)
 {
     for (int n = std::max(from, m_first); n <= std::min(to, m_last); ++n)
-        setBarField(n, &Bar::enabled, enabled, &QWidget::setEnabled);
+        setBarField(n, &BarLook::Cell::enabled, enabled, [enabled](BarCell *c) { c->setEnabled(enabled); });
 }
 
 void BarGraph::repaintCell(const BarCell *cell)
@@ -466,13 +473,19 @@ void BarGraph::showLook(const BarLook &look)
         });
         m_tipFigures = look.tipFigures;
     }
+    showCells(look);
+    endShowing();
+}
+
+void BarGraph::showCells(const BarLook &look)
+{
     const int from = std::max(m_first, look.first);
     const int to = std::min(m_last, look.first + static_cast<int>(look.cells.size()) - 1);
     for (int n = from; n <= to; ++n) {
         const BarLook::Cell &l = look.cells[static_cast<size_t>(n - look.first)];
         setMaximum(n, l.maximum);
         setValue(n, l.value);
-        setBarField(n, &Bar::visible, l.visible, &QWidget::setVisible);
+        setBarField(n, &BarLook::Cell::visible, l.visible, [&l](BarCell *c) { c->setVisible(l.visible); });
         if (l.enabled)
             setCellsEnabled(n, n, *l.enabled);
         if (l.border)
@@ -494,15 +507,12 @@ void BarGraph::showLook(const BarLook &look)
         if (l.gapText && m_gapRow.has(n, m_last) && captionText(Row::Gap, n) != *l.gapText)
             setGapText(n, *l.gapText);
         if (l.tip) {
-            if (!m_pending) {
-                if (BarCell *c = m_cells[n - m_first]; c->toolTip() != *l.tip)
-                    c->setToolTip(*l.tip);
-            } else {
-                m_bars[n - m_first].tip = *l.tip;
-            }
+            if (BarLook::Cell *kept = keptCell(n))
+                kept->tip = l.tip;
+            else if (BarCell *c = m_cells[n - m_first]; c->toolTip() != *l.tip)
+                c->setToolTip(*l.tip);
         }
     }
-    endShowing();
 }
 
 void BarGraph::endShowing()
@@ -517,8 +527,9 @@ void BarGraph::setTipSource(TipSource source)
 {
     m_tipSource = std::move(source);
     m_tipFigures.reset();
-    for (Bar &b : m_bars)
-        b.tip.clear();
+    if (m_pending)
+        for (BarLook::Cell &c : m_pending->cells)
+            c.tip.reset();
     for (BarCell *c : std::as_const(m_cells))
         if (!c->toolTip().isEmpty())
             c->setToolTip(QString());
@@ -528,27 +539,20 @@ void BarGraph::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect area = event->rect();
-    if (m_pending) {
-        for (int i = 0; i < m_bars.size(); ++i) {
-            const Bar &b = m_bars[i];
-            const QRect r = barRect(m_first + i);
-            if (!b.visible || !r.intersects(area))
-                continue;
-            BarCell::paintBar(p, r, b.value, b.maximum, b.barColour, b.backColour, b.border, b.enabled);
-        }
-        paintCaptions(p, area);
-        // Painted once: the cells and labels are made as soon as this paint is done.
-        if (!m_buildQueued) {
-            m_buildQueued = true;
-            QTimer::singleShot(0, this, &BarGraph::build);
-        }
-        return;
-    }
-    for (const BarCell *c : std::as_const(m_cells)) {
-        const QRect r = c->geometry();
-        if (c->isHidden() || !r.intersects(area))
+    for (int n = m_first; n <= m_last; ++n) {
+        const QRect r = barRect(n);
+        if (!r.intersects(area))
             continue;
-        BarCell::paintBar(p, r, c->value(), c->maximum(), c->barColour(), c->backColour(), c->border(), c->isEnabled());
+        if (const Face f = face(n); f.visible)
+            BarCell::paintBar(p, r, f.value, f.maximum, f.barColour, f.backColour, f.border, f.enabled);
+    }
+    if (!m_pending)
+        return;
+    paintCaptions(p, area);
+    // Painted once: the cells and labels are made as soon as this paint is done.
+    if (!m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &BarGraph::ensureBuilt);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/BarLook.h"
+#include "ui/widgets/WidgetsMade.h"
 
 #include <QColor>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QLabel;
@@ -28,11 +30,12 @@ class BarCell;
 // cell stays a widget with its name, properties, pointer events and
 // accessible text.
 //
-// While the program starts (setBuildAfterFirstPaint), its graph keeps what its
-// cells and captions show and paints it itself until it has been painted
-// once, and makes its cell widgets and caption labels right after that (or
-// at once when one is asked for): the window's first paint does not wait for
-// some four hundred widgets.
+// A graph made with WidgetsMade::AfterFirstPaint (the main window's, at the
+// program's start) keeps what its cells and captions show as one BarLook and
+// paints it itself until it has been painted once, then makes its cell
+// widgets and caption labels and applies that look to them (or does so at
+// once when ensureBuilt() is called): the window's first paint does not wait
+// for some four hundred widgets.
 class BarGraph final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarGraph)
@@ -51,28 +54,25 @@ public:
 
     // The main window's graph: ProgressBar1(0..99), Label1(0..99), Label2(0..99)
     // and the gap labels Label11(1..99).
-    explicit BarGraph(QWidget *parent = nullptr);
-    BarGraph(const Arrays &arrays, QWidget *parent);
+    explicit BarGraph(QWidget *parent = nullptr, WidgetsMade made = WidgetsMade::AtOnce);
+    BarGraph(const Arrays &arrays, QWidget *parent, WidgetsMade made = WidgetsMade::AtOnce);
 
     int first() const { return m_first; }
     int last() const { return m_last; }
     bool has(int n) const { return n >= m_first && n <= m_last; }
 
-    // Cell n and its caption labels (null when the graph has none); made now
-    // when they are still to be made.
+    // Cell n and its caption labels: null until they are made (see
+    // ensureBuilt()), a label also when the graph has none.
     BarCell *cell(int n) const;
     QLabel *numberLabel(int n) const;
     QLabel *countLabel(int n) const;
     QLabel *gapLabel(int n) const;
 
-    // The next graph made (the main window's, at the program's start) makes
-    // its cells and caption labels after its first paint; every other graph
-    // makes them at once.
-    static void setBuildAfterFirstPaint(bool after);
     // True once the cells and caption labels are made (at once, unless made later).
     bool isBuilt() const { return !m_pending; }
-    // Makes the cells and caption labels now when they are still to be made.
-    void build();
+    // Makes the cells and caption labels now when they are still to be made:
+    // whoever needs one of them before the graph's first paint calls this.
+    void ensureBuilt();
 
     float value(int n) const;
     void setValue(int n, float value);
@@ -131,30 +131,28 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A caption row: its array name, its labels once made, and what the
-    // graph paints in their place until then.
+    // A caption row: its array name and its labels once made.
     struct CaptionRow {
         QString array;
         QVector<QLabel *> labels;
-        QVector<QString> texts;   // until the labels are made
-        QVector<QColor> colours;  // until the labels are made; invalid: the graph's
-        int firstNumber = 0;      // the number of the row's first caption
+        int firstNumber = 0; // the number of the row's first caption
         bool has(int n, int last) const { return !array.isEmpty() && n >= firstNumber && n <= last; }
     };
-    // What a cell shows, kept by the graph until the cell is made.
-    struct Bar {
-        float value = 0.0f;
-        float maximum = 100.0f;
+    // What a bar shows, as it is painted.
+    struct Face {
+        float value;
+        float maximum;
         QColor barColour;
         QColor backColour;
-        int border = 0;
-        bool enabled = true;
-        bool visible = true;
-        QString tip; // its own tool tip
+        int border;
+        bool enabled;
+        bool visible;
     };
     enum class Row { Number, Count, Gap };
     CaptionRow &row(Row r) { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
     const CaptionRow &row(Row r) const { return r == Row::Number ? m_numberRow : r == Row::Count ? m_countRow : m_gapRow; }
+    // The field of a cell's look that holds its caption in row r.
+    static std::optional<QString> BarLook::Cell::*textOf(Row r);
     QLabel *label(Row r, int n) const;
     QRect captionRect(Row r, int n) const;
     QString captionText(Row r, int n) const;
@@ -165,14 +163,20 @@ private:
     QRect barRect(int n) const;
     // A kept bar changed: repaints its place (once for a whole look).
     void barChanged(int n);
-    // Cell n's field: read from the cell once it is made, else from what
-    // the graph keeps.
-    template <typename T, typename CellGetter>
-    T barField(int n, T Bar::*field, CellGetter get) const;
-    // Sets cell n's field: on the cell once it is made, else on what the
-    // graph keeps, repainting its place when it changed.
+    // Cell n's look while the widgets are still to be made, else null.
+    BarLook::Cell *keptCell(int n);
+    const BarLook::Cell *keptCell(int n) const;
+    // What bar n shows: read from its cell once made, else from the kept look.
+    Face face(int n) const;
+    // Sets cell n's field: on the cell once it is made (set(cell)), else on
+    // the kept look, repainting its place when it changed.
     template <typename T, typename CellSetter>
-    void setBarField(int n, T Bar::*field, const std::type_identity_t<T> &value, CellSetter set);
+    void setBarField(int n, T BarLook::Cell::*field, const std::type_identity_t<T> &value, CellSetter set);
+    // The look of the cells and captions as they are made.
+    BarLook madeLook() const;
+    void makeWidgets();
+    // Shows the look's cells (those it has) on the cells, or on the kept look.
+    void showCells(const BarLook &look);
     void layoutCells();
     void applyLayout(const BarLook::Layout &layout);
     void endShowing();
@@ -180,12 +184,13 @@ private:
     int m_first = 0;
     int m_last = kBars - 1;
     QString m_barArray;
-    QVector<BarCell *> m_cells;
-    QVector<Bar> m_bars; // until the cells are made
+    QVector<BarCell *> m_cells; // empty until made
     CaptionRow m_numberRow;
     CaptionRow m_countRow;
     CaptionRow m_gapRow;
-    bool m_pending = true;
+    // What the cells and captions show until their widgets are made: the
+    // graph paints it, and it is applied to the widgets as they are made.
+    std::optional<BarLook> m_pending;
     bool m_buildQueued = false;
     int m_barWidth = 15;
     QString m_numberTip; // the look's pattern: %1 the number's caption, %2 the count's
