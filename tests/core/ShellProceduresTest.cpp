@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PluginList, AnEntryWithoutAFolderStartsTheProgramFoldersFile)
 {
     test::TempProgramFolder folder;
-    const QString list = pluginListPath();
+    const QString list = pluginListPath(Settings(folder.settings()));
     writeAll(list, "[plugins]\r\ncount=1\r\n[1]\r\nName=Tool\r\nlocation=tool.sh\r\n");
     const QList<PluginEntry> entries = readPluginList(list, folder.root());
     ASSERT_EQ(entries.size(), 1);
