@@ -411,6 +411,8 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
 
 namespace {
 
+const QByteArray kUsersNotes = "notes on the draw lock\r\n";
+
 // Something at a database's lock file's place that no copy of the program makes.
 struct InTheWay {
     const char *name;
@@ -423,6 +425,14 @@ const InTheWay kInTheWay[] = {
     {"DanglingLink",
      [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
      "a link to %1.gone, which does not exist"},
+    // A file of the user's that only has the lock's name: not waited for,
+    // and never removed as a lock left behind.
+    {"UsersFile",
+     [](const QString &lockFile) {
+         QFile notes(lockFile);
+         return notes.open(QIODevice::WriteOnly) && notes.write(kUsersNotes) == kUsersNotes.size();
+     },
+     "a file that holds something else"},
 };
 
 class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
@@ -448,7 +458,8 @@ TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
     EXPECT_EQ(test::fileBytes(copy.database), before);
     EXPECT_FALSE(copy.model.fileChangedElsewhere());
     // It is the user's to remove; once gone, the write goes through.
-    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink()
+                || test::fileBytes(lockFile) == kUsersNotes);
     ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
     EXPECT_EQ(copy.model.save(), QString());
     EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));

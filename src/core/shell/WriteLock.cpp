@@ -28,6 +28,14 @@ std::atomic<qint64> g_waitMs{3000};
 // owner this long after it was made was left by a copy ended in between.
 constexpr qint64 kUnfilledLockMs = 1000;
 
+// True when the lock's content names the process that holds it (its number
+// on the first line): judging such a lock is QLockFile's own work.
+bool namesOwner(const QByteArray &content)
+{
+    bool ok = false;
+    return content.left(content.indexOf('\n')).trimmed().toLongLong(&ok) > 0 && ok;
+}
+
 // What stands where the lock file must go when it is nothing a copy of the
 // program could have made, in words that follow "is"; empty when it is a
 // plain file or nothing.
@@ -49,21 +57,21 @@ QString obstacle(const QString &lockFile)
     // young it may be another copy's, past the age no write holds a lock for
     // it is only in the way.
     QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly)
-        && std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
-        return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
+            return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
+        return {};
+    }
+    // A copy fills its lock with its process number in one write, so a lock
+    // holds nothing yet or names its owner. Anything else is a file of the
+    // user's that happens to have the lock's name: it is never removed.
+    const QByteArray content = file.read(4096);
+    if (!content.isEmpty() && !namesOwner(content))
+        return QStringLiteral("a file that holds something else");
     return {};
 }
 
-// True when the lock's content names the process that holds it (its number
-// on the first line): judging such a lock is QLockFile's own work.
-bool namesOwner(const QByteArray &content)
-{
-    bool ok = false;
-    return content.left(content.indexOf('\n')).trimmed().toLongLong(&ok) > 0 && ok;
-}
-
-// Removes a lock file that names no owner (empty, or not a lock's content)
+// Removes an empty lock file (one whose maker ended before it filled it in)
 // when no running process can hold it: a copy holding its lock keeps a lock
 // of the system on the file from the moment it made it, which ends with the
 // process. True when it was removed.
@@ -71,7 +79,7 @@ bool takeOverUnownedLock(const QString &lockFile)
 {
 #ifdef Q_OS_UNIX
     QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly) || namesOwner(file.read(4096)))
+    if (!file.open(QIODevice::ReadOnly) || file.size() != 0)
         return false;
     // Made a moment ago, its maker may not have had the time to lock it yet.
     const QDateTime made = QFileInfo(lockFile).lastModified();
@@ -83,10 +91,10 @@ bool takeOverUnownedLock(const QString &lockFile)
         return false;
     if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
         return false; // a running copy holds it
-    // Still the same file, and still naming no owner, now that nobody else may take it.
+    // Still the same file, and still empty, now that nobody else may take it.
     struct stat held{}, named{};
     if (::fstat(file.handle(), &held) != 0 || ::lstat(QFile::encodeName(lockFile).constData(), &named) != 0
-        || held.st_dev != named.st_dev || held.st_ino != named.st_ino || !file.seek(0) || namesOwner(file.read(4096)))
+        || held.st_dev != named.st_dev || held.st_ino != named.st_ino || held.st_size != 0)
         return false;
     return ::unlink(QFile::encodeName(lockFile).constData()) == 0;
 #else
