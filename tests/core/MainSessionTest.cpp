@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 
 using namespace nm;
@@ -113,19 +114,19 @@ TEST_P(RangeChange, AHigherNumberInTheFirstDrawsAsksAndTheAnswerDecides)
 INSTANTIATE_TEST_SUITE_P(Answers, RangeChange,
                          ::testing::Values(RangeChangeCase{true, 102, 199}, RangeChangeCase{false, 300, 1}));
 
-TEST_F(MainSessionTest, BrowsingSaysWhichRowToShowAndWhatItShows)
+TEST_F(MainSessionTest, BrowsingSaysWhichDrawToShowAndWhatItShows)
 {
     test::ModelOnDisk db(test::fiveDraws());
     MainSession session(db.model);
     session.activate();
     EXPECT_EQ(session.currentDraw(), 1);
-    session.showDraw(1);
+    EXPECT_EQ(session.drawNumber(), 1);
 
-    // Forward from row 0, then what draw 2 shows.
-    MainSession::BrowseStep step = session.next(0);
-    ASSERT_EQ(step.row, 1);
+    // Forward from draw 1, then what draw 2 shows.
+    MainSession::BrowseStep step = session.next();
+    ASSERT_EQ(step.draw, 2);
     EXPECT_TRUE(step.message.isEmpty());
-    session.showDraw(*step.row + 1);
+    session.showDraw(step.draw);
     EXPECT_EQ(session.currentDraw(), 2);
     EXPECT_EQ(session.drawNumber(), 2);
     const DrawRecord &shown = session.shownRecord();
@@ -134,38 +135,52 @@ TEST_F(MainSessionTest, BrowsingSaysWhichRowToShowAndWhatItShows)
     EXPECT_EQ(shown.DrawDay, QStringLiteral("Wed"));
     EXPECT_EQ(shown.DrawDate, QStringLiteral("05/01/05"));
 
-    // Back from row 1, and Back on row 0.
-    EXPECT_EQ(session.previous(1).row, 0);
-    step = session.previous(0);
-    EXPECT_FALSE(step.row.has_value());
+    // Back from draw 2, and Back on draw 1.
+    EXPECT_EQ(session.previous().draw, 1);
+    session.showDraw(1);
+    step = session.previous();
+    EXPECT_EQ(step.draw, 0);
     EXPECT_EQ(step.message, QStringLiteral("This is the first record"));
 
     // Last, then Forward on the last draw.
     step = session.last();
-    ASSERT_EQ(step.row, 4);
+    ASSERT_EQ(step.draw, 5);
     session.showDraw(5);
-    step = session.next(4);
-    EXPECT_FALSE(step.row.has_value());
+    step = session.next();
+    EXPECT_EQ(step.draw, 0);
     EXPECT_EQ(step.message, QStringLiteral("This is the last record"));
     EXPECT_EQ(step.title, QStringLiteral("End of File"));
 
-    // First moves to row 0 unless it is selected; the current draw is 1 either way.
-    EXPECT_EQ(session.first(4).row, 0);
-    EXPECT_EQ(session.currentDraw(), 1);
+    // First moves to draw 1 unless it is shown already.
+    EXPECT_EQ(session.first().draw, 1);
     session.showDraw(1);
-    EXPECT_FALSE(session.first(0).row.has_value());
-    EXPECT_EQ(session.currentDraw(), 1);
+    EXPECT_EQ(session.first().draw, 0);
+    EXPECT_TRUE(session.first().message.isEmpty());
 
-    // A record whose number is no number 0 to 255 changes nothing.
-    DrawRecord bad = db.model.draw(3);
-    bad.B2 = QStringLiteral("300");
-    EXPECT_FALSE(session.showRecord(bad));
-    EXPECT_EQ(session.currentBalls(), balls({1, 2, 3, 4, 5, 6, 7}));
-    // The scan's start draw is shown; the draw number box keeps its number.
+    // Activation stays on the draw shown, and "Draw Number" shows it.
+    session.showDraw(4);
+    session.activate();
+    EXPECT_EQ(session.currentDraw(), 4);
+    EXPECT_EQ(session.drawNumber(), 4);
+
+    // The scan's start draw is the current draw; the draw number box keeps its number.
+    EXPECT_TRUE(session.chooseStartDraw(3));
+    EXPECT_FALSE(session.chooseStartDraw(6));
+    EXPECT_EQ(session.currentDraw(), 3);
+    EXPECT_EQ(session.drawNumber(), 4);
+    EXPECT_EQ(session.currentBalls(), balls({1, 5, 10, 20, 30, 40, 49}));
+}
+
+TEST_F(MainSessionTest, AFieldThatIsNoNumberShowsAsStoredAndCountsAsNone)
+{
+    QVector<DrawRecord> draws = test::fiveDraws();
+    draws[2].B2 = QStringLiteral("xx");
+    test::ModelOnDisk db(draws);
+    MainSession session(db.model);
     EXPECT_TRUE(session.chooseStartDraw(3));
     EXPECT_EQ(session.currentDraw(), 3);
-    EXPECT_EQ(session.drawNumber(), 1);
-    EXPECT_EQ(session.currentBalls(), balls({1, 5, 10, 20, 30, 40, 49}));
+    EXPECT_EQ(session.shownRecord().B2, QStringLiteral("xx"));
+    EXPECT_EQ(session.currentBall(1), 0);
 }
 
 TEST_F(MainSessionTest, AddingNumbersTheNewDrawOnePastTheLast)
@@ -175,13 +190,80 @@ TEST_F(MainSessionTest, AddingNumbersTheNewDrawOnePastTheLast)
     session.showDraw(5);
     session.beginAdding();
     EXPECT_EQ(session.entryMode(), Mode::Adding);
-    session.numberNewDraw();
     EXPECT_EQ(session.currentDraw(), 6);
-    EXPECT_EQ(session.next(4).message, QStringLiteral("This is the last record"));
-    session.clearNewDraw();
-    EXPECT_EQ(session.currentDraw(), 5);
+    EXPECT_FALSE(session.onStoredDraw());
+    EXPECT_EQ(session.next().message, QStringLiteral("This is the last record"));
+    // Nothing moves the new draw onto a stored one while it is typed.
+    session.showDraw(2);
+    session.activate();
+    EXPECT_EQ(session.currentDraw(), 6);
+    // Left unsaved: back on the last draw, shown.
     session.endEntry();
     EXPECT_EQ(session.entryMode(), Mode::Browse);
+    EXPECT_EQ(session.currentDraw(), 5);
+    EXPECT_EQ(session.currentBall(0), 3);
     session.beginEditing();
     EXPECT_EQ(session.entryMode(), Mode::Editing);
+    EXPECT_TRUE(session.onStoredDraw());
 }
+
+// How the current draw follows a change of the database's draws.
+struct DatabaseChangeCase {
+    const char *name;
+    int shown;        // the current draw before
+    int removed;      // the draw removed, 0 for none
+    int changed;      // the draw changed, 0 for none
+    int keptDraws;    // the draws a reload finds, -1 for no reload
+    int currentAfter; // the current draw after
+    int firstAfter;   // and its B1 as shown
+};
+
+class CurrentDrawFollowsTheDatabase : public ::testing::TestWithParam<DatabaseChangeCase> {};
+
+TEST_P(CurrentDrawFollowsTheDatabase, AndShowsTheDrawOfThatNumber)
+{
+    const DatabaseChangeCase &c = GetParam();
+    test::ModelOnDisk db(test::fiveDraws());
+    MainSession session(db.model);
+    session.showDraw(c.shown);
+    if (c.removed > 0) {
+        ASSERT_TRUE(db.model.remove(c.removed).isEmpty());
+        session.drawRemoved(c.removed);
+    }
+    if (c.changed > 0) {
+        DrawRecord d = db.model.draw(c.changed);
+        d.B1 = QStringLiteral("09");
+        ASSERT_TRUE(db.model.replace(c.changed, d).isEmpty());
+        session.drawChanged(c.changed);
+    }
+    if (c.keptDraws >= 0) {
+        test::writeDrawFile(db.model.path(), test::fiveDraws().mid(0, c.keptDraws));
+        ASSERT_TRUE(db.model.reload().isEmpty());
+        session.drawsReloaded();
+    }
+    EXPECT_EQ(session.currentDraw(), c.currentAfter);
+    const int k = session.currentDraw();
+    if (k > 0) {
+        EXPECT_EQ(session.currentBall(0), c.firstAfter);
+        EXPECT_EQ(session.currentBall(0), db.model.numbers(k).main[0]);
+        EXPECT_EQ(session.drawNumber(), k);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CurrentDrawFollowsTheDatabase,
+    ::testing::Values(DatabaseChangeCase{"an earlier draw removed", 4, 2, 0, -1, 3, 2},
+                      DatabaseChangeCase{"a later draw removed", 2, 4, 0, -1, 2, 1},
+                      DatabaseChangeCase{"the shown draw removed: the next one", 2, 2, 0, -1, 2, 1},
+                      DatabaseChangeCase{"the last draw removed: the new last", 5, 5, 0, -1, 4, 2},
+                      DatabaseChangeCase{"the shown draw changed", 3, 0, 3, -1, 3, 9},
+                      DatabaseChangeCase{"another draw changed", 3, 0, 1, -1, 3, 1},
+                      DatabaseChangeCase{"read again with as many draws", 3, 0, 0, 5, 3, 1},
+                      DatabaseChangeCase{"read again with fewer", 5, 0, 0, 2, 2, 1},
+                      DatabaseChangeCase{"read again empty", 5, 0, 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<DatabaseChangeCase> &info) {
+        std::string name;
+        for (const char *c = info.param.name; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });

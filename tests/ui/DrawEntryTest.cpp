@@ -13,11 +13,13 @@
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
+#include "ui/frequency/MainScanController.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -90,6 +92,72 @@ struct Entry : test::DrawDatabase {
         test::ui(w).dateBox()->setText(date);
     }
 };
+
+// The routes that move the main window's current draw, each as a user takes it.
+enum class Route {
+    RowClick, RowKey, DrawLineClick, StartDrawBox, First, Back, Forward, Last,
+    ScanEnd, DayFilter, Delete, SaveNewDraw, Reset, Reload,
+};
+enum class Action { Edit, Delete };
+
+void drive(const Entry &e, Route route)
+{
+    const auto click = [&e](const char *name) { QTest::mouseClick(e.named<ClickLabel>(name), Qt::LeftButton); };
+    switch (route) {
+    case Route::RowClick: e.clickRow(7); break;
+    case Route::RowKey: QTest::keyClick(test::ui(e.w).ListView1, Qt::Key_Down); break;
+    case Route::DrawLineClick: {
+        QListView *lines = test::ui(e.w).List7;
+        lines->scrollTo(lines->model()->index(5, 0));
+        const QRect r = lines->visualRect(lines->model()->index(5, 0));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, r.center());
+        break;
+    }
+    case Route::StartDrawBox: {
+        e.w->Label8_Click();
+        QLineEdit *start = e.named<QLineEdit>("TxtStartDrawAt(0)");
+        start->setText(QString());
+        QTest::keyClick(start, Qt::Key_7);
+        break;
+    }
+    case Route::First: click("cmdFirst"); break;
+    case Route::Back: click("cmdPrev"); break;
+    case Route::Forward: click("cmdNext"); break;
+    case Route::Last: click("cmdLast"); break;
+    case Route::ScanEnd:
+        click("CmdScan");
+        QTRY_VERIFY(!e.w->scanController()->scanning());
+        break;
+    case Route::DayFilter: {
+        // The draws fall on Saturdays and Tuesdays: the first Tuesday is draw 2.
+        e.w->Label8_Click();
+        auto *days = e.named<QComboBox>("Combo7");
+        const int tuesday = days->findText(QStringLiteral("Tuesday"));
+        days->setCurrentIndex(tuesday);
+        Q_EMIT days->activated(tuesday);
+        break;
+    }
+    case Route::Delete: click("Command18"); break;
+    case Route::SaveNewDraw:
+        click("cmdAdd");
+        e.fillNewDraw({"3", "14", "25", "36", "41", "42"}, "7", "Sat", "01/01/95");
+        click("cmdSave");
+        break;
+    case Route::Reset:
+        click("cmdAdd");
+        click("CmdReset");
+        break;
+    case Route::Reload: {
+        // Another copy changed draw 5 on disk: the file is read again, on the same draw.
+        QVector<DrawRecord> draws = test::syntheticDraws(10);
+        draws[4].B1 = QStringLiteral("00");
+        test::writeDrawFile(e.path, draws);
+        QVERIFY(drawModel().reload().isEmpty());
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("0"));
+        break;
+    }
+    }
+}
 
 } // namespace
 
@@ -440,17 +508,95 @@ private Q_SLOTS:
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("1"));
     }
 
-    void rowEditorStaysOnItsDrawWhenAnEarlierRowGoes()
+    void rowEditorIsOnTheDrawShown()
     {
         Entry e(threeDraws());
         e.doubleClickRow(2);
         e.change(0)->setText(QStringLiteral("11"));
+        // Another row shown: the editor is on it, what was typed for draw 3 is not.
         e.clickRow(0);
+        QCOMPARE(e.panel().rowEditorDraw(), 1);
+        QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
+        // The draw shown deleted: the editor is on its neighbour, shown in its place.
         QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
-        QCOMPARE(e.panel().rowEditorDraw(), 2);
+        QCOMPARE(e.panel().rowEditorDraw(), 1);
+        QCOMPARE(e.change(0)->text(), QStringLiteral("01"));
+        e.change(0)->setText(QStringLiteral("11"));
         QTest::mouseClick(e.named<ClickLabel>("Label18"), Qt::LeftButton);
-        QCOMPARE(e.cell(0, 0), QStringLiteral("01"));
-        QCOMPARE(e.cell(1, 0), QStringLiteral("11"));
+        QCOMPARE(e.cell(0, 0), QStringLiteral("11"));
+        QCOMPARE(e.cell(1, 0), QStringLiteral("10"));
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11")); // the boxes show the change
+        // A new draw typed has no row: the editor closes.
+        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
+        QVERIFY(!e.named("Picture6")->isVisible());
+    }
+
+    // Every route that moves the draw shown moves the list's selected row
+    // with it, and Edit and Delete then act on exactly that draw.
+    void everyRouteKeepsTheSelectedRowOnTheDrawShown_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<int>("shown"); // the draw shown after the route, from draw 5
+        QTest::addColumn<Action>("action");
+        const struct {
+            const char *name;
+            Route route;
+            int shown;
+        } routes[] = {
+            {"row click", Route::RowClick, 8},        {"row key", Route::RowKey, 6},
+            {"draw line click", Route::DrawLineClick, 6}, {"start draw box", Route::StartDrawBox, 7},
+            {"first", Route::First, 1},               {"back", Route::Back, 4},
+            {"forward", Route::Forward, 6},           {"last", Route::Last, 10},
+            {"end of a scan", Route::ScanEnd, 10},    {"day filter", Route::DayFilter, 2},
+            {"after a delete", Route::Delete, 5},     {"save of a new draw", Route::SaveNewDraw, 11},
+            {"reset", Route::Reset, 1},               {"database read again", Route::Reload, 5},
+        };
+        for (const auto &r : routes) {
+            QTest::addRow("%s, edit", r.name) << r.route << r.shown << Action::Edit;
+            QTest::addRow("%s, delete", r.name) << r.route << r.shown << Action::Delete;
+        }
+    }
+    void everyRouteKeepsTheSelectedRowOnTheDrawShown()
+    {
+        QFETCH(Route, route);
+        QFETCH(int, shown);
+        QFETCH(Action, action);
+        Entry e(test::syntheticDraws(10));
+        QTableView *list = test::ui(e.w).ListView1;
+        e.clickRow(0);
+        e.clickRow(4);
+        QCOMPARE(e.w->session().currentDraw(), 5);
+        drive(e, route);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(Prompts::shown().isEmpty());
+
+        // One draw: the current one, its row the only one selected, its numbers in the boxes.
+        QCOMPARE(e.w->session().currentDraw(), shown);
+        QCOMPARE(e.w->selectedRow(), shown - 1);
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->model()->index(shown - 1, 0)});
+        const DrawModel::Numbers numbers = drawModel().numbers(shown);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(test::ui(e.w).ballBox(i)->text(), QString::number(numbers.main[static_cast<size_t>(i)]));
+        QCOMPARE(test::ui(e.w).dateBox()->text(), drawModel().draw(shown).DrawDate);
+
+        QVector<DrawRecord> expected;
+        for (int k = 1; k <= drawModel().count(); ++k)
+            expected << drawModel().draw(k);
+        if (action == Action::Edit) {
+            QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+            test::ui(e.w).ballBox(1)->setText(QStringLiteral("19"));
+            QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+            DrawRecord &edited = expected[shown - 1];
+            edited.B2 = QStringLiteral("19");
+            edited.DrawDay = edited.DrawDay.left(2); // the stored day is the first two letters
+        } else {
+            QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
+            expected.removeAt(shown - 1);
+        }
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(e.w->close());
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
     }
 
     void pasteOfALineFillsTheBoxes_data()

@@ -180,8 +180,8 @@ private Q_SLOTS:
         World world(test::syntheticDraws(40));
         MainWindow w;
         w.Form_Activate();
-        w.selectRow(9);
-        w.FillFromListView();
+        w.showDraw(10);
+        QCOMPARE(w.selectedRow(), 9);
         QCOMPARE(w.session().currentDraw(), 10);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("10"));
         const DrawRecord ten = drawModel().draw(10);
@@ -489,11 +489,9 @@ private Q_SLOTS:
         writeBool(keys::MnuHgight, true);
         MainWindow w;
         w.Form_Activate();
-        w.selectRow(1);
-        w.FillFromListView(); // "Draw Number" still reads 1: no highlight yet
+        w.showDraw(2); // "Draw Number" still reads 1: no highlight yet
         QCOMPARE(w.graph()->border(1), 0);
-        w.selectRow(2);
-        w.FillFromListView();
+        w.showDraw(3);
         for (int n : {10, 20, 30, 40, 44, 49}) {
             QCOMPARE(w.graph()->border(n), 1);
             QCOMPARE(w.graph()->cell(n)->backColour(), QColor(0xE0, 0xE0, 0xE0));

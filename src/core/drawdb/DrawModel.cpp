@@ -46,7 +46,17 @@ QString DrawModel::fileName() const
 
 QString DrawModel::open(const QString &path)
 {
-    close();
+    // The views hear of it once, when the new draws are in (or the old ones
+    // gone), so that a file read again keeps their place in it.
+    const bool wasOpen = clear();
+    const QString error = load(path);
+    if (wasOpen || m_open)
+        Q_EMIT modelReset();
+    return error;
+}
+
+QString DrawModel::load(const QString &path)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("The database %1 could not be found.").arg(path);
@@ -86,7 +96,6 @@ QString DrawModel::open(const QString &path)
     m_path = path;
     m_open = true;
     setChanged(false);
-    Q_EMIT modelReset();
     return {};
 }
 
@@ -161,6 +170,12 @@ void DrawModel::noteFileAsWritten(const QByteArray &contents)
 
 void DrawModel::close()
 {
+    if (clear())
+        Q_EMIT modelReset();
+}
+
+bool DrawModel::clear()
+{
     const bool wasOpen = m_open;
     m_open = false;
     m_readOnly = false;
@@ -175,8 +190,7 @@ void DrawModel::close()
     m_onDisk = {};
     m_changedElsewhere = false;
     setChanged(false);
-    if (wasOpen)
-        Q_EMIT modelReset();
+    return wasOpen;
 }
 
 qint64 DrawModel::recordLength(int k) const

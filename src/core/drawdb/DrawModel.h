@@ -129,6 +129,10 @@ Q_SIGNALS:
     void changedFlagChanged(bool changed);
 
 private:
+    // Forgets the open database without a word to the views; true when one was open.
+    bool clear();
+    // Reads the file into the cleared model; an error text, empty on success.
+    QString load(const QString &path);
     void setChanged(bool changed);
     qint64 recordLength(int k) const;
     NumberBytes decodeNumbers(int k) const;

@@ -27,21 +27,46 @@ const GraphColours &MainSession::scheme() const
 // ---------------------------------------------------------------------------
 // The current draw
 
-void MainSession::setBalls(const std::array<int, 7> &balls, const DrawRecord &shown)
+void MainSession::takeDraw(int k)
 {
-    m_balls = balls;
+    const DrawRecord draw = m_model.draw(k);
+    const DrawModel::Numbers numbers = m_model.numbers(k);
+    // A field that is not a number counts as no number and shows as stored.
+    DrawRecord shown;
+    for (int i = 0; i < 6; ++i) {
+        const int n = numbers.main[static_cast<size_t>(i)];
+        m_balls[static_cast<size_t>(i)] = std::max(0, n);
+        shown.ball(i) = n < 0 ? draw.ball(i) : QString::number(n);
+    }
+    m_balls[6] = std::max(0, numbers.bonus);
+    shown.BB = numbers.bonus < 0 ? draw.BB : QString::number(numbers.bonus);
+    shown.DrawDay = draw.DrawDay;
+    shown.DrawDate = draw.DrawDate;
     m_shown = shown;
+    m_currentDraw = k;
+}
+
+bool MainSession::onStoredDraw() const
+{
+    return m_mode != EntryMode::Adding && m_currentDraw >= 1 && m_currentDraw <= m_model.count();
 }
 
 void MainSession::activate()
 {
-    m_currentDraw = 1;
-    m_drawNumber = 1;
+    if (m_mode == EntryMode::Adding)
+        return;
+    if (!onStoredDraw() && m_model.count() > 0)
+        takeDraw(1);
+    // While a scan is under way the box counts the draws it has read.
+    if (m_scanner.status() != FrequencyScanner::Status::Running
+        && m_scanner.status() != FrequencyScanner::Status::RangeChange)
+        m_drawNumber = m_currentDraw;
 }
 
 void MainSession::showDraw(int k)
 {
-    if (k < 1 || k > m_model.count())
+    // A new draw being typed stays the current draw until it is saved or left.
+    if (k < 1 || k > m_model.count() || m_mode == EntryMode::Adding)
         return;
     // The marks of the draw shown before go.
     m_view.clearBorders();
@@ -50,99 +75,112 @@ void MainSession::showDraw(int k)
     if (first >= 0 && first < GraphView::kBars)
         m_view.bar(first).labelColour = kBgrBlack;
 
-    const DrawRecord draw = m_model.draw(k);
-    const DrawModel::Numbers numbers = m_model.numbers(k);
-    // A field that is not a number counts as no number and shows as stored.
-    std::array<int, 7> balls{};
-    DrawRecord shown;
-    for (int i = 0; i < 6; ++i) {
-        const int n = numbers.main[static_cast<size_t>(i)];
-        balls[static_cast<size_t>(i)] = std::max(0, n);
-        shown.ball(i) = n < 0 ? draw.ball(i) : QString::number(n);
-    }
-    balls[6] = std::max(0, numbers.bonus);
-    shown.BB = numbers.bonus < 0 ? draw.BB : QString::number(numbers.bonus);
-    shown.DrawDay = draw.DrawDay;
-    shown.DrawDate = draw.DrawDate;
-    setBalls(balls, shown);
-
+    takeDraw(k);
     if (m_appearance && m_appearance->highlightCurrentDraw() && m_drawNumber > 1) {
         for (int i = 0; i < 6; ++i) {
-            const int n = balls[static_cast<size_t>(i)];
+            const int n = m_balls[static_cast<size_t>(i)];
             if (n < GraphView::kBars) {
                 m_view.bar(n).border = 1;
                 m_view.bar(n).backColour = kBgrLightGrey; // the highlight of the current draw
             }
         }
     }
-    m_currentDraw = k;
     m_drawNumber = k;
 }
 
-bool MainSession::showRecord(const DrawRecord &record)
+void MainSession::showCurrentDrawAgain()
 {
-    std::array<int, 7> balls{};
-    for (int i = 0; i < 7; ++i) {
-        if (!wholeBallNumber(i < 6 ? record.ball(i) : record.BB, &balls[static_cast<size_t>(i)]))
-            return false;
-    }
-    DrawRecord shown;
-    for (int i = 0; i < 6; ++i)
-        shown.ball(i) = QString::number(balls[static_cast<size_t>(i)]);
-    shown.BB = QString::number(balls[6]);
-    shown.DrawDay = record.DrawDay;
-    shown.DrawDate = record.DrawDate;
-    setBalls(balls, shown);
-    return true;
+    showDraw(m_currentDraw);
 }
 
 bool MainSession::rewind()
 {
-    m_currentDraw = 1;
     m_view.zeroBars();
-    return m_model.count() > 0 && showRecord(m_model.draw(1));
+    if (m_model.count() == 0)
+        return false;
+    takeDraw(1);
+    return true;
 }
 
 bool MainSession::chooseStartDraw(int k)
 {
     if (k < 1 || k > m_model.count())
         return false;
-    m_currentDraw = k;
-    return showRecord(m_model.draw(k));
+    takeDraw(k);
+    return true;
 }
 
-MainSession::BrowseStep MainSession::first(int selectedRow)
+MainSession::BrowseStep MainSession::first() const
 {
-    m_currentDraw = 1;
-    if (m_model.count() > 0 && selectedRow >= 1)
-        return {0, {}, {}};
+    if (m_model.count() > 0 && m_currentDraw != 1)
+        return {1, {}, {}};
     return {};
 }
 
-MainSession::BrowseStep MainSession::previous(int selectedRow) const
+MainSession::BrowseStep MainSession::previous() const
 {
-    if (selectedRow == 0)
-        return {std::nullopt, QStringLiteral("This is the first record"), {}};
-    if (selectedRow >= 1)
-        return {selectedRow - 1, {}, {}};
+    if (m_currentDraw == 1)
+        return {0, QStringLiteral("This is the first record"), {}};
+    if (m_currentDraw > 1 && m_currentDraw <= m_model.count())
+        return {m_currentDraw - 1, {}, {}};
     return {};
 }
 
-MainSession::BrowseStep MainSession::next(int selectedRow) const
+MainSession::BrowseStep MainSession::next() const
 {
-    // Forward asks the current draw, Back the list's selection.
     if (m_currentDraw + 1 > m_model.count())
-        return {std::nullopt, QStringLiteral("This is the last record"), QStringLiteral("End of File")};
-    if (selectedRow + 1 < m_model.count())
-        return {selectedRow + 1, {}, {}};
-    return {};
+        return {0, QStringLiteral("This is the last record"), QStringLiteral("End of File")};
+    return {m_currentDraw + 1, {}, {}};
 }
 
 MainSession::BrowseStep MainSession::last() const
 {
     if (m_model.count() == 0)
         return {};
-    return {m_model.count() - 1, {}, {}};
+    return {m_model.count(), {}, {}};
+}
+
+void MainSession::drawRemoved(int k)
+{
+    if (m_mode == EntryMode::Adding) {
+        m_currentDraw = m_model.count() + 1;
+        return;
+    }
+    if (m_currentDraw > k) {
+        --m_currentDraw;
+        m_drawNumber = m_currentDraw;
+    } else if (m_currentDraw == k) {
+        if (m_model.count() == 0) {
+            m_currentDraw = 0;
+            m_drawNumber = 0;
+            m_balls = {};
+            m_shown = DrawRecord();
+        } else {
+            showDraw(std::min(k, m_model.count()));
+        }
+    }
+}
+
+void MainSession::drawChanged(int k)
+{
+    if (k == m_currentDraw && m_mode == EntryMode::Browse)
+        showDraw(k);
+}
+
+void MainSession::drawsReloaded()
+{
+    if (m_mode == EntryMode::Adding) {
+        m_currentDraw = m_model.count() + 1;
+        return;
+    }
+    if (m_model.count() == 0) {
+        m_currentDraw = 0;
+        m_drawNumber = 0;
+        m_balls = {};
+        m_shown = DrawRecord();
+        return;
+    }
+    showDraw(std::clamp(m_currentDraw, 1, m_model.count()));
 }
 
 // ---------------------------------------------------------------------------
@@ -151,16 +189,7 @@ MainSession::BrowseStep MainSession::last() const
 void MainSession::beginAdding()
 {
     m_mode = EntryMode::Adding;
-}
-
-void MainSession::numberNewDraw()
-{
     m_currentDraw = m_model.count() + 1;
-}
-
-void MainSession::clearNewDraw()
-{
-    m_currentDraw = m_model.count();
 }
 
 void MainSession::beginEditing()
@@ -171,6 +200,9 @@ void MainSession::beginEditing()
 void MainSession::endEntry()
 {
     m_mode = EntryMode::Browse;
+    // A new draw left unsaved leaves the last draw current (a saved one is the last draw).
+    if (!onStoredDraw() && m_model.count() > 0)
+        takeDraw(m_model.count());
 }
 
 // ---------------------------------------------------------------------------
@@ -219,8 +251,10 @@ void MainSession::followScan()
 {
     const ScanResult &r = result();
     m_view.takeCounts(r);
+    // The draw last counted is the current draw, shown in the boxes and
+    // selected in the list as the scan goes.
     if (r.lastDraw > 0 && r.lastDraw <= m_model.count())
-        showRecord(m_model.draw(r.lastDraw));
+        takeDraw(r.lastDraw);
     m_drawNumber = std::max(m_scanner.nextDraw() - 1, 0);
 }
 
@@ -228,8 +262,6 @@ void MainSession::endScan()
 {
     const ScanResult &r = result();
     followScan();
-    if (r.lastDraw > 0)
-        m_currentDraw = r.lastDraw;
     m_view.showCounts(r);
     showGaps();
     // Each bar's tip is its count at the end of this scan, made when shown.
@@ -288,11 +320,6 @@ void MainSession::zeroBarsAndCountShownDraw()
     for (int n : m_balls)
         if (n > 0 && n < GraphView::kBars)
             m_view.addNumber(n);
-}
-
-void MainSession::setBackColours(quint32 bgr)
-{
-    m_view.setBackColours(1, GraphView::kBars - 1, bgr);
 }
 
 void MainSession::setAllVisible(bool visible)

@@ -34,10 +34,16 @@ public:
     GraphAppearance *appearance() const { return m_appearance; }
 
     // -- The current draw --------------------------------------------------
+    //
+    // The one draw the window stands on: the entry boxes show it, the list of
+    // draws has its row selected, and Edit, the row editor and Delete act on
+    // it. Every route that moves it is an operation below.
 
-    // Its 1-based number: the draw moves and the scan's start draw work from
-    // (one past the last while a new draw is typed).
+    // Its 1-based number (one past the last while a new draw is typed; 0 in
+    // an empty database).
     int currentDraw() const { return m_currentDraw; }
+    // Whether it is one of the database's draws (not a new one being typed).
+    bool onStoredDraw() const;
     // Its numbers B1..B6 and BB (0 = none), its day and date as stored.
     const std::array<int, 7> &currentBalls() const { return m_balls; }
     int currentBall(int i) const { return m_balls[static_cast<size_t>(i)]; }
@@ -50,54 +56,59 @@ public:
     // runs the number of draws it has read.
     int drawNumber() const { return m_drawNumber; }
 
-    // The window becomes the active one: it stands on draw 1.
+    // The window becomes the active one. It stays on the draw it shows (draw
+    // 1 when it shows none yet), and "Draw Number" shows that draw.
     void activate();
     // Shows draw k of the list: the numbers of the draw shown before lose
     // their marks on the graph, and with "Highlight Current Draw" those of
     // draw k are marked (not while the draw number shown before was 1 or
-    // less). Draw k becomes the current draw.
+    // less). Draw k becomes the current draw. Nothing changes when there is
+    // no draw k, nor while a new draw is typed.
     void showDraw(int k);
-    // Shows a draw's numbers, day and date; the current draw's number stays.
-    // False, changing nothing, when a number field is not a whole number 0
-    // to 255.
-    bool showRecord(const DrawRecord &record);
+    // The current draw shown again from the database, as showDraw() does.
+    void showCurrentDrawAgain();
     // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
-    // 0 (higher counts stay), draw 1's numbers shown when there is one; true
-    // when they are.
+    // 0 (higher counts stay), draw 1 shown when there is one; true when it is.
     bool rewind();
-    // Draw k becomes the scan's start draw and is shown (the draw number box
-    // keeps what it shows); false when its numbers cannot be shown.
+    // Draw k becomes the scan's start draw and the current draw, shown (the
+    // draw number box keeps what it shows); false, changing nothing, when
+    // there is no draw k.
     bool chooseStartDraw(int k);
 
-    // Moving through the list of draws. Each takes the list's selected row
-    // (0-based, -1 for none) and says which row to select and show, or the
-    // message to show instead; an empty step does nothing.
+    // Moving through the draws, from the current draw. Each says which draw
+    // to show, or the message to show instead; an empty step does nothing.
     struct BrowseStep {
-        std::optional<int> row;
+        int draw = 0;    // 0: none
         QString message; // empty: no message
         QString title;   // empty: the program's title
     };
-    // The first row (unless it is selected already); the current draw is
-    // draw 1 afterwards either way.
-    BrowseStep first(int selectedRow);
-    BrowseStep previous(int selectedRow) const;
-    // Refused with "This is the last record" when the current draw is the
-    // last one of the database.
-    BrowseStep next(int selectedRow) const;
+    // Draw 1, unless it is the current draw already.
+    BrowseStep first() const;
+    // Refused with "This is the first record" on draw 1.
+    BrowseStep previous() const;
+    // Refused with "This is the last record" on the last draw.
+    BrowseStep next() const;
     BrowseStep last() const;
+
+    // The database changed under the current draw. A draw removed before it
+    // moves it down one; its own removal makes its neighbour (the draw that
+    // followed it, or else the new last one) the current draw. A change of
+    // the current draw itself is shown again while browsing. After a reload
+    // the same number is shown again, or the last draw when there are fewer.
+    void drawRemoved(int k);
+    void drawChanged(int k);
+    void drawsReloaded();
 
     // -- Adding and editing a draw -------------------------------------------
 
     EntryMode entryMode() const { return m_mode; }
-    // "Add": a new draw is being typed.
+    // "Add" (and "Clear" while adding): a new draw is being typed; it is
+    // numbered one past the last draw and has no row in the list yet.
     void beginAdding();
-    // "Clear" while a new draw is typed: the current draw is the last draw.
-    void clearNewDraw();
-    // The draw being typed is numbered one past the last draw.
-    void numberNewDraw();
     // "Edit": the shown draw is being edited.
     void beginEditing();
-    // Saved, or left with "Reset": back to browsing.
+    // Saved, or left with "Reset": back to browsing, on the last draw when
+    // the new draw was not saved.
     void endEntry();
 
     // -- The scan ------------------------------------------------------------
@@ -154,7 +165,6 @@ public:
     void zeroBars();
     // Bars 1 to 99 to 0, then the shown draw's numbers counted in.
     void zeroBarsAndCountShownDraw();
-    void setBackColours(quint32 bgr);
     void setAllVisible(bool visible);
     void setLayout(const BarLook::Layout &layout);
     // A bar's own tip; false when it had that tip already.
@@ -170,7 +180,9 @@ public:
 private:
     bool twoBands() const;
     const GraphColours &scheme() const;
-    void setBalls(const std::array<int, 7> &balls, const DrawRecord &shown);
+    // Draw k's numbers, day and date become the shown ones and k the current
+    // draw; a field that is no number counts as no number and shows as stored.
+    void takeDraw(int k);
 
     DrawModel &m_model;
     GraphAppearance *m_appearance;

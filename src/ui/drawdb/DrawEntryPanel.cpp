@@ -254,18 +254,16 @@ void DrawEntryPanel::installBoxHandling()
 
 void DrawEntryPanel::connectModel()
 {
-    // The row editor stays on its draw while other draws come and go.
+    // A database read again may hold other draws under the same numbers:
+    // what the row editor holds is no longer theirs. A draw removed before
+    // the editor's moves its number down; the editor's own draw removed, the
+    // editor takes the draw then shown.
+    connect(&m_w.registry().model(), &DrawModel::modelReset, this, &DrawEntryPanel::CmdCancelSave_Click);
     connect(&m_w.registry().model(), &DrawModel::drawRemoved, this, [this](int k) {
-        if (m_rowEditorDraw == k) {
+        if (m_rowEditorDraw == k)
             m_rowEditorDraw = 0;
-            Picture6->hide();
-        } else if (m_rowEditorDraw > k) {
+        else if (m_rowEditorDraw > k)
             --m_rowEditorDraw;
-        }
-    });
-    connect(&m_w.registry().model(), &DrawModel::modelReset, this, [this] {
-        m_rowEditorDraw = 0;
-        Picture6->hide();
     });
 }
 
@@ -340,6 +338,9 @@ void DrawEntryPanel::followMode(bool scanning)
     cmdSave->setEnabled(adding);
     cmdClear->setEnabled(adding);
     CmdReset->setEnabled(adding || editing);
+    // Delete removes the draw shown: there is none while a new draw is
+    // typed, and the draws stay as they are while a scan reads them.
+    Command18->setEnabled(!scanning && !adding);
 }
 
 // ---------------------------------------------------------------------------
@@ -430,7 +431,7 @@ void DrawEntryPanel::applyGreying()
     const MainSession &session = m_w.session();
     greyBox(balls[4], Label7[8], session.currentBall(4));
     greyBox(balls[5], Label7[7], session.currentBall(5));
-    greyBox(TxtBallBB, Label7[5], leadingInt(TxtBallBB->text()));
+    greyBox(TxtBallBB, Label7[5], session.currentBall(6));
 }
 
 // ---------------------------------------------------------------------------
@@ -438,28 +439,27 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    m_w.session().beginAdding();
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
         Label7[static_cast<size_t>(element)]->setEnabled(true);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);
+    // The last draw is shown and named, then the new draw takes its place.
     m_w.cmdLast_Click();
     Shape4->show();
-    m_w.showStatus(QStringLiteral("The last entry was on ") + TxtBall07->text() + QStringLiteral(" the ")
-                   + txtDate->text());
+    const MainSession &session = m_w.session();
+    m_w.showStatus(QStringLiteral("The last entry was on ") + CompleteWeekday(session.currentDay())
+                   + QStringLiteral(" the ") + session.currentDate().left(8));
+    m_w.session().beginAdding();
+    m_w.showCurrentDraw();
     cmdClear_Click();
-    m_w.session().numberNewDraw();
-    m_w.EnableTheButtons();
-    balls[0]->setFocus();
 }
 
 void DrawEntryPanel::cmdClear_Click()
 {
     for (int i = 0; i < EntryFields::kCount; ++i)
         entryBox(i)->clear();
-    m_w.session().clearNewDraw();
     m_w.EnableTheButtons();
     balls[0]->setFocus();
 }
@@ -561,12 +561,8 @@ void DrawEntryPanel::reportFailure(const QString &procedure, const QString &erro
 
 int DrawEntryPanel::shownDraw() const
 {
-    const int count = m_w.registry().model().count();
-    const int row = m_w.selectedRow();
-    if (row >= 0 && row < count)
-        return row + 1;
-    const int k = m_w.session().currentDraw();
-    return k >= 1 && k <= count ? k : 0;
+    const MainSession &session = m_w.session();
+    return session.onStoredDraw() ? session.currentDraw() : 0;
 }
 
 void DrawEntryPanel::cmdedit_Click()
@@ -582,8 +578,7 @@ void DrawEntryPanel::cmdedit_Click()
     m_w.session().endEntry();
     m_w.EnableTheButtons();
 
-    // The draw the boxes show: the list row and the draw number are the same
-    // thing here, whatever was deleted before.
+    // The draw the boxes show, whose row is the one selected.
     const int k = shownDraw();
     if (k == 0)
         return;
@@ -625,20 +620,13 @@ void DrawEntryPanel::Command18_Click()
 
 void DrawEntryPanel::SaveItToTemp()
 {
-    const int row = m_w.selectedRow();
-    if (row < 0 || row >= m_w.registry().model().count())
+    // The draw shown goes from the list and the lines at once; the window
+    // then shows its neighbour.
+    const int k = shownDraw();
+    if (k == 0)
         return;
-    if (const QString error = m_w.registry().model().remove(row + 1); !error.isEmpty()) {
+    if (const QString error = m_w.registry().model().remove(k); !error.isEmpty())
         Prompts::warning(&m_w, error);
-        return;
-    }
-    const int rows = m_w.drawTable()->rowCount();
-    if (rows == 0)
-        return;
-    // The draw is gone from the list and the lines at once: show its neighbour.
-    m_w.selectRow(std::min(row, rows - 1));
-    if (mode() != Mode::Adding)
-        m_w.FillFromListView();
 }
 
 // ---------------------------------------------------------------------------
@@ -646,23 +634,42 @@ void DrawEntryPanel::SaveItToTemp()
 
 void DrawEntryPanel::ListView1_Click()
 {
-    // While a new draw is being typed the boxes keep it.
-    if (mode() == Mode::Adding || m_w.selectedRow() < 0)
-        return;
-    m_w.FillFromListView();
+    // While a new draw is being typed the boxes keep it, and no row is picked.
+    if (mode() == Mode::Adding)
+        m_w.showCurrentDraw();
+    else
+        m_w.FillFromListView();
 }
 
 void DrawEntryPanel::ListView1_DblClick()
 {
-    const int row = m_w.selectedRow();
-    if (row < 0 || row >= m_w.registry().model().count())
+    // The click before it made the row's draw the current one.
+    const int k = shownDraw();
+    if (k == 0)
         return;
-    m_rowEditorDraw = row + 1;
     Picture6->show();
     Picture6->raise();
-    const QStringList cells = drawRowCells(m_w.registry().model().draw(m_rowEditorDraw));
+    fillRowEditor(k);
+}
+
+void DrawEntryPanel::fillRowEditor(int k)
+{
+    m_rowEditorDraw = k;
+    const QStringList cells = drawRowCells(m_w.registry().model().draw(k));
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
+}
+
+void DrawEntryPanel::followCurrentDraw()
+{
+    if (Picture6->isHidden())
+        return;
+    // The row editor is open on the draw shown, whichever route moved it.
+    const int k = shownDraw();
+    if (k == 0)
+        CmdCancelSave_Click();
+    else if (k != m_rowEditorDraw)
+        fillRowEditor(k);
 }
 
 void DrawEntryPanel::Label18_Click()

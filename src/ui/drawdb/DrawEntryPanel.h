@@ -83,8 +83,8 @@ public:
     // the changes are then kept for the closing save.
     bool DoDataBase();
 
-    // Delete: removes the selected row's draw (the file follows when the
-    // window closes).
+    // Delete: removes the draw shown (the file follows when the window
+    // closes); its neighbour is shown then.
     void Command18_Click();
     void SaveItToTemp();
 
@@ -92,11 +92,14 @@ public:
     // double click opens the row editor on it.
     void ListView1_Click();
     void ListView1_DblClick();
+    // The row editor, when open, is on the current draw; it closes while a
+    // new draw is typed.
+    void followCurrentDraw();
 
     // The row editor.
     void Label18_Click();
     void CmdCancelSave_Click();
-    // The draw the row editor is open on, 0 when none.
+    // The draw the row editor is open on (the current draw), 0 when none.
     int rowEditorDraw() const { return m_rowEditorDraw; }
 
 protected:
@@ -136,7 +139,9 @@ private:
     EntryFields entryFields() const;
     void showNumberBoxes(const EntryFields &fields); // B1..B6 and the bonus
     void showCheckMessage(const EntryCheck &check, const std::array<QLineEdit *, 9> &boxes);
+    // The current draw when it is a stored one, else 0.
     int shownDraw() const;
+    void fillRowEditor(int k);
     void reportFailure(const QString &procedure, const QString &error);
 
     void TxtBall01_MouseUp();

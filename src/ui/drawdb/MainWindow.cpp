@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -64,7 +65,32 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
         m_scan->graphOptions()->PopulateTheGraphLists();
     });
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
+    connectModel();
     EnableTheButtons();
+}
+
+void MainWindow::connectModel()
+{
+    // Connected after the list's own models, so that their rows have
+    // followed the change when the window shows the current draw.
+    DrawModel &model = m_registry->model();
+    const auto follow = [this] {
+        showCurrentDraw();
+        if (m_scan->attached())
+            showGraph();
+    };
+    connect(&model, &DrawModel::drawRemoved, this, [this, follow](int k) {
+        m_session.drawRemoved(k);
+        follow();
+    });
+    connect(&model, &DrawModel::drawChanged, this, [this, follow](int k) {
+        m_session.drawChanged(k);
+        follow();
+    });
+    connect(&model, &DrawModel::modelReset, this, [this, follow] {
+        m_session.drawsReloaded();
+        follow();
+    });
 }
 
 WindowRegistry::Kind MainWindow::kind(WidgetsMade made)
@@ -303,17 +329,15 @@ void MainWindow::Form_Activate()
         m_entry->clearBoxes();
         return;
     }
-    if (m_lines->rowCount() < 30) {
-        selectRow(0);
-        FillFromListView();
-    }
-    selectRow(0);
-    if (ListView1->isVisible())
-        ListView1->setFocus();
+    if (m_lines->rowCount() < 30)
+        showDraw(1);
     EnableTheButtons();
 
     GotoDataBasePosition1MainWindow();
-    m_firstDrawDate = m_entry->typed().DrawDate;
+    if (ListView1->isVisible())
+        ListView1->setFocus();
+    // As the date box holds it: at most eight characters.
+    m_firstDrawDate = m_session.currentDate().left(8);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -380,12 +404,18 @@ int MainWindow::selectedRow() const
     return i.isValid() ? i.row() : -1;
 }
 
-void MainWindow::selectRow(int row)
+void MainWindow::followInList()
 {
-    if (row < 0 || row >= m_table->rowCount())
+    QItemSelectionModel *selection = ListView1->selectionModel();
+    if (!m_session.onStoredDraw()) {
+        // A new draw being typed has no row yet.
+        selection->clear();
         return;
-    ListView1->setCurrentIndex(m_table->index(row, 0));
-    ListView1->selectRow(row);
+    }
+    const QModelIndex row = m_table->index(m_session.currentDraw() - 1, 0);
+    if (selection->currentIndex() != row || !selection->isRowSelected(row.row()))
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListView1->scrollTo(row);
 }
 
 void MainWindow::FillFromListView()
@@ -400,16 +430,17 @@ void MainWindow::FillFromListView()
             Form_Load();
         return;
     }
-    int row = selectedRow();
-    if (row < 0) {
-        row = 0;
-        selectRow(0);
-    }
-    ListView1->scrollTo(m_table->index(row, 0));
+    // With no row picked the current draw is shown again.
+    const int row = selectedRow();
+    showDraw(row >= 0 ? row + 1 : std::max(m_session.currentDraw(), 1));
+}
+
+void MainWindow::showDraw(int k)
+{
+    m_session.showDraw(k);
+    showCurrentDraw();
     if (ListView1->isVisible())
         ListView1->setFocus();
-    m_session.showDraw(row + 1);
-    showCurrentDraw();
     // The highlight of the draw shown, in one pass with the rest of the graph.
     if (m_scan->attached())
         showGraph();
@@ -427,18 +458,14 @@ DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
     return r;
 }
 
-bool MainWindow::FillTextMainWindow(const DrawRecord &record)
-{
-    if (!m_session.showRecord(record))
-        return false;
-    m_entry->showRecord(m_session.shownRecord());
-    return true;
-}
-
 void MainWindow::showCurrentDraw()
 {
-    m_entry->showRecord(m_session.shownRecord());
+    // While a new draw is typed the boxes hold what the user types.
+    if (m_session.entryMode() != MainSession::EntryMode::Adding)
+        m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
+    followInList();
+    m_entry->followCurrentDraw();
 }
 
 const GraphView &MainWindow::graphView() const
@@ -538,74 +565,61 @@ void MainWindow::cmdLast_Click()
     m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveLast();
-    const DrawRecord shown = m_entry->typed();
-    Label27->setText(QStringLiteral("The last draw entered was ") + shown.DrawDay + QStringLiteral(" : ")
-                     + shown.DrawDate);
+    // The last draw's day and date as the boxes show them.
+    Label27->setText(QStringLiteral("The last draw entered was ") + CompleteWeekday(m_session.currentDay())
+                     + QStringLiteral(" : ") + m_session.currentDate().left(8));
 }
 
 void MainWindow::cmdNext_Click()
 {
-    const MainSession::BrowseStep step = m_session.next(selectedRow());
-    if (!step.message.isEmpty())
-        browse(step);
-    else
-        MoveNext();
+    browse(m_session.next(), Refusal::Said);
 }
 
 void MainWindow::cmdPrev_Click()
 {
-    const MainSession::BrowseStep step = m_session.previous(selectedRow());
-    if (!step.message.isEmpty())
-        browse(step);
-    else
-        MovePrev();
+    browse(m_session.previous(), Refusal::Said);
 }
 
 void MainWindow::MoveFirst()
 {
-    browse(m_session.first(selectedRow()));
+    browse(m_session.first(), Refusal::Silent);
 }
 
 void MainWindow::MovePrev()
 {
-    const int row = selectedRow();
-    if (row >= 1)
-        browse({row - 1, {}, {}});
+    browse(m_session.previous(), Refusal::Silent);
 }
 
 void MainWindow::MoveNext()
 {
-    const int next = selectedRow() + 1;
-    if (next < m_table->rowCount())
-        browse({next, {}, {}});
+    browse(m_session.next(), Refusal::Silent);
 }
 
 void MainWindow::MoveLast()
 {
-    browse(m_session.last());
+    browse(m_session.last(), Refusal::Silent);
 }
 
-void MainWindow::browse(const MainSession::BrowseStep &step)
+void MainWindow::browse(const MainSession::BrowseStep &step, Refusal refusal)
 {
     if (!step.message.isEmpty()) {
+        if (refusal == Refusal::Silent)
+            return;
         if (step.title.isEmpty())
             Prompts::info(this, step.message);
         else
             Prompts::info(this, step.message, step.title);
         return;
     }
-    if (!step.row)
-        return;
-    selectRow(*step.row);
-    FillFromListView();
+    if (step.draw > 0)
+        showDraw(step.draw);
 }
 
 void MainWindow::GotoDataBasePosition1MainWindow()
 {
-    const bool shown = m_session.rewind();
+    m_session.rewind();
     showGraph();
-    if (shown)
-        m_entry->showRecord(m_session.shownRecord());
+    showCurrentDraw();
 }
 
 // ---------------------------------------------------------------------------

@@ -63,16 +63,19 @@ public:
     // Runs each time the window becomes the active child window.
     void Form_Activate();
 
-    // Shows the row selected in ListView1 as the current draw.
-    void FillFromListView() override;
+    // The row the user picked in ListView1 (a click or a key) becomes the
+    // current draw and is shown.
+    void FillFromListView();
+    // Draw k (1-based) becomes the current draw and is shown: its row is
+    // selected and scrolled to, the list has the focus when it is visible,
+    // and the graph shows its highlight.
+    void showDraw(int k) override;
     // The entry boxes as a record: numbers, bonus and day zero-filled with
     // PadTwo, the date as typed; Reserved comes from base.
     DrawRecord SaveFields(const DrawRecord &base = {}) const;
-    // Shows a draw in the entry boxes (the current draw number and txtRecNum stay).
-    // False when a number field is not a whole number 0 to 255; the boxes
-    // then keep what they showed.
-    bool FillTextMainWindow(const DrawRecord &record);
-    // The entry boxes and "Draw Number" show the session's current draw.
+    // The window shows the session's current draw: the entry boxes (not
+    // while a new draw is typed), "Draw Number", the draw's row selected in
+    // ListView1 (no row while a new draw is typed) and the row editor on it.
     void showCurrentDraw() override;
 
     // Navigation.
@@ -118,9 +121,9 @@ public:
     QString firstDrawDate() const { return m_firstDrawDate; }
     // DbFileName: the open database's name before its first ".".
     QString DbFileName() const { return m_dbFileName; }
-    // The 0-based row selected in ListView1, -1 when none.
+    // The 0-based row selected in ListView1, -1 when none: the current
+    // draw's row.
     int selectedRow() const;
-    void selectRow(int row) override;
     DrawTableModel *drawTable() const { return m_table; }
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
@@ -153,8 +156,13 @@ private:
     void buildNavigation();
     void buildLowerPanel();
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
-    // Shows the row a move gives, or its message.
-    void browse(const MainSession::BrowseStep &step);
+    // Shows the draw a move gives, or (when asked) its message.
+    enum class Refusal { Said, Silent };
+    void browse(const MainSession::BrowseStep &step, Refusal refusal);
+    // ListView1's selected row follows the current draw.
+    void followInList();
+    // The session follows a change of the database's draws.
+    void connectModel();
 
     WindowRegistry *m_registry;
     MainSession m_session;

@@ -113,7 +113,7 @@ void MainScanController::connectAppearance()
             });
     connect(&look, &GraphAppearance::highlightChanged, this, [this] {
         if (!scanning() && m_window->hasDraws())
-            m_window->FillFromListView();
+            m_window->showDraw(m_session.currentDraw());
     });
 }
 
@@ -258,10 +258,9 @@ void MainScanController::endSequence()
 {
     ScanWindow *w = m_window;
     const ScanResult &r = result();
+    // The last draw counted is the current draw: shown and selected.
     m_session.endScan();
     showScanState();
-    if (r.lastDraw > 0)
-        w->selectRow(r.lastDraw - 1);
     m_results->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
     m_results->setSevenText(sevenText());
@@ -316,21 +315,9 @@ void MainScanController::DoBarColors()
     showView();
 }
 
-void MainScanController::DoBarBackColur(quint32 colour)
-{
-    m_session.setBackColours(colour);
-    showView();
-}
-
 void MainScanController::MakeTheGraphVisible()
 {
     m_session.setAllVisible(true);
-    showView();
-}
-
-void MainScanController::MakeTheGraphInVisible()
-{
-    m_session.setAllVisible(false);
     showView();
 }
 

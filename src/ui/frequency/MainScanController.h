@@ -74,9 +74,7 @@ public:
     // numbers and colours the bars.
     void MostCommonMainWindow();
     void DoBarColors();
-    void DoBarBackColur(quint32 colour);
     void MakeTheGraphVisible();
-    void MakeTheGraphInVisible();
     // Shows the view on the graph: values, labels, visibility and bands.
     void showView();
     // Every bar scaled to the highest count, when more than two numbers are ranked.

@@ -149,8 +149,7 @@ void ScanFilterPanel::Combo7_Click()
     const DrawModel &model = m_scan->window()->registry().model();
     for (int k = m_scan->session().currentDraw() + 1; k <= model.count(); ++k) {
         if (f.dayPasses(model.dayPrefix(k))) {
-            w->selectRow(k - 1);
-            w->FillFromListView();
+            w->showDraw(k);
             m_scan->MostCommonMainWindow();
             return;
         }

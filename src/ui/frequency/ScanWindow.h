@@ -33,12 +33,13 @@ public:
 
     // The window's session: the draw shown, the entry mode, the scan.
     virtual MainSession &session() = 0;
-    // The entry boxes and the "Draw Number" box show the session's current draw.
+    // The entry boxes, the "Draw Number" box and the list of draws show the
+    // session's current draw.
     virtual void showCurrentDraw() = 0;
-    // The list of draws: selects a row (0-based) and shows its draw.
+    // The list of draws: draw k (1-based) becomes the current draw, shown
+    // and selected.
     virtual bool hasDraws() const = 0;
-    virtual void selectRow(int row) = 0;
-    virtual void FillFromListView() = 0;
+    virtual void showDraw(int k) = 0;
     // The one-line list of draws: selects a line (0-based) without showing it.
     virtual void selectDrawLine(int row) = 0;
     virtual void cmdFirst_Click() = 0;
