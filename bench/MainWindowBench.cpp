@@ -22,6 +22,10 @@ namespace {
 
 using nm::bench::bigDatabase;
 
+// The main windows here make all their widgets at once: these benchmarks time
+// the whole window and a press of Scan on it, not the program's first paint
+// (the start-up benchmark times that, with the widgets made after it).
+
 // From opening the file to a list model whose first screen of rows is read.
 void BM_OpenToFilledModel32767(benchmark::State &state)
 {
@@ -46,7 +50,7 @@ void BM_MainWindowFirstRows32767(benchmark::State &state)
     bigDatabase();
     nm::Prompts::setTestMode(true);
     for (auto _ : state) {
-        nm::MainWindow w;
+        nm::MainWindow w(nullptr, nullptr, nm::WidgetsMade::AtOnce);
         w.show();
         w.Form_Activate();
         benchmark::DoNotOptimize(w.findChild<QTableView *>(QStringLiteral("ListView1"))->grab());
@@ -65,7 +69,7 @@ void BM_MainWindowScan32767(benchmark::State &state)
     bigDatabase();
     nm::Prompts::setTestMode(true);
     {
-        nm::MainWindow w;
+        nm::MainWindow w(nullptr, nullptr, nm::WidgetsMade::AtOnce);
         w.show();
         w.Form_Activate();
         nm::MainScanController *scan = w.scanController();
@@ -97,7 +101,7 @@ void BM_MainWindowFirstScanToGraph32767(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         {
-            auto w = std::make_unique<nm::MainWindow>();
+            auto w = std::make_unique<nm::MainWindow>(nullptr, nullptr, nm::WidgetsMade::AtOnce);
             w->show();
             w->Form_Activate();
             benchmark::DoNotOptimize(w->grab());

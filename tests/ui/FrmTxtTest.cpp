@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "FiveDraws.h"
 #include "support/MainWindowProbe.h"
 #include "support/RegistryWindows.h"
@@ -616,7 +617,7 @@ private Q_SLOTS:
         test::RegistryWindows windows({MainWindow::kind(), FrmTxt::kind()});
         WindowRegistry &registry = windows.registry;
         QPointer<MainWindow> main = registry.open<MainWindow>();
-        main->show();
+        QVERIFY(test::showMainWindow(*main));
         main->Form_Activate();
         auto *makeWheel = test::findNamed<ClickLabel>(main, QStringLiteral("lblbuttons(2)"));
         QVERIFY(makeWheel);
@@ -651,7 +652,7 @@ private Q_SLOTS:
         test::RegistryWindows windows({MainWindow::kind(), FrmTxt::kind()});
         WindowRegistry &registry = windows.registry;
         QPointer<MainWindow> main = registry.open<MainWindow>();
-        main->show();
+        QVERIFY(test::showMainWindow(*main));
         main->Form_Activate();
         Prompts::clearShown();
         QTest::mousePress(test::findNamed<ClickLabel>(main, QStringLiteral("lblbuttons(2)")), Qt::LeftButton);

@@ -34,15 +34,15 @@ frmMain *theFrame()
     return nullptr;
 }
 
-// The frame shown and active with its main window, which becomes active;
-// null when it does not.
+// The frame shown and active with its main window, which becomes active and
+// makes the rest of its widgets after its first paint; null when it does not.
 MainWindow *activeMainWindow(frmMain &frame)
 {
     if (!test::showActive(frame))
         return nullptr;
     frame.MDIForm_Load();
     MainWindow *main = frame.mainWindow(false);
-    if (!main || !QTest::qWaitFor([main] { return main->isActiveWindow(); }))
+    if (!main || !QTest::qWaitFor([main] { return main->isActiveWindow(); }) || !test::madeAfterFirstPaint(*main))
         return nullptr;
     return main;
 }

@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "FiveDraws.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QVERIFY(test::ui(w).CmdScan);
         QCOMPARE(test::ui(w).CmdScan->objectName(), QStringLiteral("CmdScan"));
@@ -160,7 +161,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QObject *cell = test::findNamed(&w, QStringLiteral("ProgressBar1(1)"));
         QVERIFY(cell);
@@ -186,7 +187,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         QCOMPARE(scanOf(w)->result().drawsCounted, 5);
@@ -203,7 +204,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         ScanFilterPanel *filter = scanOf(w)->scanFilter();
         // Every entry hands the scan the weekday it shows, as a value.
@@ -227,7 +228,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         QCOMPARE(named<QLabel>(w, "TxtResultsBox2")->text(),
@@ -276,8 +277,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::showMainWindow(w));
         QTest::mouseClick(test::ui(w).Label5, Qt::LeftButton);
         scanOf(w)->graphOptions();
         QListWidget *styles = named<QListWidget>(w, "LstGraphStyles");
@@ -300,7 +300,7 @@ private Q_SLOTS:
             draws << test::makeDraw({6, 7, 8, 9, 10, 50}, 11, QStringLiteral("Wed"), QStringLiteral("04/01/06"));
         World world(draws);
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         Prompts::clearShown();
         Prompts::setNextAnswer(Prompts::Answer::Yes);
@@ -324,7 +324,7 @@ private Q_SLOTS:
             draws << test::makeDraw({1, 2, 3, 4, 5, k <= 131 ? 7 : 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/05"));
         World world(draws);
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         BarCell *bar = w.graph()->cell(7);
@@ -351,7 +351,7 @@ private Q_SLOTS:
     {
         World world(test::syntheticDraws(3000, 49));
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scanOf(w)->CmdScan_Click();
         scanOf(w)->CmdScan_Click(); // "Stop" before the first slice
@@ -369,7 +369,7 @@ private Q_SLOTS:
         draws[2].B6 = QStringLiteral("100");
         World world(draws);
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         QCOMPARE(test::ui(w).CmdScan->text(), QStringLiteral("Scan"));
@@ -381,7 +381,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         frmMain frame;
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         MainWindow *w = frame.mainWindow();
         w->Form_Activate();
 
@@ -406,7 +406,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         // Another window was active; coming back must not touch the scan.
@@ -435,7 +435,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         scan(w);
         ResultsPanel *results = scanOf(w)->results();
@@ -452,7 +452,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         const QStringList typed{"6", "05", "4", "3", "2", "1", "7"};
         for (int i = 0; i < 7; ++i)
@@ -472,7 +472,7 @@ private Q_SLOTS:
     {
         World world(fiveDraws());
         frmMain frame;
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         MainWindow *w = frame.mainWindow();
         w->Form_Activate();
         frame.MnuStdDev->trigger();

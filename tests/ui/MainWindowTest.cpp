@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -80,7 +81,7 @@ private Q_SLOTS:
         };
         QStringList together;
         {
-            MainWindow w;
+            MainWindow w(nullptr, nullptr, WidgetsMade::AtOnce);
             together = tabChain(&w);
         }
         MainWindow w(nullptr, nullptr, WidgetsMade::AfterFirstPaint);
@@ -118,6 +119,7 @@ private Q_SLOTS:
     {
         World world({exampleDraw()});
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 1);
         QStringList row;
@@ -133,7 +135,7 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 3);
         QCOMPARE(test::ui(w).List7->model()->rowCount(), 3);
@@ -179,6 +181,7 @@ private Q_SLOTS:
     {
         World world(test::syntheticDraws(40));
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         w.showDraw(10);
         QCOMPARE(w.selectedRow(), 9);
@@ -218,6 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, shortName);
         World world(threeDraws(), name);
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).Option5->isChecked(), uk);
         QCOMPARE(test::ui(w).Option3->isChecked(), !uk);
@@ -232,7 +236,7 @@ private Q_SLOTS:
         const QDateTime stamp = QFileInfo(world.path).lastModified();
         {
             MainWindow w;
-            w.show();
+            QVERIFY(test::showMainWindow(w));
             w.Form_Activate();
             w.Form_Activate();
             QVERIFY(w.close());
@@ -246,7 +250,7 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         drawModel().remove(2);
         QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 2);
@@ -268,6 +272,7 @@ private Q_SLOTS:
         test::writeDrawFile(other, {exampleDraw()});
         const QByteArray otherBefore = test::fileBytes(other);
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         drawModel().remove(1);
         writeSetting(keys::DataBaseName, QStringLiteral("US-Other.dat")); // as the new-database dialog does
@@ -293,7 +298,7 @@ private Q_SLOTS:
         const QByteArray before = test::fileBytes(world.path);
         QVERIFY(QDir().mkpath(world.path + QStringLiteral(".bak/blocker"))); // the backup cannot be made
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         drawModel().remove(3);
         Prompts::clearShown();
@@ -319,6 +324,7 @@ private Q_SLOTS:
         QCOMPARE(history.size(), 3038);
         World world(history);
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 3038);
         QCOMPARE(test::ui(w).List7->model()->rowCount(), 3038);
@@ -357,6 +363,7 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         test::ui(w).ballBox(0)->setText(QStringLiteral("5"));
         test::ui(w).ballBox(3)->clear();
@@ -378,7 +385,7 @@ private Q_SLOTS:
     {
         World world({});
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).ListView1->model()->rowCount(), 0);
         QVERIFY(w.isVisible());
@@ -406,7 +413,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         World world(threeDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         QVERIFY(test::ui(w).Picture4->isVisible());
         for (int twice = 0; twice < 2; ++twice) {
             QTest::mouseClick(test::findNamed(&w, tab), Qt::LeftButton);
@@ -427,7 +434,7 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         QTest::mouseClick(test::ui(w).LabImport, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The import wizard is not available in this version of Numerast."));
@@ -437,11 +444,16 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
+        // Made after the window's first paint, they show on it.
         for (int n : {0, 17, 99}) {
-            QVERIFY(test::findNamed<BarCell>(&w, QStringLiteral("ProgressBar1(%1)").arg(n)));
-            QCOMPARE(test::findNamed<QLabel>(&w, QStringLiteral("Label1(%1)").arg(n))->text(), QString::number(n));
-            QVERIFY(test::findNamed<QLabel>(&w, QStringLiteral("Label2(%1)").arg(n)));
+            auto *bar = test::findNamed<BarCell>(&w, QStringLiteral("ProgressBar1(%1)").arg(n));
+            QVERIFY(bar && bar->isVisible());
+            auto *number = test::findNamed<QLabel>(&w, QStringLiteral("Label1(%1)").arg(n));
+            QVERIFY(number && number->isVisible());
+            QCOMPARE(number->text(), QString::number(n));
+            auto *count = test::findNamed<QLabel>(&w, QStringLiteral("Label2(%1)").arg(n));
+            QVERIFY(count && count->isVisible());
         }
         BarGraph *g = w.graph();
         QSignalSpy clicks(g, &BarGraph::barClicked);
@@ -468,6 +480,7 @@ private Q_SLOTS:
     {
         World world(threeDraws());
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         // 5 is drawn in the first two draws.
         w.scanController()->CmdScan_Click();
@@ -488,6 +501,7 @@ private Q_SLOTS:
         World world(threeDraws());
         writeBool(keys::MnuHgight, true);
         MainWindow w;
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         w.showDraw(2); // "Draw Number" still reads 1: no highlight yet
         QCOMPARE(w.graph()->border(1), 0);

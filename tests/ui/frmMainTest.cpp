@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -102,9 +103,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         frmMain frame;
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         QVERIFY(frame.mainWindow(false));
         QTRY_COMPARE(frame.Command17->backColour(), colourFromBgr(0xE0E0E0));
 
@@ -291,6 +290,7 @@ private Q_SLOTS:
         frame.MDIForm_Load();
         MainWindow *main = frame.mainWindow(false);
         QVERIFY(main);
+        QVERIFY(test::madeAfterFirstPaint(*main));
         QMdiArea *area = frame.mdiArea();
         QTRY_VERIFY(area->verticalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->maximum() > 0);
@@ -323,9 +323,7 @@ private Q_SLOTS:
     {
         test::DrawDatabase db(test::syntheticDraws(30));
         frmMain frame;
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.MDIForm_Load();
+        QVERIFY(test::startFrame(frame));
         QWidget *viewport = frame.mdiArea()->viewport();
         const QImage copied = viewport->grab().toImage();
         viewport->removeEventFilter(&frame);

@@ -43,17 +43,18 @@ class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    // With WidgetsMade::AfterFirstPaint the graph's cells and captions and
-    // the panels of the hidden lower pages (scan filter, graph options and
-    // combination checker) are made right after the window's first paint, so
-    // that the list of draws and the graph show as soon as a bare window would.
+    // With WidgetsMade::AfterFirstPaint (the program's way, and the default)
+    // the graph's cells and captions and the panels of the hidden lower pages
+    // (scan filter, graph options and combination checker) are made right
+    // after the window's first paint, so that the list of draws and the graph
+    // show as soon as a bare window would.
     explicit MainWindow(WindowRegistry *registry = nullptr, QWidget *parent = nullptr,
-                        WidgetsMade made = WidgetsMade::AtOnce);
+                        WidgetsMade made = WidgetsMade::AfterFirstPaint);
     ~MainWindow() override;
 
     // Its window-bar button "Main" (Command17) and the command "Main Window";
     // the windows it makes make their widgets as `made` says.
-    static WindowRegistry::Kind kind(WidgetsMade made = WidgetsMade::AtOnce);
+    static WindowRegistry::Kind kind(WidgetsMade made = WidgetsMade::AfterFirstPaint);
     WindowRegistry &registry() const override { return *m_registry; }
 
     // Opens the current database as the open database.

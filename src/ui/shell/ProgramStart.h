@@ -16,6 +16,6 @@ int runProgram();
 // the store installed (it must outlive the run), what went wrong with either
 // said once, then the splash window (or the frame at once), whose main
 // window makes its widgets as mainWindowWidgets says.
-void startProgram(SettingsStore &store, WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce);
+void startProgram(SettingsStore &store, WidgetsMade mainWindowWidgets = WidgetsMade::AfterFirstPaint);
 
 } // namespace nm

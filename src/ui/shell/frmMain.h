@@ -31,8 +31,8 @@ class frmMain final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(frmMain)
 public:
     // The main window it makes makes its widgets as mainWindowWidgets says
-    // (after its first paint at the program's start).
-    explicit frmMain(WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce, QWidget *parent = nullptr);
+    // (after its first paint by default, as at the program's start).
+    explicit frmMain(WidgetsMade mainWindowWidgets = WidgetsMade::AfterFirstPaint, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The registry the frame hands to every window it makes.

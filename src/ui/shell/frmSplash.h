@@ -19,7 +19,7 @@ class frmSplash final : public QWidget {
 public:
     // The frame it opens makes its main window's widgets as mainWindowWidgets says.
     explicit frmSplash(Settings settings, QWidget *parent = nullptr,
-                       WidgetsMade mainWindowWidgets = WidgetsMade::AtOnce);
+                       WidgetsMade mainWindowWidgets = WidgetsMade::AfterFirstPaint);
 
     // The program's first action: reads the start-up settings and either
     // opens the frame at once (splash switched off) or waits for "Enter".
