@@ -1,4 +1,5 @@
 #include "support/DrawDatabase.h"
+#include "support/FrameStart.h"
 #include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
@@ -51,7 +52,9 @@ struct Entry : test::DrawDatabase {
     explicit Entry(const QVector<DrawRecord> &draws) : DrawDatabase(draws)
     {
         w = std::make_unique<MainWindow>();
-        w->show();
+        // Shown as the program shows it: its graph and hidden pages made after the first paint.
+        if (!test::showMainWindow(*w))
+            qWarning("the main window's first paint did not come");
         w->Form_Activate();
     }
     DrawEntryPanel &panel() const { return *w->entry(); }
@@ -711,7 +714,7 @@ private Q_SLOTS:
         const QByteArray before = test::fileBytes(db.path);
         QVERIFY(QFile::setPermissions(db.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         MainWindow w;
-        w.show();
+        QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         const test::MainWidgets ui = test::ui(w);
         QVERIFY(Prompts::shown().isEmpty());
