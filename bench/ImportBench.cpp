@@ -65,13 +65,15 @@ qsizetype readAndSplitLines()
     return nm::splitLines(nm::fromWin1252(bytes)).size();
 }
 
-// Read, clean, split into entries and columns, check, invert and check
-// again, then write the database.
+// Read as the wizard's "Open" reads (within the limits of a file of draws),
+// clean, split into entries and columns, check, invert and check again, then
+// write the database.
 qsizetype importFile()
 {
-    QByteArray bytes;
-    nm::ReadFileBytes(textFile().path, &bytes);
-    const nm::ImportTextResult read = nm::ImportTextFile(bytes, QChar(u','));
+    QFile file(textFile().path);
+    file.open(QIODevice::ReadOnly);
+    const nm::ImportSource source = nm::ReadImportSource(file, textFile().path);
+    const nm::ImportTextResult read = nm::ImportTextFile(source.bytes, QChar(u','));
     QVector<nm::ImportRow> rows = nm::SplitThemUp(read.lines, nm::DateOrder::DayFirst);
     nm::moveBonusColumn(rows, 6);
     if (nm::checkImportRows(rows, nm::DateOrder::DayFirst).code == nm::ImportCheck::Descending) {

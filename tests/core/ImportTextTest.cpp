@@ -217,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"CrOnlyLineTooLong", "1\r" + QByteArray(501, '1') + "\r", "Line 2 of the file"},
                     SourceCase{"CrOnlyTooManyLines", repeated("1\r", 32768) + "1", "more than 32768 lines"},
                     SourceCase{"LoneCrsJoinTheirLineOnceALfComes", "1\r" + QByteArray(499, '2') + "\r3\n",
-                               "Line 1 of the file"}),
+                               "Line 1 of the file"},
+                    // The file is read in pieces of 64 KB: here the first ends between the CR and the LF
+                    // of a line of 500 characters, then inside a line of 600.
+                    SourceCase{"CrLfAcrossPieces", repeated("1 2\r\n", 13007) + QByteArray(500, '1') + "\r\n1 2\r\n",
+                               ""},
+                    SourceCase{"LineTooLongAcrossPieces", repeated("1 2\r\n", 13007) + QByteArray(600, '1') + "\r\n",
+                               "Line 13008 of the file"}),
     [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
 
 namespace {

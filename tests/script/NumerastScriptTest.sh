@@ -2,7 +2,8 @@
 # Checks what scripts/numerast does before it builds anything: `run` without
 # a graphical session stops at once with what to do, installing and building
 # nothing; `help` says what the commands do; an unknown word shows the usage
-# and fails.
+# and fails. And how `test` ends: the window tests a small time budget leaves
+# out of the sanitizer round are named in its closing list of skipped tests.
 #   NumerastScriptTest.sh <checkout>
 set -uo pipefail
 script="$1/scripts/numerast"
@@ -42,6 +43,46 @@ done
 status=$?
 ((status == 2)) || fail "an unknown word exited with $status"
 grep -q '^usage: .*run|test' "$work/err" || fail "an unknown word did not show the usage"
+
+# `test` in a copy of the scripts, so that the build folders it makes are
+# its own, with a stand-in ctest: a run writes a log without skips, and the
+# listing of the window tests names two.
+checkout="$work/checkout"
+mkdir -p "$checkout/scripts" "$checkout/build" "$checkout/build-asan"
+cp "$1/scripts/numerast" "$1/scripts/skipped-tests.py" "$1/scripts/build-pending.py" "$checkout/scripts/"
+cat > "$work/bin/ctest" <<'EOF'
+#!/bin/sh
+case " $* " in
+*" -N "*)
+    printf 'Test project %s\n  Test  #7: FrmMainTest\n  Test #12: WheelWindowTest\n\nTotal Tests: 2\n' "$PWD"
+    exit 0 ;;
+esac
+mkdir -p Testing/Temporary
+printf '1/1 Testing: SomeTest\n1/1 Test: SomeTest\nOutput:\n[  PASSED  ] 1 test.\nTest Passed.\n' \
+    > Testing/Temporary/LastTest.log
+EOF
+chmod +x "$work/bin/ctest"
+run_test_command() {
+    env PATH="$work/bin:$PATH" NUMERAST_TEST_BUDGET="$1" timeout 60 "$checkout/scripts/numerast" test \
+        > "$work/out" 2>&1
+    status=$?
+    ((status == 0)) || fail "test with a budget of $1s exited with $status: $(cat "$work/out")"
+    # The closing list, from its heading on.
+    sed -n '/^Skipped tests:$/,$p' "$work/out" > "$work/summary"
+}
+
+run_test_command 1
+grep -q "^sanitizer round: window tests left out: " "$work/out" || fail "a budget of 1s kept the window tests"
+for said in "2 tests left out: the time budget left no room for the sanitizer round's window tests (" \
+            "    FrmMainTest (sanitized-ui)" "    WheelWindowTest (sanitized-ui)"; do
+    grep -qF "$said" "$work/summary" || fail "the summary does not say \"$said\": $(cat "$work/summary")"
+done
+! grep -q "No test skipped" "$work/summary" || fail "the summary says no test skipped: $(cat "$work/summary")"
+
+run_test_command 100000
+grep -q "^sanitizer round: window tests too " "$work/out" || fail "a budget of 100000s left the window tests out"
+grep -qx "No test skipped." "$work/summary" || fail "the summary of a full run: $(cat "$work/summary")"
+! grep -q "left out" "$work/summary" || fail "the summary of a full run names tests left out"
 
 if ((failures)); then
     echo "$failures failed"

@@ -89,6 +89,13 @@ bool endsLinesWithCrOnly(const QString &text)
     return text.contains(u'\r') && !text.contains(u'\n');
 }
 
+// The bytes that end a line wherever they stand: LF, backspace, vertical tab
+// and form feed.
+bool endsLine(char c)
+{
+    return c == '\n' || c == '\x08' || c == '\x0b' || c == '\x0c';
+}
+
 bool isLineEndCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -252,11 +259,12 @@ AsciiOutcome cleanAscii(const QByteArray &bytes, QChar delimiter, QStringList &l
 
 ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
 {
-    // Lines are counted two ways until the first LF: as ImportTextFile cuts
-    // a file without any LF (each lone CR ends a line), and as it cuts any
-    // other (a lone CR stays in its line). Until a LF comes the first count
-    // decides; from then on the second, which also remembers the first of
-    // its lines that grew too long meanwhile.
+    // Until the first LF, lines are counted two ways, byte by byte: as
+    // ImportTextFile cuts a file without any LF (each lone CR ends a line),
+    // and as it cuts any other (a lone CR stays in its line); the first count
+    // decides. A LF settles which kind of file it is: from there on only the
+    // second count goes on, which also remembers the first of its lines that
+    // grew too long meanwhile. In most files that is the first line's end.
     struct Count {
         qsizetype lines = 1;  // the line being read counts
         qsizetype length = 0; // its characters so far
@@ -274,12 +282,30 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
     };
     Count crEnds, crInside;
     bool anyLf = false;
-    bool pendingCr = false; // a CR, part of a line end when a LF follows
+    bool pendingCr = false;   // a CR, part of a line end when a LF follows
+    qsizetype lineStart = -1; // once a LF came: where the line being read starts
     const QString shown = QDir::toNativeSeparators(shownName);
+    const auto tooManyLines = [&] {
+        return QStringLiteral("The file %1 has more than %2 lines, more than a database holds "
+                              "(%3 draws). Nothing was read: split the file and import each part.")
+            .arg(shown)
+            .arg(kMaxImportLines)
+            .arg(kMaxImportLines - 1);
+    };
+    const auto tooLong = [&](qsizetype line) {
+        return QStringLiteral("Line %1 of the file %2 is longer than %3 characters, longer than a line of "
+                              "draw results can be. Nothing was read: is this a file of draw results?")
+            .arg(line)
+            .arg(shown)
+            .arg(kMaxImportLineLength);
+    };
     return readBounded(device, shownName, [&](const QByteArray &bytes, qsizetype start) -> QString {
-        for (qsizetype i = start; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            const bool lineEnd = c == '\n' || c == '\x08' || c == '\x0b' || c == '\x0c';
+        const char *const data = bytes.constData();
+        const qsizetype size = bytes.size();
+        qsizetype i = start;
+        for (; !anyLf && i < size; ++i) {
+            const char c = data[i];
+            const bool lineEnd = endsLine(c);
             if (pendingCr && c != '\n') {
                 // The CR before stood alone.
                 crEnds.endLine();
@@ -287,7 +313,7 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
                     crInside.add();
             }
             pendingCr = c == '\r';
-            anyLf = anyLf || c == '\n';
+            anyLf = c == '\n';
             if (lineEnd) {
                 crEnds.endLine();
                 crInside.endLine();
@@ -297,18 +323,30 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
             }
             const Count &count = anyLf ? crInside : crEnds;
             if (count.lines > kMaxImportLines)
-                return QStringLiteral("The file %1 has more than %2 lines, more than a database holds "
-                                      "(%3 draws). Nothing was read: split the file and import each part.")
-                    .arg(shown)
-                    .arg(kMaxImportLines)
-                    .arg(kMaxImportLines - 1);
+                return tooManyLines();
             if (count.firstTooLong > 0)
-                return QStringLiteral("Line %1 of the file %2 is longer than %3 characters, longer than a line of "
-                                      "draw results can be. Nothing was read: is this a file of draw results?")
-                    .arg(count.firstTooLong)
-                    .arg(shown)
-                    .arg(kMaxImportLineLength);
+                return tooLong(count.firstTooLong);
+            if (anyLf)
+                lineStart = i + 1;
         }
+        // Past the first LF a line's length is the count of its bytes, less
+        // a CR right before its end (any other CR in it counts), and only the
+        // line ends need a look.
+        const auto lengthUpTo = [&](qsizetype end) {
+            return end - lineStart - (end > lineStart && data[end - 1] == '\r');
+        };
+        for (; i < size; ++i) {
+            if (static_cast<unsigned char>(data[i]) > '\x0c' || !endsLine(data[i]))
+                continue;
+            if (lengthUpTo(i) > kMaxImportLineLength)
+                return tooLong(crInside.lines);
+            if (++crInside.lines > kMaxImportLines)
+                return tooManyLines();
+            lineStart = i + 1;
+        }
+        // The line the piece ends in, so far.
+        if (anyLf && lengthUpTo(size) > kMaxImportLineLength)
+            return tooLong(crInside.lines);
         return {};
     });
 }
