@@ -35,6 +35,15 @@ QString stored(test::UiFixture &fx, const char *key)
 {
     return fx.folder().settings().get(QStringLiteral("Quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
 }
+
+// Keeps every target handed to the desktop's opener, opening none.
+void recordShellOpens(QStringList &opened)
+{
+    setShellOpenHandler([&opened](const QString &target) {
+        opened << target;
+        return QString();
+    });
+}
 } // namespace
 
 class frmMainTest : public QObject {
@@ -244,10 +253,7 @@ private Q_SLOTS:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         test::writeAll(fx.folder().path(QStringLiteral("Plugins/readme.txt")), "hello");
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
 
         frmMain frame;
         frame.LoadPlugins();
@@ -305,10 +311,7 @@ private Q_SLOTS:
         test::writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
                        "[plugins]\r\ncount=1\r\n[1]\r\nName=Tool\r\nlocation=ab:tool.sh\r\n");
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
 
         frmMain frame;
         frame.LoadPlugins();
@@ -399,10 +402,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
         frmMain frame;
         frame.show();
         frame.activateWindow();
@@ -431,10 +431,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
         QVERIFY(QFile::remove(fx.folder().path(QStringLiteral("Numerast.html"))));
         frmMain frame;
         frame.setDatabaseCaption(QStringLiteral("UK-National-Lottery.dat"));
