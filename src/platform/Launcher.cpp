@@ -1,24 +1,27 @@
 #include "platform/Launcher.h"
 
 #include "platform/ShellOpen.h"
+#include "shell/PluginList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace nm {
 
 QString StartProgramOrDocument(const QString &location)
 {
     QString path = location.trimmed();
-    const QUrl url(path, QUrl::StrictMode);
-    const bool isAddress = url.isValid() && url.scheme().size() > 1
-                           && !QFileInfo::exists(path);
-    if (isAddress)
+    if (isWebAddress(path))
         return ShellOpen(path);
     // Lists written on Windows separate folders with "\".
     path.replace(u'\\', u'/');
+    // A path that is not whole would be looked for in the folder the program
+    // was started from: nothing there is started.
+    if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+        return QStringLiteral("The program or document \"%1\" is not given with its whole path, so it was not "
+                              "started.")
+            .arg(location);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return QStringLiteral("The program or document \"%1\" could not be found.").arg(location);

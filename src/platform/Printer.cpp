@@ -51,14 +51,14 @@ const PrintModule &printModule()
 }
 
 QString printPages(const QString &text, const QString &jobName, const PrintLook &look, const QString &printerName,
-                   const QString &pdfPath)
+                   const QString &pdfPath, QIODevice *pdfDevice = nullptr)
 {
     const PrintModule &module = printModule();
     if (!module.error.isEmpty())
         return QStringLiteral("Printing is not available (%1), so the report was not printed.").arg(module.error);
     QString error;
     module.entries->printPages({toDisplayLines(text), jobName.isEmpty() ? QStringLiteral("Numerast report") : jobName,
-                                printerName, pdfPath, look},
+                                printerName, pdfPath, look, pdfDevice},
                                &error);
     return error;
 }
@@ -105,18 +105,41 @@ QString PrintTextToPdf(const QString &text, const QString &pdfPath, const QStrin
     // The pages go first into a file of the program's own in the system's
     // temporary folder, never beside the PDF: that folder is the user's, and
     // nothing in it but the PDF itself is written or removed.
-    QTemporaryFile part(QDir(QDir::tempPath()).filePath(QStringLiteral("numerast-print-XXXXXX.pdf")));
-    if (!part.open())
-        return QStringLiteral("The PDF file %1 was not written: no temporary file could be made (%2).")
-            .arg(pdfPath, part.errorString());
+    const QString shownPdf = QDir::toNativeSeparators(pdfPath);
+    // Qt gives no temporary folder when the one named (TMPDIR) does not
+    // exist: a file made in "" would land in the working folder.
+    QString temporaryFolder = QDir::tempPath();
+    const bool folderMissing = temporaryFolder.isEmpty();
+    if (folderMissing)
+        temporaryFolder = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+    QTemporaryFile part(QDir(temporaryFolder).filePath(QStringLiteral("numerast-print-XXXXXX.pdf")));
+    if (folderMissing || !part.open())
+        return QStringLiteral("The PDF file %1 was not written: no temporary file could be made in the system's "
+                              "temporary folder %2 (%3).")
+            .arg(shownPdf, QDir::toNativeSeparators(temporaryFolder),
+                 folderMissing ? QStringLiteral("it does not exist") : part.errorString());
+    QString error = printPages(text, jobName, look, {}, {}, &part);
+    // A write that failed (a full disk, a file-size limit) is named with the
+    // system's reason and the folder where it failed. The pages still
+    // buffered go now; a write cut short there gives no reason, so the rest
+    // is tried once more, and that write says why.
+    if (!part.flush())
+        part.flush();
+    if (error.isEmpty() && part.error() != QFileDevice::NoError)
+        error = QStringLiteral("The PDF file %1 was not written: its pages could not be written into the temporary "
+                               "file %2 in the system's temporary folder %3 (%4).")
+                    .arg(shownPdf, QDir::toNativeSeparators(part.fileName()),
+                         QDir::toNativeSeparators(temporaryFolder), part.errorString());
     part.close();
-    QString error = printPages(text, jobName, look, {}, part.fileName());
     // The pages are checked before they replace the file, which is then
     // written as every file of the program is: whole, or not at all.
     QByteArray pages;
-    if (error.isEmpty()
-        && (!ReadFileBytes(part.fileName(), &pages).isEmpty() || !pages.startsWith("%PDF-") || !pages.contains("%%EOF")))
-        error = QStringLiteral("The PDF file %1 was not written whole.").arg(pdfPath);
+    if (error.isEmpty()) {
+        if (const QString why = ReadFileBytes(part.fileName(), &pages); !why.isEmpty())
+            error = QStringLiteral("The PDF file %1 was not written: %2").arg(shownPdf, why);
+        else if (!pages.startsWith("%PDF-") || !pages.contains("%%EOF"))
+            error = QStringLiteral("The PDF file %1 was not written whole.").arg(pdfPath);
+    }
     if (error.isEmpty())
         error = WriteFileBytes(pdfPath, pages);
     return error;

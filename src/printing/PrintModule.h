@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
+
 namespace nm {
 
 // How the text is set on the page: the typeface and type size to start from,
@@ -31,9 +33,12 @@ struct PrintLook {
 struct PrintJob {
     QString lines;       // the text, lines separated by LF, tabs as they are
     QString docName;     // the job's name in the printer's queue
-    QString printerName; // the printer, when pdfPath is empty
+    QString printerName; // the printer, when pdfPath and pdfDevice are not given
     QString pdfPath;     // else the PDF file the pages are written into
     PrintLook look;
+    // Else the open device the PDF is written into; the caller owns it and
+    // checks it for failed writes (a full disk) afterwards.
+    QIODevice *pdfDevice = nullptr;
 };
 
 struct PrintModuleEntries {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -125,71 +126,93 @@ PrintLook usable(PrintLook look)
     return look;
 }
 
-qreal printableWidth(const QPrinter &printer)
-{
-    return printer.pageLayout().paintRectPixels(printer.resolution()).width();
-}
+// A page to paint on: a printer's, or a PDF writer's.
+struct Pages {
+    QPagedPaintDevice *device;
+    int resolution;
+
+    QRect paintRect() const { return device->pageLayout().paintRectPixels(resolution); }
+};
 
 // Turns the page and picks the type size so that the widest line fits, as
 // PrintLook says; returns the lines set in that size, cut where they still do
 // not fit.
-std::unique_ptr<SetLines> fitLines(const QStringList &lines, const PrintLook &look, QPrinter *printer)
+std::unique_ptr<SetLines> fitLines(const QStringList &lines, const PrintLook &look, const Pages &pages)
 {
-    printer->setPageOrientation(QPageLayout::Portrait);
-    auto set = std::make_unique<SetLines>(lines, look, look.pointSize, printer);
-    if (set->widest() <= printableWidth(*printer))
+    pages.device->setPageOrientation(QPageLayout::Portrait);
+    auto set = std::make_unique<SetLines>(lines, look, look.pointSize, pages.device);
+    if (set->widest() <= pages.paintRect().width())
         return set;
-    printer->setPageOrientation(QPageLayout::Landscape);
-    const qreal width = printableWidth(*printer);
+    pages.device->setPageOrientation(QPageLayout::Landscape);
+    const qreal width = pages.paintRect().width();
     // Type does not shrink in exact proportion to its size: try again a
     // little smaller while a line is still too wide.
     qreal size = look.pointSize;
     for (int tries = 0; tries < 8 && set->widest() > width && size > PrintLook::kSmallestPointSize; ++tries) {
         size = std::max(PrintLook::kSmallestPointSize, size * width / set->widest() * 0.995);
-        set = std::make_unique<SetLines>(lines, look, size, printer);
+        set = std::make_unique<SetLines>(lines, look, size, pages.device);
     }
     set->cutAt(width);
     return set;
+}
+
+// Sets the text on the pages and paints them; why not, empty when every
+// page was painted.
+QString paintPages(const PrintJob &job, const Pages &pages)
+{
+    QStringList lines = job.lines.split(u'\n');
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line
+    const std::unique_ptr<SetLines> set = fitLines(lines, usable(job.look), pages);
+
+    QPainter painter;
+    if (!painter.begin(pages.device))
+        return QStringLiteral("The printer could not be started, so the report was not printed.");
+    const qreal pageHeight = pages.paintRect().height();
+    const auto perPage = std::max<qsizetype>(1, static_cast<qsizetype>(pageHeight / set->lineSpacing()));
+    for (qsizetype i = 0; i < set->count(); ++i) {
+        const qsizetype onPage = i % perPage;
+        if (i > 0 && onPage == 0 && !pages.device->newPage()) {
+            painter.end();
+            return QStringLiteral("The printer could not start page %1, so the report was not printed whole.")
+                .arg(i / perPage + 1);
+        }
+        set->draw(&painter, i, static_cast<qreal>(onPage) * set->lineSpacing());
+    }
+    if (!painter.end())
+        return QStringLiteral("The printer reported an error, so the report may not have been printed.");
+    return {};
 }
 
 void printPages(const PrintJob &job, QString *error)
 {
     *error = QString();
     QPrinter printer(QPrinter::HighResolution);
-    if (!job.pdfPath.isEmpty()) {
+    if (!job.pdfPath.isEmpty() || job.pdfDevice) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(job.pdfPath);
+        // An empty name would turn the printer back to the system's.
+        if (!job.pdfPath.isEmpty())
+            printer.setOutputFileName(job.pdfPath);
     } else {
         printer.setPrinterName(job.printerName);
     }
     printer.setDocName(job.docName);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-
-    QStringList lines = job.lines.split(u'\n');
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line
-    const std::unique_ptr<SetLines> set = fitLines(lines, usable(job.look), &printer);
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        *error = QStringLiteral("The printer could not be started, so the report was not printed.");
+    if (!job.pdfDevice) {
+        *error = paintPages(job, {&printer, printer.resolution()});
+        if (error->isEmpty() && printer.printerState() == QPrinter::Error)
+            *error = QStringLiteral("The printer reported an error, so the report may not have been printed.");
         return;
     }
-    const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    const auto perPage = std::max<qsizetype>(1, static_cast<qsizetype>(pageHeight / set->lineSpacing()));
-    for (qsizetype i = 0; i < set->count(); ++i) {
-        const qsizetype onPage = i % perPage;
-        if (i > 0 && onPage == 0 && !printer.newPage()) {
-            painter.end();
-            *error = QStringLiteral("The printer could not start page %1, so the report was not printed whole.")
-                         .arg(i / perPage + 1);
-            return;
-        }
-        set->draw(&painter, i, static_cast<qreal>(onPage) * set->lineSpacing());
-    }
-    const bool ended = painter.end();
-    if (!ended || printer.printerState() == QPrinter::Error)
-        *error = QStringLiteral("The printer reported an error, so the report may not have been printed.");
+    // Into a device the pages go through a PDF writer, set up as the printer
+    // would print them into a file; the caller sees on the device whether
+    // every byte was written.
+    QPdfWriter writer(job.pdfDevice);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(job.docName);
+    writer.setCreator(printer.creator());
+    *error = paintPages(job, {&writer, writer.resolution()});
 }
 
 const PrintModuleEntries kEntries{&defaultPrinterName, &printPages};

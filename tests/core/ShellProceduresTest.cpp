@@ -196,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LocationCase{"ProgramFolderNamed", "$app.path$/tool.sh", "/opt/n/tool.sh"},
                     LocationCase{"Absolute", "/usr/bin/tool", "/usr/bin/tool"},
                     LocationCase{"WebAddress", "https://example.org/tools", "https://example.org/tools"},
+                    LocationCase{"FtpAddress", "ftp://ftp.example.org/tools", "ftp://ftp.example.org/tools"},
+                    LocationCase{"MailLink", "mailto:help@example.org", "mailto:help@example.org"},
+                    LocationCase{"UnknownScheme", "ab:tool.sh", "/opt/n/ab:tool.sh"},
+                    LocationCase{"WebSchemeWithoutHost", "http:tool.sh", "/opt/n/http:tool.sh"},
                     LocationCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<LocationCase> &info) { return std::string(info.param.name); });
 

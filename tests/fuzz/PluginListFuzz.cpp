@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 
 using namespace nm;
 
@@ -26,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const PluginEntry &e : entries) {
         NM_FUZZ_CHECK(e.name.size() <= kIniValueLimit);
         // No location names a file of the folder the program was started
-        // from: each is empty, an address, or a whole path.
+        // from: each is empty, a web address, or a whole path.
         QString location = e.location.trimmed();
-        const QUrl url(location, QUrl::StrictMode);
+        const bool webAddress = isWebAddress(location);
         location.replace(u'\\', u'/');
-        NM_FUZZ_CHECK(location.isEmpty() || (url.isValid() && url.scheme().size() > 1) || QDir::isAbsolutePath(location));
+        NM_FUZZ_CHECK(location.isEmpty() || webAddress || QDir::isAbsolutePath(location));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "FileSizeLimit.h"
+#include "NamedPipe.h"
 
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
@@ -9,12 +10,33 @@
 #include "ui/widgets/Prompts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRadioButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace nm;
+
+namespace {
+
+// What stands at a path, to see that nothing was written there: a regular
+// file's bytes, or what else it is.
+QByteArray whatStandsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "folder holding " + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',').toUtf8();
+    if (!info.isFile())
+        return info.exists() ? QByteArray("not a regular file") : QByteArray("nothing");
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+}
+
+} // namespace
 
 class FrmOptionsTest : public QObject {
     Q_OBJECT
@@ -104,6 +126,63 @@ private Q_SLOTS:
         QVERIFY(!d.isNull());
         QVERIFY(d->isVisible());
         delete d;
+    }
+
+    // A settings file refused at the start is never written: Apply keeps the
+    // options for this run and says they are not saved, and why.
+    void settingsKeptForThisRunOnlyAreNotCalledSaved_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("over the size limit") << "long file"
+            << "is 262145 bytes long; a settings file may be at most 262144 bytes (256 KB), so it was not read.";
+        QTest::newRow("a folder") << "folder" << "could not be read: it is a folder, not a file.";
+        QTest::newRow("a named pipe") << "pipe" << "could not be read: it is a named pipe (FIFO), not a regular file.";
+    }
+    void settingsKeptForThisRunOnlyAreNotCalledSaved()
+    {
+        QFETCH(QString, inPlace);
+        QFETCH(QString, why);
+        test::UiFixture fx;
+        const QString path = fx.folder().settings().filePath();
+        std::unique_ptr<test::NamedPipe> pipe;
+        if (inPlace == QLatin1String("long file")) {
+            const QByteArray head = "[Quorvale\\390]\nSplashScreen=1\nRegion=DD/MM/YY\n";
+            test::writeAll(path, head + "Filler=" + QByteArray(SettingsStore::kMaxFileBytes - head.size() - 7, 'x') + "\n");
+        } else if (inPlace == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            test::writeAll(path + QStringLiteral("/kept.txt"), "mine");
+        } else {
+            pipe = std::make_unique<test::NamedPipe>(path);
+            if (!pipe->made())
+                QSKIP("no named pipe can be made here");
+        }
+        const QByteArray before = whatStandsAt(path);
+        fx.folder().restartSettings();
+        QVERIFY(fx.folder().settings().keptForThisRunOnly());
+
+        QPointer<FrmOptions> d = new FrmOptions;
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTest::mouseClick(d->CheckSplash, Qt::LeftButton);
+        d->OptDateFormat[0]->setChecked(true);
+        QTest::mouseClick(d->Label3, Qt::LeftButton);
+
+        // The options hold for this run...
+        QCOMPARE(readSetting(keys::Region), QStringLiteral("DD/MM/YY"));
+        QCOMPARE(startupValues().RegionDateFormat, DateOrder::DayFirst);
+        // ...and nothing says they were saved: one message, naming the file and why.
+        QCOMPARE(Prompts::shown().size(), 1);
+        const QString shown = QDir::toNativeSeparators(path);
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("Your settings are kept until Numerast closes and are not saved: the settings file %1 "
+                                "was not read when Numerast started, so it is left as it is. The settings file %1 ")
+                         .arg(shown)
+                     + why);
+        QTRY_VERIFY(d.isNull());
+        QCOMPARE(whatStandsAt(path), before);
+        if (pipe)
+            QVERIFY(!pipe->readerWaited());
     }
 
     void tipsAreStoredAtOnceButTakeEffectOnApply()

@@ -29,6 +29,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <memory>
+
 using namespace nm;
 
 class PrintWindowTest : public QObject {
@@ -276,6 +278,64 @@ private Q_SLOTS:
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         QCOMPARE(text.section(u'\n', 0, 0).trimmed(), firstLine);
+    }
+
+    // The pages go into the system's temporary folder first: when that
+    // fails, the message names the folder and the system's reason, and
+    // nothing is written where the PDF was to go.
+    void aTemporaryFolderThatFailsIsNamedWithItsCause_data()
+    {
+        QTest::addColumn<bool>("sizeLimit"); // a file-size limit as "ulimit -f" sets
+        QTest::addColumn<QString>("folder"); // the temporary folder, in the program folder
+        QTest::addColumn<QString>("said");   // a pattern: %1 the PDF, %2 the temporary folder
+        QTest::newRow("the pages do not fit") << true << "tmp"
+            << "The PDF file %1 was not written: its pages could not be written into the temporary file "
+               "%2/numerast-print-\\w{6}\\.pdf in the system's temporary folder %2 \\(File too large\\)\\.";
+        QTest::newRow("no such folder") << false << "no/such/tmp"
+            << "The PDF file %1 was not written: no temporary file could be made in the system's temporary "
+               "folder %2 \\(it does not exist\\)\\.";
+    }
+    void aTemporaryFolderThatFailsIsNamedWithItsCause()
+    {
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, folder);
+        QFETCH(QString, said);
+        test::UiFixture fx;
+        const QString temporary = fx.folder().path(folder);
+        if (sizeLimit)
+            QVERIFY(QDir().mkpath(temporary));
+        struct TemporaryFolder {
+            QByteArray before = qgetenv("TMPDIR");
+            bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+            ~TemporaryFolder() { wasSet ? qputenv("TMPDIR", before) : qunsetenv("TMPDIR"); }
+        } restore;
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        setNoPrinterForTests(true);
+        frmMain frame;
+        PrintWindow *w = frame.childWindow<PrintWindow>();
+        w->setReportText(QStringLiteral("Most common numbers of the UK draws\r\n07 12 23 31 40 44\r\n"));
+        const QString pdf = fx.folder().path(QStringLiteral("report.pdf"));
+        Prompts::setNextAnswer(Prompts::Answer::Ok);
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        Prompts::setNextFileName(pdf);
+        {
+            std::unique_ptr<test::FileSizeLimit> limit;
+            if (sizeLimit) {
+                limit = std::make_unique<test::FileSizeLimit>(1024);
+                QVERIFY(limit->active());
+            }
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        setNoPrinterForTests(false);
+
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(
+            said.arg(QRegularExpression::escape(QDir::toNativeSeparators(pdf)),
+                     QRegularExpression::escape(QDir::toNativeSeparators(temporary)))));
+        QVERIFY2(expected.match(Prompts::lastShown().text).hasMatch(), qPrintable(Prompts::lastShown().text));
+        QVERIFY(!QFile::exists(pdf));
+        // The temporary file went with the failure.
+        if (sizeLimit)
+            QCOMPARE(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The monthly and daily report of the real history on paper: each line

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -34,6 +35,15 @@ namespace {
 QString stored(test::UiFixture &fx, const char *key)
 {
     return fx.folder().settings().get(QStringLiteral("Quorvale"), QStringLiteral("390"), QString::fromLatin1(key));
+}
+
+// Keeps every target handed to the desktop's opener, opening none.
+void recordShellOpens(QStringList &opened)
+{
+    setShellOpenHandler([&opened](const QString &target) {
+        opened << target;
+        return QString();
+    });
 }
 } // namespace
 
@@ -242,10 +252,7 @@ private Q_SLOTS:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         test::writeAll(fx.folder().path(QStringLiteral("Plugins/readme.txt")), "hello");
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
 
         frmMain frame;
         frame.LoadPlugins();
@@ -276,6 +283,56 @@ private Q_SLOTS:
         items[3]->trigger();
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("The program or document \"%1\" could not be found.")
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
+    }
+
+    // "ab:tool.sh" is a file name, not a web address: it names the program
+    // folder's file, never one of the folder the program was started from,
+    // and is never handed to the desktop's opener.
+    void aLocationWithAnUnknownSchemeIsTheProgramFoldersFile()
+    {
+        test::UiFixture fx;
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        struct WorkingFolder {
+            QString before = QDir::currentPath();
+            ~WorkingFolder() { QDir::setCurrent(before); }
+        } restore;
+        QVERIFY(QDir::setCurrent(working.path()));
+        // Programs in the working folder that leave a marker when started.
+        const auto program = [](const QString &path, const QString &marker) {
+            test::writeAll(path, "#!/bin/sh\necho ran > '" + QFile::encodeName(marker) + "'\n");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        };
+        const QStringList markers{working.filePath(QStringLiteral("ab-tool.ran")),
+                                  working.filePath(QStringLiteral("tool.ran"))};
+        program(working.filePath(QStringLiteral("ab:tool.sh")), markers[0]);
+        program(working.filePath(QStringLiteral("tool.sh")), markers[1]);
+        test::writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
+                       "[plugins]\r\ncount=1\r\n[1]\r\nName=Tool\r\nlocation=ab:tool.sh\r\n");
+        QStringList opened;
+        recordShellOpens(opened);
+
+        frmMain frame;
+        frame.LoadPlugins();
+        QAction *item = frame.MnuPlugins->actions().value(1);
+        QVERIFY(item);
+        const QString inProgramFolder = fx.folder().root() + QStringLiteral("/ab:tool.sh");
+        QCOMPARE(item->data().toString(), inProgramFolder);
+
+        // Not in the program folder: said so, and nothing starts.
+        item->trigger();
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The program or document \"%1\" could not be found.").arg(inProgramFolder));
+
+        // The program folder's file of that name is the one that starts.
+        const QString ran = fx.folder().path(QStringLiteral("program-folder.ran"));
+        program(inProgramFolder, ran);
+        Prompts::clearShown();
+        item->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY2(!QFile::exists(markers[0]) && !QFile::exists(markers[1]), "a program of the working folder ran");
+        QVERIFY(opened.isEmpty());
     }
 
     // At the first start's size (12000 x 8200 twips) the main window is
@@ -343,10 +400,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
         frmMain frame;
         frame.show();
         frame.activateWindow();
@@ -375,10 +429,7 @@ private Q_SLOTS:
     {
         test::UiFixture fx;
         QStringList opened;
-        setShellOpenHandler([&opened](const QString &target) {
-            opened << target;
-            return QString();
-        });
+        recordShellOpens(opened);
         QVERIFY(QFile::remove(fx.folder().path(QStringLiteral("Numerast.html"))));
         frmMain frame;
         frame.setDatabaseCaption(QStringLiteral("UK-National-Lottery.dat"));

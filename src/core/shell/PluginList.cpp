@@ -40,15 +40,27 @@ QString expandAppPath(const QString &location, const QString &programFolder)
     return out;
 }
 
+bool isWebAddress(const QString &location)
+{
+    const QUrl url(location.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
+           && !url.host().isEmpty();
+}
+
 QString resolvePluginLocation(const QString &location, const QString &programFolder)
 {
     const QString expanded = expandAppPath(location, programFolder);
     QString path = expanded.trimmed();
     if (path.isEmpty())
         return expanded;
-    // A web address (or a mail link) is opened as it stands.
-    const QUrl url(path, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().size() > 1)
+    // A web address (or a mail link) is opened as it stands; any other
+    // "scheme:" is part of a file name.
+    if (isWebAddress(path))
         return expanded;
     // Lists written on Windows separate folders with "\".
     path.replace(u'\\', u'/');

@@ -31,10 +31,15 @@ inline constexpr qint64 kMaxPluginListBytes = 1024 * 1024;
 // Replaces the first two "$app.path$" (any case) by the program folder.
 QString expandAppPath(const QString &location, const QString &programFolder);
 
+// True for a web address or mail link the desktop may be handed: an http,
+// https or ftp address with a host, or a mailto link with an address.
+bool isWebAddress(const QString &location);
+
 // Where an entry's location points: "$app.path$" replaced (expandAppPath),
 // and a path that is not absolute ("tool.sh", "bin\tool.sh") taken in the
 // program folder, never in the folder the program was started from. A web
-// address stays as it is.
+// address (isWebAddress) stays as it is; anything else is a path, so that a
+// name with a colon ("ab:tool.sh") is the program folder's file too.
 QString resolvePluginLocation(const QString &location, const QString &programFolder);
 
 } // namespace nm

@@ -28,7 +28,8 @@ public:
     // False when the store's file could not be written.
     bool write(const SettingKey &key, const QString &value) const;
     bool writeBool(const SettingKey &key, bool value) const;
-    // What to tell the user when a write failed.
+    // What to tell the user when a write failed, or, while the store keeps
+    // changes for this run only, that they are not saved and why.
     QString notSavedMessage() const;
 
 private:

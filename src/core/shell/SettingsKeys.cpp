@@ -180,6 +180,12 @@ bool Settings::writeBool(const SettingKey &key, bool value) const
 
 QString Settings::notSavedMessage() const
 {
+    // Its file refused at the start, the store takes every change for this
+    // run and never writes the file: no write fails, and none is saved.
+    if (store().keptForThisRunOnly())
+        return QStringLiteral("Your settings are kept until Numerast closes and are not saved: the settings file %1 "
+                              "was not read when Numerast started, so it is left as it is. %2")
+            .arg(QDir::toNativeSeparators(store().filePath()), store().notReadReason());
     const QString message = QStringLiteral("Your settings could not be saved: the settings file %1 could not be written.")
                                 .arg(QDir::toNativeSeparators(store().filePath()));
     const QString lock = store().lockRefusal();

@@ -153,6 +153,7 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
     QByteArray bytes;
     if (const QString why = readSettingsFile(m_filePath, &bytes); !why.isEmpty()) {
         m_thisRunOnly = true;
+        m_notReadReason = why;
         said.prepend(why + QStringLiteral(" Numerast starts on its default settings; changes of settings are kept "
                                           "until it closes and are not saved, so the file stays as it is."));
     } else {

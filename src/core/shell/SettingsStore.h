@@ -48,6 +48,9 @@ public:
     QString startMessage() const { return m_startMessage; }
     // True while the file is not read nor written: changes last this run only.
     bool keptForThisRunOnly() const { return m_thisRunOnly; }
+    // Why the file was not read at the start (it names the file), while
+    // keptForThisRunOnly; empty otherwise.
+    QString notReadReason() const { return m_notReadReason; }
 
     // The file format: "[app\section]" headers and "key=value" lines, UTF-8,
     // with "\\", "\n" and "\r" escaped in values, and "%", "\\", "=", "[",
@@ -70,6 +73,7 @@ private:
     QString m_lockRefusal;
     QString m_saveFailure;
     QString m_startMessage;
+    QString m_notReadReason;
     bool m_thisRunOnly = false;
 };
 

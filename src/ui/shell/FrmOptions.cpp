@@ -1,6 +1,7 @@
 #include "ui/shell/FrmOptions.h"
 
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsStore.h"
 #include "shell/StartupValues.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
@@ -132,6 +133,15 @@ void FrmOptions::Label3_Click()
     // dialog stays open for another try.
     if (!stored) {
         Prompts::warning(this, m_settings.notSavedMessage());
+        return;
+    }
+    // A settings file refused at the start is never written: the options
+    // hold for this run only, and the next start shows the splash window as
+    // before, so nothing more is said of it.
+    if (m_settings.store().keptForThisRunOnly()) {
+        Prompts::warning(this, m_settings.notSavedMessage());
+        SplashChanged = false;
+        close();
         return;
     }
     if (SplashChanged) {
