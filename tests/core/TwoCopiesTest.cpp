@@ -411,28 +411,37 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
 
 namespace {
 
-const QByteArray kUsersNotes = "notes on the draw lock\r\n";
-
 // Something at a database's lock file's place that no copy of the program makes.
 struct InTheWay {
     const char *name;
     std::function<bool(const QString &lockFile)> make;
-    const char *is; // how the message names it, after "is "
+    const char *is;     // how the message names it, after "is "
+    QByteArray content; // a file's bytes, which it keeps; empty for a folder or a link
 };
 
+// A file of the user's that only has the lock's name, written an hour ago:
+// past the age at which a lock is taken over whoever made it.
+std::function<bool(const QString &)> usersFile(const QByteArray &content)
+{
+    return [content](const QString &lockFile) {
+        QFile file(lockFile);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
+               && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+}
+
 const InTheWay kInTheWay[] = {
-    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder"},
+    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder", {}},
     {"DanglingLink",
      [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
-     "a link to %1.gone, which does not exist"},
-    // A file of the user's that only has the lock's name: not waited for,
-    // and never removed as a lock left behind.
-    {"UsersFile",
-     [](const QString &lockFile) {
-         QFile notes(lockFile);
-         return notes.open(QIODevice::WriteOnly) && notes.write(kUsersNotes) == kUsersNotes.size();
-     },
-     "a file that holds something else"},
+     "a link to %1.gone, which does not exist", {}},
+    // Not waited for, and never removed as a lock left behind, even when it
+    // starts with a number as a lock starts with its process's.
+    {"UsersNotes", usersFile("notes on the draw lock\r\n"), "a file that holds something else",
+     "notes on the draw lock\r\n"},
+    {"UsersYear", usersFile("2024"), "a file that holds something else", "2024"},
+    {"UsersYearOnALine", usersFile("2024\n"), "a file that holds something else", "2024\n"},
+    {"UsersWord", usersFile("hello"), "a file that holds something else", "hello"},
 };
 
 class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
@@ -458,8 +467,10 @@ TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
     EXPECT_EQ(test::fileBytes(copy.database), before);
     EXPECT_FALSE(copy.model.fileChangedElsewhere());
     // It is the user's to remove; once gone, the write goes through.
-    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink()
-                || test::fileBytes(lockFile) == kUsersNotes);
+    if (GetParam().content.isEmpty())
+        EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    else
+        EXPECT_EQ(test::fileBytes(lockFile), GetParam().content);
     ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
     EXPECT_EQ(copy.model.save(), QString());
     EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 
 #ifdef Q_OS_UNIX
@@ -28,17 +29,40 @@ std::atomic<qint64> g_waitMs{3000};
 // owner this long after it was made was left by a copy ended in between.
 constexpr qint64 kUnfilledLockMs = 1000;
 
-// True when the lock's content names the process that holds it (its number
-// on the first line): judging such a lock is QLockFile's own work.
-bool namesOwner(const QByteArray &content)
+// The most a lock holds: its five short lines.
+constexpr qint64 kMaxLockBytes = 4096;
+
+bool onlyDigits(const QByteArray &text)
 {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when content is a lock as QLockFile writes it, and so as every copy
+// of the program fills its lock: five lines, each ended by a line feed, the
+// process number, the program's name, the host's name, the machine's id and
+// the id of the system's start (those two in hexadecimal digits and dashes,
+// empty where the system gives none). Nothing else is a lock, even a file of
+// the user's that starts with a number: judging whether its owner still runs
+// is then QLockFile's work, and QLockFile removes what it judges left behind.
+bool isLockContent(const QByteArray &content)
+{
+    if (!content.endsWith('\n') || content.contains('\r') || content.contains('\0'))
+        return false;
+    const QList<QByteArray> lines = content.chopped(1).split('\n');
+    if (lines.size() != 5)
+        return false;
     bool ok = false;
-    return content.left(content.indexOf('\n')).trimmed().toLongLong(&ok) > 0 && ok;
+    if (!onlyDigits(lines[0]) || lines[0].toLongLong(&ok) <= 0 || !ok)
+        return false;
+    const auto isId = [](const QByteArray &id) {
+        return std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
+    };
+    return isId(lines[3]) && isId(lines[4]);
 }
 
 // What stands where the lock file must go when it is nothing a copy of the
 // program could have made, in words that follow "is"; empty when it is a
-// plain file or nothing.
+// lock or nothing.
 QString obstacle(const QString &lockFile)
 {
     const QFileInfo info(lockFile);
@@ -62,11 +86,11 @@ QString obstacle(const QString &lockFile)
             return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
         return {};
     }
-    // A copy fills its lock with its process number in one write, so a lock
-    // holds nothing yet or names its owner. Anything else is a file of the
-    // user's that happens to have the lock's name: it is never removed.
-    const QByteArray content = file.read(4096);
-    if (!content.isEmpty() && !namesOwner(content))
+    // A copy fills its lock in one write, so a lock holds nothing yet or the
+    // whole of it. Anything else is a file of the user's that happens to have
+    // the lock's name: it is never removed.
+    const QByteArray content = file.read(kMaxLockBytes + 1);
+    if (!content.isEmpty() && (content.size() > kMaxLockBytes || !isLockContent(content)))
         return QStringLiteral("a file that holds something else");
     return {};
 }
