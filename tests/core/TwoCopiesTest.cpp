@@ -501,6 +501,97 @@ TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
     EXPECT_FALSE(QFile::exists(lockFile));
 }
 
+namespace {
+
+// Runs a call once, the first time a write has seen a file at a lock's place
+// and is about to read it, for as long as it lives.
+class WhenALockIsSeen {
+public:
+    explicit WhenALockIsSeen(std::function<void()> call)
+        : m_previous(setLockSeenCall([this, call = std::move(call)](const QString &) {
+              if (m_done)
+                  return;
+              m_done = true;
+              call();
+          }))
+    {
+    }
+    ~WhenALockIsSeen() { setLockSeenCall(m_previous); }
+    WhenALockIsSeen(const WhenALockIsSeen &) = delete;
+    WhenALockIsSeen &operator=(const WhenALockIsSeen &) = delete;
+    bool done() const { return m_done; }
+
+private:
+    bool m_done = false;
+    std::function<void(const QString &)> m_previous;
+};
+
+// How a lock goes while this copy looks at it, and what this copy's add then says.
+struct GoingLock {
+    const char *name;
+    bool killed; // the other copy was killed holding it a minute ago, instead of holding it now
+    // Done at that moment to the lock and the other copies (a second one, `next`, may take it).
+    std::function<bool(OtherCopy &other, OtherCopy &next, const QString &database)> go;
+    bool written; // the add goes through at once; else another copy holds the lock then
+};
+
+const GoingLock kGoingLocks[] = {
+    // Another copy ends its write: its lock goes.
+    {"HolderEndsItsWrite", false,
+     [](OtherCopy &other, OtherCopy &, const QString &) {
+         other.releaseAfter(0);
+         return other.endedWell();
+     },
+     true},
+    // A third copy takes over the lock a killed one left long ago.
+    {"LeftLockTakenOverElsewhere", true,
+     [](OtherCopy &, OtherCopy &, const QString &database) { return QFile::remove(WriteLock::lockPath(database)); },
+     true},
+    // ... and holds it for its own write: this one waits for it as for any.
+    {"LeftLockTakenOverAndHeldElsewhere", true,
+     [](OtherCopy &, OtherCopy &next, const QString &database) {
+         return QFile::remove(WriteLock::lockPath(database)) && next.hold(database);
+     },
+     false},
+};
+
+class LockGoingWhileLookedAt : public ::testing::TestWithParam<GoingLock> {};
+
+} // namespace
+
+TEST_P(LockGoingWhileLookedAt, IsNoFileInTheWay)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString lockFile = WriteLock::lockPath(copy.database);
+    OtherCopy other, next;
+    ASSERT_TRUE(other.hold(copy.database)) << other.output();
+    if (GetParam().killed) {
+        other.kill();
+        QFile left(lockFile);
+        ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    const ShortLockWait wait;
+    const WhenALockIsSeen seen([&] { ASSERT_TRUE(GetParam().go(other, next, copy.database)) << other.output(); });
+    const QString said = copy.model.append(drawOf(1));
+    EXPECT_TRUE(seen.done());
+    if (GetParam().written) {
+        EXPECT_EQ(said.toStdString(), "");
+        EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
+        EXPECT_FALSE(QFile::exists(lockFile));
+    } else {
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Another copy of Numerast is writing "))) << said.toStdString();
+        next.releaseAfter(0);
+        EXPECT_TRUE(next.endedWell()) << next.output();
+        EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, LockGoingWhileLookedAt, ::testing::ValuesIn(kGoingLocks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
 {
     ThisCopy copy;

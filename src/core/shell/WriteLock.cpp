@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +35,11 @@ constexpr qint64 kUnfilledLockMs = 1000;
 
 // The most a lock holds: its five short lines.
 constexpr qint64 kMaxLockBytes = 4096;
+
+// Called between the moment the check sees a plain file at the lock file's
+// place and the moment it reads it; tests set it to end another copy's write
+// just there.
+std::function<void(const QString &)> g_lockSeen;
 
 bool onlyDigits(const QByteArray &text)
 {
@@ -60,9 +69,37 @@ bool isLockContent(const QByteArray &content)
     return isId(lines[3]) && isId(lines[4]);
 }
 
+// Opens the lock file seen a moment before for reading, neither following a
+// link nor waiting on a pipe that may have taken its place since. False when
+// it cannot, with why in *whyNot, left empty when nothing is there any more.
+bool openSeen(QFile &file, const QString &lockFile, QString *whyNot)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            *whyNot = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+#else
+    file.setFileName(lockFile);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (!QFileInfo::exists(lockFile))
+        return false;
+#endif
+    *whyNot = file.errorString();
+    return false;
+}
+
 // What stands where the lock file must go when it is nothing a copy of the
 // program could have made, in words that follow "is"; empty when it is a
-// lock or nothing.
+// lock, nothing, or gone since it was seen (the place is free then, and the
+// lock is tried again).
 QString obstacle(const QString &lockFile)
 {
     const QFileInfo info(lockFile);
@@ -77,13 +114,22 @@ QString obstacle(const QString &lockFile)
         return QStringLiteral("a folder");
     if (!info.isFile())
         return QStringLiteral("no plain file");
-    // One that cannot even be opened tells nothing of its owner; while it is
-    // young it may be another copy's, past the age no write holds a lock for
-    // it is only in the way.
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
-            return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
+    if (g_lockSeen)
+        g_lockSeen(lockFile);
+    QFile file;
+    QString whyNot;
+    if (!openSeen(file, lockFile, &whyNot)) {
+        // Gone since it was seen (another copy ended its write, or took over
+        // a lock left behind), or something else is there now: the place is
+        // looked at again.
+        const QFileInfo now(lockFile);
+        if (whyNot.isEmpty() || now.isSymLink() || !now.isFile())
+            return {};
+        // One that cannot even be opened tells nothing of its owner; while
+        // it is young it may be another copy's, past the age no write holds
+        // a lock for it is only in the way.
+        if (std::abs(now.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
+            return QStringLiteral("a file this program may not read (%1)").arg(whyNot);
         return {};
     }
     // A copy fills its lock in one write, so a lock holds nothing yet or the
@@ -137,6 +183,11 @@ std::chrono::milliseconds writeLockWait()
 std::chrono::milliseconds setWriteLockWait(std::chrono::milliseconds wait)
 {
     return std::chrono::milliseconds(g_waitMs.exchange(wait.count()));
+}
+
+std::function<void(const QString &)> setLockSeenCall(std::function<void(const QString &)> call)
+{
+    return std::exchange(g_lockSeen, std::move(call));
 }
 
 QString WriteLock::lockPath(const QString &path)
