@@ -411,28 +411,37 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
 
 namespace {
 
-const QByteArray kUsersNotes = "notes on the draw lock\r\n";
-
 // Something at a database's lock file's place that no copy of the program makes.
 struct InTheWay {
     const char *name;
     std::function<bool(const QString &lockFile)> make;
-    const char *is; // how the message names it, after "is "
+    const char *is;     // how the message names it, after "is "
+    QByteArray content; // a file's bytes, which it keeps; empty for a folder or a link
 };
 
+// A file of the user's that only has the lock's name, written an hour ago:
+// past the age at which a lock is taken over whoever made it.
+std::function<bool(const QString &)> usersFile(const QByteArray &content)
+{
+    return [content](const QString &lockFile) {
+        QFile file(lockFile);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
+               && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+}
+
 const InTheWay kInTheWay[] = {
-    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder"},
+    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder", {}},
     {"DanglingLink",
      [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
-     "a link to %1.gone, which does not exist"},
-    // A file of the user's that only has the lock's name: not waited for,
-    // and never removed as a lock left behind.
-    {"UsersFile",
-     [](const QString &lockFile) {
-         QFile notes(lockFile);
-         return notes.open(QIODevice::WriteOnly) && notes.write(kUsersNotes) == kUsersNotes.size();
-     },
-     "a file that holds something else"},
+     "a link to %1.gone, which does not exist", {}},
+    // Not waited for, and never removed as a lock left behind, even when it
+    // starts with a number as a lock starts with its process's.
+    {"UsersNotes", usersFile("notes on the draw lock\r\n"), "a file that holds something else",
+     "notes on the draw lock\r\n"},
+    {"UsersYear", usersFile("2024"), "a file that holds something else", "2024"},
+    {"UsersYearOnALine", usersFile("2024\n"), "a file that holds something else", "2024\n"},
+    {"UsersWord", usersFile("hello"), "a file that holds something else", "hello"},
 };
 
 class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
@@ -458,8 +467,10 @@ TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
     EXPECT_EQ(test::fileBytes(copy.database), before);
     EXPECT_FALSE(copy.model.fileChangedElsewhere());
     // It is the user's to remove; once gone, the write goes through.
-    EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink()
-                || test::fileBytes(lockFile) == kUsersNotes);
+    if (GetParam().content.isEmpty())
+        EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    else
+        EXPECT_EQ(test::fileBytes(lockFile), GetParam().content);
     ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
     EXPECT_EQ(copy.model.save(), QString());
     EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));
@@ -489,6 +500,97 @@ TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
     EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
     EXPECT_FALSE(QFile::exists(lockFile));
 }
+
+namespace {
+
+// Runs a call once, the first time a write has seen a file at a lock's place
+// and is about to read it, for as long as it lives.
+class WhenALockIsSeen {
+public:
+    explicit WhenALockIsSeen(std::function<void()> call)
+        : m_previous(setLockSeenCall([this, call = std::move(call)](const QString &) {
+              if (m_done)
+                  return;
+              m_done = true;
+              call();
+          }))
+    {
+    }
+    ~WhenALockIsSeen() { setLockSeenCall(m_previous); }
+    WhenALockIsSeen(const WhenALockIsSeen &) = delete;
+    WhenALockIsSeen &operator=(const WhenALockIsSeen &) = delete;
+    bool done() const { return m_done; }
+
+private:
+    bool m_done = false;
+    std::function<void(const QString &)> m_previous;
+};
+
+// How a lock goes while this copy looks at it, and what this copy's add then says.
+struct GoingLock {
+    const char *name;
+    bool killed; // the other copy was killed holding it a minute ago, instead of holding it now
+    // Done at that moment to the lock and the other copies (a second one, `next`, may take it).
+    std::function<bool(OtherCopy &other, OtherCopy &next, const QString &database)> go;
+    bool written; // the add goes through at once; else another copy holds the lock then
+};
+
+const GoingLock kGoingLocks[] = {
+    // Another copy ends its write: its lock goes.
+    {"HolderEndsItsWrite", false,
+     [](OtherCopy &other, OtherCopy &, const QString &) {
+         other.releaseAfter(0);
+         return other.endedWell();
+     },
+     true},
+    // A third copy takes over the lock a killed one left long ago.
+    {"LeftLockTakenOverElsewhere", true,
+     [](OtherCopy &, OtherCopy &, const QString &database) { return QFile::remove(WriteLock::lockPath(database)); },
+     true},
+    // ... and holds it for its own write: this one waits for it as for any.
+    {"LeftLockTakenOverAndHeldElsewhere", true,
+     [](OtherCopy &, OtherCopy &next, const QString &database) {
+         return QFile::remove(WriteLock::lockPath(database)) && next.hold(database);
+     },
+     false},
+};
+
+class LockGoingWhileLookedAt : public ::testing::TestWithParam<GoingLock> {};
+
+} // namespace
+
+TEST_P(LockGoingWhileLookedAt, IsNoFileInTheWay)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString lockFile = WriteLock::lockPath(copy.database);
+    OtherCopy other, next;
+    ASSERT_TRUE(other.hold(copy.database)) << other.output();
+    if (GetParam().killed) {
+        other.kill();
+        QFile left(lockFile);
+        ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+
+    const ShortLockWait wait;
+    const WhenALockIsSeen seen([&] { ASSERT_TRUE(GetParam().go(other, next, copy.database)) << other.output(); });
+    const QString said = copy.model.append(drawOf(1));
+    EXPECT_TRUE(seen.done());
+    if (GetParam().written) {
+        EXPECT_EQ(said.toStdString(), "");
+        EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
+        EXPECT_FALSE(QFile::exists(lockFile));
+    } else {
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Another copy of Numerast is writing "))) << said.toStdString();
+        next.releaseAfter(0);
+        EXPECT_TRUE(next.endedWell()) << next.output();
+        EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, LockGoingWhileLookedAt, ::testing::ValuesIn(kGoingLocks),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
 {

@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ios>
+#include <string>
+
+#include <sys/stat.h>
 
 using namespace nm;
 
@@ -138,6 +142,33 @@ TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
     EXPECT_EQ(test::fileBytes(local + QStringLiteral(".bak")), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak"}));
 }
+
+// The file a download replaces is kept as its .bak with the permissions it
+// had: a database the user made private stays private in its backup.
+class FtpBackupAccessTest : public FtpTransferTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FtpBackupAccessTest, TheBakHasThePermissionsOfTheFileItKeeps)
+{
+    server.putFile(QStringLiteral("UK.dat"), DrawFile::encodeAll(test::syntheticDraws(4)));
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    ASSERT_TRUE(writeAll(local, DrawFile::encodeAll(test::syntheticDraws(2))));
+    const mode_t mode = static_cast<mode_t>(GetParam());
+    ASSERT_EQ(::chmod(QFile::encodeName(local).constData(), mode), 0);
+    const DownloadOutcome out =
+        DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+    ASSERT_TRUE(out.installed()) << out.message.toStdString();
+    for (const QString &file : {local + QStringLiteral(".bak"), local}) {
+        struct stat st{};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << file.toStdString() << " has mode " << std::oct << (st.st_mode & 07777);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DownloadOverADatabase, FtpBackupAccessTest, ::testing::Values(0600, 0640),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 0600 ? "Private" : "GroupReads");
+                         });
 
 struct BadFile {
     const char *name;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -210,8 +211,10 @@ QString fill(TemporaryCopy &copy, const QString &path, const QByteArray &bytes)
 }
 
 // Writes the file whole through a temporary file renamed over it; the reason
-// when it could not, empty on success.
-QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared)
+// when it could not, empty on success. Given permissions, the file gets
+// those, set before a byte goes in.
+QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared,
+                   std::optional<QFileDevice::Permissions> permissions = std::nullopt)
 {
     const QFileInfo existing(finalPath(path));
     if (existing.exists() && !existing.isWritable())
@@ -219,6 +222,8 @@ QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess acce
     // The temporary file is made the user's alone before a byte goes in, and
     // the rename keeps that for the file itself.
     TemporaryCopy copy(path, access);
+    if (permissions && copy.isOpen())
+        copy.file().setPermissions(*permissions);
     if (const QString why = fill(copy, path, bytes); !why.isEmpty())
         return why;
     return copy.putInPlace();
@@ -258,8 +263,11 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
     if (QFile::exists(path)) {
         QByteArray previous;
         QString why = ReadFileBytes(path, &previous);
+        // The backup is readable by whoever may read the file it keeps (a
+        // database the user made private stays private in it), whatever a
+        // former backup allowed.
         if (why.isEmpty())
-            why = writeWhole(bak, previous);
+            why = writeWhole(bak, previous, FileAccess::OwnerOnly, QFileInfo(path).permissions());
         if (!why.isEmpty())
             return QStringLiteral("The previous file could not be kept as %1 (%2); %3 was not changed.")
                 .arg(QDir::toNativeSeparators(bak), why, shown);

@@ -20,8 +20,8 @@ enum class FileAccess { Shared, OwnerOnly };
 // The bytes of a whole file, replaced through a temporary file.
 QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared);
 // The same, first keeping the file it replaces as "<path>.bak" (a former
-// .bak is replaced only by a whole new one). When the copy cannot be made
-// nothing is written.
+// .bak is replaced only by a whole new one), with that file's permissions.
+// When the copy cannot be made nothing is written.
 QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
 // The bytes of a whole file; a path that is not a regular file (a named
 // pipe, a device, a folder) is refused unopened (RegularFile.h).

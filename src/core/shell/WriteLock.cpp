@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,17 +33,73 @@ std::atomic<qint64> g_waitMs{3000};
 // owner this long after it was made was left by a copy ended in between.
 constexpr qint64 kUnfilledLockMs = 1000;
 
-// True when the lock's content names the process that holds it (its number
-// on the first line): judging such a lock is QLockFile's own work.
-bool namesOwner(const QByteArray &content)
+// The most a lock holds: its five short lines.
+constexpr qint64 kMaxLockBytes = 4096;
+
+// Called between the moment the check sees a plain file at the lock file's
+// place and the moment it reads it; tests set it to end another copy's write
+// just there.
+std::function<void(const QString &)> g_lockSeen;
+
+bool onlyDigits(const QByteArray &text)
 {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when content is a lock as QLockFile writes it, and so as every copy
+// of the program fills its lock: five lines, each ended by a line feed, the
+// process number, the program's name, the host's name, the machine's id and
+// the id of the system's start (those two in hexadecimal digits and dashes,
+// empty where the system gives none). Nothing else is a lock, even a file of
+// the user's that starts with a number: judging whether its owner still runs
+// is then QLockFile's work, and QLockFile removes what it judges left behind.
+bool isLockContent(const QByteArray &content)
+{
+    if (!content.endsWith('\n') || content.contains('\r') || content.contains('\0'))
+        return false;
+    const QList<QByteArray> lines = content.chopped(1).split('\n');
+    if (lines.size() != 5)
+        return false;
     bool ok = false;
-    return content.left(content.indexOf('\n')).trimmed().toLongLong(&ok) > 0 && ok;
+    if (!onlyDigits(lines[0]) || lines[0].toLongLong(&ok) <= 0 || !ok)
+        return false;
+    const auto isId = [](const QByteArray &id) {
+        return std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
+    };
+    return isId(lines[3]) && isId(lines[4]);
+}
+
+// Opens the lock file seen a moment before for reading, neither following a
+// link nor waiting on a pipe that may have taken its place since. False when
+// it cannot, with why in *whyNot, left empty when nothing is there any more.
+bool openSeen(QFile &file, const QString &lockFile, QString *whyNot)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            *whyNot = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+#else
+    file.setFileName(lockFile);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (!QFileInfo::exists(lockFile))
+        return false;
+#endif
+    *whyNot = file.errorString();
+    return false;
 }
 
 // What stands where the lock file must go when it is nothing a copy of the
 // program could have made, in words that follow "is"; empty when it is a
-// plain file or nothing.
+// lock, nothing, or gone since it was seen (the place is free then, and the
+// lock is tried again).
 QString obstacle(const QString &lockFile)
 {
     const QFileInfo info(lockFile);
@@ -53,20 +114,29 @@ QString obstacle(const QString &lockFile)
         return QStringLiteral("a folder");
     if (!info.isFile())
         return QStringLiteral("no plain file");
-    // One that cannot even be opened tells nothing of its owner; while it is
-    // young it may be another copy's, past the age no write holds a lock for
-    // it is only in the way.
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
-            return QStringLiteral("a file this program may not read (%1)").arg(file.errorString());
+    if (g_lockSeen)
+        g_lockSeen(lockFile);
+    QFile file;
+    QString whyNot;
+    if (!openSeen(file, lockFile, &whyNot)) {
+        // Gone since it was seen (another copy ended its write, or took over
+        // a lock left behind), or something else is there now: the place is
+        // looked at again.
+        const QFileInfo now(lockFile);
+        if (whyNot.isEmpty() || now.isSymLink() || !now.isFile())
+            return {};
+        // One that cannot even be opened tells nothing of its owner; while
+        // it is young it may be another copy's, past the age no write holds
+        // a lock for it is only in the way.
+        if (std::abs(now.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
+            return QStringLiteral("a file this program may not read (%1)").arg(whyNot);
         return {};
     }
-    // A copy fills its lock with its process number in one write, so a lock
-    // holds nothing yet or names its owner. Anything else is a file of the
-    // user's that happens to have the lock's name: it is never removed.
-    const QByteArray content = file.read(4096);
-    if (!content.isEmpty() && !namesOwner(content))
+    // A copy fills its lock in one write, so a lock holds nothing yet or the
+    // whole of it. Anything else is a file of the user's that happens to have
+    // the lock's name: it is never removed.
+    const QByteArray content = file.read(kMaxLockBytes + 1);
+    if (!content.isEmpty() && (content.size() > kMaxLockBytes || !isLockContent(content)))
         return QStringLiteral("a file that holds something else");
     return {};
 }
@@ -113,6 +183,11 @@ std::chrono::milliseconds writeLockWait()
 std::chrono::milliseconds setWriteLockWait(std::chrono::milliseconds wait)
 {
     return std::chrono::milliseconds(g_waitMs.exchange(wait.count()));
+}
+
+std::function<void(const QString &)> setLockSeenCall(std::function<void(const QString &)> call)
+{
+    return std::exchange(g_lockSeen, std::move(call));
 }
 
 QString WriteLock::lockPath(const QString &path)

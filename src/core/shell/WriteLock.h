@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 namespace nm {
 
@@ -14,11 +15,13 @@ namespace nm {
 // naming the process that holds it; it goes when the write is done. One left
 // behind by a copy that ended without removing it (killed, crashed) is taken
 // over at once when the process it names no longer runs, and in any case once
-// it is kStaleWriteLockTime old: no write holds it for that long. So is one
-// that names no process (a copy ended between making it and filling it in)
-// once no running process holds it. Something at the lock file's place that
-// no copy makes (a folder, a link) is never waited for: the write is refused
-// with a message that names it and says to remove it.
+// it is kStaleWriteLockTime old: no write holds it for that long. So is an
+// empty one (a copy ended between making it and filling it in) once no
+// running process holds it. A lock that goes while it is looked at leaves the
+// place free: the lock is tried again. Something at the lock file's place
+// that no copy makes (a folder, a link, a file holding anything but a lock)
+// is never waited for nor removed: the write is refused with a message that
+// names it and says to remove it.
 class WriteLock final {
 public:
     // Waits up to the write-lock wait for another copy's write to end.
@@ -50,5 +53,10 @@ inline constexpr std::chrono::milliseconds kStaleWriteLockTime{30000};
 // wait; the previous one is returned.
 std::chrono::milliseconds writeLockWait();
 std::chrono::milliseconds setWriteLockWait(std::chrono::milliseconds wait);
+// Called with the lock file's path each time a write has seen a plain file
+// there, just before it reads it: the moment at which another copy may end
+// its write and remove its lock. Tests set it to make that happen there; the
+// previous one is returned.
+std::function<void(const QString &)> setLockSeenCall(std::function<void(const QString &)> call);
 
 } // namespace nm
