@@ -20,6 +20,11 @@
 namespace nm {
 namespace {
 
+QString printerErrorMessage()
+{
+    return QStringLiteral("The printer reported an error, so the report may not have been printed.");
+}
+
 void defaultPrinterName(QString *name)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -180,7 +185,7 @@ QString paintPages(const PrintJob &job, const Pages &pages)
         set->draw(&painter, i, static_cast<qreal>(onPage) * set->lineSpacing());
     }
     if (!painter.end())
-        return QStringLiteral("The printer reported an error, so the report may not have been printed.");
+        return printerErrorMessage();
     return {};
 }
 
@@ -201,7 +206,7 @@ void printPages(const PrintJob &job, QString *error)
     if (!job.pdfDevice) {
         *error = paintPages(job, {&printer, printer.resolution()});
         if (error->isEmpty() && printer.printerState() == QPrinter::Error)
-            *error = QStringLiteral("The printer reported an error, so the report may not have been printed.");
+            *error = printerErrorMessage();
         return;
     }
     // Into a device the pages go through a PDF writer, set up as the printer

@@ -132,7 +132,7 @@ EntryCheck CheckNewDraw(const EntryFields &boxes)
     if (check.boxes.date.isEmpty())
         return fail(check, QStringLiteral("Please type the draw date into the date field."), EntryFields::kDate);
     SortMainNumbers(check.boxes.balls);
-    if (check.boxes.date.size() != 8)
+    if (check.boxes.date.size() != kDrawDateLength)
         return fail(check, QStringLiteral("Date field is incorrect please enter in this format 00/00/00"), -1,
                     QStringLiteral("Note!"));
     check.record = recordOf(check.boxes, 0);
@@ -145,7 +145,7 @@ EntryCheck CheckEditedDraw(const EntryFields &boxes, qint16 reserved)
     check.boxes = boxes;
     if (!checkNumbersAndDay(check))
         return check;
-    if (check.boxes.date.size() != 8)
+    if (check.boxes.date.size() != kDrawDateLength)
         return fail(check, QStringLiteral("Please check the date is in this format 00/00/00"), EntryFields::kDate);
     check.record = recordOf(check.boxes, reserved);
     return check;

@@ -10,6 +10,10 @@
 
 namespace nm {
 
+// The characters a draw's date has: the date box holds at most this many,
+// and a saved date has exactly as many ("DD/MM/YY").
+inline constexpr int kDrawDateLength = 8;
+
 // The texts of the nine draw entry boxes: the six main numbers, the bonus,
 // the weekday and the date.
 struct EntryFields {

@@ -1,5 +1,6 @@
 #include "frequency/MainSession.h"
 
+#include "drawdb/DrawEntry.h"
 #include "drawdb/DrawListLine.h"
 #include "frequency/GraphAppearance.h"
 #include "frequency/NumberDetails.h"
@@ -46,6 +47,16 @@ void MainSession::takeDraw(int k)
     m_currentDraw = k;
 }
 
+QString MainSession::dayAsShown() const
+{
+    return CompleteWeekday(m_shown.DrawDay);
+}
+
+QString MainSession::dateAsShown() const
+{
+    return m_shown.DrawDate.left(kDrawDateLength);
+}
+
 bool MainSession::onStoredDraw() const
 {
     return m_mode != EntryMode::Adding && m_currentDraw >= 1 && m_currentDraw <= m_model.count();
@@ -86,11 +97,6 @@ void MainSession::showDraw(int k)
         }
     }
     m_drawNumber = k;
-}
-
-void MainSession::showCurrentDrawAgain()
-{
-    showDraw(m_currentDraw);
 }
 
 bool MainSession::rewind()
@@ -142,22 +148,11 @@ MainSession::BrowseStep MainSession::last() const
 
 void MainSession::drawRemoved(int k)
 {
-    if (m_mode == EntryMode::Adding) {
-        m_currentDraw = m_model.count() + 1;
-        return;
-    }
-    if (m_currentDraw > k) {
+    if (m_mode == EntryMode::Adding || m_currentDraw == k) {
+        standOnSameNumber();
+    } else if (m_currentDraw > k) {
         --m_currentDraw;
         m_drawNumber = m_currentDraw;
-    } else if (m_currentDraw == k) {
-        if (m_model.count() == 0) {
-            m_currentDraw = 0;
-            m_drawNumber = 0;
-            m_balls = {};
-            m_shown = DrawRecord();
-        } else {
-            showDraw(std::min(k, m_model.count()));
-        }
     }
 }
 
@@ -168,6 +163,11 @@ void MainSession::drawChanged(int k)
 }
 
 void MainSession::drawsReloaded()
+{
+    standOnSameNumber();
+}
+
+void MainSession::standOnSameNumber()
 {
     if (m_mode == EntryMode::Adding) {
         m_currentDraw = m_model.count() + 1;

@@ -49,6 +49,10 @@ public:
     int currentBall(int i) const { return m_balls[static_cast<size_t>(i)]; }
     QString currentDay() const { return m_shown.DrawDay; }
     QString currentDate() const { return m_shown.DrawDate; }
+    // The day and date as the entry boxes show them: the day completed to
+    // its name ("Sa" shows as "Sat"), the date cut to what the box holds.
+    QString dayAsShown() const;
+    QString dateAsShown() const;
     // What the entry boxes show of it: the numbers as decimal text (a field
     // that is no number as stored), the day and the date.
     const DrawRecord &shownRecord() const { return m_shown; }
@@ -65,8 +69,6 @@ public:
     // less). Draw k becomes the current draw. Nothing changes when there is
     // no draw k, nor while a new draw is typed.
     void showDraw(int k);
-    // The current draw shown again from the database, as showDraw() does.
-    void showCurrentDrawAgain();
     // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
     // 0 (higher counts stay), draw 1 shown when there is one; true when it is.
     bool rewind();
@@ -183,6 +185,10 @@ private:
     // Draw k's numbers, day and date become the shown ones and k the current
     // draw; a field that is no number counts as no number and shows as stored.
     void takeDraw(int k);
+    // After a change of the database: a new draw being typed stays one past
+    // the last; otherwise the draw of the same number is shown, or the last
+    // draw when there are fewer, or none in an empty database.
+    void standOnSameNumber();
 
     DrawModel &m_model;
     GraphAppearance *m_appearance;

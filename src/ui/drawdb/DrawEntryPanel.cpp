@@ -141,7 +141,7 @@ void DrawEntryPanel::buildBoxes()
     TxtBall07 = box("TxtBall07", 3550, 700);
     caption(13, QStringLiteral("Day"), 3550, 700);
     txtDate = box("txtDate", 4350, 1100);
-    txtDate->setMaxLength(8);
+    txtDate->setMaxLength(kDrawDateLength);
     caption(14, QStringLiteral("Draw Date"), 4350, 1100);
 }
 
@@ -449,8 +449,8 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.cmdLast_Click();
     Shape4->show();
     const MainSession &session = m_w.session();
-    m_w.showStatus(QStringLiteral("The last entry was on ") + CompleteWeekday(session.currentDay())
-                   + QStringLiteral(" the ") + session.currentDate().left(8));
+    m_w.showStatus(QStringLiteral("The last entry was on ") + session.dayAsShown() + QStringLiteral(" the ")
+                   + session.dateAsShown());
     m_w.session().beginAdding();
     m_w.showCurrentDraw();
     cmdClear_Click();

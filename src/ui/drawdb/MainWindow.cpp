@@ -25,8 +25,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QItemSelectionModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
@@ -336,8 +336,7 @@ void MainWindow::Form_Activate()
     GotoDataBasePosition1MainWindow();
     if (ListView1->isVisible())
         ListView1->setFocus();
-    // As the date box holds it: at most eight characters.
-    m_firstDrawDate = m_session.currentDate().left(8);
+    m_firstDrawDate = m_session.dateAsShown();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -565,9 +564,8 @@ void MainWindow::cmdLast_Click()
     m_scan->stopAtNextSlice();
     EnableTheButtons();
     MoveLast();
-    // The last draw's day and date as the boxes show them.
-    Label27->setText(QStringLiteral("The last draw entered was ") + CompleteWeekday(m_session.currentDay())
-                     + QStringLiteral(" : ") + m_session.currentDate().left(8));
+    Label27->setText(QStringLiteral("The last draw entered was ") + m_session.dayAsShown() + QStringLiteral(" : ")
+                     + m_session.dateAsShown());
 }
 
 void MainWindow::cmdNext_Click()
