@@ -144,6 +144,9 @@ private Q_SLOTS:
         QCOMPARE(w.selectedRow(), 0);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(w.session().currentDraw(), 1);
+        // "Draw Number" shows the session's number: typing there changes nothing.
+        QTest::keyClicks(test::ui(w).txtRecNum, QStringLiteral("7"));
+        QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
         QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());

@@ -153,6 +153,9 @@ void DrawEntryPanel::buildButtons()
     txtRecNum = new QLineEdit(QStringLiteral("0"), m_buttonRow);
     txtRecNum->setObjectName(QStringLiteral("txtRecNum"));
     txtRecNum->setToolTip(QStringLiteral("Draw Number"));
+    // It shows the session's draw number; typing there would make a second
+    // number that nothing reads.
+    txtRecNum->setReadOnly(true);
     m_buttonRow->place(txtRecNum, kBoxesLeft, 4250, 800, 330);
 
     const auto button = [this](const char *name, const QString &text, const QString &tip, double left) {

@@ -122,11 +122,6 @@ GraphAppearance &MainScanController::appearance() const
     return m_window->registry().appearance();
 }
 
-bool MainScanController::twoBands() const
-{
-    return appearance().twoBands();
-}
-
 // ---------------------------------------------------------------------------
 // The walk
 
@@ -239,10 +234,9 @@ void MainScanController::askRangeChange()
     const int draw = scanner().rangeChangeDraw();
     const bool zero = Prompts::ask(m_window->asWidget(), kRangeChangeText, kRangeChangeTitle);
     m_session.answerRangeChange(zero);
-    if (zero) {
-        showView();
+    if (zero)
         scanFilter()->setRangeStart(draw);
-    }
+    // The zeroed bars show with the progress.
     showProgress();
 }
 

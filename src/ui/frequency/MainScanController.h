@@ -46,8 +46,6 @@ public:
     bool scanning() const { return m_driver.isRunning(); }
     // Ends a running walk at its next slice, as moving to another draw does.
     void stopAtNextSlice();
-    // True when the bars are coloured in two bands ("Cold and Hot").
-    bool twoBands() const;
     // The graphs' look, shared through the window's registry.
     GraphAppearance &appearance() const;
 
