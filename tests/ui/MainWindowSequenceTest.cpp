@@ -24,11 +24,8 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -234,24 +231,6 @@ struct Model {
         }
     }
 };
-
-} // namespace
-
-class MainWindowSequenceTest : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void init()
-    {
-        startupValues().ShowTips = false;
-        startupValues().RegionDateFormat = DateOrder::DayFirst;
-    }
-    void cleanup() { startupValues() = StartupValues{}; }
-
-    void sequence_data();
-    void sequence();
-};
-
-namespace {
 
 // One seed's run: the window, the model, the steps taken so far.
 class Run {
@@ -946,6 +925,20 @@ private:
 };
 
 } // namespace
+
+class MainWindowSequenceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        startupValues().ShowTips = false;
+        startupValues().RegionDateFormat = DateOrder::DayFirst;
+    }
+    void cleanup() { startupValues() = StartupValues{}; }
+
+    void sequence_data();
+    void sequence();
+};
 
 void MainWindowSequenceTest::sequence_data()
 {
