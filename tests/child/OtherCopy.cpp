@@ -7,6 +7,9 @@
 //     the first draw after each, as a user typing in one copy while another
 //     copy does the same; a write refused because the other copy changed the
 //     file is made again after reading the file again. Prints "added <n>".
+//   other_copy delete <database> <k>
+//     deletes draw k and saves the database, as a user of another copy
+//     would. Prints "deleted".
 
 #include "DrawFileBuilder.h"
 
@@ -134,6 +137,24 @@ int add(const QString &database, int tag, int count)
     return added == count ? 0 : 1;
 }
 
+int deleteDraw(const QString &database, int k)
+{
+    DrawModel model;
+    if (const QString error = model.open(database); !error.isEmpty()) {
+        std::printf("open: %s\n", qPrintable(error));
+        return 1;
+    }
+    QString error = model.remove(k);
+    if (error.isEmpty())
+        error = model.save();
+    if (!error.isEmpty()) {
+        std::printf("failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("deleted\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,6 +169,9 @@ int main(int argc, char *argv[])
         return start(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("add"))
         return add(args[2], args[3].toInt(), args[4].toInt());
-    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | start <folder> | add <database> <tag> <count>\n");
+    if (args.size() == 4 && args[1] == QLatin1String("delete"))
+        return deleteDraw(args[2], args[3].toInt());
+    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | start <folder> | add <database> <tag> <count> "
+                "| delete <database> <k>\n");
     return 64;
 }

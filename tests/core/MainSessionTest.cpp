@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <climits>
+#include <vector>
 
 using namespace nm;
 using Status = FrequencyScanner::Status;
@@ -163,11 +164,12 @@ TEST_F(MainSessionTest, BrowsingSaysWhichDrawToShowAndWhatItShows)
     EXPECT_EQ(session.currentDraw(), 4);
     EXPECT_EQ(session.drawNumber(), 4);
 
-    // The scan's start draw is the current draw; the draw number box keeps its number.
+    // The scan's start draw is the current draw, and "Draw Number" names it.
     EXPECT_TRUE(session.chooseStartDraw(3));
     EXPECT_FALSE(session.chooseStartDraw(6));
     EXPECT_EQ(session.currentDraw(), 3);
-    EXPECT_EQ(session.drawNumber(), 4);
+    EXPECT_EQ(session.startDraw(), 3);
+    EXPECT_EQ(session.drawNumber(), 3);
     EXPECT_EQ(session.currentBalls(), balls({1, 5, 10, 20, 30, 40, 49}));
 }
 
@@ -193,9 +195,14 @@ TEST_F(MainSessionTest, AddingNumbersTheNewDrawOnePastTheLast)
     EXPECT_EQ(session.currentDraw(), 6);
     EXPECT_FALSE(session.onStoredDraw());
     EXPECT_EQ(session.next().message, QStringLiteral("This is the last record"));
-    // Nothing moves the new draw onto a stored one while it is typed.
+    EXPECT_EQ(session.drawNumber(), 6) << "the new draw's number";
+    // Nothing moves the new draw onto a stored one while it is typed: a
+    // picked line is the start draw only.
     session.showDraw(2);
     session.activate();
+    EXPECT_FALSE(session.rewind());
+    EXPECT_TRUE(session.chooseStartDraw(3));
+    EXPECT_EQ(session.startDraw(), 3);
     EXPECT_EQ(session.currentDraw(), 6);
     // Left unsaved: back on the last draw, shown.
     session.endEntry();
@@ -205,7 +212,138 @@ TEST_F(MainSessionTest, AddingNumbersTheNewDrawOnePastTheLast)
     session.beginEditing();
     EXPECT_EQ(session.entryMode(), Mode::Editing);
     EXPECT_TRUE(session.onStoredDraw());
+    // Nor while the draw is edited; showing the edited draw again is allowed.
+    session.showDraw(2);
+    session.chooseStartDraw(2);
+    EXPECT_EQ(session.currentDraw(), 5);
+    session.showDraw(5);
+    EXPECT_EQ(session.currentDraw(), 5);
 }
+
+TEST_F(MainSessionTest, EditingNeedsAStoredDraw)
+{
+    test::ModelOnDisk db({});
+    MainSession session(db.model);
+    session.activate();
+    session.beginEditing();
+    EXPECT_EQ(session.entryMode(), Mode::Browse);
+    EXPECT_EQ(session.drawNumber(), 0);
+}
+
+// The copy of the current draw follows every change of it, in every mode:
+// what an edit saved elsewhere (the row editor) is what a later edit starts from.
+TEST_F(MainSessionTest, TheCopyOfTheCurrentDrawFollowsItsChangesInEveryMode)
+{
+    for (const bool editing : {false, true}) {
+        test::ModelOnDisk db(test::fiveDraws());
+        MainSession session(db.model);
+        session.showDraw(3);
+        if (editing)
+            session.beginEditing();
+        DrawRecord changed = db.model.draw(3);
+        changed.B2 = QStringLiteral("77");
+        ASSERT_TRUE(db.model.replace(3, changed).isEmpty());
+        session.drawChanged(3);
+        EXPECT_EQ(session.currentBall(1), 77) << editing;
+        EXPECT_EQ(session.shownRecord().B2, QStringLiteral("77")) << editing;
+        EXPECT_EQ(session.entryMode(), editing ? Mode::Editing : Mode::Browse);
+    }
+}
+
+// The scan's start draw is a draw: removals and additions before and after
+// it keep it on the same draw, and the current draw moves with it.
+TEST_F(MainSessionTest, TheStartDrawFollowsRemovalsAndAdditions)
+{
+    test::ModelOnDisk db(test::fiveDraws());
+    MainSession session(db.model);
+    ASSERT_TRUE(session.chooseStartDraw(4)); // 12/01/05
+    ASSERT_TRUE(db.model.remove(2).isEmpty());
+    session.drawRemoved(2);
+    EXPECT_EQ(session.startDraw(), 3);
+    EXPECT_EQ(session.currentDraw(), 3);
+    EXPECT_EQ(db.model.draw(session.startDraw()).DrawDate, QStringLiteral("12/01/05"));
+    EXPECT_EQ(session.drawNumber(), 3);
+    ASSERT_TRUE(db.model.append(test::makeDraw({7, 8, 9, 10, 11, 12}, 1, QStringLiteral("Sat"),
+                                               QStringLiteral("22/01/05"))).isEmpty());
+    session.drawAppended(5);
+    ASSERT_TRUE(db.model.remove(4).isEmpty()); // after it
+    session.drawRemoved(4);
+    EXPECT_EQ(session.startDraw(), 3);
+    // Its own removal: the draw that followed it.
+    ASSERT_TRUE(db.model.remove(3).isEmpty());
+    session.drawRemoved(3);
+    EXPECT_EQ(session.startDraw(), 3);
+    EXPECT_EQ(db.model.draw(3).DrawDate, QStringLiteral("22/01/05"));
+    // Typed: a number past the last is none.
+    session.setStartDraw(9);
+    EXPECT_EQ(session.startDraw(), 0);
+}
+
+// After the file is read again (another copy changed it) the window stays on
+// the same draw where it still is, and says so when it is gone.
+struct ReloadCase {
+    const char *name;
+    int shown;                 // the current draw before, of the five
+    std::vector<int> kept;     // the draws the file holds afterwards, of the five
+    bool editedHere;           // its B2 changed here, in memory, before the reading
+    int after;                 // the current draw after
+    const char *afterDate;
+    bool sameDraw;
+};
+
+class AfterTheFileIsReadAgain : public ::testing::TestWithParam<ReloadCase> {};
+
+TEST_P(AfterTheFileIsReadAgain, TheSameDrawIsShownOrTheNoticeSaysWhichIs)
+{
+    const ReloadCase &c = GetParam();
+    test::ModelOnDisk db(test::fiveDraws());
+    MainSession session(db.model);
+    session.showDraw(c.shown);
+    ASSERT_TRUE(session.chooseStartDraw(c.shown));
+    if (c.editedHere) {
+        DrawRecord d = db.model.draw(c.shown);
+        d.B2 = QStringLiteral("44");
+        ASSERT_TRUE(db.model.replace(c.shown, d).isEmpty());
+        session.drawChanged(c.shown);
+    }
+    QVector<DrawRecord> file;
+    for (int k : c.kept)
+        file << test::fiveDraws()[k - 1];
+    test::writeDrawFile(db.model.path(), file);
+    ASSERT_TRUE(db.model.reload().isEmpty());
+    const MainSession::Reload reload = session.drawsReloaded();
+
+    EXPECT_EQ(reload.sameDraw, c.sameDraw);
+    EXPECT_EQ(session.currentDraw(), c.after);
+    EXPECT_EQ(session.drawNumber(), c.after);
+    EXPECT_EQ(session.startDraw(), c.after) << "the start draw follows the same way";
+    EXPECT_EQ(session.currentDate(), QString::fromLatin1(c.afterDate));
+    EXPECT_EQ(session.currentBalls()[0], db.model.numbers(c.after).main[0]);
+    if (c.sameDraw) {
+        EXPECT_TRUE(reload.notice.isEmpty()) << reload.notice.toStdString();
+    } else {
+        EXPECT_EQ(reload.notice, QStringLiteral("The draw of %1 that was shown is no longer in the database. Draw %2, "
+                                                "of %3, is shown now.")
+                                     .arg(test::fiveDraws()[c.shown - 1].DrawDate)
+                                     .arg(c.after)
+                                     .arg(QString::fromLatin1(c.afterDate)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reloads, AfterTheFileIsReadAgain,
+    ::testing::Values(ReloadCase{"an earlier draw deleted elsewhere", 4, {1, 3, 4, 5}, false, 3, "12/01/05", true},
+                      ReloadCase{"a draw inserted before it", 2, {1, 4, 2, 3, 5}, false, 3, "05/01/05", true},
+                      ReloadCase{"its change here dropped", 4, {1, 3, 4, 5}, true, 3, "12/01/05", true},
+                      ReloadCase{"it was deleted elsewhere", 3, {1, 2, 4, 5}, false, 3, "12/01/05", false},
+                      ReloadCase{"it and the next deleted", 3, {1, 2, 5}, false, 3, "15/01/05", false},
+                      ReloadCase{"the last deleted", 5, {1, 2, 3, 4}, false, 4, "12/01/05", false}),
+    [](const ::testing::TestParamInfo<ReloadCase> &info) {
+        std::string name;
+        for (const char *c = info.param.name; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 // How the current draw follows a change of the database's draws.
 struct DatabaseChangeCase {

@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "frequency/GraphAppearance.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DatabaseReload.h"
@@ -16,6 +17,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/shell/frmMain.h"
+#include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
@@ -27,6 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProcess>
 #include <QTableView>
 #include <QtTest>
 
@@ -65,6 +70,41 @@ struct Entry : test::DrawDatabase {
         const QRect r = test::ui(w).ListView1->visualRect(test::ui(w).ListView1->model()->index(row, 0));
         QTest::mouseClick(test::ui(w).ListView1->viewport(), Qt::LeftButton, {}, r.center());
     }
+    // Draw line `row` of List7 clicked, scrolled to first.
+    void clickLine(int row) const
+    {
+        QListView *lines = test::ui(w).List7;
+        lines->scrollTo(lines->model()->index(row, 0));
+        const QRect r = lines->visualRect(lines->model()->index(row, 0));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The window's one draw: its row the only one selected, its number in
+    // "Draw Number" and its numbers and date in the boxes.
+    void verifyOneDraw(int k) const
+    {
+        QTableView *list = test::ui(w).ListView1;
+        QCOMPARE(w->session().currentDraw(), k);
+        QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->model()->index(k - 1, 0)});
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), list->model()->columnCount());
+        QCOMPARE(list->currentIndex().row(), k - 1);
+        QCOMPARE(test::ui(w).txtRecNum->text(), QString::number(k));
+        const DrawModel::Numbers numbers = drawModel().numbers(k);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(test::ui(w).ballBox(i)->text(), QString::number(numbers.main[static_cast<size_t>(i)]));
+        QCOMPARE(test::ui(w).dateBox()->text(), drawModel().draw(k).DrawDate);
+    }
+    // The file holds exactly these draws, compared one by one.
+    void verifyFile(const QVector<DrawRecord> &expected) const
+    {
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(path)).records;
+        QCOMPARE(file.size(), expected.size());
+        for (int i = 0; i < file.size(); ++i)
+            QVERIFY2(file[i] == expected[i], qPrintable(QStringLiteral("record %1: %2 %3, expected %4 %5")
+                                                            .arg(i + 1)
+                                                            .arg(file[i].DrawDate, file[i].B1)
+                                                            .arg(expected[i].DrawDate, expected[i].B1)));
+    }
+    void click(const char *name) const { QTest::mouseClick(named<QWidget>(name), Qt::LeftButton); }
     void doubleClickRow(int row) const
     {
         const QRect r = test::ui(w).ListView1->visualRect(test::ui(w).ListView1->model()->index(row, 0));
@@ -426,8 +466,13 @@ private Q_SLOTS:
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Please check the date is in this format 00/00/00"));
         QCOMPARE(test::fileBytes(e.path), before);
-        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Edit"));
         QVERIFY(!drawModel().isChanged());
+        // Still editing, with what was typed, to be put right.
+        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Save"));
+        QCOMPARE(test::ui(e.w).dateBox()->text(), QStringLiteral("5/3/200"));
+        test::ui(e.w).dateBox()->setText(QStringLiteral("05/03/05"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        QCOMPARE(test::ui(e.w).cmdedit->text(), QStringLiteral("Edit"));
     }
 
     void deletingARowAndClosingRemovesExactlyThatDraw()
@@ -529,9 +574,8 @@ private Q_SLOTS:
         QCOMPARE(e.cell(0, 0), QStringLiteral("11"));
         QCOMPARE(e.cell(1, 0), QStringLiteral("10"));
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11")); // the boxes show the change
-        // A new draw typed has no row: the editor closes.
-        QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
-        QVERIFY(!e.named("Picture6")->isVisible());
+        // One edit at a time: no new draw while the editor is open.
+        QVERIFY(!test::ui(e.w).cmdAdd->isEnabled());
     }
 
     // Every route that moves the draw shown moves the list's selected row
@@ -842,7 +886,392 @@ private Q_SLOTS:
         QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("23"));
         QCOMPARE(w->entry()->mode(), DrawEntryPanel::Mode::Adding);
         QVERIFY(test::ui(w).tbar3->isEnabled());
+        Prompts::setNextAnswer(Prompts::Answer::No); // the draw typed is let go
         QVERIFY(frame->close());
+    }
+
+    // The list of draws driven with the mouse as a user drives it: whatever
+    // the press, the drag and the release do, exactly one row is selected,
+    // it is the draw in the boxes, and Delete removes exactly that draw.
+    void theListsMouseKeepsOneRowOnTheDrawShown_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<int>("shown"); // the draw shown afterwards, from draw 1
+        QTest::newRow("right click on row 6") << 0 << 6;
+        QTest::newRow("middle click on row 6") << 1 << 6;
+        QTest::newRow("press on row 5, release on row 6") << 2 << 5;
+        QTest::newRow("press on row 4, drag to row 6") << 3 << 6;
+        QTest::newRow("press on row 5, release outside the list") << 4 << 5;
+        QTest::newRow("click below the last row") << 5 << 1;
+    }
+    void theListsMouseKeepsOneRowOnTheDrawShown()
+    {
+        QFETCH(int, route);
+        QFETCH(int, shown);
+        // Few enough draws for empty space below the last row.
+        const int draws = route == 5 ? 4 : 10;
+        Entry e(test::syntheticDraws(draws));
+        QVERIFY(QTest::qWaitForWindowExposed(e.w.get()));
+        QTableView *list = test::ui(e.w).ListView1;
+        QWidget *view = list->viewport();
+        const auto at = [list](int row) { return list->visualRect(list->model()->index(row - 1, 0)).center(); };
+        e.clickRow(0);
+        e.verifyOneDraw(1);
+        switch (route) {
+        case 0: QTest::mouseClick(view, Qt::RightButton, {}, at(6)); break;
+        case 1: QTest::mouseClick(view, Qt::MiddleButton, {}, at(6)); break;
+        case 2:
+            QTest::mousePress(view, Qt::LeftButton, {}, at(5));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, at(6));
+            break;
+        case 3: {
+            QTest::mousePress(view, Qt::LeftButton, {}, at(4));
+            QTest::mouseMove(view, at(5));
+            QTest::mouseMove(view, at(6));
+            // The move events a drag gives, with the button held.
+            QMouseEvent move(QEvent::MouseMove, at(6), view->mapToGlobal(at(6)), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(view, &move);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, at(6));
+            break;
+        }
+        case 4:
+            QTest::mousePress(view, Qt::LeftButton, {}, at(5));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(view->width() + 40, view->height() + 40));
+            break;
+        case 5: {
+            const QPoint below = list->visualRect(list->model()->index(draws - 1, 0)).bottomLeft() + QPoint(5, 8);
+            QVERIFY(view->rect().contains(below));
+            QVERIFY(!list->indexAt(below).isValid());
+            QTest::mouseClick(view, Qt::LeftButton, {}, below);
+            break;
+        }
+        }
+        QVERIFY(Prompts::shown().isEmpty());
+        e.verifyOneDraw(shown);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVector<DrawRecord> expected = test::syntheticDraws(draws);
+        expected.removeAt(shown - 1);
+        e.click("Command18");
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(e.w->close());
+        e.verifyFile(expected);
+    }
+
+    // Another copy of the program deletes a draw of the same database: after
+    // this copy reads the file again it stays on the draw it showed, and an
+    // edit lands on that draw; when the other deleted that very draw, this
+    // copy says which draw it shows now.
+    void afterAnotherCopysDeleteThisCopyStaysOnItsDraw_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("after");     // the draw shown after the reading
+        QTest::addColumn<int>("editedDraw"); // of the ten, the draw the edit lands on
+        QTest::addColumn<bool>("said");
+        QTest::newRow("an earlier draw") << 3 << 4 << 5 << false;
+        QTest::newRow("the draw shown") << 5 << 5 << 6 << true;
+    }
+    void afterAnotherCopysDeleteThisCopyStaysOnItsDraw()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, after);
+        QFETCH(int, editedDraw);
+        QFETCH(bool, said);
+        const QVector<DrawRecord> ten = test::syntheticDraws(10);
+        Entry e(ten);
+        e.clickRow(4);
+        e.verifyOneDraw(5);
+
+        QProcess other;
+        other.start(QStringLiteral(NM_OTHER_COPY), {QStringLiteral("delete"), e.path, QString::number(deleted)});
+        QVERIFY(other.waitForFinished(30000));
+        QCOMPARE(other.readAllStandardOutput(), QByteArray("deleted\n"));
+
+        // This copy's edit is refused; the file is read again on Yes.
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(5)->setText(QStringLiteral("99"));
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        e.click("cmdedit");
+        QVERIFY(Prompts::shown().first().text.endsWith(kReloadQuestion));
+        QCOMPARE(Prompts::shown().size(), said ? 2 : 1);
+        if (said) {
+            QCOMPARE(Prompts::lastShown().text,
+                     QStringLiteral("The draw of %1 that was shown is no longer in the database. Draw %2, of %3, is "
+                                    "shown now.")
+                         .arg(ten[4].DrawDate)
+                         .arg(after)
+                         .arg(ten[editedDraw - 1].DrawDate));
+        }
+        e.verifyOneDraw(after);
+        QCOMPARE(drawModel().draw(after).DrawDate, ten[editedDraw - 1].DrawDate);
+
+        // The edit made again lands on the draw shown.
+        Prompts::clearShown();
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(5)->setText(QStringLiteral("99"));
+        e.click("cmdedit");
+        QVERIFY(Prompts::shown().isEmpty());
+        QVector<DrawRecord> expected = ten;
+        expected[editedDraw - 1].B6 = QStringLiteral("99");
+        expected[editedDraw - 1].DrawDay = expected[editedDraw - 1].DrawDay.left(2);
+        expected.removeAt(deleted - 1);
+        e.verifyFile(expected);
+    }
+
+    // What is typed stays through a switch to another window and back, the
+    // graph's highlight toggled, and a click in the list, in every state.
+    void typingStaysWhateverHappensAroundIt_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("state");  // "edit", "add"
+        QTest::addColumn<QString>("around"); // "activation", "highlight", "edited row", "other row"
+        for (const char *around : {"activation", "highlight", "edited row", "other row"}) {
+            QTest::addRow("edit draw 6 of 10, %s", around) << 10 << "edit" << around;
+            QTest::addRow("edit draw 6 of 40, %s", around) << 40 << "edit" << around;
+            QTest::addRow("add to 10, %s", around) << 10 << "add" << around;
+        }
+        QTest::newRow("add to an empty database, activation") << 0 << "add" << "activation";
+        QTest::newRow("add to an empty database, highlight") << 0 << "add" << "highlight";
+    }
+    void typingStaysWhateverHappensAroundIt()
+    {
+        QFETCH(int, draws);
+        QFETCH(QString, state);
+        QFETCH(QString, around);
+        Entry e(test::syntheticDraws(draws));
+        if (draws > 0)
+            e.clickRow(5);
+        e.click(state == QLatin1String("edit") ? "cmdedit" : "cmdAdd");
+        test::ui(e.w).ballBox(0)->setText(QStringLiteral("17"));
+        test::ui(e.w).dateBox()->setText(QStringLiteral("01/02/03"));
+        const QStringList typed = test::entryBoxTexts(*e.w);
+        const int current = e.w->session().currentDraw();
+        if (around == QLatin1String("activation")) {
+            e.w->Form_Activate();
+        } else if (around == QLatin1String("highlight")) {
+            GraphAppearance &look = e.w->registry().appearance();
+            GraphMenuState marks = look.marks();
+            marks.MnuHgightChecked = !marks.MnuHgightChecked;
+            look.setMarks(marks);
+        } else {
+            e.clickRow(around == QLatin1String("edited row") ? 5 : 2);
+        }
+        QVERIFY(Prompts::shown().isEmpty());
+        QCOMPARE(test::entryBoxTexts(*e.w), typed);
+        QCOMPARE(e.w->session().currentDraw(), current);
+        QCOMPARE(e.w->entry()->mode(), state == QLatin1String("edit") ? DrawEntryPanel::Mode::Editing
+                                                                       : DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), QString::number(state == QLatin1String("edit") ? 6 : draws + 1));
+        QTableView *list = test::ui(e.w).ListView1;
+        if (state == QLatin1String("edit"))
+            QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->model()->index(5, 0)});
+        else
+            QVERIFY(!list->selectionModel()->hasSelection());
+    }
+
+    // Closing the window, by itself or for the Database Window, while typing
+    // is not saved asks first: Yes saves it, No lets it go, Cancel stays.
+    void closingAsksAboutTypingNotSaved_data()
+    {
+        QTest::addColumn<QString>("editor"); // "add", "edit", "row editor"
+        QTest::addColumn<int>("answer");     // Prompts::Answer
+        QTest::addColumn<bool>("frame");     // closed by Tools / Database Window
+        for (const char *editor : {"add", "edit", "row editor"}) {
+            QTest::addRow("%s, yes", editor) << editor << int(Prompts::Answer::Yes) << false;
+            QTest::addRow("%s, no", editor) << editor << int(Prompts::Answer::No) << false;
+            QTest::addRow("%s, cancel", editor) << editor << int(Prompts::Answer::Cancel) << false;
+        }
+        QTest::newRow("edit, yes, database window") << "edit" << int(Prompts::Answer::Yes) << true;
+        QTest::newRow("add, cancel, database window") << "add" << int(Prompts::Answer::Cancel) << true;
+    }
+    void closingAsksAboutTypingNotSaved()
+    {
+        QFETCH(QString, editor);
+        QFETCH(int, answer);
+        QFETCH(bool, frame);
+        const QVector<DrawRecord> draws = threeDraws();
+        test::DrawDatabase db(draws);
+        auto main = std::make_unique<frmMain>();
+        QVERIFY(test::startFrame(*main));
+        QPointer<MainWindow> w = main->mainWindow(false);
+        QVERIFY(w);
+        const test::MainWidgets ui = test::ui(*w);
+        QTest::mouseClick(ui.cmdNext, Qt::LeftButton); // draw 2
+        QVector<DrawRecord> changed = draws;
+        if (editor == QLatin1String("add")) {
+            QTest::mouseClick(ui.cmdAdd, Qt::LeftButton);
+            for (int i = 0; i < 6; ++i)
+                ui.ballBox(i)->setText(QString::number(i + 20));
+            ui.bonusBox()->setText(QStringLiteral("7"));
+            ui.dayBox()->setText(QStringLiteral("Sat"));
+            ui.dateBox()->setText(QStringLiteral("19/03/05"));
+            changed << test::makeDraw({20, 21, 22, 23, 24, 25}, 7, QStringLiteral("Sa"), QStringLiteral("19/03/05"));
+        } else if (editor == QLatin1String("edit")) {
+            QTest::mouseClick(ui.cmdedit, Qt::LeftButton);
+            ui.ballBox(1)->setText(QStringLiteral("13"));
+            changed[1].B2 = QStringLiteral("13");
+            changed[1].DrawDay = QStringLiteral("We");
+        } else {
+            const QRect r = ui.ListView1->visualRect(ui.ListView1->model()->index(1, 0));
+            QTest::mouseClick(ui.ListView1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(ui.ListView1->viewport(), Qt::LeftButton, {}, r.center());
+            auto *b2 = test::findNamed<QLineEdit>(w.data(), QStringLiteral("TxtChange(1)"));
+            QVERIFY(b2 && b2->isVisible());
+            b2->setText(QStringLiteral("13"));
+            changed[1].B2 = QStringLiteral("13");
+            changed[1].DrawDay = QStringLiteral("We");
+        }
+        Prompts::clearShown();
+        Prompts::setNextAnswer(static_cast<Prompts::Answer>(answer));
+        if (frame)
+            main->MnuDatabasewindow_Click();
+        else
+            w->close();
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.endsWith(kTypingAtCloseQuestion), qPrintable(Prompts::lastShown().text));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (answer == int(Prompts::Answer::Cancel)) {
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(ui.ballBox(editor == QLatin1String("add") ? 0 : 1)->text(),
+                     editor == QLatin1String("add") ? QStringLiteral("20") : editor == QLatin1String("edit")
+                                                                                ? QStringLiteral("13")
+                                                                                : QStringLiteral("2"));
+            QCOMPARE(test::fileBytes(db.path), DrawFile::encodeAll(draws));
+            return;
+        }
+        QVERIFY(!w || !w->isVisible());
+        QCOMPARE(test::fileBytes(db.path),
+                 DrawFile::encodeAll(answer == int(Prompts::Answer::Yes) ? changed : draws));
+    }
+
+    void editIsGreyedWithoutADrawToEdit()
+    {
+        Entry e({});
+        QVERIFY(!test::ui(e.w).cmdedit->isEnabled());
+        QVERIFY(!e.named("Command18")->isEnabled());
+        // A key in the empty list is no error.
+        QTest::keyClick(test::ui(e.w).ListView1, Qt::Key_Down);
+        QVERIFY(Prompts::shown().isEmpty());
+        e.click("cmdAdd");
+        e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
+        e.click("cmdSave");
+        QVERIFY(Prompts::shown().isEmpty());
+        QVERIFY(test::ui(e.w).cmdedit->isEnabled());
+        e.verifyOneDraw(1);
+    }
+
+    // One edit of a draw at a time: the row editor's saved change is what
+    // Edit starts from, and neither opens while the other is in use.
+    void anEditNeverUndoesTheRowEditorsChange()
+    {
+        Entry e(threeDraws());
+        e.doubleClickRow(2);
+        QVERIFY(e.named("Picture6")->isVisible());
+        QVERIFY(!test::ui(e.w).cmdedit->isEnabled());
+        QVERIFY(!test::ui(e.w).cmdAdd->isEnabled());
+        e.change(1)->setText(QStringLiteral("77"));
+        e.click("Label18");
+        QCOMPARE(test::ui(e.w).ballBox(1)->text(), QStringLiteral("77"));
+        e.click("CmdCancelSave");
+        QVERIFY(test::ui(e.w).cmdedit->isEnabled());
+        e.click("cmdedit");
+        e.doubleClickRow(2);
+        QVERIFY(!e.named("Picture6")->isVisible());
+        test::ui(e.w).ballBox(5)->setText(QStringLiteral("48"));
+        e.click("cmdedit");
+        QVERIFY(Prompts::shown().isEmpty());
+        QVector<DrawRecord> expected = threeDraws();
+        expected[2].B2 = QStringLiteral("77");
+        expected[2].B6 = QStringLiteral("48");
+        expected[2].DrawDay = QStringLiteral("Sa");
+        e.verifyFile(expected);
+    }
+
+    void theRowEditorsSaveWaitsForTheScan()
+    {
+        Entry e(test::syntheticDraws(200));
+        e.doubleClickRow(1);
+        QVERIFY(e.named("Label18")->isEnabled());
+        e.click("CmdScan");
+        QVERIFY(e.w->scanController()->scanning());
+        QVERIFY(!e.named("Label18")->isEnabled());
+        QTRY_VERIFY(!e.w->scanController()->scanning());
+        QVERIFY(e.named("Label18")->isEnabled());
+    }
+
+    // The scan's start draw is a draw: a draw deleted before it leaves the
+    // start box, the highlighted line and the scan on it.
+    void theStartDrawFollowsADeleteBeforeIt()
+    {
+        const QVector<DrawRecord> ten = test::syntheticDraws(10);
+        Entry e(ten);
+        e.w->Label8_Click();
+        e.click("OpScanRange");
+        e.clickLine(5);
+        e.clickRow(1);
+        e.click("Command18");
+        auto *start = e.named<QLineEdit>("TxtStartDrawAt(0)");
+        QCOMPARE(start->text(), QStringLiteral("5"));
+        QCOMPARE(test::ui(e.w).List7->currentIndex().row(), 4);
+        QCOMPARE(e.w->session().startDraw(), 5);
+        e.click("CmdScan");
+        QTRY_VERIFY(!e.w->scanController()->scanning());
+        QCOMPARE(e.w->scanController()->result().firstDate, ten[5].DrawDate);
+        QCOMPARE(e.w->scanController()->result().drawsCounted, 5);
+    }
+
+    void resetWhileAddingCountsTheLastDraw()
+    {
+        Entry e(test::syntheticDraws(10));
+        e.click("cmdAdd");
+        e.clickLine(2);
+        QCOMPARE(e.w->session().currentDraw(), 11);
+        e.click("CmdReset");
+        const DrawModel::Numbers last = drawModel().numbers(10);
+        for (int n = 1; n < 100; ++n) {
+            const bool drawn = std::count(last.main.begin(), last.main.end(), n) > 0 || last.bonus == n;
+            QCOMPARE(e.w->graph()->value(n), drawn ? 1.0f : 0.0f);
+        }
+    }
+
+    // "Draw Number" is the number of the draw shown whenever no scan runs.
+    void drawNumberIsTheDrawShown_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("shown"); // 0: a new draw, the boxes empty
+        QTest::newRow("a draw line picked") << 10 << "line" << 6 << 6;
+        QTest::newRow("the start-draw box") << 10 << "start box" << 7 << 7;
+        QTest::newRow("an activation with 40 draws") << 40 << "activation" << 4 << 4;
+        QTest::newRow("adding") << 10 << "add" << 11 << 0;
+    }
+    void drawNumberIsTheDrawShown()
+    {
+        QFETCH(int, draws);
+        QFETCH(QString, route);
+        QFETCH(int, number);
+        QFETCH(int, shown);
+        Entry e(test::syntheticDraws(draws));
+        e.clickRow(3);
+        if (route == QLatin1String("line")) {
+            e.clickLine(5);
+        } else if (route == QLatin1String("start box")) {
+            e.w->Label8_Click();
+            QLineEdit *start = e.named<QLineEdit>("TxtStartDrawAt(0)");
+            start->setText(QString());
+            QTest::keyClick(start, Qt::Key_7);
+        } else if (route == QLatin1String("activation")) {
+            e.w->Form_Activate();
+        } else {
+            e.click("cmdAdd");
+        }
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), QString::number(number));
+        if (shown > 0)
+            e.verifyOneDraw(shown);
+        else
+            QCOMPARE(test::ui(e.w).ballBox(0)->text(), QString());
     }
 
     void widgetsCarryTheirNames()

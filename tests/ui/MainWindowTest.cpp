@@ -148,7 +148,6 @@ private Q_SLOTS:
         QTest::keyClicks(test::ui(w).txtRecNum, QStringLiteral("7"));
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"5", "12", "23", "34", "41", "47", "9", "Sat", "05/03/05"}));
-        QCOMPARE(w.firstDrawDate(), QStringLiteral("05/03/05"));
         QVERIFY(Prompts::shown().isEmpty());
 
         QTest::mouseClick(test::ui(w).cmdPrev, Qt::LeftButton);
@@ -212,23 +211,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("uk");
-        QTest::addColumn<QString>("shortName");
-        QTest::newRow("uk") << QStringLiteral("UK-National-Lottery.dat") << true << QStringLiteral("UK-National-Lottery");
-        QTest::newRow("us") << QStringLiteral("US-Powerball.dat") << false << QStringLiteral("US-Powerball");
-        QTest::newRow("other") << QStringLiteral("IE-Lotto.dat") << false << QStringLiteral("IE-Lotto");
+        QTest::newRow("uk") << QStringLiteral("UK-National-Lottery.dat") << true;
+        QTest::newRow("us") << QStringLiteral("US-Powerball.dat") << false;
+        QTest::newRow("other") << QStringLiteral("IE-Lotto.dat") << false;
     }
     void dateOrderOptionFollowsTheName()
     {
         QFETCH(QString, name);
         QFETCH(bool, uk);
-        QFETCH(QString, shortName);
         World world(threeDraws(), name);
         MainWindow w;
         QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         QCOMPARE(test::ui(w).Option5->isChecked(), uk);
         QCOMPARE(test::ui(w).Option3->isChecked(), !uk);
-        QCOMPARE(w.DbFileName(), shortName);
         QCOMPARE(w.windowTitle(), QStringLiteral("Numerast ") + name);
     }
 
@@ -362,28 +358,6 @@ private Q_SLOTS:
         QCOMPARE(table.rowCount(), 0);
     }
 
-    void saveFieldsZeroFillsTheBoxes()
-    {
-        World world(threeDraws());
-        MainWindow w;
-        QVERIFY(test::showMainWindow(w));
-        w.Form_Activate();
-        test::ui(w).ballBox(0)->setText(QStringLiteral("5"));
-        test::ui(w).ballBox(3)->clear();
-        test::ui(w).bonusBox()->setText(QStringLiteral("7"));
-        test::ui(w).dayBox()->setText(QStringLiteral("S"));
-        test::ui(w).dateBox()->setText(QStringLiteral("05/03/2005"));
-        DrawRecord base;
-        base.Reserved = 3;
-        const DrawRecord r = w.SaveFields(base);
-        QCOMPARE(r.B1, QStringLiteral("05"));
-        QCOMPARE(r.B4, QStringLiteral("00"));
-        QCOMPARE(r.BB, QStringLiteral("07"));
-        QCOMPARE(r.DrawDay, QStringLiteral("0S"));
-        QCOMPARE(r.DrawDate, QStringLiteral("05/03/20")); // the date box holds eight characters
-        QCOMPARE(r.Reserved, qint16(3));
-    }
-
     void emptyDatabaseKeepsTheWindowOpen()
     {
         World world({});
@@ -396,7 +370,6 @@ private Q_SLOTS:
         QTest::mouseClick(test::ui(w).cmdFirst, Qt::LeftButton);
         QVERIFY(Prompts::shown().isEmpty());
         QVERIFY(test::ui(w).Option5->isChecked()); // the name still sets the date order
-        QCOMPARE(w.DbFileName(), QStringLiteral("UK-National-Lottery"));
         QVERIFY(w.close());
         QCOMPARE(QFileInfo(world.path).size(), 0);
     }

@@ -51,6 +51,7 @@ enum class Scenario {
     DatabaseWindowDeleteQuestion,
     WheelWindowMessage,
     MainWindowSaveAtClose,
+    MainWindowTypingAtClose,
 };
 
 bool needsServer(Scenario s)
@@ -137,6 +138,7 @@ private Q_SLOTS:
         QTest::newRow("database window, delete a database") << Scenario::DatabaseWindowDeleteQuestion << true;
         QTest::newRow("wheel window, a message") << Scenario::WheelWindowMessage << true;
         QTest::newRow("main window, close without saving") << Scenario::MainWindowSaveAtClose << true;
+        QTest::newRow("main window, a new draw typed") << Scenario::MainWindowTypingAtClose << true;
     }
 
     void closingEveryWindowDuringAQuestion()
@@ -286,6 +288,22 @@ private Q_SLOTS:
             QVERIFY(m_frame->close());
             QVERIFY(Prompts::lastShown().text.endsWith(kCloseWithoutSavingQuestion));
             QCOMPARE(test::fileBytes(path), before);
+            break;
+        }
+        case Scenario::MainWindowTypingAtClose: {
+            // A new draw typed and not saved: closing the program asks first.
+            const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
+            test::writeAll(path, test::syntheticDrawBytes(3));
+            m_frame->MDIForm_Load();
+            MainWindow *main = m_frame->mainWindow(false);
+            QVERIFY(main);
+            asking = main;
+            QTest::mouseClick(child<QWidget>(main, "cmdAdd"), Qt::LeftButton);
+            child<QLineEdit>(main, "TxtBall01")->setText(QStringLiteral("12"));
+            Prompts::setNextAnswer(Prompts::Answer::No);
+            closeAllDuringNextQuestion();
+            m_frame->close();
+            QVERIFY(Prompts::lastShown().text.endsWith(kTypingAtCloseQuestion));
             break;
         }
         }

@@ -45,6 +45,7 @@ void MainSession::takeDraw(int k)
     shown.DrawDate = draw.DrawDate;
     m_shown = shown;
     m_currentDraw = k;
+    m_held.hold(m_model, k);
 }
 
 QString MainSession::dayAsShown() const
@@ -62,23 +63,37 @@ bool MainSession::onStoredDraw() const
     return m_mode != EntryMode::Adding && m_currentDraw >= 1 && m_currentDraw <= m_model.count();
 }
 
+bool MainSession::scanRunning() const
+{
+    const FrequencyScanner::Status status = m_scanner.status();
+    return status == FrequencyScanner::Status::Running || status == FrequencyScanner::Status::RangeChange;
+}
+
+int MainSession::drawNumber() const
+{
+    // While a scan is under way the box counts the draws it has read.
+    return scanRunning() ? m_drawsRead : m_currentDraw;
+}
+
 void MainSession::activate()
 {
     if (m_mode == EntryMode::Adding)
         return;
     if (!onStoredDraw() && m_model.count() > 0)
         takeDraw(1);
-    // While a scan is under way the box counts the draws it has read.
-    if (m_scanner.status() != FrequencyScanner::Status::Running
-        && m_scanner.status() != FrequencyScanner::Status::RangeChange)
-        m_drawNumber = m_currentDraw;
 }
 
 void MainSession::showDraw(int k)
 {
-    // A new draw being typed stays the current draw until it is saved or left.
-    if (k < 1 || k > m_model.count() || m_mode == EntryMode::Adding)
+    // A new draw being typed stays the current draw until it is saved or
+    // left, and so does a draw being edited.
+    if (k < 1 || k > m_model.count() || (!canMove() && k != m_currentDraw) || m_mode == EntryMode::Adding)
         return;
+    moveTo(k);
+}
+
+void MainSession::moveTo(int k)
+{
     // The marks of the draw shown before go.
     m_view.clearBorders();
     m_view.setBackColours(0, GraphView::kBars - 1, kBgrWhite);
@@ -86,8 +101,9 @@ void MainSession::showDraw(int k)
     if (first >= 0 && first < GraphView::kBars)
         m_view.bar(first).labelColour = kBgrBlack;
 
+    const bool marked = drawNumber() > 1;
     takeDraw(k);
-    if (m_appearance && m_appearance->highlightCurrentDraw() && m_drawNumber > 1) {
+    if (m_appearance && m_appearance->highlightCurrentDraw() && marked) {
         for (int i = 0; i < 6; ++i) {
             const int n = m_balls[static_cast<size_t>(i)];
             if (n < GraphView::kBars) {
@@ -96,13 +112,13 @@ void MainSession::showDraw(int k)
             }
         }
     }
-    m_drawNumber = k;
 }
 
 bool MainSession::rewind()
 {
     m_view.zeroBars();
-    if (m_model.count() == 0)
+    // A draw being typed or edited stays the current draw.
+    if (m_model.count() == 0 || !canMove())
         return false;
     takeDraw(1);
     return true;
@@ -112,8 +128,16 @@ bool MainSession::chooseStartDraw(int k)
 {
     if (k < 1 || k > m_model.count())
         return false;
-    takeDraw(k);
+    m_start.hold(m_model, k);
+    // A draw being typed or edited stays the current draw.
+    if (canMove())
+        takeDraw(k);
     return true;
+}
+
+void MainSession::setStartDraw(int k)
+{
+    m_start.hold(m_model, k);
 }
 
 MainSession::BrowseStep MainSession::first() const
@@ -148,39 +172,74 @@ MainSession::BrowseStep MainSession::last() const
 
 void MainSession::drawRemoved(int k)
 {
-    if (m_mode == EntryMode::Adding || m_currentDraw == k) {
-        standOnSameNumber();
-    } else if (m_currentDraw > k) {
-        --m_currentDraw;
-        m_drawNumber = m_currentDraw;
-    }
+    m_start.removed(m_model, k);
+    const bool own = m_currentDraw == k;
+    if (own && m_mode == EntryMode::Editing)
+        m_mode = EntryMode::Browse; // the draw being edited is gone
+    m_held.removed(m_model, k);
+    standOnHeld(own);
 }
 
 void MainSession::drawChanged(int k)
 {
-    if (k == m_currentDraw && m_mode == EntryMode::Browse)
-        showDraw(k);
+    m_start.changed(m_model, k);
+    m_held.changed(m_model, k);
+    standOnHeld(k == m_currentDraw);
 }
 
-void MainSession::drawsReloaded()
+void MainSession::drawAppended(int k)
 {
-    standOnSameNumber();
+    m_start.appended(m_model, k);
+    m_held.appended(m_model, k);
+    standOnHeld(false);
 }
 
-void MainSession::standOnSameNumber()
+MainSession::Reload MainSession::drawsReloaded()
+{
+    m_start.reloaded(m_model);
+    Reload outcome;
+    if (m_mode == EntryMode::Adding || m_currentDraw == 0) {
+        standOnHeld(false);
+        if (m_mode != EntryMode::Adding && m_model.count() > 0)
+            moveTo(1);
+        return outcome;
+    }
+    const QString formerDate = m_shown.DrawDate;
+    outcome.sameDraw = m_held.reloaded(m_model);
+    if (!outcome.sameDraw && m_mode == EntryMode::Editing)
+        m_mode = EntryMode::Browse; // what was typed was for a draw that is gone
+    standOnHeld(true);
+    // A database closed has nothing to show: there is nothing to say.
+    if (outcome.sameDraw || !m_model.isOpen())
+        return outcome;
+    outcome.notice = m_currentDraw == 0
+        ? QStringLiteral("The draw of %1 that was shown is no longer in the database, which now holds no draws.")
+              .arg(formerDate)
+        : QStringLiteral("The draw of %1 that was shown is no longer in the database. Draw %2, of %3, is shown "
+                         "now.")
+              .arg(formerDate)
+              .arg(m_currentDraw)
+              .arg(m_shown.DrawDate);
+    return outcome;
+}
+
+void MainSession::standOnHeld(bool retake)
 {
     if (m_mode == EntryMode::Adding) {
         m_currentDraw = m_model.count() + 1;
         return;
     }
-    if (m_model.count() == 0) {
+    const int k = m_held.draw();
+    if (k == 0) {
+        // No draw left to stand on: nothing is being edited either.
+        m_mode = EntryMode::Browse;
         m_currentDraw = 0;
-        m_drawNumber = 0;
         m_balls = {};
         m_shown = DrawRecord();
         return;
     }
-    showDraw(std::clamp(m_currentDraw, 1, m_model.count()));
+    if (retake || k != m_currentDraw)
+        moveTo(k);
 }
 
 // ---------------------------------------------------------------------------
@@ -194,7 +253,8 @@ void MainSession::beginAdding()
 
 void MainSession::beginEditing()
 {
-    m_mode = EntryMode::Editing;
+    if (onStoredDraw())
+        m_mode = EntryMode::Editing;
 }
 
 void MainSession::endEntry()
@@ -211,6 +271,7 @@ void MainSession::endEntry()
 void MainSession::startScan(const ScanFilter &filter)
 {
     m_scanner.start(filter);
+    m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
     m_view.zeroBars();
     m_view.showCounts(result());
 }
@@ -218,6 +279,7 @@ void MainSession::startScan(const ScanFilter &filter)
 void MainSession::continueScan()
 {
     m_scanner.proceed();
+    m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
     m_view.showCounts(result());
 }
 
@@ -255,7 +317,7 @@ void MainSession::followScan()
     // selected in the list as the scan goes.
     if (r.lastDraw > 0 && r.lastDraw <= m_model.count())
         takeDraw(r.lastDraw);
-    m_drawNumber = std::max(m_scanner.nextDraw() - 1, 0);
+    m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
 }
 
 void MainSession::endScan()

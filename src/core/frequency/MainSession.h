@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "drawdb/DrawRecord.h"
+#include "drawdb/HeldDraw.h"
 #include "frequency/FrequencyScanner.h"
 #include "frequency/GraphView.h"
 #include "frequency/Ranking.h"
@@ -17,10 +18,15 @@ namespace nm {
 class GraphAppearance;
 
 // Everything the main window shows, without the widgets: the draw it stands
-// on, whether a draw is being added or edited, the scan with its ranking, and
-// the graph's model. The window and its panels turn each user action into one
-// of the operations below and show what it leaves; none of them keeps a copy
-// of the current draw or changes the scan, the ranking or the graph itself.
+// on, whether a draw is being added or edited, the scan's start draw, the
+// scan with its ranking, and the graph's model. This is the one home of the
+// current draw and of the start draw: the window and its panels turn each
+// user action into one of the operations below and show what it leaves; the
+// entry boxes hold only what the user types, the list's highlight and "Draw
+// Number" are drawn from here. The window passes every change of the
+// database's draws on (drawRemoved, drawChanged, drawAppended,
+// drawsReloaded), so that the copy of the current draw kept here is always
+// the draw as stored.
 class MainSession {
 public:
     enum class EntryMode { Browse, Adding, Editing };
@@ -29,15 +35,12 @@ public:
     MainSession(const MainSession &) = delete;
     MainSession &operator=(const MainSession &) = delete;
 
-    DrawModel &model() const { return m_model; }
-    // The graphs' look, shared with every graph of the program; null on its own.
-    GraphAppearance *appearance() const { return m_appearance; }
-
     // -- The current draw --------------------------------------------------
     //
-    // The one draw the window stands on: the entry boxes show it, the list of
-    // draws has its row selected, and Edit, the row editor and Delete act on
-    // it. Every route that moves it is an operation below.
+    // The one draw the window stands on: the entry boxes show it (unless
+    // they hold what is typed for it), the list of draws has its row
+    // selected, and Edit, the row editor and Delete act on it. Every route
+    // that moves it is an operation below.
 
     // Its 1-based number (one past the last while a new draw is typed; 0 in
     // an empty database).
@@ -56,26 +59,43 @@ public:
     // What the entry boxes show of it: the numbers as decimal text (a field
     // that is no number as stored), the day and the date.
     const DrawRecord &shownRecord() const { return m_shown; }
-    // What the "Draw Number" box shows: the current draw, or while a scan
-    // runs the number of draws it has read.
-    int drawNumber() const { return m_drawNumber; }
+    // What the "Draw Number" box shows: the current draw's number (the new
+    // draw's while one is typed), or while a scan runs the number of draws
+    // it has read.
+    int drawNumber() const;
 
     // The window becomes the active one. It stays on the draw it shows (draw
-    // 1 when it shows none yet), and "Draw Number" shows that draw.
+    // 1 when it shows none yet), whatever is being typed.
     void activate();
     // Shows draw k of the list: the numbers of the draw shown before lose
     // their marks on the graph, and with "Highlight Current Draw" those of
     // draw k are marked (not while the draw number shown before was 1 or
     // less). Draw k becomes the current draw. Nothing changes when there is
-    // no draw k, nor while a new draw is typed.
+    // no draw k, nor while a new draw is typed or another draw is edited
+    // (the draw being edited may be shown again).
     void showDraw(int k);
+    // Whether the current draw may move to another one: not while a new
+    // draw is typed or the current one is edited.
+    bool canMove() const { return m_mode == EntryMode::Browse; }
     // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
-    // 0 (higher counts stay), draw 1 shown when there is one; true when it is.
+    // 0 (higher counts stay), draw 1 shown when there is one and no draw is
+    // typed or edited; true when it is.
     bool rewind();
-    // Draw k becomes the scan's start draw and the current draw, shown (the
-    // draw number box keeps what it shows); false, changing nothing, when
+
+    // -- The scan's start draw -----------------------------------------------
+    //
+    // The draw "Scan Selected Range" starts at: the start-draw box and the
+    // highlighted line of the draw lines show it, the scan reads it. It is
+    // held as a draw, so it follows the database's changes as the current
+    // draw does. 0: none (the range starts at the first draw).
+    int startDraw() const { return m_start.draw(); }
+    // A line of the draw lines picked: draw k becomes the start draw and,
+    // while browsing, the current draw, shown; false, changing nothing, when
     // there is no draw k.
     bool chooseStartDraw(int k);
+    // A number typed in the start-draw box, or a range change accepted: draw
+    // k is the start draw (none for 0 or a number past the last).
+    void setStartDraw(int k);
 
     // Moving through the draws, from the current draw. Each says which draw
     // to show, or the message to show instead; an empty step does nothing.
@@ -92,14 +112,25 @@ public:
     BrowseStep next() const;
     BrowseStep last() const;
 
-    // The database changed under the current draw. A draw removed before it
-    // moves it down one; its own removal makes its neighbour (the draw that
-    // followed it, or else the new last one) the current draw. A change of
-    // the current draw itself is shown again while browsing. After a reload
-    // the same number is shown again, or the last draw when there are fewer.
+    // The database changed under the current draw and the start draw. A
+    // draw removed before them moves them down one; the removal of the
+    // current draw itself makes its neighbour (the draw that followed it, or
+    // else the new last one) the current draw. A change of the current draw
+    // is taken in every mode (the boxes may hold typing; what is kept here
+    // is the draw as stored).
     void drawRemoved(int k);
     void drawChanged(int k);
-    void drawsReloaded();
+    void drawAppended(int k);
+    // After the file was read again: the same draw (same date and numbers,
+    // or while its numbers were being changed here the same date) where it
+    // still is; where it is gone, its neighbour, with a notice that says
+    // which draw is shown now (none when the database was closed). An edit
+    // of a draw that is gone ends.
+    struct Reload {
+        bool sameDraw = true; // the current draw is the one shown before
+        QString notice;       // empty when there is nothing to say
+    };
+    Reload drawsReloaded();
 
     // -- Adding and editing a draw -------------------------------------------
 
@@ -107,7 +138,8 @@ public:
     // "Add" (and "Clear" while adding): a new draw is being typed; it is
     // numbered one past the last draw and has no row in the list yet.
     void beginAdding();
-    // "Edit": the shown draw is being edited.
+    // "Edit": the shown draw is being edited; nothing happens when no stored
+    // draw is shown.
     void beginEditing();
     // Saved, or left with "Reset": back to browsing, on the last draw when
     // the new draw was not saved.
@@ -185,15 +217,20 @@ private:
     // Draw k's numbers, day and date become the shown ones and k the current
     // draw; a field that is no number counts as no number and shows as stored.
     void takeDraw(int k);
+    // showDraw() without its refusals: the marks move to draw k's numbers.
+    void moveTo(int k);
     // After a change of the database: a new draw being typed stays one past
-    // the last; otherwise the draw of the same number is shown, or the last
-    // draw when there are fewer, or none in an empty database.
-    void standOnSameNumber();
+    // the last; otherwise the held draw is the current one, shown again when
+    // it is another draw or its record changed; none in an empty database.
+    void standOnHeld(bool retake);
+    bool scanRunning() const;
 
     DrawModel &m_model;
     GraphAppearance *m_appearance;
     int m_currentDraw = 0;
-    int m_drawNumber = 0;
+    HeldDraw m_held;  // the current draw while it is a stored one
+    HeldDraw m_start; // the scan's start draw
+    int m_drawsRead = 0; // while a scan runs: the draws it has read
     std::array<int, 7> m_balls{};
     DrawRecord m_shown;
     EntryMode m_mode = EntryMode::Browse;

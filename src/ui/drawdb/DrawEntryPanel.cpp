@@ -257,11 +257,9 @@ void DrawEntryPanel::installBoxHandling()
 
 void DrawEntryPanel::connectModel()
 {
-    // A database read again may hold other draws under the same numbers:
-    // what the row editor holds is no longer theirs. A draw removed before
-    // the editor's moves its number down; the editor's own draw removed, the
-    // editor takes the draw then shown.
-    connect(&m_w.registry().model(), &DrawModel::modelReset, this, &DrawEntryPanel::CmdCancelSave_Click);
+    // A draw removed before the editor's moves its number down; the
+    // editor's own draw removed, the editor takes the draw then shown. (A
+    // database read again is followed through the window: followReload.)
     connect(&m_w.registry().model(), &DrawModel::drawRemoved, this, [this](int k) {
         if (m_rowEditorDraw == k)
             m_rowEditorDraw = 0;
@@ -290,17 +288,6 @@ bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------
 // What the window asks of the boxes
 
-DrawRecord DrawEntryPanel::typed() const
-{
-    DrawRecord r;
-    for (int i = 0; i < 6; ++i)
-        r.ball(i) = balls[static_cast<size_t>(i)]->text();
-    r.BB = TxtBallBB->text();
-    r.DrawDay = TxtBall07->text();
-    r.DrawDate = txtDate->text();
-    return r;
-}
-
 void DrawEntryPanel::showRecord(const DrawRecord &shown)
 {
     for (int i = 0; i < 6; ++i)
@@ -308,12 +295,20 @@ void DrawEntryPanel::showRecord(const DrawRecord &shown)
     TxtBallBB->setText(shown.BB);
     txtDate->setText(shown.DrawDate);
     TxtBall07->setText(shown.DrawDay);
+    noteBoxesShown();
 }
 
 void DrawEntryPanel::clearBoxes()
 {
     for (QLineEdit *e : entryBoxes())
         e->clear();
+    noteBoxesShown();
+}
+
+void DrawEntryPanel::noteBoxesShown()
+{
+    // After the day box's completion, which runs as its text is set.
+    m_boxesShown = entryFields();
 }
 
 void DrawEntryPanel::setNumberCaptions(const QStringList &captions)
@@ -333,17 +328,83 @@ void DrawEntryPanel::followMode(bool scanning)
     const Mode m = mode();
     const bool adding = m == Mode::Adding;
     const bool editing = m == Mode::Editing;
-    // Adding and editing wait while a scan runs or a draw is typed.
-    cmdedit->setEnabled(!scanning && !adding);
-    cmdAdd->setEnabled(!scanning && !adding);
+    const bool browsing = m == Mode::Browse;
+    const bool stored = m_w.session().onStoredDraw();
+    const bool editorOpen = rowEditorOpen();
+    // One edit at a time, none while a scan reads the draws: Add and Edit
+    // wait while the row editor is open, and Edit needs a stored draw.
+    cmdedit->setEnabled(!scanning && !editorOpen && (editing || (browsing && stored)));
+    cmdAdd->setEnabled(!scanning && !editorOpen && browsing);
     cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
     tbar3->setEnabled(adding || editing);
     cmdSave->setEnabled(adding);
     cmdClear->setEnabled(adding);
     CmdReset->setEnabled(adding || editing);
     // Delete removes the draw shown: there is none while a new draw is
-    // typed, and the draws stay as they are while a scan reads them.
-    Command18->setEnabled(!scanning && !adding);
+    // typed, the draw being edited stays, and the draws stay as they are
+    // while a scan reads them.
+    Command18->setEnabled(!scanning && browsing && stored);
+    Label18->setEnabled(!scanning);
+}
+
+bool DrawEntryPanel::rowEditorOpen() const
+{
+    return Picture6 && !Picture6->isHidden();
+}
+
+QString DrawEntryPanel::unsavedTyping() const
+{
+    const MainSession &session = m_w.session();
+    switch (mode()) {
+    case Mode::Adding:
+        if (entryFields() != m_boxesShown)
+            return QStringLiteral("The new draw being typed");
+        break;
+    case Mode::Editing:
+        if (entryFields() != m_boxesShown)
+            return QStringLiteral("The change to draw %1 (%2) typed in the boxes")
+                .arg(session.currentDraw())
+                .arg(session.dateAsShown());
+        break;
+    case Mode::Browse:
+        break;
+    }
+    if (rowEditorHoldsTyping())
+        return QStringLiteral("The change to draw %1 (%2) in the Draw Editor")
+            .arg(m_rowEditorDraw)
+            .arg(m_w.registry().model().draw(m_rowEditorDraw).DrawDate);
+    return {};
+}
+
+bool DrawEntryPanel::saveTyping()
+{
+    switch (mode()) {
+    case Mode::Adding:
+        cmdSave_Click();
+        return mode() != Mode::Adding;
+    case Mode::Editing:
+        cmdedit_Click();
+        return mode() != Mode::Editing;
+    case Mode::Browse:
+        break;
+    }
+    if (rowEditorHoldsTyping())
+        Label18_Click();
+    return !rowEditorHoldsTyping();
+}
+
+QString DrawEntryPanel::followReload(bool sameDraw)
+{
+    if (!rowEditorOpen())
+        return {};
+    if (sameDraw && m_w.session().onStoredDraw()) {
+        // The same draw, perhaps under another number: what is typed for it stays.
+        m_rowEditorDraw = m_w.session().currentDraw();
+        return {};
+    }
+    const bool typed = rowEditorHoldsTyping();
+    CmdCancelSave_Click();
+    return typed ? QStringLiteral(" The change typed in the Draw Editor for it is dropped.") : QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -461,8 +522,7 @@ void DrawEntryPanel::cmdAdd_Click()
 
 void DrawEntryPanel::cmdClear_Click()
 {
-    for (int i = 0; i < EntryFields::kCount; ++i)
-        entryBox(i)->clear();
+    clearBoxes();
     m_w.EnableTheButtons();
     balls[0]->setFocus();
 }
@@ -571,31 +631,40 @@ int DrawEntryPanel::shownDraw() const
 void DrawEntryPanel::cmdedit_Click()
 {
     if (mode() != Mode::Editing) {
+        // Only a stored draw can be edited (Edit is greyed without one).
         m_w.session().beginEditing();
+        if (mode() != Mode::Editing)
+            return;
         m_w.EnableTheButtons();
         balls[0]->setFocus();
         Shape4->show();
         return;
     }
+    // The draw being edited, whose row is the one selected.
+    const int k = shownDraw();
+    if (k > 0) {
+        const EntryCheck check = CheckEditedDraw(entryFields(), m_w.registry().model().draw(k).Reserved);
+        showNumberBoxes(check.boxes);
+        if (!check.ok()) {
+            // Still editing, with what was typed: the user corrects it and saves again.
+            showCheckMessage(check, entryBoxes());
+            return;
+        }
+        Shape4->hide();
+        m_w.session().endEntry();
+        m_w.EnableTheButtons();
+        if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
+            Prompts::warning(&m_w, error);
+            m_w.showCurrentDraw(); // the draw as stored
+            return;
+        }
+        DoDataBase();
+        return;
+    }
     Shape4->hide();
     m_w.session().endEntry();
     m_w.EnableTheButtons();
-
-    // The draw the boxes show, whose row is the one selected.
-    const int k = shownDraw();
-    if (k == 0)
-        return;
-    const EntryCheck check = CheckEditedDraw(entryFields(), m_w.registry().model().draw(k).Reserved);
-    showNumberBoxes(check.boxes);
-    if (!check.ok()) {
-        showCheckMessage(check, entryBoxes());
-        return;
-    }
-    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
-        Prompts::warning(&m_w, error);
-        return;
-    }
-    DoDataBase();
+    m_w.showCurrentDraw();
 }
 
 bool DrawEntryPanel::DoDataBase()
@@ -635,24 +704,18 @@ void DrawEntryPanel::SaveItToTemp()
 // ---------------------------------------------------------------------------
 // The list and the row editor
 
-void DrawEntryPanel::ListView1_Click()
-{
-    // While a new draw is being typed the boxes keep it, and no row is picked.
-    if (mode() == Mode::Adding)
-        m_w.showCurrentDraw();
-    else
-        m_w.FillFromListView();
-}
-
 void DrawEntryPanel::ListView1_DblClick()
 {
-    // The click before it made the row's draw the current one.
+    // The press before it made the row's draw the current one. While a draw
+    // is typed or edited in the boxes the row editor stays shut: one edit at
+    // a time.
     const int k = shownDraw();
-    if (k == 0)
+    if (k == 0 || mode() != Mode::Browse)
         return;
     Picture6->show();
     Picture6->raise();
     fillRowEditor(k);
+    m_w.EnableTheButtons();
 }
 
 void DrawEntryPanel::fillRowEditor(int k)
@@ -661,6 +724,20 @@ void DrawEntryPanel::fillRowEditor(int k)
     const QStringList cells = drawRowCells(m_w.registry().model().draw(k));
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
+    m_rowEditorShown = rowEditorTexts();
+}
+
+std::array<QString, 9> DrawEntryPanel::rowEditorTexts() const
+{
+    std::array<QString, 9> texts;
+    for (size_t i = 0; i < TxtChange.size(); ++i)
+        texts[i] = TxtChange[i]->text();
+    return texts;
+}
+
+bool DrawEntryPanel::rowEditorHoldsTyping() const
+{
+    return rowEditorOpen() && m_rowEditorDraw > 0 && rowEditorTexts() != m_rowEditorShown;
 }
 
 void DrawEntryPanel::followCurrentDraw()
@@ -693,14 +770,19 @@ void DrawEntryPanel::Label18_Click()
         showCheckMessage(check, boxes);
         return;
     }
-    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty())
+    if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
         reportFailure(QStringLiteral("Label18_Click"), error);
+        return;
+    }
+    // Saved: what the editor holds now is the draw as stored.
+    m_rowEditorShown = rowEditorTexts();
 }
 
 void DrawEntryPanel::CmdCancelSave_Click()
 {
     Picture6->hide();
     m_rowEditorDraw = 0;
+    m_w.EnableTheButtons();
 }
 
 } // namespace nm

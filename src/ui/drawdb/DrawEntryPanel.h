@@ -25,12 +25,16 @@ class PanelRegion;
 // entry buttons, the "Delete" button and the row editor (Picture6, shown
 // over the graph) are regions of their own.
 // The draw entry of the main window: Add, Clear, Reset and Save of a new
-// draw, Edit of the shown draw, Delete of a list row, the row editor, and
-// what the entry boxes do themselves (key filters, focus look, weekday
-// completion, greying of absent numbers, paste of a line). Every change goes
-// through the one draw model, by draw number, so the list, the draw lines
-// and the file never disagree. The window asks it for what the boxes hold
-// and has it show a draw; it never touches the panel's widgets.
+// draw, Edit of the current draw, Delete of the current draw, the row
+// editor, and what the entry boxes do themselves (key filters, focus look,
+// weekday completion, greying of absent numbers, paste of a line). Every
+// change goes through the one draw model, by the session's current draw, so
+// the list, the draw lines and the file never disagree. The entry boxes are
+// the edit buffer of Add and Edit, the row editor's boxes the other one, and
+// only one of them is in use at a time: while Add or Edit is on the row
+// editor does not open, while it is open Add and Edit are greyed. The window
+// has it show a draw, and asks whether an edit buffer holds typing not yet
+// saved; it never touches the panel's widgets.
 class DrawEntryPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DrawEntryPanel)
@@ -48,8 +52,6 @@ public:
 
     Mode mode() const;
 
-    // What the boxes hold, as typed: B1..B6, the bonus, the day and the date.
-    DrawRecord typed() const;
     // Shows a draw's texts in the boxes as they are given.
     void showRecord(const DrawRecord &shown);
     // Empties every box.
@@ -58,9 +60,22 @@ public:
     void setNumberCaptions(const QStringList &captions);
     // "Draw Number": the draw the window stands on.
     void setRecordNumber(int draw);
-    // The boxes and buttons enabled from the mode (and whether a scan runs);
-    // the Edit button's caption shows whether a draw is being edited.
+    // The boxes and buttons enabled from the mode, the row editor, whether
+    // a scan runs and whether a stored draw is shown; the Edit button's
+    // caption shows whether a draw is being edited.
     void followMode(bool scanning);
+
+    // What is typed and not saved, said as the start of a sentence ("The new
+    // draw being typed"), empty when nothing is: a new draw, an edit in the
+    // boxes, or a change in the row editor.
+    QString unsavedTyping() const;
+    // Saves it as its own Save would; false when that was refused (the
+    // refusal has been shown, the typing is still there).
+    bool saveTyping();
+    // The file was read again: the row editor stays on its draw when that
+    // is still there, else it closes. Returns what to add to the notice
+    // of the change, empty when nothing was dropped.
+    QString followReload(bool sameDraw);
 
     // New draws.
     void cmdAdd_Click();
@@ -76,7 +91,8 @@ public:
     QString DoTextBox();
 
     // The shown draw: first press starts editing, second press saves it and
-    // rewrites the file.
+    // rewrites the file; a save its checks refuse stays in editing, with
+    // what was typed.
     void cmdedit_Click();
     // Rewrites the database file from the draw model and shows the last
     // draw. False (after showing why) when the file could not be written;
@@ -88,9 +104,8 @@ public:
     void Command18_Click();
     void SaveItToTemp();
 
-    // The list of draws (the window's): a click or a key shows the row, a
-    // double click opens the row editor on it.
-    void ListView1_Click();
+    // A double click on the list of draws (the window's) opens the row
+    // editor on the current draw, while browsing.
     void ListView1_DblClick();
     // The row editor, when open, is on the current draw; it closes while a
     // new draw is typed.
@@ -101,6 +116,7 @@ public:
     void CmdCancelSave_Click();
     // The draw the row editor is open on (the current draw), 0 when none.
     int rowEditorDraw() const { return m_rowEditorDraw; }
+    bool rowEditorOpen() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -142,6 +158,11 @@ private:
     // The current draw when it is a stored one, else 0.
     int shownDraw() const;
     void fillRowEditor(int k);
+    std::array<QString, 9> rowEditorTexts() const;
+    bool rowEditorHoldsTyping() const;
+    // What the boxes held when a draw was last shown in them, or they were
+    // emptied: typing is what differs from it.
+    void noteBoxesShown();
     void reportFailure(const QString &procedure, const QString &error);
 
     void TxtBall01_MouseUp();
@@ -153,6 +174,8 @@ private:
 
     MainWindow &m_w;
     int m_rowEditorDraw = 0;
+    EntryFields m_boxesShown;
+    std::array<QString, 9> m_rowEditorShown;
 };
 
 } // namespace nm

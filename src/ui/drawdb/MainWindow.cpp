@@ -31,9 +31,12 @@
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace nm {
 namespace {
@@ -53,11 +56,20 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
+    // Connected before the lists' models: while they follow a change of the
+    // draws, the rows they move are no user's choice.
+    DrawModel &model = m_registry->model();
+    const auto changing = [this] { m_modelChanging = true; };
+    connect(&model, &DrawModel::drawRemoved, this, changing);
+    connect(&model, &DrawModel::drawChanged, this, changing);
+    connect(&model, &DrawModel::drawAppended, this, changing);
+    connect(&model, &DrawModel::modelReset, this, changing);
     // The scan works on widgets of this window and filters their events:
     // made before the widgets, it is deleted before them.
     m_scan = new MainScanController(this);
     buildWidgets(made);
     Form_Load();
+    m_modelChanging = false; // the database opened; the lists show it from the start
     m_scan->attach(made);
     // The scan's panels answer the lower panel's tab and list.
     connect(Label5, &ClickLabel::clicked, this, [this] {
@@ -65,32 +77,49 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
         m_scan->graphOptions()->PopulateTheGraphLists();
     });
     connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) { List7_Click(index.row()); });
+    connect(List7->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &line) {
+        if (!m_followingList && !m_modelChanging && line.isValid() && line.row() + 1 != m_session.startDraw())
+            List7_Click(line.row());
+    });
     connectModel();
     EnableTheButtons();
 }
 
 void MainWindow::connectModel()
 {
-    // Connected after the list's own models, so that their rows have
+    // Connected after the lists' own models, so that their rows have
     // followed the change when the window shows the current draw.
     DrawModel &model = m_registry->model();
-    const auto follow = [this] {
-        showCurrentDraw();
-        if (m_scan->attached())
-            showGraph();
-    };
-    connect(&model, &DrawModel::drawRemoved, this, [this, follow](int k) {
+    connect(&model, &DrawModel::drawRemoved, this, [this](int k) {
         m_session.drawRemoved(k);
-        follow();
+        followModel();
     });
-    connect(&model, &DrawModel::drawChanged, this, [this, follow](int k) {
+    connect(&model, &DrawModel::drawChanged, this, [this](int k) {
         m_session.drawChanged(k);
-        follow();
+        followModel();
     });
-    connect(&model, &DrawModel::modelReset, this, [this, follow] {
-        m_session.drawsReloaded();
-        follow();
+    connect(&model, &DrawModel::drawAppended, this, [this](int k) {
+        m_session.drawAppended(k);
+        followModel();
     });
+    connect(&model, &DrawModel::modelReset, this, [this] {
+        const MainSession::Reload reload = m_session.drawsReloaded();
+        const QString editorNotice = m_entry->followReload(reload.sameDraw);
+        followModel();
+        if (!reload.notice.isEmpty())
+            Prompts::info(this, reload.notice + editorNotice);
+    });
+}
+
+void MainWindow::followModel()
+{
+    m_modelChanging = false;
+    showCurrentDraw();
+    if (m_scan->attached())
+        showGraph();
+    if (ScanFilterPanel *filter = m_scan->scanFilter())
+        filter->showStartDraw();
+    EnableTheButtons();
 }
 
 WindowRegistry::Kind MainWindow::kind(WidgetsMade made)
@@ -164,11 +193,16 @@ void MainWindow::buildWidgets(WidgetsMade made)
     Label27->setObjectName(QStringLiteral("Label27"));
     at(Label27, 120, 6400, 8000, 300);
 
-    // The list of draws shows its row in the entry boxes, or opens the row editor on it.
+    // The list of draws shows its row in the entry boxes, or opens the row
+    // editor on it. Its current row is its one input, whatever moved it; a
+    // change of its selection alone (a click below the last row, a release
+    // outside it) puts the selection back on the current draw.
     m_entry->addListTools();
-    connect(ListView1, &QAbstractItemView::clicked, m_entry, &DrawEntryPanel::ListView1_Click);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::FillFromListView);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::FillFromListView);
     connect(ListView1, &QAbstractItemView::doubleClicked, m_entry, &DrawEntryPanel::ListView1_DblClick);
-    ListView1->installEventFilter(this);
 }
 
 ClickLabel *MainWindow::labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry)
@@ -313,30 +347,24 @@ void MainWindow::Form_Activate()
     if (m_scan->attached())
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
-    // it, so unsaved changes and the changed flag stay as they are.
+    // it, so unsaved changes and the changed flag stay as they are. It keeps
+    // the current draw and whatever is typed, in every state.
     m_session.activate();
-    m_entry->setRecordNumber(m_session.drawNumber());
+    const bool first = !std::exchange(m_activatedBefore, true);
 
     // Only until a scan has counted the number 1, and while "Enable auto scan" is ticked.
-    if (m_session.view().value(1) >= 1.0f || !Check1->isChecked())
-        return;
-    const QString name = m_registry->model().fileName();
-    (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
-    m_dbFileName = shortDatabaseName(name);
-    if (m_table->rowCount() == 0) {
-        // An empty database: nothing to show, and the window stays open so
-        // that draws can be added.
-        m_entry->clearBoxes();
-        return;
+    if (m_session.view().value(1) < 1.0f && Check1->isChecked()) {
+        const QString name = m_registry->model().fileName();
+        (databaseDateOrder(name) == DateOrder::DayFirst ? Option5 : Option3)->setChecked(true);
+        // The lists show from the first draw when the window is first activated.
+        if (first && m_table->rowCount() > 0) {
+            GotoDataBasePosition1MainWindow();
+            if (ListView1->isVisible())
+                ListView1->setFocus();
+        }
     }
-    if (m_lines->rowCount() < 30)
-        showDraw(1);
+    showCurrentDraw();
     EnableTheButtons();
-
-    GotoDataBasePosition1MainWindow();
-    if (ListView1->isVisible())
-        ListView1->setFocus();
-    m_firstDrawDate = m_session.dateAsShown();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -355,14 +383,6 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // A key in the list of draws (an arrow moves the row) shows the row.
-    if (watched == ListView1 && event->type() == QEvent::KeyRelease && m_entry)
-        m_entry->ListView1_Click();
-    return QWidget::eventFilter(watched, event);
-}
-
 bool MainWindow::event(QEvent *event)
 {
     // A window of its own (not inside the frame) is activated by the window system.
@@ -373,8 +393,12 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A close asked for while the question below is open waits for its answer.
+    // A close asked for while a question below is open waits for its answer.
     if (m_askingAtClose) {
+        event->ignore();
+        return;
+    }
+    if (!settleTyping()) {
         event->ignore();
         return;
     }
@@ -394,6 +418,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->setAccepted(closeAnyway || Prompts::closedDuringQuestion(this));
 }
 
+bool MainWindow::settleTyping()
+{
+    const QString typing = m_entry->unsavedTyping();
+    if (typing.isEmpty())
+        return true;
+    m_askingAtClose = true;
+    const Prompts::Answer answer = Prompts::askYesNoCancel(this, typing + QStringLiteral(" ") + kTypingAtCloseQuestion);
+    m_askingAtClose = false;
+    if (Prompts::closedDuringQuestion(this))
+        return true;
+    switch (answer) {
+    case Prompts::Answer::Yes: return m_entry->saveTyping(); // a save refused keeps the window open
+    case Prompts::Answer::No: return true;
+    default: return false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The current draw
 
@@ -405,33 +446,33 @@ int MainWindow::selectedRow() const
 
 void MainWindow::followInList()
 {
+    const QScopedValueRollback following(m_followingList, true);
     QItemSelectionModel *selection = ListView1->selectionModel();
     if (!m_session.onStoredDraw()) {
-        // A new draw being typed has no row yet.
-        selection->clear();
+        // A new draw being typed has no row yet; an empty database none at all.
+        if (selection->hasSelection() || selection->currentIndex().isValid())
+            selection->clear();
         return;
     }
     const QModelIndex row = m_table->index(m_session.currentDraw() - 1, 0);
-    if (selection->currentIndex() != row || !selection->isRowSelected(row.row()))
+    if (selection->currentIndex().row() != row.row() || selection->selectedRows() != QModelIndexList{row})
         selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ListView1->scrollTo(row);
 }
 
 void MainWindow::FillFromListView()
 {
-    if (m_table->rowCount() == 0) {
-        Prompts::warning(this,
-                         QStringLiteral("An error has occured loading the draw results in to Numerast's buffers\n"
-                                        "Numerast will now attempt to reload the buffers"),
-                         QStringLiteral("Buffers are empty"));
-        // Reloading from the file would throw away unsaved changes.
-        if (!m_registry->model().isChanged())
-            Form_Load();
+    if (m_followingList || m_modelChanging)
+        return;
+    const QModelIndex current = ListView1->currentIndex();
+    const int k = current.isValid() ? current.row() + 1 : 0;
+    if (k >= 1 && k <= m_registry->model().count() && k != m_session.currentDraw() && m_session.canMove()
+        && !m_scan->scanning()) {
+        showDraw(k);
         return;
     }
-    // With no row picked the current draw is shown again.
-    const int row = selectedRow();
-    showDraw(row >= 0 ? row + 1 : std::max(m_session.currentDraw(), 1));
+    // Not another draw (or none may be shown now): the list goes back to the current draw.
+    followInList();
 }
 
 void MainWindow::showDraw(int k)
@@ -445,22 +486,10 @@ void MainWindow::showDraw(int k)
         showGraph();
 }
 
-DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
-{
-    const DrawRecord typed = m_entry->typed();
-    DrawRecord r = base;
-    for (int i = 0; i < 6; ++i)
-        r.ball(i) = padTwo(typed.ball(i));
-    r.DrawDay = padTwo(typed.DrawDay);
-    r.BB = padTwo(typed.BB);
-    r.DrawDate = typed.DrawDate;
-    return r;
-}
-
 void MainWindow::showCurrentDraw()
 {
-    // While a new draw is typed the boxes hold what the user types.
-    if (m_session.entryMode() != MainSession::EntryMode::Adding)
+    // While a draw is typed or edited the boxes hold what the user types.
+    if (m_session.entryMode() == MainSession::EntryMode::Browse)
         m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
     followInList();
@@ -483,13 +512,14 @@ void MainWindow::showGraph()
 void MainWindow::EnableTheButtons()
 {
     const bool scanning = m_scan->scanning();
-    const bool adding = m_session.entryMode() == MainSession::EntryMode::Adding;
-    // Moving about waits while a scan runs or a draw is typed.
+    const bool browsing = m_session.canMove();
+    // Moving about waits while a scan runs or a draw is typed or edited;
+    // so does a scan, which moves the current draw.
     for (ClickLabel *b : {cmdFirst, cmdPrev, cmdNext, cmdLast})
-        b->setEnabled(!scanning && !adding);
+        b->setEnabled(!scanning && browsing);
     m_entry->followMode(scanning);
     if (m_scan->attached())
-        m_scan->CmdScan->setEnabled(!adding);
+        m_scan->CmdScan->setEnabled(browsing);
 }
 
 QWidget *MainWindow::page(Page page) const
@@ -521,8 +551,13 @@ void MainWindow::selectDrawLine(int row)
 {
     // The list lays its lines out in batches after a change: a line it has
     // not laid out yet has no place to scroll to, so the rest are laid out now.
+    const QScopedValueRollback following(m_followingList, true);
     const QModelIndex line = m_lines->index(row, 0);
-    if (line.isValid() && !List7->visualRect(line).isValid()) {
+    if (!line.isValid()) {
+        List7->selectionModel()->clear();
+        return;
+    }
+    if (!List7->visualRect(line).isValid()) {
         List7->setLayoutMode(QListView::SinglePass);
         List7->doItemsLayout();
         List7->setLayoutMode(QListView::Batched);
@@ -570,39 +605,27 @@ void MainWindow::cmdLast_Click()
 
 void MainWindow::cmdNext_Click()
 {
-    browse(m_session.next(), Refusal::Said);
+    browse(m_session.next());
 }
 
 void MainWindow::cmdPrev_Click()
 {
-    browse(m_session.previous(), Refusal::Said);
+    browse(m_session.previous());
 }
 
 void MainWindow::MoveFirst()
 {
-    browse(m_session.first(), Refusal::Silent);
-}
-
-void MainWindow::MovePrev()
-{
-    browse(m_session.previous(), Refusal::Silent);
-}
-
-void MainWindow::MoveNext()
-{
-    browse(m_session.next(), Refusal::Silent);
+    browse(m_session.first());
 }
 
 void MainWindow::MoveLast()
 {
-    browse(m_session.last(), Refusal::Silent);
+    browse(m_session.last());
 }
 
-void MainWindow::browse(const MainSession::BrowseStep &step, Refusal refusal)
+void MainWindow::browse(const MainSession::BrowseStep &step)
 {
     if (!step.message.isEmpty()) {
-        if (refusal == Refusal::Silent)
-            return;
         if (step.title.isEmpty())
             Prompts::info(this, step.message);
         else

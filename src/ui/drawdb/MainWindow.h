@@ -33,12 +33,23 @@ inline const QString kCloseWithoutSavingQuestion =
     QStringLiteral("Close without saving? The changes made since the database was last saved are then lost. Answer "
                    "No to keep the window open and try again.");
 
+// Asked after what is typed and not saved (a new draw, an edit in the entry
+// boxes or in the row editor) when the main window is to close: Yes saves
+// it, No lets it go, Cancel keeps the window open.
+inline const QString kTypingAtCloseQuestion =
+    QStringLiteral("has not been saved. Save it before the window closes? Yes saves it, No closes the window without "
+                   "it, Cancel keeps the window open.");
+
 // The main draw window: the open database's draws in a list, the current
 // draw in the entry boxes, navigation, the bar graph and the lower panel.
 // Widgets carry their traditional names as object and member names and stay
 // private: the scan's panels reach the window through ScanWindow, tests
-// find the widgets by name. The draw entry panel holds the entry boxes and
-// their buttons; the window asks it for what they hold.
+// find the widgets by name. The current draw lives in the session only: the
+// list's highlighted row, the entry boxes (while browsing) and "Draw Number"
+// are drawn from it after every change, and the list's one input is its
+// current row, whatever moved it. The draw entry panel owns the entry boxes
+// and their buttons; the window asks it only whether they hold typing not
+// yet saved, before it closes.
 class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -64,19 +75,21 @@ public:
     // Runs each time the window becomes the active child window.
     void Form_Activate();
 
-    // The row the user picked in ListView1 (a click or a key) becomes the
-    // current draw and is shown.
+    // ListView1's current row moved (a click of any button, a press on one
+    // row released on another, a drag, a key, the wheel and a click): its
+    // draw becomes the current draw and is shown. While a draw is typed or
+    // edited, or a scan runs, the current draw stays and the list goes back
+    // to it; whatever moved it, exactly the current draw's row is selected
+    // afterwards (none while a new draw is typed).
     void FillFromListView();
     // Draw k (1-based) becomes the current draw and is shown: its row is
     // selected and scrolled to, the list has the focus when it is visible,
     // and the graph shows its highlight.
     void showDraw(int k) override;
-    // The entry boxes as a record: numbers, bonus and day zero-filled with
-    // PadTwo, the date as typed; Reserved comes from base.
-    DrawRecord SaveFields(const DrawRecord &base = {}) const;
-    // The window shows the session's current draw: the entry boxes (not
-    // while a new draw is typed), "Draw Number", the draw's row selected in
-    // ListView1 (no row while a new draw is typed) and the row editor on it.
+    // The window shows the session's current draw: the entry boxes (only
+    // while browsing: adding or editing they hold what is typed), "Draw
+    // Number", the draw's row selected in ListView1 (no row while a new draw
+    // is typed) and the row editor on it.
     void showCurrentDraw() override;
 
     // Navigation.
@@ -85,14 +98,14 @@ public:
     void cmdNext_Click();
     void cmdLast_Click() override;
     void MoveFirst();
-    void MovePrev();
-    void MoveNext();
     void MoveLast();
     // Draw 1 in the boxes, every bar and BallCounts(0..99) back to 0.
     void GotoDataBasePosition1MainWindow();
     // Every button of the window enabled or not, from its mode: browsing,
-    // adding or editing a draw (the entry panel's mode) and whether a scan
-    // runs; the Edit button's caption shows whether a draw is being edited.
+    // adding or editing a draw (the session's entry mode), the row editor
+    // open, whether a scan runs and whether there is a stored draw; the Edit
+    // button's caption shows whether a draw is being edited. Moving to
+    // another draw and scanning wait while a draw is typed or edited.
     void EnableTheButtons() override;
     void NumerastLabels();
     // The status line at the top of the window.
@@ -118,19 +131,15 @@ public:
     MainScanController *scanController() const { return m_scan; }
     // The "Draw Statistics" box of the scan.
     void StandardDeviation();
-    // The first draw's date, the start of the period reports cover.
-    QString firstDrawDate() const { return m_firstDrawDate; }
-    // DbFileName: the open database's name before its first ".".
-    QString DbFileName() const { return m_dbFileName; }
     // The 0-based row selected in ListView1, -1 when none: the current
     // draw's row.
     int selectedRow() const;
-    DrawTableModel *drawTable() const { return m_table; }
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
-    // A click on a line of the draw list: that draw becomes the current draw
-    // and the scan's start draw.
+    // A line of the draw list picked (a click, or its current line moved):
+    // that draw becomes the scan's start draw and, while browsing, the
+    // current draw.
     void List7_Click(int row);
 
     // ScanWindow.
@@ -139,6 +148,7 @@ public:
     QSize graphFrameSize() const override;
     int graphVisibleWidth() const override;
     bool hasDraws() const override;
+    // Selects a line (0-based; -1: none) without picking it.
     void selectDrawLine(int row) override;
     void scanPressed() override;
 
@@ -147,7 +157,6 @@ Q_SIGNALS:
     void activated();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -157,13 +166,17 @@ private:
     void buildNavigation();
     void buildLowerPanel();
     ClickLabel *labelButton(const char *name, const QString &text, const QString &tip, const QRect &geometry);
-    // Shows the draw a move gives, or (when asked) its message.
-    enum class Refusal { Said, Silent };
-    void browse(const MainSession::BrowseStep &step, Refusal refusal);
+    // Shows the draw a move gives, or its message.
+    void browse(const MainSession::BrowseStep &step);
     // ListView1's selected row follows the current draw.
     void followInList();
-    // The session follows a change of the database's draws.
+    // The session follows a change of the database's draws; the lists'
+    // own moves during the change are not the user's.
     void connectModel();
+    void followModel();
+    // Before the window closes: typing not yet saved is saved, let go, or
+    // keeps the window open (false), as the user answers.
+    bool settleTyping();
 
     WindowRegistry *m_registry;
     MainSession m_session;
@@ -191,13 +204,14 @@ private:
     QTableView *ListView1 = nullptr;
     QListView *List7 = nullptr;
 
-    QString m_firstDrawDate;
-    QString m_dbFileName;
     DrawTableModel *m_table = nullptr;
     DrawLineModel *m_lines = nullptr;
     DrawEntryPanel *m_entry = nullptr;
     bool m_activationHooked = false;
-    bool m_askingAtClose = false; // the close-without-saving question is open
+    bool m_activatedBefore = false; // the first activation shows draw 1
+    bool m_askingAtClose = false; // a question of the close is open
+    bool m_modelChanging = false; // the lists follow a change of the draws
+    bool m_followingList = false; // the window itself moves a list's row
     MainScanController *m_scan = nullptr;
 };
 

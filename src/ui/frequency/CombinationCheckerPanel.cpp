@@ -83,15 +83,17 @@ void CombinationCheckerPanel::Labscanwinners_Click()
     for (int i = 0; i < 6; ++i)
         Txtb1[static_cast<size_t>(i)]->setText(boxes[i]);
 
-    ScanFilterPanel *filter = m_scan->scanFilter();
-    if (leadingNumber(filter->rangeStartText()) >= m_scan->window()->registry().model().count() - 1)
-        filter->setRangeStartText(QStringLiteral("0"));
+    MainSession &session = m_scan->session();
+    if (session.startDraw() >= m_scan->window()->registry().model().count() - 1) {
+        session.setStartDraw(0);
+        m_scan->scanFilter()->showStartDraw();
+    }
     if (m_scan->window()->registry().model().count() == 0) {
         Prompts::info(w->asWidget(), QStringLiteral("There are no draws to check the numbers against."));
         return;
     }
     // Start box S: draws S + 1 to the last (S = 0: every draw).
-    const int start = std::max(0, leadingInt(filter->rangeStartText())) + 1;
+    const int start = session.startDraw() + 1;
     const CheckerTally tally = checkCombination(m_scan->window()->registry().model(), boxes, start);
     txtpermcheck->setPlainText(toDisplayLines(checkerText(tally)));
     if (tally.jackpot())

@@ -101,6 +101,7 @@ void ScanFilterPanel::build()
         TxtStartDrawAt[static_cast<size_t>(i)] = box;
     }
     TxtStartDrawAt[1]->setToolTip(QStringLiteral("Set to 0 to scan to the end of database"));
+    TxtStartDrawAt[0]->setText(QString::number(m_scan->session().startDraw()));
     Frame4->hide();
 }
 
@@ -111,7 +112,7 @@ ScanFilter ScanFilterPanel::filter() const
     if (day.isValid())
         f.weekday = day.toInt();
     f.useRange = OpScanRange->isChecked();
-    f.rangeStart = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[0]->text())) : 0;
+    f.rangeStart = f.useRange ? m_scan->session().startDraw() : 0;
     f.rangeEnd = f.useRange ? std::max(0, leadingInt(TxtStartDrawAt[1]->text())) : 0;
     return f;
 }
@@ -120,17 +121,17 @@ void ScanFilterPanel::setRangeStart(int draw)
 {
     OpScanRange->setChecked(true);
     OpScanRange_Click();
-    TxtStartDrawAt[0]->setText(QString::number(draw));
+    m_scan->session().setStartDraw(draw);
+    showStartDraw();
 }
 
-QString ScanFilterPanel::rangeStartText() const
+void ScanFilterPanel::showStartDraw()
 {
-    return TxtStartDrawAt[0]->text();
-}
-
-void ScanFilterPanel::setRangeStartText(const QString &text)
-{
-    TxtStartDrawAt[0]->setText(text);
+    const int start = m_scan->session().startDraw();
+    // A number as typed ("07") stays as it is.
+    if (leadingInt(TxtStartDrawAt[0]->text()) != start)
+        TxtStartDrawAt[0]->setText(QString::number(start));
+    m_scan->window()->selectDrawLine(start - 1);
 }
 
 void ScanFilterPanel::setFilterCount(int count)
@@ -174,6 +175,7 @@ void ScanFilterPanel::List7_Click(int row)
     ScanWindow *w = m_scan->window();
     if (row < 0 || row >= m_scan->window()->registry().model().count())
         return;
+    // The start draw, and while browsing the current draw too.
     if (m_scan->session().chooseStartDraw(row + 1))
         w->showCurrentDraw();
     TxtStartDrawAt[0]->setText(QString::number(row + 1));
@@ -184,20 +186,25 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     QLineEdit *start = TxtStartDrawAt[0];
     if (start->text().isEmpty())
         start->setText(QStringLiteral("0"));
-    if (start->text().startsWith(u'0'))
+    MainSession &session = m_scan->session();
+    if (start->text().startsWith(u'0')) {
+        // The start as written ("0": the first draw); nothing else happens.
+        session.setStartDraw(leadingInt(start->text()));
         return;
+    }
     ScanWindow *w = m_scan->window();
     const int lines = m_scan->window()->registry().model().count();
     if (leadingInt(start->text()) > lines - 1)
         start->setText(QString::number(lines));
     const int draw = leadingInt(start->text());
+    session.setStartDraw(draw);
     if (draw < 1 || draw > lines)
         return;
     // A new start: the graph empties and the next scan counts from it.
     m_scan->resetScan();
     m_scan->ZeroItMainWindow();
     w->selectDrawLine(draw - 1);
-    if (m_scan->session().chooseStartDraw(draw))
+    if (session.chooseStartDraw(draw))
         w->showCurrentDraw();
 }
 

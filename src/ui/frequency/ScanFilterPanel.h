@@ -21,7 +21,9 @@ class MainScanController;
 // page's size.
 // The "Scan Filter" page of the main window (PicScanFilter): the weekday
 // filter, "Scan Entirety" / "Scan Selected Range" and the range boxes; a
-// click on a line of the draw list picks the range start.
+// click on a line of the draw list picks the range start. The range start is
+// the session's start draw: the start box shows it and a number typed there
+// sets it.
 class ScanFilterPanel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScanFilterPanel)
@@ -30,12 +32,12 @@ public:
 
     // What the next press of "Scan" counts.
     ScanFilter filter() const;
-    // Selects "Scan Selected Range" with the start box at the draw (after a
-    // range change was accepted).
+    // Selects "Scan Selected Range" starting at the draw (after a range
+    // change was accepted).
     void setRangeStart(int draw);
-    // The text of the range start box (TxtStartDrawAt(0)).
-    QString rangeStartText() const;
-    void setRangeStartText(const QString &text);
+    // The start box (TxtStartDrawAt(0)) and the highlighted line of the
+    // draw lines show the session's start draw.
+    void showStartDraw();
     // The filtered count beside "Filtered Count".
     void setFilterCount(int count);
 

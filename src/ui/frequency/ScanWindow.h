@@ -40,7 +40,8 @@ public:
     // and selected.
     virtual bool hasDraws() const = 0;
     virtual void showDraw(int k) = 0;
-    // The one-line list of draws: selects a line (0-based) without showing it.
+    // The one-line list of draws: selects a line (0-based; -1: none) without
+    // picking it.
     virtual void selectDrawLine(int row) = 0;
     virtual void cmdFirst_Click() = 0;
     virtual void cmdLast_Click() = 0;

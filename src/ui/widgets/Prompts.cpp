@@ -204,6 +204,18 @@ bool ask(QWidget *parent, const QString &text, const QString &title, bool noByDe
            == Answer::Yes;
 }
 
+Answer askYesNoCancel(QWidget *parent, const QString &text, const QString &title)
+{
+    return showBox(parent, title, text, Answer::Cancel, [&] {
+        switch (QMessageBox::question(parent, titleOr(title), text,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+        }
+    });
+}
+
 bool okCancel(QWidget *parent, const QString &text, const QString &title)
 {
     return showBox(parent, title, text, Answer::Cancel, [&] {

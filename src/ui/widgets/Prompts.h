@@ -22,6 +22,8 @@ void warning(QWidget *parent, const QString &text, const QString &title = {});
 void critical(QWidget *parent, const QString &text, const QString &title = {});
 // A Yes/No question; true on Yes. Return answers Yes, unless noByDefault.
 bool ask(QWidget *parent, const QString &text, const QString &title = {}, bool noByDefault = false);
+// A Yes/No/Cancel question, Cancel the default: Answer::Yes, No or Cancel.
+Answer askYesNoCancel(QWidget *parent, const QString &text, const QString &title = {});
 // An OK/Cancel box with Cancel as the default button; true on OK.
 bool okCancel(QWidget *parent, const QString &text, const QString &title = {});
 // A Retry/Cancel box; true on Retry.
@@ -45,8 +47,8 @@ QString defaultTitle();
 bool closedDuringQuestion(const QWidget *window);
 
 // Test seam. In test mode no dialog is shown: each box is recorded and takes
-// the next queued answer (questions with none queued answer No, OK/Cancel
-// and Retry/Cancel boxes Cancel, input boxes and file choosers cancel).
+// the next queued answer (questions with none queued answer No, OK/Cancel,
+// Yes/No/Cancel and Retry/Cancel boxes Cancel, input boxes and file choosers cancel).
 struct Shown {
     QString title;
     QString text;
