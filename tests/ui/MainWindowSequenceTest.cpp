@@ -481,8 +481,11 @@ private:
             const QPoint to = rowPoint(s.b, 4);
             QTest::mouseMove(list()->viewport(), to);
             QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, to);
-            if (browse)
+            if (browse) {
+                // The press moved to its row first: the row editor was on it on the way.
+                m.moveTo(s.a + 1);
                 m.moveTo(s.b + 1);
+            }
             break;
         }
         case Act::RowOutside: {
@@ -643,7 +646,8 @@ private:
             m.editorOpen = false;
             break;
         case Act::Scan: {
-            if (m.mode == Mode::Adding) {
+            if (!browse) {
+                // A scan moves the current draw: it waits while a draw is typed or edited.
                 click("CmdScan");
                 break;
             }
@@ -656,7 +660,7 @@ private:
             if (!QTest::qWaitFor([this] { return !m_w->scanController()->scanning(); }, 10000))
                 return QStringLiteral("the scan did not end");
             m.scanned = true;
-            if (browse && rows > 0 && from <= rows)
+            if (rows > 0 && from <= rows)
                 m.moveTo(rows);
             break;
         }
