@@ -75,6 +75,7 @@ enum class Act {
     StartBox,       // text typed into the start-draw box
     ListPage, FilterPage, RangeScan, WholeScan,
     Switch,         // another window is activated, then this one again
+    CloseStay,      // the window's close while typing is not saved: Cancel, it stays open
 };
 
 // The acts' names, in their order above: NM_SEQ_LEAVE_OUT=Switch,RowDrag
@@ -83,7 +84,7 @@ const char *const kActNames[] = {
     "RowClick", "RowDrag", "RowOutside", "BelowRows", "RowKey", "RowDoubleClick", "LineClick",
     "First", "Back", "Forward", "Last", "Edit", "TypeBox", "Save", "Clear", "Add", "Reset", "Delete",
     "EditorType", "EditorSave", "EditorCancel", "Scan", "StartBox", "ListPage", "FilterPage", "RangeScan",
-    "WholeScan", "Switch",
+    "WholeScan", "Switch", "CloseStay",
 };
 
 bool leftOut(Act act)
@@ -136,6 +137,7 @@ QString describe(const Step &s)
     case Act::RangeScan: return QStringLiteral("Scan Selected Range");
     case Act::WholeScan: return QStringLiteral("Scan Entirety");
     case Act::Switch: return QStringLiteral("switch to another window and back");
+    case Act::CloseStay: return QStringLiteral("close the window, answer Cancel");
     }
     return {};
 }
@@ -184,9 +186,11 @@ struct Model {
     QVector<DrawRecord> draws;
     int cur = 0; // 1-based; 0 in an empty database; one past the last while adding
     Mode mode = Mode::Browse;
-    std::array<QString, 9> boxes; // while adding or editing: B1..B6, bonus, day, date
+    std::array<QString, 9> boxes;      // while adding or editing: B1..B6, bonus, day, date
+    std::array<QString, 9> boxesShown; // what they held when the entry began (or Clear)
     bool editorOpen = false;
-    std::array<QString, 9> editor; // TxtChange(0..8): B1..B6, bonus, date, day
+    std::array<QString, 9> editor;      // TxtChange(0..8): B1..B6, bonus, date, day
+    std::array<QString, 9> editorShown; // what it held when filled or last saved
     int start = 0;                 // the scan's start draw, 0 while none is chosen
     bool startKnown = true;        // false after a route whose start draw nobody decided
     bool scanned = false;          // a scan has ended: the next press asks first
@@ -225,10 +229,28 @@ struct Model {
         cur = k;
         if (editorOpen && (k != before || k == 0)) {
             if (k >= 1 && k <= count())
-                editor = editorCells(draw(k));
+                fillEditor();
             else
                 editorOpen = false;
         }
+    }
+    void fillEditor()
+    {
+        editor = editorCells(draw(cur));
+        editorShown = editor;
+    }
+
+    // The question the close asks about what is typed and not saved; empty when nothing is.
+    QString typingQuestion() const
+    {
+        QString what;
+        if (mode == Mode::Adding && boxes != boxesShown)
+            what = QStringLiteral("The new draw being typed");
+        else if (mode == Mode::Editing && boxes != boxesShown)
+            what = QStringLiteral("The change to draw %1 (%2) typed in the boxes").arg(cur).arg(draw(cur).DrawDate);
+        else if (editorOpen && editor != editorShown)
+            what = QStringLiteral("The change to draw %1 (%2) in the Draw Editor").arg(cur).arg(draw(cur).DrawDate);
+        return what.isEmpty() ? what : what + QStringLiteral(" ") + kTypingAtCloseQuestion;
     }
 };
 
@@ -271,24 +293,10 @@ public:
             if (const QString why = take(s); !why.isEmpty())
                 return report(why);
         }
-        // Out of every entry, then closed: the file is the model.
-        if (m.mode != Mode::Browse) {
-            m_steps << describe(Step{Act::Reset, 0, 0, {}});
-            if (const QString why = take(Step{Act::Reset, 0, 0, {}}); !why.isEmpty())
-                return report(why);
-        }
-        if (m.editorOpen) {
-            m_steps << describe(Step{Act::EditorCancel, 0, 0, {}});
-            if (const QString why = take(Step{Act::EditorCancel, 0, 0, {}}); !why.isEmpty())
-                return report(why);
-        }
-        m_steps << QStringLiteral("close the window");
-        Prompts::clearShown();
-        if (!m_w->close())
-            return report(QStringLiteral("the window did not close"));
-        if (!Prompts::shown().isEmpty())
-            return report(QStringLiteral("the close said: ") + Prompts::lastShown().text);
-        return report(fileEqualsModel());
+        const QString failure = report(close());
+        if (failure.isEmpty() && qEnvironmentVariableIsSet("NM_SEQ_SHOW"))
+            qInfo().noquote() << report(QStringLiteral("passed"));
+        return failure;
     }
 
 private:
@@ -395,6 +403,7 @@ private:
         if (!m.listPage)
             add(2, m.rangeScan ? Act::WholeScan : Act::RangeScan);
         add(4, Act::Switch);
+        add(m.typingQuestion().isEmpty() ? 0 : 2, Act::CloseStay);
 
         int total = 0;
         for (const Choice &c : choices)
@@ -529,7 +538,7 @@ private:
             if (browse) {
                 m.moveTo(s.a + 1);
                 m.editorOpen = true;
-                m.editor = Model::editorCells(m.draw(m.cur));
+                m.fillEditor();
             }
             break;
         }
@@ -571,6 +580,7 @@ private:
             if (browse && rows > 0 && !m.editorOpen) {
                 m.mode = Mode::Editing;
                 m.boxes = Model::shownBoxes(m.draw(m.cur));
+                m.boxesShown = m.boxes;
             } else if (m.mode == Mode::Editing) {
                 saved = saveEntry(false);
             }
@@ -593,8 +603,10 @@ private:
             break;
         case Act::Clear:
             click("cmdClear");
-            if (m.mode == Mode::Adding)
+            if (m.mode == Mode::Adding) {
                 m.boxes = {};
+                m.boxesShown = {};
+            }
             break;
         case Act::Add:
             click("cmdAdd");
@@ -602,6 +614,7 @@ private:
                 m.mode = Mode::Adding;
                 m.cur = rows + 1;
                 m.boxes = {};
+                m.boxesShown = {};
             }
             break;
         case Act::Reset:
@@ -630,17 +643,10 @@ private:
             typeInto(editorBox(s.a), s.text);
             m.editor[static_cast<size_t>(s.a)] = s.text;
             break;
-        case Act::EditorSave: {
+        case Act::EditorSave:
             click("Label18");
-            DrawRecord r = m.draw(m.cur);
-            for (int i = 0; i < 6; ++i)
-                r.ball(i) = padTwo(m.editor[static_cast<size_t>(i)]);
-            r.BB = padTwo(m.editor[6]);
-            r.DrawDate = m.editor[7];
-            r.DrawDay = storedDay(m.editor[8]);
-            m.draws[m.cur - 1] = r;
+            saveEditor();
             break;
-        }
         case Act::EditorCancel:
             click("CmdCancelSave");
             m.editorOpen = false;
@@ -689,6 +695,11 @@ private:
             QTest::mouseClick(named(QStringLiteral("Option6")), Qt::LeftButton);
             m.rangeScan = false;
             break;
+        case Act::CloseStay:
+            m.messages << m.typingQuestion(); // no answer given: Cancel
+            if (!m_w->close())
+                break;
+            return QStringLiteral("the window closed");
         case Act::Switch:
             if (!test::showActive(m_other))
                 return QStringLiteral("the other window did not become active");
@@ -706,6 +717,28 @@ private:
         if (saved)
             return fileEqualsModel();
         return {};
+    }
+
+    // The row editor's Save: its fields become the draw.
+    void saveEditor()
+    {
+        DrawRecord r = m.draw(m.cur);
+        for (int i = 0; i < 6; ++i)
+            r.ball(i) = padTwo(m.editor[static_cast<size_t>(i)]);
+        r.BB = padTwo(m.editor[6]);
+        r.DrawDate = m.editor[7];
+        r.DrawDay = storedDay(m.editor[8]);
+        m.draws[m.cur - 1] = r;
+        m.editorShown = m.editor;
+    }
+
+    // Whether Add's Save would take what is typed.
+    bool addable() const
+    {
+        for (int i = 0; i < 6; ++i)
+            if (m.boxes[static_cast<size_t>(i)].isEmpty())
+                return false;
+        return !m.boxes[7].isEmpty() && !m.boxes[8].isEmpty();
     }
 
     // Add's Save (adding) or Edit's Save: checks the boxes as the window
@@ -760,6 +793,32 @@ private:
             m.moveTo(m.count()); // the rewrite ends on the last draw
         }
         return true;
+    }
+
+    // The close at the end: typing not saved is asked about, saved on Yes
+    // (when it would be saved) or let go on No; then the file is the model.
+    QString close()
+    {
+        Prompts::clearShown();
+        m.messages.clear();
+        const QString question = m.typingQuestion();
+        bool save = false;
+        if (!question.isEmpty()) {
+            m.messages << question;
+            save = m_dice.below(2) == 0 && (m.mode != Mode::Adding || addable());
+            Prompts::setNextAnswer(save ? Prompts::Answer::Yes : Prompts::Answer::No);
+        }
+        m_steps << QStringLiteral("close the window%1")
+                       .arg(question.isEmpty() ? QString() : save ? QStringLiteral(", answer Yes") : QStringLiteral(", answer No"));
+        if (save && m.mode == Mode::Browse)
+            saveEditor();
+        else if (save)
+            saveEntry(m.mode == Mode::Adding);
+        if (!m_w->close())
+            return QStringLiteral("the window did not close");
+        if (const QString why = checkMessages(); !why.isEmpty())
+            return why;
+        return fileEqualsModel();
     }
 
     // -- Checking ----------------------------------------------------------
