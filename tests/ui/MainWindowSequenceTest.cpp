@@ -68,6 +68,7 @@ enum class Act {
     First, Back, Forward, Last,
     Edit,           // cmdedit: Edit, or its Save while editing
     TypeBox,        // a: entry box 0..8 (B1..B6, bonus, day, date), text
+    TypeDraw,       // a whole draw typed box after box (the bonus left out when empty)
     Save, Clear, Add, Reset, Delete,
     EditorType,     // a: TxtChange(a), text
     EditorSave, EditorCancel,
@@ -82,7 +83,7 @@ enum class Act {
 // leaves those acts out of every sequence, to look past a known failure.
 const char *const kActNames[] = {
     "RowClick", "RowDrag", "RowOutside", "BelowRows", "RowKey", "RowDoubleClick", "LineClick",
-    "First", "Back", "Forward", "Last", "Edit", "TypeBox", "Save", "Clear", "Add", "Reset", "Delete",
+    "First", "Back", "Forward", "Last", "Edit", "TypeBox", "TypeDraw", "Save", "Clear", "Add", "Reset", "Delete",
     "EditorType", "EditorSave", "EditorCancel", "Scan", "StartBox", "ListPage", "FilterPage", "RangeScan",
     "WholeScan", "Switch", "CloseStay",
 };
@@ -122,6 +123,7 @@ QString describe(const Step &s)
     case Act::Last: return QStringLiteral("Last");
     case Act::Edit: return QStringLiteral("cmdedit (Edit / its Save)");
     case Act::TypeBox: return QStringLiteral("type \"%1\" into the %2 box").arg(s.text, QLatin1String(kBoxNames[s.a]));
+    case Act::TypeDraw: return QStringLiteral("type the draw \"%1\" box after box").arg(s.text);
     case Act::Save: return QStringLiteral("Save (cmdSave)");
     case Act::Clear: return QStringLiteral("Clear");
     case Act::Add: return QStringLiteral("Add");
@@ -390,6 +392,7 @@ private:
         add(m.mode == Mode::Adding ? 2 : 1, Act::Clear);
         add(typing ? 3 : 1, Act::Reset);
         add(typing ? 14 : 0, Act::TypeBox);
+        add(m.mode == Mode::Adding ? 5 : 0, Act::TypeDraw);
         if (m.editorOpen) {
             add(8, Act::EditorType);
             add(4, Act::EditorSave);
@@ -445,6 +448,16 @@ private:
                 s.text = randomDayFor(m.boxes[8]).left(2);
             else
                 s.text = randomDate();
+            break;
+        }
+        case Act::TypeDraw: {
+            QStringList fields;
+            for (int i = 0; i < 6; ++i)
+                fields << randomNumber();
+            fields << (m_dice.below(4) == 0 ? QString() : randomNumber());
+            const QString date = randomDate();
+            fields << randomDayFor(date).left(2) << date;
+            s.text = fields.join(u' ');
             break;
         }
         case Act::EditorType:
@@ -586,16 +599,15 @@ private:
             }
             break;
         case Act::TypeBox:
-            typeInto(box(s.a), s.text);
-            // The day box completes the two letters typed to the day's name.
-            m.boxes[static_cast<size_t>(s.a)] = s.a == 7 ? shownDay(s.text) : s.text;
-            if (s.a == 6 && s.text.size() == 2) {
-                // The second digit of the bonus moves the focus to the day
-                // box, which takes the weekday of the date typed.
-                if (const std::optional<QDate> d = dateOf(m.boxes[8]))
-                    m.boxes[7] = weekdayOf(*d);
-            }
+            typeBox(s.a, s.text);
             break;
+        case Act::TypeDraw: {
+            const QStringList fields = s.text.split(u' ');
+            for (int i = 0; i < 9; ++i)
+                if (!fields[i].isEmpty())
+                    typeBox(i, fields[i]);
+            break;
+        }
         case Act::Save:
             click("cmdSave");
             if (m.mode == Mode::Adding)
@@ -717,6 +729,20 @@ private:
         if (saved)
             return fileEqualsModel();
         return {};
+    }
+
+    // Types into entry box i; the model follows.
+    void typeBox(int i, const QString &text)
+    {
+        typeInto(box(i), text);
+        // The day box completes the two letters typed to the day's name.
+        m.boxes[static_cast<size_t>(i)] = i == 7 ? shownDay(text) : text;
+        if (i == 6 && text.size() == 2) {
+            // The second digit of the bonus moves the focus to the day box,
+            // which takes the weekday of the date typed.
+            if (const std::optional<QDate> d = dateOf(m.boxes[8]))
+                m.boxes[7] = weekdayOf(*d);
+        }
     }
 
     // The row editor's Save: its fields become the draw.
