@@ -685,11 +685,18 @@ private:
         case Act::StartBox:
             // Backspace would leave "0" there, which the box keeps before what is typed.
             typeInto(startBox(), s.text, Erase::TypeOver);
-            m.start = std::min(s.text.toInt(), rows);
+            // Each key's release takes the box's number as it stands (the
+            // select-all's release the number there before): while browsing
+            // the current draw goes along, the row editor with it.
+            if (browse && m.startKnown && m.start >= 1)
+                m.moveTo(std::min(m.start, rows));
+            for (int typed = 1; typed <= s.text.size(); ++typed) {
+                m.start = std::min(s.text.left(typed).toInt(), rows);
+                if (browse)
+                    m.moveTo(m.start);
+            }
             m.startKnown = true;
             m.scanned = false;
-            if (browse)
-                m.moveTo(m.start);
             break;
         case Act::ListPage:
             click("Label3");
@@ -1034,9 +1041,11 @@ void MainWindowSequenceTest::sequence_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("steps");
-    for (quint64 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+    for (quint64 seed = 1; seed <= 16; ++seed)
         QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300;
-    QTest::addRow("empty-7") << quint64{7} << 0 << 200;
+    // From an empty database.
+    for (quint64 seed : {101u, 102u})
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200;
 }
 
 void MainWindowSequenceTest::sequence()
