@@ -459,12 +459,17 @@ DrawRecord MainWindow::SaveFields(const DrawRecord &base) const
 
 void MainWindow::showCurrentDraw()
 {
+    showDrawInBoxes();
+    followInList();
+    m_entry->followCurrentDraw();
+}
+
+void MainWindow::showDrawInBoxes()
+{
     // While a new draw is typed the boxes hold what the user types.
     if (m_session.entryMode() != MainSession::EntryMode::Adding)
         m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
-    followInList();
-    m_entry->followCurrentDraw();
 }
 
 const GraphView &MainWindow::graphView() const

@@ -78,6 +78,8 @@ public:
     // while a new draw is typed), "Draw Number", the draw's row selected in
     // ListView1 (no row while a new draw is typed) and the row editor on it.
     void showCurrentDraw() override;
+    // The entry boxes (not while a new draw is typed) and "Draw Number" only.
+    void showDrawInBoxes() override;
 
     // Navigation.
     void cmdFirst_Click() override;
