@@ -96,6 +96,8 @@ public:
     // Number", the draw's row selected in ListView1 (no row while a new draw
     // is typed) and the row editor on it.
     void showCurrentDraw() override;
+    // The entry boxes (only while browsing) and "Draw Number" only.
+    void showDrawInBoxes() override;
 
     // Navigation.
     void cmdFirst_Click() override;
