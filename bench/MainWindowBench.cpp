@@ -7,6 +7,7 @@
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -86,6 +88,64 @@ void BM_MainWindowScan32767(benchmark::State &state)
     nm::Prompts::setTestMode(false);
 }
 BENCHMARK(BM_MainWindowScan32767)->Unit(benchmark::kMillisecond);
+
+// One press of Scan through the window, its walk cut into slices of at most
+// `sliceMs` milliseconds, to the end of its end sequence; the window paints
+// between slices as the program's event loop does. Returns the processor time
+// the press took, in milliseconds (the wall time of so many slices and paints
+// follows the other work on the computer); adds the slices it took.
+double scanPressCpuMs(nm::MainWindow &w, int sliceMs, int &slices)
+{
+    nm::MainScanController *scan = w.scanController();
+    auto *driver = w.findChild<nm::SliceDriver *>(QStringLiteral("ScanDriver"));
+    driver->setSliceMilliseconds(sliceMs);
+    scan->resetScan();
+    QEventLoop loop;
+    QObject::connect(scan, &nm::MainScanController::scanEnded, &loop, &QEventLoop::quit);
+    QObject::connect(driver, &nm::SliceDriver::progress, &loop, [&slices] { ++slices; });
+    const std::clock_t t0 = std::clock();
+    scan->CmdScan_Click();
+    loop.exec();
+    return 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+}
+
+// A press of Scan whose walk is cut into many slices, as on a computer much
+// slower or busier than this one, and, as its baseline, the same press in one
+// slice, in turn in every iteration. A slice length of 0 lets each slice read
+// one batch of draws between looks at the clock (256 draws: 128 slices), so
+// the cut is the same on every computer. Each slice shows its progress and the
+// window paints; "ratio" is the cut press's processor time over the whole
+// one's, which stays low while a slice costs little besides its draws.
+void BM_MainWindowSlicedScan32767(benchmark::State &state)
+{
+    nm::bench::app();
+    bigDatabase();
+    nm::Prompts::setTestMode(true);
+    double wholeTotal = 0.0;
+    double slicedTotal = 0.0;
+    int wholeSlices = 0;
+    int slices = 0;
+    {
+        nm::MainWindow w(nullptr, nullptr, nm::WidgetsMade::AtOnce);
+        w.show();
+        w.Form_Activate();
+        for (auto _ : state) {
+            wholeTotal += scanPressCpuMs(w, 60'000, wholeSlices);
+            const double sliced = scanPressCpuMs(w, 0, slices);
+            slicedTotal += sliced;
+            state.SetIterationTime(sliced / 1000.0);
+        }
+        state.counters["draws"] = w.scanController()->result().drawsCounted;
+    }
+    nm::drawModel().close();
+    nm::Prompts::setTestMode(false);
+    state.counters["slices"] = benchmark::Counter(slices, benchmark::Counter::kAvgIterations);
+    state.counters["whole_slices"] = benchmark::Counter(wholeSlices, benchmark::Counter::kAvgIterations);
+    state.counters["whole_cpu_ms"] = benchmark::Counter(wholeTotal, benchmark::Counter::kAvgIterations);
+    state.counters["sliced_cpu_ms"] = benchmark::Counter(slicedTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = wholeTotal > 0.0 ? slicedTotal / wholeTotal : 0.0;
+}
+BENCHMARK(BM_MainWindowSlicedScan32767)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first press of Scan in a newly opened main window, to the final graph
 // painted: the scan's slices, its end sequence (ranking, colours, reports,

@@ -7,6 +7,13 @@
 //     the first draw after each, as a user typing in one copy while another
 //     copy does the same; a write refused because the other copy changed the
 //     file is made again after reading the file again. Prints "added <n>".
+//   other_copy edit <database> <step>
+//     puts the draw 1, 2, 3, 4, 5, 6 with bonus 8 as draw 2 and saves, made
+//     again after reading the file again as add does, and stops itself
+//     (SIGSTOP) once, at one step of that save: "opened" (the lock file is
+//     open, not yet locked), "locked" (it is locked) or "writing" (the backup
+//     is written, the database not yet). Prints "stopping <step>" just
+//     before it stops and "edited" once the draw is in the file.
 //   other_copy delete <database> <k>
 //     deletes draw k and saves the database, as a user of another copy
 //     would. Prints "deleted".
@@ -23,17 +30,67 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace nm;
+
+namespace {
+
+// Where the edit mode stops itself; it stops once, then goes on as usual.
+enum class StopAt { Nowhere, Opened, Locked, Writing };
+StopAt g_stopAt = StopAt::Nowhere;
+
+void stopHere(const char *step)
+{
+    g_stopAt = StopAt::Nowhere;
+    std::printf("stopping %s\n", step);
+    std::fflush(stdout);
+    std::raise(SIGSTOP);
+}
+
+// True when fd is open on a write lock's file ("<file>.lock").
+bool isLockFile(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    return n > 5 && std::strncmp(target + n - 5, ".lock", 5) == 0;
+}
+
+} // namespace
+
+// The program's own flock() and fsync() calls come here in this process, so
+// that it can stop just where a real copy could be stopped (Ctrl+Z, a
+// debugger, a machine that swaps): before it locks the lock file it opened,
+// just after it locked it, and in the middle of its write, where the first
+// copy of the write is put on the disk. Each then does what the system does.
+extern "C" int flock(int fd, int operation) noexcept
+{
+    if (g_stopAt == StopAt::Opened && isLockFile(fd))
+        stopHere("opened");
+    const int result = static_cast<int>(::syscall(SYS_flock, fd, operation));
+    if (result == 0 && g_stopAt == StopAt::Locked && isLockFile(fd))
+        stopHere("locked");
+    return result;
+}
+
+extern "C" int fsync(int fd)
+{
+    if (g_stopAt == StopAt::Writing)
+        stopHere("writing");
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -49,28 +106,6 @@ int hold(const QString &file)
     std::string line;
     std::getline(std::cin, line);
     QThread::msleep(static_cast<unsigned long>(std::max(0, std::atoi(line.c_str()))));
-    std::printf("released\n");
-    return 0;
-}
-
-int holdUnfilled(const QString &file)
-{
-    const QByteArray lock = QFile::encodeName(WriteLock::lockPath(file));
-    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        std::printf("refused\n");
-        return 1;
-    }
-    const timespec minuteAgo{::time(nullptr) - 60, 0};
-    const timespec times[2] = {minuteAgo, minuteAgo};
-    ::futimens(fd, times);
-    std::printf("held\n");
-    std::fflush(stdout);
-    std::string line;
-    std::getline(std::cin, line);
-    QThread::msleep(static_cast<unsigned long>(std::max(0, std::atoi(line.c_str()))));
-    ::unlink(lock.constData());
-    ::close(fd);
     std::printf("released\n");
     return 0;
 }
@@ -137,6 +172,27 @@ int add(const QString &database, int tag, int count)
     return added == count ? 0 : 1;
 }
 
+int edit(const QString &database, const QString &step)
+{
+    DrawModel model;
+    if (const QString error = model.open(database); !error.isEmpty()) {
+        std::printf("open: %s\n", qPrintable(error));
+        return 1;
+    }
+    g_stopAt = step == QLatin1String("opened") ? StopAt::Opened
+               : step == QLatin1String("locked") ? StopAt::Locked
+                                                  : StopAt::Writing;
+    const DrawRecord draw = test::makeDraw({1, 2, 3, 4, 5, 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/01"));
+    const bool edited = untilWritten(model, [&] {
+        const QString refused = model.replace(2, draw);
+        return refused.isEmpty() ? model.save() : refused;
+    });
+    if (!edited)
+        return 1;
+    std::printf("edited\n");
+    return 0;
+}
+
 int deleteDraw(const QString &database, int k)
 {
     DrawModel model;
@@ -163,15 +219,15 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("hold"))
         return hold(args[2]);
-    if (args.size() == 3 && args[1] == QLatin1String("hold-unfilled"))
-        return holdUnfilled(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("start"))
         return start(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("add"))
         return add(args[2], args[3].toInt(), args[4].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("edit"))
+        return edit(args[2], args[3]);
     if (args.size() == 4 && args[1] == QLatin1String("delete"))
         return deleteDraw(args[2], args[3].toInt());
-    std::printf("usage: other_copy hold <file> | hold-unfilled <file> | start <folder> | add <database> <tag> <count> "
-                "| delete <database> <k>\n");
+    std::printf("usage: other_copy hold <file> | start <folder> | add <database> <tag> <count> | edit <database> "
+                "opened|locked|writing | delete <database> <k>\n");
     return 64;
 }

@@ -6,7 +6,9 @@
 #include "drawdb/DrawModel.h"
 #include "shell/Weekdays.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -202,7 +204,11 @@ TEST_F(DrawModelTest, RewriteKeepsBackupAndLeavesNoTemporaryFile)
     EXPECT_EQ(test::fileBytes(path), kExample);
     EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), before);
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("Temp.dat"))));
-    EXPECT_EQ(QDir(folder.path(QStringLiteral("DataBases"))).entryList(QDir::Files).size(), 2);
+    // Beside it only its backup and its lock file, left empty for the next write.
+    const QString name = QFileInfo(path).fileName();
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("DataBases"))).entryList(QDir::Files),
+              (QStringList{name, name + QStringLiteral(".bak"), name + QStringLiteral(".lock")}));
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".lock")), QByteArray());
 }
 
 TEST_F(DrawModelTest, UnwritableDrawIsRefusedAndChangesNothing)

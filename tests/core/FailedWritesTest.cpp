@@ -200,10 +200,13 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheFileAsItWas)
     // The cause is named, not left as the system's "Unknown error".
     EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
     EXPECT_EQ(test::fileBytes(path), before);
-    // No temporary file is left beside it; a database may have gained its backup.
+    // No temporary file is left beside it; a database may have gained its
+    // backup, and a file written under a lock its lock file.
     QStringList files = info.dir().entryList(QDir::Files);
-    files.removeOne(info.fileName() + QStringLiteral(".bak"));
-    expectedFiles.removeOne(info.fileName() + QStringLiteral(".bak"));
+    for (const QString &beside : {QStringLiteral(".bak"), QStringLiteral(".lock")}) {
+        files.removeOne(info.fileName() + beside);
+        expectedFiles.removeOne(info.fileName() + beside);
+    }
     EXPECT_EQ(files, expectedFiles);
     // It was the disk: with room, the same write goes through.
     EXPECT_EQ(GetParam().write(folder), QString());

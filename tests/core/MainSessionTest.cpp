@@ -228,6 +228,12 @@ TEST_F(MainSessionTest, EditingNeedsAStoredDraw)
     session.beginEditing();
     EXPECT_EQ(session.entryMode(), Mode::Browse);
     EXPECT_EQ(session.drawNumber(), 0);
+    // A new draw begun and left: still no draw.
+    session.beginAdding();
+    EXPECT_EQ(session.drawNumber(), 1);
+    session.endEntry();
+    EXPECT_EQ(session.currentDraw(), 0);
+    EXPECT_EQ(session.drawNumber(), 0);
 }
 
 // The copy of the current draw follows every change of it, in every mode:

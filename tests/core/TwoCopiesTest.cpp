@@ -7,12 +7,15 @@
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
+#include "NamedPipe.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DatabaseFiles.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "drawdb/WebLinks.h"
+#include "import/ImportDatabase.h"
+#include "import/ImportRow.h"
 #include "shell/SettingsKeys.h"
 #include "shell/SettingsStore.h"
 #include "shell/TextFiles.h"
@@ -23,10 +26,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
+#include <memory>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <gtest/gtest.h>
 
@@ -200,8 +207,8 @@ TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
                            QStringLiteral("UK.dat.k2Lm9P.part"),
                            QStringLiteral("UK.dat.Backup"),       // names the user gave
                            QStringLiteral("notes.rpt.Draft2"),
-                           QStringLiteral("UK.dat.lock"),         // another copy's write lock
-                           QStringLiteral("UK.dat.lock.rmlock"),  // and the one taken to remove a stale lock
+                           QStringLiteral("UK.dat.lock"),         // the write lock's file
+                           QStringLiteral("UK.dat.lock.rmlock"),  // and a file of the user's beside it
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
     for (const QString &name : stale)
@@ -229,8 +236,26 @@ public:
     }
     // Starts it holding the write lock of file; true once it holds it.
     bool hold(const QString &file) { return run({QStringLiteral("hold"), file}, "held\n"); }
-    // The same with a lock file it made and locked but never filled in.
-    bool holdUnfilled(const QString &file) { return run({QStringLiteral("hold-unfilled"), file}, "held\n"); }
+    // Starts it editing the database, to stop itself at one step of its save
+    // ("opened", "locked", "writing"); true once it says it stops there.
+    bool editStoppingAt(const QString &database, const char *step)
+    {
+        return run({QStringLiteral("edit"), database, QString::fromLatin1(step)},
+                   QByteArray("stopping ") + step + '\n');
+    }
+    // True once it is stopped (its state in the system's process table).
+    bool waitUntilStopped()
+    {
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(m_process.processId());
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const QByteArray line = test::fileBytes(stat);
+            const qsizetype end = line.lastIndexOf(')'); // after the program's name
+            if (end >= 0 && line.mid(end + 2, 1) == "T")
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
     // Starts it as the program starts on folder; true once it waits for go().
     bool startOn(const QString &folder) { return run({QStringLiteral("start"), folder}, "ready\n"); }
     void go()
@@ -238,8 +263,7 @@ public:
         m_process.write("go\n");
         m_process.waitForBytesWritten();
     }
-    // Stops it as a debugger or a suspended session would, and lets it go on.
-    void pause() { ::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP); }
+    // Lets it go on after it stopped itself.
     void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
     // Starts it adding count draws of its own to the database, editing the first after each.
     void add(const QString &database, int tag, int count)
@@ -301,6 +325,8 @@ private:
     std::chrono::milliseconds m_previous;
 };
 
+struct LockedWrite;
+
 // This copy's side: a program folder with a database open in a model.
 struct ThisCopy {
     test::TempProgramFolder folder;
@@ -317,9 +343,17 @@ struct ThisCopy {
             return ::testing::AssertionFailure() << error.toStdString();
         return ::testing::AssertionSuccess();
     }
+    // The file a write of the table below writes.
+    QString fileOf(const LockedWrite &write);
 };
 
 const QString kApp = QStringLiteral("Quorvale"), kSection = QStringLiteral("Data");
+
+// A draw as the import writes it, and the row it comes from.
+const ImportRow kImportedRow{QStringLiteral("03/01/04"), QStringLiteral("Sat"), QStringLiteral("01"),
+                             QStringLiteral("12"), QStringLiteral("23"), QStringLiteral("34"),
+                             QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("07")};
+const DrawRecord kImported = test::makeDraw({1, 12, 23, 34, 41, 45}, 7, QStringLiteral("Sat"), QStringLiteral("03/01/04"));
 
 // A write of one file of this copy while the other copy may hold its lock.
 struct LockedWrite {
@@ -354,7 +388,15 @@ const LockedWrite kLockedWrites[] = {
     {"WebLinksReplaced", &ThisCopy::webSites,
      [](ThisCopy &c) { return WebLinks::save(c.webSites, {QStringLiteral("B(http://b.example)")}); },
      [](ThisCopy &c) { return WebLinks::load(c.webSites).entries == QStringList{QStringLiteral("B(http://b.example)")}; }},
+    {"ImportOverTheDatabase", &ThisCopy::database,
+     [](ThisCopy &c) { return ImportDatabase::write(c.database, {kImportedRow}); },
+     [](ThisCopy &c) { return DrawFile::parse(test::fileBytes(c.database)).records == QVector<DrawRecord>{kImported}; }},
 };
+
+QString ThisCopy::fileOf(const LockedWrite &write)
+{
+    return write.file ? this->*write.file : folder.settings().filePath();
+}
 
 class AnotherCopyWriting : public ::testing::TestWithParam<LockedWrite> {};
 
@@ -366,7 +408,7 @@ TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
     ASSERT_TRUE(copy.openThreeDraws());
     ASSERT_EQ(WebLinks::save(copy.webSites, {QStringLiteral("A(http://a.example)")}), QString());
     ASSERT_TRUE(copy.folder.settings().set(kApp, kSection, QStringLiteral("Start"), QStringLiteral("1")));
-    const QString file = GetParam().file ? copy.*GetParam().file : copy.folder.settings().filePath();
+    const QString file = copy.fileOf(GetParam());
     const QByteArray before = test::fileBytes(file);
 
     OtherCopy other;
@@ -385,10 +427,92 @@ TEST_P(AnotherCopyWriting, AWriteWaitsForItsLockAndIsRefusedWhileItKeepsIt)
     EXPECT_EQ(GetParam().write(copy).toStdString(), "");
     EXPECT_TRUE(other.endedWell()) << other.output();
     EXPECT_TRUE(GetParam().shows(copy));
-    EXPECT_FALSE(QFile::exists(WriteLock::lockPath(file)));
+    // The lock file stays, empty, for the next write.
+    EXPECT_TRUE(QFileInfo(WriteLock::lockPath(file)).isFile());
+    EXPECT_EQ(test::fileBytes(WriteLock::lockPath(file)), QByteArray());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileOfTwoCopies, AnotherCopyWriting, ::testing::ValuesIn(kLockedWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// Five lottery numbers, one a line: a file of the user's that begins with a
+// number, as a lock of other programs does.
+const QByteArray kUsersNumbers = "07\n19\n23\n38\n45\n";
+
+bool writeUsersFile(const QString &path, const QDateTime &modified)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(kUsersNumbers) == kUsersNumbers.size() && file.flush()
+           && file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+class UsersFileAtALockPath : public ::testing::TestWithParam<LockedWrite> {};
+
+} // namespace
+
+TEST_P(UsersFileAtALockPath, ServesAsTheLockAndIsKeptByteForByte)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime &modified : {now, now.addSecs(-3600)}) {
+        SCOPED_TRACE(modified == now ? "fresh" : "an hour old");
+        ThisCopy copy;
+        ASSERT_TRUE(copy.openThreeDraws());
+        const QString lockFile = WriteLock::lockPath(copy.fileOf(GetParam()));
+        const QString rmlock = lockFile + QStringLiteral(".rmlock");
+        ASSERT_TRUE(writeUsersFile(lockFile, modified));
+        ASSERT_TRUE(writeUsersFile(rmlock, modified));
+
+        EXPECT_EQ(GetParam().write(copy).toStdString(), "");
+        EXPECT_TRUE(GetParam().shows(copy));
+        for (const QString &path : {lockFile, rmlock}) {
+            EXPECT_EQ(test::fileBytes(path), kUsersNumbers) << path.toStdString();
+            EXPECT_EQ(QFileInfo(path).lastModified(), modified) << path.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, UsersFileAtALockPath, ::testing::ValuesIn(kLockedWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+class NamedPipeAtALockPath : public ::testing::TestWithParam<LockedWrite> {};
+
+} // namespace
+
+TEST_P(NamedPipeAtALockPath, HangsNothing)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString file = copy.fileOf(GetParam());
+    const QString lockFile = WriteLock::lockPath(file);
+    {
+        // At the lock file's place: the write is refused at once, naming it.
+        test::NamedPipe pipe(lockFile);
+        if (!pipe.made())
+            GTEST_SKIP() << "no named pipe can be made here";
+        const QByteArray before = test::fileBytes(file);
+        const QString refused = GetParam().write(copy);
+        EXPECT_TRUE(refused.contains(QStringLiteral("its lock file %1, which keeps two copies of Numerast from "
+                                                    "writing it at once, is a named pipe (FIFO)")
+                                         .arg(QDir::toNativeSeparators(lockFile))))
+            << refused.toStdString();
+        EXPECT_EQ(test::fileBytes(file), before);
+        EXPECT_FALSE(pipe.readerWaited()) << "the write opened the pipe and waited on it";
+    }
+    {
+        // Beside it, where a lock of other programs keeps its helper: never looked at.
+        test::NamedPipe pipe(lockFile + QStringLiteral(".rmlock"));
+        ASSERT_TRUE(pipe.made());
+        EXPECT_EQ(GetParam().write(copy).toStdString(), "");
+        EXPECT_TRUE(GetParam().shows(copy));
+        EXPECT_FALSE(pipe.readerWaited()) << "the write opened the pipe and waited on it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, NamedPipeAtALockPath, ::testing::ValuesIn(kLockedWrites),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
@@ -401,47 +525,64 @@ TEST(AnotherCopyWriting, ItsLockIsNotADatabaseAndAKilledCopysLockStopsNothing)
     other.kill();
     ASSERT_TRUE(QFile::exists(WriteLock::lockPath(copy.database)));
 
-    // The process named in the lock is gone: the lock is taken over at once,
-    // long before its age would free it.
+    // The system let the lock go with the process: the file left behind is
+    // locked at once, whatever its age.
     const ShortLockWait wait;
     EXPECT_EQ(copy.model.append(drawOf(1)), QString());
     EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
-    EXPECT_FALSE(QFile::exists(WriteLock::lockPath(copy.database)));
+    EXPECT_EQ(test::fileBytes(WriteLock::lockPath(copy.database)), QByteArray());
+}
+
+TEST(AnotherCopyWriting, ANewLockFileIsEmptyWithThePermissionsOfAnyNewFile)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(002)}) {
+        ThisCopy copy;
+        ASSERT_TRUE(copy.openThreeDraws());
+        const mode_t previous = ::umask(mask);
+        const QString said = copy.model.append(drawOf(1));
+        ::umask(previous);
+        ASSERT_EQ(said, QString());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(WriteLock::lockPath(copy.database)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "umask " << mask;
+        EXPECT_EQ(st.st_size, 0);
+    }
 }
 
 namespace {
 
-// Something at a database's lock file's place that no copy of the program makes.
+// Something at a database's lock file's place that is no plain file.
 struct InTheWay {
     const char *name;
-    std::function<bool(const QString &lockFile)> make;
-    const char *is;     // how the message names it, after "is "
-    QByteArray content; // a file's bytes, which it keeps; empty for a folder or a link
+    // Makes it at lockFile; a pipe is kept in `pipe`. False when it cannot be made here.
+    std::function<bool(const QString &lockFile, std::unique_ptr<test::NamedPipe> &pipe)> make;
+    const char *is; // how the message names it, after "is "
 };
 
-// A file of the user's that only has the lock's name, written an hour ago:
-// past the age at which a lock is taken over whoever made it.
-std::function<bool(const QString &)> usersFile(const QByteArray &content)
-{
-    return [content](const QString &lockFile) {
-        QFile file(lockFile);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
-               && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
-    };
-}
-
 const InTheWay kInTheWay[] = {
-    {"Folder", [](const QString &lockFile) { return QDir().mkdir(lockFile); }, "a folder", {}},
+    {"Folder", [](const QString &lockFile, auto &) { return QDir().mkdir(lockFile); }, "a folder"},
     {"DanglingLink",
-     [](const QString &lockFile) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
-     "a link to %1.gone, which does not exist", {}},
-    // Not waited for, and never removed as a lock left behind, even when it
-    // starts with a number as a lock starts with its process's.
-    {"UsersNotes", usersFile("notes on the draw lock\r\n"), "a file that holds something else",
-     "notes on the draw lock\r\n"},
-    {"UsersYear", usersFile("2024"), "a file that holds something else", "2024"},
-    {"UsersYearOnALine", usersFile("2024\n"), "a file that holds something else", "2024\n"},
-    {"UsersWord", usersFile("hello"), "a file that holds something else", "hello"},
+     [](const QString &lockFile, auto &) { return QFile::link(lockFile + QStringLiteral(".gone"), lockFile); },
+     "a link to %1.gone, which does not exist"},
+    // Never followed, even to a plain file.
+    {"LinkToAFile",
+     [](const QString &lockFile, auto &) {
+         return writeUsersFile(lockFile + QStringLiteral(".mine"), QDateTime::currentDateTime())
+                && QFile::link(lockFile + QStringLiteral(".mine"), lockFile);
+     },
+     "a link to %1.mine"},
+    {"NamedPipe",
+     [](const QString &lockFile, std::unique_ptr<test::NamedPipe> &pipe) {
+         pipe = std::make_unique<test::NamedPipe>(lockFile);
+         return pipe->made();
+     },
+     "a named pipe (FIFO)"},
+    // The null device's own node, made where the system lets this user make one.
+    {"Device",
+     [](const QString &lockFile, auto &) {
+         return ::mknod(QFile::encodeName(lockFile).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     },
+     "a device"},
 };
 
 class LockFileInTheWay : public ::testing::TestWithParam<InTheWay> {};
@@ -454,24 +595,30 @@ TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
     ASSERT_TRUE(copy.openThreeDraws());
     const QByteArray before = test::fileBytes(copy.database);
     const QString lockFile = QDir::toNativeSeparators(WriteLock::lockPath(copy.database));
-    ASSERT_TRUE(GetParam().make(lockFile));
+    std::unique_ptr<test::NamedPipe> pipe;
+    if (!GetParam().make(lockFile, pipe))
+        GTEST_SKIP() << "it cannot be made here";
 
     // Refused at once, under the program's own wait, with what is in the way.
     const QString expected = QStringLiteral("Nothing was written to the database UK-Shared.dat: its lock file %1, "
                                             "which keeps two copies of Numerast from writing it at once, is %2, not "
-                                            "the lock of a running copy of Numerast. Remove %1, then try again.")
+                                            "a plain file that copies of Numerast can lock. Remove %1, then try again.")
                                  .arg(lockFile, QString::fromUtf8(GetParam().is).replace(QStringLiteral("%1"), lockFile));
     EXPECT_EQ(copy.model.append(drawOf(1)).toStdString(), expected.toStdString());
     ASSERT_EQ(copy.model.replace(1, drawOf(3)), QString());
     EXPECT_EQ(copy.model.save().toStdString(), expected.toStdString());
     EXPECT_EQ(test::fileBytes(copy.database), before);
     EXPECT_FALSE(copy.model.fileChangedElsewhere());
+    if (pipe) {
+        EXPECT_FALSE(pipe->readerWaited());
+    }
     // It is the user's to remove; once gone, the write goes through.
-    if (GetParam().content.isEmpty())
-        EXPECT_TRUE(QFileInfo(lockFile).isDir() || QFileInfo(lockFile).isSymLink());
+    const QFileInfo info(lockFile);
+    EXPECT_TRUE(info.isSymLink() || !info.isFile());
+    if (pipe)
+        pipe.reset();
     else
-        EXPECT_EQ(test::fileBytes(lockFile), GetParam().content);
-    ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
+        ASSERT_TRUE(QDir().rmdir(lockFile) || QFile::remove(lockFile));
     EXPECT_EQ(copy.model.save(), QString());
     EXPECT_EQ(DrawFile::parse(test::fileBytes(copy.database)).records.value(0), drawOf(3));
 }
@@ -479,136 +626,95 @@ TEST_P(LockFileInTheWay, IsNamedWithWhatToRemoveAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(Database, LockFileInTheWay, ::testing::ValuesIn(kInTheWay),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AnotherCopyWriting, AnUnfilledLockIsTakenOverOnlyOnceItsMakerIsGone)
-{
-    ThisCopy copy;
-    ASSERT_TRUE(copy.openThreeDraws());
-    const QString lockFile = WriteLock::lockPath(copy.database);
-    const ShortLockWait wait;
-
-    // A copy between making its lock and filling it in still holds it.
-    OtherCopy other;
-    ASSERT_TRUE(other.holdUnfilled(copy.database)) << other.output();
-    ASSERT_EQ(test::fileBytes(lockFile), QByteArray());
-    EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
-
-    // Killed there, it leaves the empty lock behind: the next write takes it
-    // over at once, not once it is old.
-    other.kill();
-    ASSERT_TRUE(QFileInfo(lockFile).isFile());
-    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
-    EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
-    EXPECT_FALSE(QFile::exists(lockFile));
-}
-
 namespace {
 
-// Runs a call once, the first time a write has seen a file at a lock's place
-// and is about to read it, for as long as it lives.
-class WhenALockIsSeen {
-public:
-    explicit WhenALockIsSeen(std::function<void()> call)
-        : m_previous(setLockSeenCall([this, call = std::move(call)](const QString &) {
-              if (m_done)
-                  return;
-              m_done = true;
-              call();
-          }))
-    {
-    }
-    ~WhenALockIsSeen() { setLockSeenCall(m_previous); }
-    WhenALockIsSeen(const WhenALockIsSeen &) = delete;
-    WhenALockIsSeen &operator=(const WhenALockIsSeen &) = delete;
-    bool done() const { return m_done; }
-
-private:
-    bool m_done = false;
-    std::function<void(const QString &)> m_previous;
-};
-
-// How a lock goes while this copy looks at it, and what this copy's add then says.
-struct GoingLock {
+// A step of another copy's save at which it stops, and whether it holds the lock there.
+struct StopStep {
     const char *name;
-    bool killed; // the other copy was killed holding it a minute ago, instead of holding it now
-    // Done at that moment to the lock and the other copies (a second one, `next`, may take it).
-    std::function<bool(OtherCopy &other, OtherCopy &next, const QString &database)> go;
-    bool written; // the add goes through at once; else another copy holds the lock then
+    bool holdsTheLock;
 };
 
-const GoingLock kGoingLocks[] = {
-    // Another copy ends its write: its lock goes.
-    {"HolderEndsItsWrite", false,
-     [](OtherCopy &other, OtherCopy &, const QString &) {
-         other.releaseAfter(0);
-         return other.endedWell();
-     },
-     true},
-    // A third copy takes over the lock a killed one left long ago.
-    {"LeftLockTakenOverElsewhere", true,
-     [](OtherCopy &, OtherCopy &, const QString &database) { return QFile::remove(WriteLock::lockPath(database)); },
-     true},
-    // ... and holds it for its own write: this one waits for it as for any.
-    {"LeftLockTakenOverAndHeldElsewhere", true,
-     [](OtherCopy &, OtherCopy &next, const QString &database) {
-         return QFile::remove(WriteLock::lockPath(database)) && next.hold(database);
-     },
-     false},
-};
+const StopStep kStopSteps[] = {{"opened", false}, {"locked", true}, {"writing", true}};
 
-class LockGoingWhileLookedAt : public ::testing::TestWithParam<GoingLock> {};
+class AStoppedCopy : public ::testing::TestWithParam<StopStep> {};
+
+const DrawRecord kOtherCopysDraw =
+    test::makeDraw({1, 2, 3, 4, 5, 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/01"));
 
 } // namespace
 
-TEST_P(LockGoingWhileLookedAt, IsNoFileInTheWay)
-{
-    ThisCopy copy;
-    ASSERT_TRUE(copy.openThreeDraws());
-    const QString lockFile = WriteLock::lockPath(copy.database);
-    OtherCopy other, next;
-    ASSERT_TRUE(other.hold(copy.database)) << other.output();
-    if (GetParam().killed) {
-        other.kill();
-        QFile left(lockFile);
-        ASSERT_TRUE(left.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
-
-    const ShortLockWait wait;
-    const WhenALockIsSeen seen([&] { ASSERT_TRUE(GetParam().go(other, next, copy.database)) << other.output(); });
-    const QString said = copy.model.append(drawOf(1));
-    EXPECT_TRUE(seen.done());
-    if (GetParam().written) {
-        EXPECT_EQ(said.toStdString(), "");
-        EXPECT_TRUE(DrawFile::parse(test::fileBytes(copy.database)).records.contains(drawOf(1)));
-        EXPECT_FALSE(QFile::exists(lockFile));
-    } else {
-        EXPECT_TRUE(said.startsWith(QStringLiteral("Another copy of Numerast is writing "))) << said.toStdString();
-        next.releaseAfter(0);
-        EXPECT_TRUE(next.endedWell()) << next.output();
-        EXPECT_EQ(copy.model.append(drawOf(1)), QString());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Database, LockGoingWhileLookedAt, ::testing::ValuesIn(kGoingLocks),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-TEST(AnotherCopyWriting, AStoppedCopyStillHoldsItsLock)
+TEST_P(AStoppedCopy, KeepsItsLockAsLongAsItLivesAndBothEditsReachTheFile)
 {
     ThisCopy copy;
     ASSERT_TRUE(copy.openThreeDraws());
     const QByteArray before = test::fileBytes(copy.database);
+    const QString lockFile = WriteLock::lockPath(copy.database);
+
     OtherCopy other;
-    ASSERT_TRUE(other.hold(copy.database)) << other.output();
-    other.pause();
+    ASSERT_TRUE(other.editStoppingAt(copy.database, GetParam().name)) << other.output();
+    ASSERT_TRUE(other.waitUntilStopped());
+    // Its lock file an hour old: how old it is means nothing.
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
     {
-        const ShortLockWait wait;
-        EXPECT_TRUE(copy.model.append(drawOf(1)).startsWith(QStringLiteral("Another copy of Numerast is writing ")));
-        EXPECT_EQ(test::fileBytes(copy.database), before);
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(lock.setFileTime(hourAgo, QFileDevice::FileModificationTime));
     }
+
+    // This copy adds a draw, waiting the program's whole wait.
+    const QString said = copy.model.append(drawOf(1));
+    if (GetParam().holdsTheLock) {
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Another copy of Numerast is writing "))) << said.toStdString();
+        EXPECT_EQ(test::fileBytes(copy.database), before);
+    } else {
+        // Opened but not yet locked, the lock is nobody's.
+        EXPECT_EQ(said.toStdString(), "");
+    }
+
+    // Let go on, the other copy ends its save; this copy then reads the
+    // file again and adds its draw beside the other's edit.
     other.resume();
-    other.releaseAfter(0);
     EXPECT_TRUE(other.endedWell()) << other.output();
-    EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    if (GetParam().holdsTheLock) {
+        EXPECT_FALSE(copy.model.append(drawOf(1)).isEmpty());
+        ASSERT_TRUE(copy.model.fileChangedElsewhere());
+        ASSERT_EQ(copy.model.reload(), QString());
+        EXPECT_EQ(copy.model.append(drawOf(1)), QString());
+    }
+    const QVector<DrawRecord> records = DrawFile::parse(test::fileBytes(copy.database)).records;
+    EXPECT_EQ(records.size(), 4);
+    EXPECT_EQ(records.value(1), kOtherCopysDraw);
+    EXPECT_EQ(records.value(3), drawOf(1));
+    EXPECT_EQ(test::fileBytes(lockFile), QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStepOfItsSave, AStoppedCopy, ::testing::ValuesIn(kStopSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AnotherCopyWriting, ALockFileReplacedBeforeItIsLockedIsOpenedAgain)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QByteArray before = test::fileBytes(copy.database);
+    const QString lockFile = WriteLock::lockPath(copy.database);
+
+    // One copy opens the lock file and stops; meanwhile the file is removed
+    // and a third copy makes a new one and holds it.
+    OtherCopy stopped, holder;
+    ASSERT_TRUE(stopped.editStoppingAt(copy.database, "opened")) << stopped.output();
+    ASSERT_TRUE(stopped.waitUntilStopped());
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(holder.hold(copy.database)) << holder.output();
+
+    // The stopped copy's lock of the removed file is no lock: it waits for
+    // the holder of the new one and, kept waiting, writes nothing.
+    stopped.resume();
+    EXPECT_FALSE(stopped.endedWell());
+    EXPECT_NE(stopped.output().find("failed: Another copy of Numerast is writing "), std::string::npos)
+        << stopped.output();
+    EXPECT_EQ(test::fileBytes(copy.database), before);
+    holder.releaseAfter(0);
+    EXPECT_TRUE(holder.endedWell()) << holder.output();
 }
 
 TEST(TwoCopiesAtOnce, FirstStartsOnANewFolderBothStartAndEveryShippedFileIsWhole)

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "FtpTestServer.h"
+#include "NamedPipe.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawFile.h"
@@ -10,6 +11,7 @@
 #include "transfer/DownloadChecks.h"
 #include "transfer/SafeDownload.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimeZone>
@@ -140,7 +142,69 @@ TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
     EXPECT_EQ(lastProgress, remote.size());
     EXPECT_EQ(test::fileBytes(local), remote);
     EXPECT_EQ(test::fileBytes(local + QStringLiteral(".bak")), before);
-    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak"}));
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak", "UK.dat.lock"}));
+    EXPECT_EQ(test::fileBytes(local + QStringLiteral(".lock")), QByteArray());
+}
+
+// A file of the user's at the database's lock path, or beside it at
+// ".lock.rmlock", fresh or an hour old: the download takes it as its lock and
+// leaves both as they are, byte for byte.
+TEST_F(FtpTransferTest, AUsersFileAtTheLockPathServesAsTheLockAndIsKept)
+{
+    const QByteArray remote = DrawFile::encodeAll(test::syntheticDraws(4));
+    server.putFile(QStringLiteral("UK.dat"), remote);
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    const QByteArray numbers = "07\n19\n23\n38\n45\n";
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime &modified : {now, now.addSecs(-3600)}) {
+        ASSERT_TRUE(writeAll(local, DrawFile::encodeAll(test::syntheticDraws(2))));
+        const QStringList usersFiles{local + QStringLiteral(".lock"), local + QStringLiteral(".lock.rmlock")};
+        for (const QString &path : usersFiles) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(numbers) == numbers.size() && file.flush());
+            ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        const DownloadOutcome out =
+            DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+        ASSERT_TRUE(out.installed()) << out.message.toStdString();
+        EXPECT_EQ(test::fileBytes(local), remote);
+        for (const QString &path : usersFiles) {
+            EXPECT_EQ(test::fileBytes(path), numbers) << path.toStdString();
+            EXPECT_EQ(QFileInfo(path).lastModified(), modified) << path.toStdString();
+        }
+    }
+}
+
+// A named pipe at the lock path refuses the download at once, naming it; one
+// at ".lock.rmlock" is never looked at. Neither is waited on.
+TEST_F(FtpTransferTest, ANamedPipeAtEitherLockPathHangsNothing)
+{
+    const QByteArray remote = DrawFile::encodeAll(test::syntheticDraws(4));
+    server.putFile(QStringLiteral("UK.dat"), remote);
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(2));
+    ASSERT_TRUE(writeAll(local, before));
+    {
+        test::NamedPipe pipe(local + QStringLiteral(".lock"));
+        if (!pipe.made())
+            GTEST_SKIP() << "no named pipe can be made here";
+        const DownloadOutcome out =
+            DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+        EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
+        EXPECT_TRUE(out.message.contains(QStringLiteral("is a named pipe (FIFO)"))) << out.message.toStdString();
+        EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
+        EXPECT_EQ(test::fileBytes(local), before);
+        EXPECT_FALSE(pipe.readerWaited());
+    }
+    test::NamedPipe pipe(local + QStringLiteral(".lock.rmlock"));
+    ASSERT_TRUE(pipe.made());
+    const DownloadOutcome out =
+        DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+    ASSERT_TRUE(out.installed()) << out.message.toStdString();
+    EXPECT_EQ(test::fileBytes(local), remote);
+    EXPECT_FALSE(pipe.readerWaited());
 }
 
 // The file a download replaces is kept as its .bak with the permissions it
@@ -242,7 +306,11 @@ TEST_F(FtpTransferTest, ATransferCutOffMidwayLeavesTheOldFile)
     EXPECT_TRUE(out.message.startsWith(QStringLiteral("The transfer of Files/UK.dat failed after"))) << out.message.toStdString();
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed.")));
     EXPECT_EQ(test::fileBytes(local), before);
-    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+    // No temporary file is left; a download that came whole took the lock,
+    // whose file stays.
+    QStringList files = filesIn(folder.path(QStringLiteral("DataBases")));
+    files.removeOne(QStringLiteral("UK.dat.lock"));
+    EXPECT_EQ(files, QStringList{"UK.dat"});
 }
 
 TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
@@ -298,7 +366,11 @@ TEST_P(FtpFullDiskTest, TheUpdateFailsAndTheFileStaysAsItWas)
     EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
     EXPECT_EQ(test::fileBytes(local), before);
-    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+    // No temporary file is left; a download that came whole took the lock,
+    // whose file stays.
+    QStringList files = filesIn(folder.path(QStringLiteral("DataBases")));
+    files.removeOne(QStringLiteral("UK.dat.lock"));
+    EXPECT_EQ(files, QStringList{"UK.dat"});
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateOnAFullDisk, FtpFullDiskTest,

@@ -431,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(drawModel().draw(2).Reserved, qint16(7));
         QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
         QVERIFY(!QFile::exists(e.fx.folder().path(QStringLiteral("Temp.dat"))));
-        QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).size(), 2); // the database and its .bak
+        QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).size(), 3); // the database, its .bak and .lock
         QCOMPARE(e.cell(1, 1), QStringLiteral("13"));
         QVERIFY(!drawModel().isChanged());
         QCOMPARE(e.w->selectedRow(), 2); // the rewrite ends on the last draw

@@ -56,13 +56,16 @@ class FrmGetDatabasesTest : public QObject {
         return true;
     }
 
-    // Opens the window and waits until the listing has ended.
+    // Opens the window and waits until the listing has ended. The wait is a
+    // watchdog, not a measure: a listing of 60,000 names from the test's
+    // server takes a few seconds on a quiet machine and far longer on one
+    // busy with other builds.
     FrmGetDatabases *openAndList()
     {
         m_window = std::make_unique<FrmGetDatabases>();
         QSignalSpy ended(m_window.get(), &FrmGetDatabases::listingEnded);
         m_window->Form_Load();
-        if (ended.isEmpty() && !ended.wait(20000))
+        if (ended.isEmpty() && !ended.wait(180000))
             qWarning("the listing did not end");
         return m_window.get();
     }

@@ -27,6 +27,7 @@
 #include "ui/widgets/BarGraph.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -39,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace nm;
@@ -361,6 +363,69 @@ private Q_SLOTS:
         scan(w);
         QCOMPARE(scanOf(w)->result().drawsCounted, 3000);
         QCOMPARE(Prompts::shown().size(), 0);
+    }
+
+    // The list of draws follows a scan once, when it ends: its selection,
+    // which repaints the whole table, stays put through the slices while the
+    // boxes and "Draw Number" show each slice's draw; finished, stopped or
+    // failed, the scan then leaves one row selected, the one in the boxes.
+    void listFollowsTheScanOnceWhenItEnds_data()
+    {
+        QTest::addColumn<int>("stopAfterSlice");
+        QTest::addColumn<int>("unreadableDraw");
+        QTest::newRow("finished") << 0 << 0;
+        QTest::newRow("stopped") << 4 << 0;
+        QTest::newRow("failed") << 0 << 2000;
+    }
+    void listFollowsTheScanOnceWhenItEnds()
+    {
+        QFETCH(int, stopAfterSlice);
+        QFETCH(int, unreadableDraw);
+        QVector<DrawRecord> draws = test::syntheticDraws(3000, 49);
+        if (unreadableDraw > 0)
+            draws[unreadableDraw - 1].B6 = QStringLiteral("100");
+        World world(draws);
+        MainWindow w;
+        QVERIFY(test::showMainWindow(w));
+        w.Form_Activate();
+        const test::MainWidgets &ui = test::ui(w);
+        QItemSelectionModel *selection = ui.ListView1->selectionModel();
+        const auto selectedRows = [selection] {
+            QList<int> rows;
+            for (const QModelIndex &i : selection->selectedRows())
+                rows << i.row();
+            return rows;
+        };
+        const QList<int> before = selectedRows();
+        QCOMPARE(before, QList<int>{0});
+
+        // One batch of draws a slice: many slices.
+        auto *driver = w.findChild<SliceDriver *>(QStringLiteral("ScanDriver"));
+        QVERIFY(driver);
+        driver->setSliceMilliseconds(0);
+        QList<int> shownNumbers;
+        connect(driver, &SliceDriver::progress, &w, [&] {
+            QCOMPARE(selectedRows(), before);
+            shownNumbers << ui.txtRecNum->text().toInt();
+            if (shownNumbers.size() == stopAfterSlice)
+                scanOf(w)->CmdScan_Click();
+        });
+        scan(w);
+        QVERIFY(shownNumbers.size() >= (stopAfterSlice > 0 ? stopAfterSlice : 4));
+        QVERIFY(std::is_sorted(shownNumbers.cbegin(), shownNumbers.cend()));
+        QVERIFY(shownNumbers.first() < shownNumbers.last());
+
+        const int current = w.session().currentDraw();
+        QVERIFY(current > 1);
+        QCOMPARE(selectedRows(), QList<int>{current - 1});
+        QCOMPARE(ui.ListView1->currentIndex().row(), current - 1);
+        QCOMPARE(ui.txtRecNum->text().toInt(), current);
+        QCOMPARE(ui.txtDate->text(), draws[current - 1].DrawDate);
+        QCOMPARE(ui.ListView1->model()->index(current - 1, 7).data().toString(), ui.txtDate->text());
+        if (stopAfterSlice > 0)
+            QVERIFY(current < 3000);
+        else if (unreadableDraw == 0)
+            QCOMPARE(current, 3000);
     }
 
     void unreadableDrawStopsTheScanAndSaysWhich()

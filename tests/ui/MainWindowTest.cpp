@@ -344,16 +344,32 @@ private Q_SLOTS:
         QCOMPARE(drawModel().append(test::makeDraw({7, 8, 9, 10, 11, 12}, 1, "Sat", "19/03/05")), QString());
         QCOMPARE(table.rowCount(), 4);
         QCOMPARE(lines.index(3, 0).data().toString(), QStringLiteral("07 08 09 10 11 12 01 19/03/05 0 Sat"));
+        // Each change is made to the row read last, whose cells the table
+        // keeps: it shows the change, never the text it kept.
         QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+        QCOMPARE(table.index(0, 0).data().toString(), QStringLiteral("05"));
         DrawRecord edited = exampleDraw();
         edited.B1 = QStringLiteral("6");
         QCOMPARE(drawModel().replace(1, edited), QString());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(table.index(0, 0).data().toString(), QStringLiteral("06"));
+        QCOMPARE(table.index(0, 7).data().toString(), QStringLiteral("05/03/05"));
+        QCOMPARE(table.index(1, 0).data().toString(), QStringLiteral("01"));
         drawModel().remove(2);
         QCOMPARE(table.rowCount(), 3);
         QCOMPARE(lines.rowCount(), 3);
         QCOMPARE(table.index(1, 0).data().toString(), QStringLiteral("10"));
+        QCOMPARE(table.index(2, 7).data().toString(), QStringLiteral("19/03/05"));
+        QCOMPARE(drawModel().remove(3), QString());
+        QCOMPARE(drawModel().append(test::makeDraw({2, 4, 6, 8, 10, 12}, 3, "Wed", "23/03/05")), QString());
+        QCOMPARE(table.index(2, 7).data().toString(), QStringLiteral("23/03/05"));
+        // Another database read in its place: the same rows, other draws.
+        const QString other = world.fx.folder().path(QStringLiteral("DataBases/Other.dat"));
+        QVERIFY(test::writeDrawFile(other, {test::makeDraw({30, 31, 32, 33, 34, 35}, 36, "Sat", "26/03/05")}));
+        QCOMPARE(table.index(0, 0).data().toString(), QStringLiteral("06"));
+        QCOMPARE(drawModel().open(other), QString());
+        QCOMPARE(table.rowCount(), 1);
+        QCOMPARE(table.index(0, 0).data().toString(), QStringLiteral("30"));
         drawModel().close();
         QCOMPARE(table.rowCount(), 0);
     }

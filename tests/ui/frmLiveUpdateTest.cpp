@@ -264,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(!named<QGroupBox>("frmTransfert")->isVisible());
         QCOMPARE(updated.size(), 1);
         QCOMPARE(shownTexts(), QStringList());
-        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), (QStringList{"UK.dat", "UK.dat.bak"}));
+        QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), (QStringList{"UK.dat", "UK.dat.bak", "UK.dat.lock"}));
     }
 
     void aDatabaseOfTheSameSizeIsDownloadedOnlyWhenAsked()

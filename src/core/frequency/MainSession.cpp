@@ -260,7 +260,11 @@ void MainSession::beginEditing()
 void MainSession::endEntry()
 {
     m_mode = EntryMode::Browse;
-    // A new draw left unsaved leaves the last draw current (a saved one is the last draw).
+    // A new draw left unsaved leaves the last draw current (a saved one is
+    // the last draw); in an empty database there is none.
+    if (!onStoredDraw())
+        m_held.release();
+    standOnHeld(false);
     if (!onStoredDraw() && m_model.count() > 0)
         takeDraw(m_model.count());
 }

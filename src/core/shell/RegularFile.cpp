@@ -21,17 +21,28 @@ QString kindOf(mode_t mode)
         return {};
     if (S_ISDIR(mode))
         return QStringLiteral("it is a folder, not a file");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a regular file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+    const QString kind = fileKindOf(mode);
+    return kind.isEmpty() ? QStringLiteral("it is not a regular file")
+                          : QStringLiteral("it is %1, not a regular file").arg(kind);
 }
 #endif
 
 } // namespace
+
+#ifdef Q_OS_UNIX
+QString fileKindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return {};
+}
+#endif
 
 QString notRegularFile(const QString &path)
 {

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#endif
+
 class QFile;
 
 namespace nm {
@@ -16,6 +20,13 @@ namespace nm {
 // sentence ("it is a named pipe (FIFO), not a regular file"); empty for a
 // regular file (or a link to one) and for a path that names nothing.
 QString notRegularFile(const QString &path);
+
+#ifdef Q_OS_UNIX
+// What a file of this kind (the st_mode of stat()) is, in words that follow
+// "it is": "a folder", "a named pipe (FIFO)", "a device", "a socket"; empty
+// for a regular file and for a kind without a word here (a link).
+QString fileKindOf(mode_t mode);
+#endif
 
 // Opens the regular file at path for reading into file, which must not be
 // open. Empty on success, else why not: what notRegularFile says, or what the

@@ -1,6 +1,7 @@
 #include "shell/WriteLock.h"
 
-#include <QDateTime>
+#include "shell/RegularFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <utility>
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_UNIX
+#error "The write lock is a lock of a POSIX system: flock() on a file opened with O_NOFOLLOW."
+#endif
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace nm {
 namespace {
@@ -29,148 +28,38 @@ namespace {
 // the user long in front of a window that does not answer.
 std::atomic<qint64> g_waitMs{3000};
 
-// A lock file is made and then filled with its owner; one that names no
-// owner this long after it was made was left by a copy ended in between.
-constexpr qint64 kUnfilledLockMs = 1000;
+// How long between two attempts while another copy holds the lock.
+constexpr qint64 kRetryMs = 50;
 
-// The most a lock holds: its five short lines.
-constexpr qint64 kMaxLockBytes = 4096;
+// The lock file is opened so that opening never waits (a named pipe put at
+// its place would wait for a writer), never follows a link, never makes a
+// terminal the program's own, and is not handed to programs started later.
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// Called between the moment the check sees a plain file at the lock file's
-// place and the moment it reads it; tests set it to end another copy's write
-// just there.
-std::function<void(const QString &)> g_lockSeen;
-
-bool onlyDigits(const QByteArray &text)
+// What a thing of this kind at the lock file's place is, in words that follow
+// "is"; empty for a plain file.
+QString kindOf(mode_t mode, const QString &lockFile)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// True when content is a lock as QLockFile writes it, and so as every copy
-// of the program fills its lock: five lines, each ended by a line feed, the
-// process number, the program's name, the host's name, the machine's id and
-// the id of the system's start (those two in hexadecimal digits and dashes,
-// empty where the system gives none). Nothing else is a lock, even a file of
-// the user's that starts with a number: judging whether its owner still runs
-// is then QLockFile's work, and QLockFile removes what it judges left behind.
-bool isLockContent(const QByteArray &content)
-{
-    if (!content.endsWith('\n') || content.contains('\r') || content.contains('\0'))
-        return false;
-    const QList<QByteArray> lines = content.chopped(1).split('\n');
-    if (lines.size() != 5)
-        return false;
-    bool ok = false;
-    if (!onlyDigits(lines[0]) || lines[0].toLongLong(&ok) <= 0 || !ok)
-        return false;
-    const auto isId = [](const QByteArray &id) {
-        return std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
-    };
-    return isId(lines[3]) && isId(lines[4]);
-}
-
-// Opens the lock file seen a moment before for reading, neither following a
-// link nor waiting on a pipe that may have taken its place since. False when
-// it cannot, with why in *whyNot, left empty when nothing is there any more.
-bool openSeen(QFile &file, const QString &lockFile, QString *whyNot)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        if (error != ENOENT)
-            *whyNot = QString::fromLocal8Bit(std::strerror(error));
-        return false;
-    }
-    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(fd);
-#else
-    file.setFileName(lockFile);
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    if (!QFileInfo::exists(lockFile))
-        return false;
-#endif
-    *whyNot = file.errorString();
-    return false;
-}
-
-// What stands where the lock file must go when it is nothing a copy of the
-// program could have made, in words that follow "is"; empty when it is a
-// lock, nothing, or gone since it was seen (the place is free then, and the
-// lock is tried again).
-QString obstacle(const QString &lockFile)
-{
-    const QFileInfo info(lockFile);
-    if (info.isSymLink()) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISLNK(mode)) {
+        const QFileInfo info(lockFile);
         const QString target = QDir::toNativeSeparators(info.symLinkTarget());
         return info.exists() ? QStringLiteral("a link to %1").arg(target)
                              : QStringLiteral("a link to %1, which does not exist").arg(target);
     }
-    if (!info.exists())
-        return {};
-    if (info.isDir())
-        return QStringLiteral("a folder");
-    if (!info.isFile())
-        return QStringLiteral("no plain file");
-    if (g_lockSeen)
-        g_lockSeen(lockFile);
-    QFile file;
-    QString whyNot;
-    if (!openSeen(file, lockFile, &whyNot)) {
-        // Gone since it was seen (another copy ended its write, or took over
-        // a lock left behind), or something else is there now: the place is
-        // looked at again.
-        const QFileInfo now(lockFile);
-        if (whyNot.isEmpty() || now.isSymLink() || !now.isFile())
-            return {};
-        // One that cannot even be opened tells nothing of its owner; while
-        // it is young it may be another copy's, past the age no write holds
-        // a lock for it is only in the way.
-        if (std::abs(now.lastModified().msecsTo(QDateTime::currentDateTime())) > kStaleWriteLockTime.count())
-            return QStringLiteral("a file this program may not read (%1)").arg(whyNot);
-        return {};
-    }
-    // A copy fills its lock in one write, so a lock holds nothing yet or the
-    // whole of it. Anything else is a file of the user's that happens to have
-    // the lock's name: it is never removed.
-    const QByteArray content = file.read(kMaxLockBytes + 1);
-    if (!content.isEmpty() && (content.size() > kMaxLockBytes || !isLockContent(content)))
-        return QStringLiteral("a file that holds something else");
-    return {};
+    const QString kind = fileKindOf(mode);
+    return kind.isEmpty() ? QStringLiteral("no plain file") : kind;
 }
 
-// Removes an empty lock file (one whose maker ended before it filled it in)
-// when no running process can hold it: a copy holding its lock keeps a lock
-// of the system on the file from the moment it made it, which ends with the
-// process. True when it was removed.
-bool takeOverUnownedLock(const QString &lockFile)
+// What stands at the lock file's place when it is no plain file; empty for a
+// plain file and when nothing is there.
+QString whatIsThere(const QString &lockFile)
 {
-#ifdef Q_OS_UNIX
-    QFile file(lockFile);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != 0)
-        return false;
-    // Made a moment ago, its maker may not have had the time to lock it yet.
-    const QDateTime made = QFileInfo(lockFile).lastModified();
-    if (std::abs(made.msecsTo(QDateTime::currentDateTime())) < kUnfilledLockMs)
-        return false;
-    // One remover at a time, as QLockFile does for the locks it removes.
-    QLockFile removing(lockFile + QStringLiteral(".rmlock"));
-    if (!removing.tryLock(std::chrono::milliseconds(0)))
-        return false;
-    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
-        return false; // a running copy holds it
-    // Still the same file, and still empty, now that nobody else may take it.
-    struct stat held{}, named{};
-    if (::fstat(file.handle(), &held) != 0 || ::lstat(QFile::encodeName(lockFile).constData(), &named) != 0
-        || held.st_dev != named.st_dev || held.st_ino != named.st_ino || held.st_size != 0)
-        return false;
-    return ::unlink(QFile::encodeName(lockFile).constData()) == 0;
-#else
-    Q_UNUSED(lockFile);
-    return false;
-#endif
+    struct stat st {};
+    if (::lstat(QFile::encodeName(lockFile).constData(), &st) != 0)
+        return {};
+    return kindOf(st.st_mode, lockFile);
 }
 
 } // namespace
@@ -185,65 +74,162 @@ std::chrono::milliseconds setWriteLockWait(std::chrono::milliseconds wait)
     return std::chrono::milliseconds(g_waitMs.exchange(wait.count()));
 }
 
-std::function<void(const QString &)> setLockSeenCall(std::function<void(const QString &)> call)
-{
-    return std::exchange(g_lockSeen, std::move(call));
-}
-
 QString WriteLock::lockPath(const QString &path)
 {
     return path + QStringLiteral(".lock");
 }
 
-WriteLock::WriteLock(const QString &path) : m_lock(lockPath(path))
+WriteLock::WriteLock(const QString &path) : m_lockFile(lockPath(path))
 {
-    m_lock.setStaleLockTime(kStaleWriteLockTime);
     const QDeadlineTimer deadline(writeLockWait());
-    for (;;) {
-        // Something that is no lock is not waited for: it never goes by itself.
-        m_inTheWay = obstacle(m_lock.fileName());
-        if (!m_inTheWay.isEmpty())
-            return;
-        // QLockFile takes over a lock whose process no longer runs.
-        if (m_lock.tryLock(std::chrono::milliseconds(0))) {
-            m_held = true;
+    while (!tryOnce()) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0) {
+            m_state = State::Busy;
             return;
         }
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return;
-        if (takeOverUnownedLock(m_lock.fileName()))
-            continue;
-        const qint64 left = deadline.remainingTime();
-        if (left == 0)
-            return;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 50)));
+        QThread::msleep(static_cast<unsigned long>(std::min(left, kRetryMs)));
     }
+}
+
+WriteLock::~WriteLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool WriteLock::tryOnce()
+{
+    const QByteArray native = QFile::encodeName(m_lockFile);
+    m_mayRemove = false;
+    // Something that is no plain file is refused unopened: opening a device
+    // may do something of its own.
+    if (QString kind = whatIsThere(m_lockFile); !kind.isEmpty()) {
+        m_state = State::InTheWay;
+        m_detail = std::move(kind);
+        return true;
+    }
+
+    // Made when missing, with the permissions a new file gets (0666 less the
+    // umask), so another user's copy on a shared folder may lock it as well.
+    // One this user may not write to (made by that other user) is opened
+    // for reading: flock() locks it all the same on a local disk.
+    int writeError = 0;
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | kOpenFlags, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        writeError = errno;
+        fd = ::open(native.constData(), O_RDONLY | kOpenFlags);
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EINTR)
+            return false;
+        // A link (which O_NOFOLLOW refuses) or anything else that took the
+        // place since it was looked at.
+        if (QString kind = whatIsThere(m_lockFile); !kind.isEmpty()) {
+            m_state = State::InTheWay;
+            m_detail = std::move(kind);
+            return true;
+        }
+        if (!QFileInfo::exists(m_lockFile)) {
+            if (writeError != 0) {
+                m_state = State::NotMade;
+            } else if (error == ENOENT || error == ENOTDIR || error == ENOSPC || error == EDQUOT) {
+                // A missing folder or a full disk: the write meets the same
+                // cause and names it.
+                m_state = State::WriteWithoutLock;
+            } else {
+                m_state = State::NotOpened;
+                m_detail = qt_error_string(error);
+            }
+            return true;
+        }
+        m_state = State::NotOpened;
+        m_detail = qt_error_string(error);
+        m_mayRemove = error == EACCES || error == EPERM;
+        return true;
+    }
+
+    struct stat held {};
+    if (::fstat(fd, &held) != 0) {
+        const int error = errno;
+        ::close(fd);
+        m_state = State::NotOpened;
+        m_detail = qt_error_string(error);
+        return true;
+    }
+    if (!S_ISREG(held.st_mode)) {
+        ::close(fd);
+        m_state = State::InTheWay;
+        m_detail = kindOf(held.st_mode, m_lockFile);
+        return true;
+    }
+
+    // flock() rather than a lock of fcntl(): it belongs to this open file
+    // alone, as an open-file lock of fcntl (F_OFD_SETLK) does and a classic
+    // one (F_SETLK) does not (closing any other descriptor of the file in
+    // this process would let that one go); unlike either, it locks a file
+    // opened for reading only, which another user's lock file may have to
+    // be on a local disk; and on a network folder (NFS, and SMB on the
+    // kernels of recent years) Linux carries it to the server as a lock of
+    // the whole file, so that a copy on another machine sees it too. The
+    // system lets it go when the file is closed or the process ends.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK || error == EINTR) {
+            m_state = State::Busy;
+            return false;
+        }
+        // A network folder locks only a file opened for writing.
+        m_state = State::NotLocked;
+        m_detail = qt_error_string(writeError != 0 ? writeError : error);
+        m_mayRemove = writeError != 0;
+        return true;
+    }
+
+    // The lock holds only if the path still names the file locked: the user
+    // may have removed or replaced it between the open and the lock, and a
+    // copy coming later would lock the new one.
+    struct stat named {};
+    if (::lstat(native.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+        ::close(fd);
+        m_state = State::Busy;
+        return false;
+    }
+    m_fd = fd;
+    m_state = State::Held;
+    return true;
 }
 
 QString WriteLock::refusal(const QString &what) const
 {
-    if (m_held)
+    const QString lockFile = QDir::toNativeSeparators(m_lockFile);
+    const QString nothingWritten = QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two "
+                                                  "copies of Numerast from writing it at once, ")
+                                       .arg(what, lockFile);
+    const QString removeIt = QStringLiteral(" Remove %1, then try again.").arg(lockFile);
+    switch (m_state) {
+    case State::Held:
+    case State::WriteWithoutLock:
         return {};
-    const QString lockFile = QDir::toNativeSeparators(m_lock.fileName());
-    if (!m_inTheWay.isEmpty())
-        return QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
-                              "writing it at once, is %3, not the lock of a running copy of Numerast. Remove %2, "
-                              "then try again.")
-            .arg(what, lockFile, m_inTheWay);
-    switch (m_lock.error()) {
-    case QLockFile::LockFailedError:
+    case State::Busy:
         return QStringLiteral("Another copy of Numerast is writing %1 just now, so nothing was written to it; try "
                               "again in a moment.")
             .arg(what);
-    case QLockFile::PermissionError:
-        return QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
-                              "writing it at once, could not be made (the folder may not be written to).")
-            .arg(what, lockFile);
-    default:
-        // Made but not filled: the write that follows meets the same full
-        // disk or size limit and says so.
-        return {};
+    case State::InTheWay:
+        return nothingWritten
+               + QStringLiteral("is %1, not a plain file that copies of Numerast can lock.").arg(m_detail) + removeIt;
+    case State::NotMade:
+        return nothingWritten + QStringLiteral("could not be made (the folder may not be written to).");
+    case State::NotOpened:
+        return nothingWritten + QStringLiteral("could not be opened (%1).").arg(m_detail)
+               + (m_mayRemove ? removeIt : QString());
+    case State::NotLocked:
+        return nothingWritten + QStringLiteral("could not be locked (%1).").arg(m_detail)
+               + (m_mayRemove ? removeIt : QString());
     }
+    return {};
 }
 
 } // namespace nm

@@ -531,6 +531,9 @@ void DrawEntryPanel::CmdReset_Click()
 {
     m_w.session().endEntry();
     m_w.EnableTheButtons();
+    // The boxes let what was typed go and show the draw the window is on
+    // (none in an empty database).
+    m_w.showCurrentDraw();
     Shape4->hide();
     // The counts behind the bars go with them, so reports and rankings never
     // speak of counts the graph no longer shows; the next Scan starts afresh.

@@ -9,11 +9,13 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
     : QAbstractTableModel(parent), m_draws(draws), m_rows(draws.count())
 {
     connect(&m_draws, &DrawModel::modelReset, this, [this] {
+        forgetDecoded();
         beginResetModel();
         m_rows = m_draws.count();
         endResetModel();
     });
     connect(&m_draws, &DrawModel::drawAppended, this, [this](int k) {
+        forgetDecoded();
         beginInsertRows({}, k - 1, k - 1);
         m_rows = m_draws.count();
         endInsertRows();
@@ -21,6 +23,7 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
     connect(&m_draws, &DrawModel::drawRemoved, this, [this](int k) {
         // The draw model has already dropped draw k: until the row goes,
         // rows after it map to the draw before their old number.
+        forgetDecoded();
         m_removing = k;
         beginRemoveRows({}, k - 1, k - 1);
         m_rows = m_draws.count();
@@ -28,6 +31,7 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
         endRemoveRows();
     });
     connect(&m_draws, &DrawModel::drawChanged, this, [this](int k) {
+        forgetDecoded();
         Q_EMIT dataChanged(index(k - 1, 0), index(k - 1, columnCount() - 1));
     });
 }
@@ -60,10 +64,25 @@ QVariant DrawTableModel::data(const QModelIndex &index, int role) const
     if (k == 0 || index.column() >= kDrawRowColumns)
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return drawRowCell(draws().draw(k), index.column());
+        return rowCells(k).at(index.column());
     if (role == Qt::ToolTipRole)
         return QStringLiteral("Double click to alter record");
     return {};
+}
+
+const QStringList &DrawTableModel::rowCells(int k) const
+{
+    if (k != m_cellsDraw) {
+        m_cells = drawRowCells(draws().draw(k));
+        m_cellsDraw = k;
+    }
+    return m_cells;
+}
+
+void DrawTableModel::forgetDecoded()
+{
+    m_cellsDraw = 0;
+    m_cells.clear();
 }
 
 QVariant DrawTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -20,6 +20,9 @@ public:
 protected:
     // The draw behind a row (1-based draw number), 0 when the row is gone.
     int drawNumber(const QModelIndex &index) const;
+    // Called on every change of the draws, before the views hear of it: a
+    // model that keeps something it decoded from them drops it here.
+    virtual void forgetDecoded() {}
 
 private:
     DrawModel &m_draws;
@@ -37,6 +40,15 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    // A row paints its cells one after another: they share the cells of one
+    // decoded record, those of the draw last asked for.
+    const QStringList &rowCells(int k) const;
+    void forgetDecoded() override;
+
+    mutable int m_cellsDraw = 0; // the draw m_cells holds, 0 for none
+    mutable QStringList m_cells;
 };
 
 // The draw lines: one DrawListLine per draw.

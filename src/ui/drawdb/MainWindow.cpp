@@ -488,12 +488,17 @@ void MainWindow::showDraw(int k)
 
 void MainWindow::showCurrentDraw()
 {
+    showDrawInBoxes();
+    followInList();
+    m_entry->followCurrentDraw();
+}
+
+void MainWindow::showDrawInBoxes()
+{
     // While a draw is typed or edited the boxes hold what the user types.
     if (m_session.entryMode() == MainSession::EntryMode::Browse)
         m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
-    followInList();
-    m_entry->followCurrentDraw();
 }
 
 const GraphView &MainWindow::graphView() const

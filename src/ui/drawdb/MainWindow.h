@@ -72,7 +72,11 @@ public:
     void LoadFirstDatabase();
 
     void Form_Load();
-    // Runs each time the window becomes the active child window.
+    // Runs each time the window becomes the active child window: the graph
+    // menus and colours, and the window shows the session's current draw as
+    // it stands, with whatever is typed; only the first activation (before
+    // a scan has counted the number 1, with "Enable auto scan" ticked) goes
+    // to draw 1.
     void Form_Activate();
 
     // ListView1's current row moved (a click of any button, a press on one
@@ -84,13 +88,16 @@ public:
     void FillFromListView();
     // Draw k (1-based) becomes the current draw and is shown: its row is
     // selected and scrolled to, the list has the focus when it is visible,
-    // and the graph shows its highlight.
+    // and the graph shows its highlight. While a draw is typed or edited the
+    // current draw stays and is shown again.
     void showDraw(int k) override;
     // The window shows the session's current draw: the entry boxes (only
     // while browsing: adding or editing they hold what is typed), "Draw
     // Number", the draw's row selected in ListView1 (no row while a new draw
     // is typed) and the row editor on it.
     void showCurrentDraw() override;
+    // The entry boxes (only while browsing) and "Draw Number" only.
+    void showDrawInBoxes() override;
 
     // Navigation.
     void cmdFirst_Click() override;
@@ -99,7 +106,8 @@ public:
     void cmdLast_Click() override;
     void MoveFirst();
     void MoveLast();
-    // Draw 1 in the boxes, every bar and BallCounts(0..99) back to 0.
+    // Every bar and BallCounts(0..99) back to 0, and draw 1 the current
+    // draw (unless a draw is typed or edited).
     void GotoDataBasePosition1MainWindow();
     // Every button of the window enabled or not, from its mode: browsing,
     // adding or editing a draw (the session's entry mode), the row editor

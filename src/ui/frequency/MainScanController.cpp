@@ -35,6 +35,9 @@ const QString kStop = QStringLiteral("Stop");
 MainScanController::MainScanController(ScanWindow *window) : QObject(window->asWidget()), m_window(window), m_session(window->session())
 {
     setObjectName(QStringLiteral("MainScanController"));
+    // Found by name, so that tests and benchmarks can set its slice length.
+    m_driver.setObjectName(QStringLiteral("ScanDriver"));
+    m_driver.setParent(this);
 }
 
 void MainScanController::attach(WidgetsMade made)
@@ -218,13 +221,11 @@ void MainScanController::walkEnded(SliceDriver::End end)
 void MainScanController::showProgress()
 {
     m_session.followScan();
-    showScanState();
-}
-
-void MainScanController::showScanState()
-{
     showView();
-    m_window->showCurrentDraw();
+    // The draw reached shows in the boxes and "Draw Number" only: the list
+    // of draws follows once, when the walk ends, for a selection moved every
+    // slice would repaint the whole table every slice.
+    m_window->showDrawInBoxes();
     if (!scanner().filter().allDays())
         scanFilter()->setFilterCount(result().drawsCounted);
 }
@@ -242,6 +243,7 @@ void MainScanController::askRangeChange()
 
 void MainScanController::failWalk()
 {
+    m_window->showCurrentDraw();
     m_results->setMakeWheelEnabled(true);
     m_window->EnableTheButtons();
     Prompts::warning(m_window->asWidget(), scanner().errorText());
@@ -254,7 +256,8 @@ void MainScanController::endSequence()
     const ScanResult &r = result();
     // The last draw counted is the current draw: shown and selected.
     m_session.endScan();
-    showScanState();
+    showView();
+    m_window->showCurrentDraw();
     m_results->FillTheDetailsMainWindow();
     m_results->BallFrequancysMainWindow();
     m_results->setSevenText(sevenText());
@@ -280,7 +283,10 @@ void MainScanController::ZeroItMainWindow()
 
 void MainScanController::resetScan()
 {
-    // The walk is dropped without its end sequence: what it counted is forgotten.
+    // The walk is dropped without its end sequence: what it counted is
+    // forgotten. Whatever reset it shows the current draw next, in the list
+    // of draws too (Reset and the range boxes move to a draw, a database
+    // read again is followed by the window).
     m_forgetting = true;
     m_driver.stop();
     m_forgetting = false;

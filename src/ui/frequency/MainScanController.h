@@ -92,9 +92,8 @@ private:
     void startWalk();
     SliceDriver::Step scanSlice(const QDeadlineTimer &deadline);
     void walkEnded(SliceDriver::End end);
+    // The graph, the draw reached and the filter's count after a slice.
     void showProgress();
-    // The graph, the current draw and the filter's count as the scan left them.
-    void showScanState();
     QString sevenText() const;
     void askRangeChange();
     void endSequence();

@@ -194,7 +194,9 @@ void ScanFilterPanel::TxtStartDrawAt_KeyUp()
     }
     ScanWindow *w = m_scan->window();
     const int lines = m_scan->window()->registry().model().count();
-    if (leadingInt(start->text()) > lines - 1)
+    // Past the last line: the last (set only when it reads otherwise, so
+    // that a selection in the box stays for what is typed next).
+    if (leadingInt(start->text()) > lines - 1 && start->text() != QString::number(lines))
         start->setText(QString::number(lines));
     const int draw = leadingInt(start->text());
     session.setStartDraw(draw);

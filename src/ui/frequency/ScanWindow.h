@@ -36,6 +36,11 @@ public:
     // The entry boxes, the "Draw Number" box and the list of draws show the
     // session's current draw.
     virtual void showCurrentDraw() = 0;
+    // Only the entry boxes and "Draw Number" show it; the list of draws and
+    // the row editor stay where they are. A scan's slices show their progress
+    // so, and the list, whose selection repaints the whole table, follows
+    // once, when the scan ends.
+    virtual void showDrawInBoxes() = 0;
     // The list of draws: draw k (1-based) becomes the current draw, shown
     // and selected.
     virtual bool hasDraws() const = 0;
