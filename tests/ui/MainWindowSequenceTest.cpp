@@ -193,9 +193,8 @@ struct Model {
     bool editorOpen = false;
     std::array<QString, 9> editor;      // TxtChange(0..8): B1..B6, bonus, date, day
     std::array<QString, 9> editorShown; // what it held when filled or last saved
-    int start = 0;                 // the scan's start draw, 0 while none is chosen
-    bool startKnown = true;        // false after a route whose start draw nobody decided
-    bool scanned = false;          // a scan has ended: the next press asks first
+    int start = 0;                      // the scan's start draw, 0 while none is chosen
+    bool scanned = false;               // a scan has ended: the next press asks first
     bool listPage = true;
     bool rangeScan = false;
     QStringList messages; // expected from the step
@@ -560,7 +559,6 @@ private:
             lines()->scrollTo(line);
             QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {}, lines()->visualRect(line).center());
             m.start = s.a + 1;
-            m.startKnown = true;
             if (browse)
                 m.moveTo(s.a + 1);
             break;
@@ -642,11 +640,12 @@ private:
             if (browse && rows > 0) {
                 const int k = m.cur;
                 m.draws.removeAt(k - 1);
-                if (m.start > k) {
+                // A draw removed before the start draw moves it down; its
+                // own removal makes its neighbour the start draw.
+                if (m.start > k)
                     --m.start;
-                } else if (m.start == k) {
-                    m.startKnown = false; // the start draw itself went: not decided
-                }
+                else if (m.start == k)
+                    m.start = std::min(k, m.count());
                 m.cur = 0; // the editor takes the neighbour even on the same number
                 m.moveTo(std::min(k, m.count()));
             }
@@ -669,7 +668,7 @@ private:
                 click("CmdScan");
                 break;
             }
-            const int from = !m.rangeScan ? 1 : std::max(1, m.startKnown ? m.start : startBox()->text().toInt());
+            const int from = m.rangeScan ? std::max(1, m.start) : 1;
             if (m.scanned) {
                 m.messages << kNewScanText;
                 Prompts::setNextAnswer(Prompts::Answer::Yes);
@@ -688,14 +687,13 @@ private:
             // Each key's release takes the box's number as it stands (the
             // select-all's release the number there before): while browsing
             // the current draw goes along, the row editor with it.
-            if (browse && m.startKnown && m.start >= 1)
+            if (browse && m.start >= 1)
                 m.moveTo(std::min(m.start, rows));
             for (int typed = 1; typed <= s.text.size(); ++typed) {
                 m.start = std::min(s.text.left(typed).toInt(), rows);
                 if (browse)
                     m.moveTo(m.start);
             }
-            m.startKnown = true;
             m.scanned = false;
             break;
         case Act::ListPage:
@@ -820,7 +818,6 @@ private:
             m.cur = 0;
             m.moveTo(m.count());
             m.start = m.count(); // the new draw's line is chosen
-            m.startKnown = true;
         } else {
             m.draws[m.cur - 1] = r;
             m.moveTo(m.count()); // the rewrite ends on the last draw
@@ -990,7 +987,7 @@ private:
         }
 
         // The scan's start draw: the box and List7's line.
-        if (m.startKnown && m.start > 0) {
+        if (m.start > 0) {
             if (startBox()->text() != QString::number(m.start))
                 return QStringLiteral("the start-draw box says %1, the start draw is %2").arg(startBox()->text()).arg(m.start);
             if (lines()->currentIndex().row() != m.start - 1)
