@@ -241,6 +241,16 @@ struct Model {
         editorShown = editor;
     }
 
+    // Whether entry box i is greyed: while editing, B5, B6 and the bonus
+    // when the draw has none (adding, every box takes a number).
+    bool greyed(int i) const
+    {
+        if (mode != Mode::Editing || i < 4 || i > 6)
+            return false;
+        const DrawRecord &r = draw(cur);
+        return (i == 6 ? r.BB : r.ball(i)).toInt() == 0;
+    }
+
     // The question the close asks about what is typed and not saved; empty when nothing is.
     QString typingQuestion() const
     {
@@ -438,7 +448,7 @@ private:
             // A box the user can type into: no greyed one.
             QVector<int> open;
             for (int i = 0; i < 9; ++i)
-                if (m.mode == Mode::Adding || i < 4 || i > 6 || m.boxes[static_cast<size_t>(i)] != QStringLiteral("0"))
+                if (!m.greyed(i))
                     open << i;
             s.a = open[m_dice.below(static_cast<int>(open.size()))];
             if (s.a < 6 || s.a == 6)
@@ -742,9 +752,14 @@ private:
         typeInto(box(i), text);
         // The day box completes the two letters typed to the day's name.
         m.boxes[static_cast<size_t>(i)] = i == 7 ? shownDay(text) : text;
-        if (i == 6 && text.size() == 2) {
-            // The second digit of the bonus moves the focus to the day box,
-            // which takes the weekday of the date typed.
+        if (i > 6 || text.size() != 2)
+            return;
+        // The second digit moves the focus on to the next box not greyed;
+        // the day box takes the weekday of the date typed when it gets it.
+        int next = i + 1;
+        while (next < 7 && m.greyed(next))
+            ++next;
+        if (next == 7) {
             if (const std::optional<QDate> d = dateOf(m.boxes[8]))
                 m.boxes[7] = weekdayOf(*d);
         }
