@@ -101,6 +101,9 @@ QString DrawModel::load(const QString &path)
 
 QString DrawModel::createEmpty(const QString &path)
 {
+    // The system would say only that something exists there.
+    if (const QString link = danglingLink(path); !link.isEmpty())
+        return QStringLiteral("The database %1 could not be created: %2.").arg(path, link);
     QFile f(path);
     if (!f.open(QIODevice::NewOnly | QIODevice::WriteOnly))
         return QStringLiteral("The database %1 could not be created: %2").arg(path, f.errorString());
