@@ -55,8 +55,18 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     // the handler stays for the next request.
     action.sa_flags = SA_RESTART;
     m_installed = true;
-    for (size_t i = 0; i < kSignals.size(); ++i)
-        m_installed = ::sigaction(kSignals[i], &action, &m_previous[i]) == 0 && m_installed;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        // A signal the program was started to ignore ("nohup" ignores
+        // SIGHUP) stays ignored.
+        if (::sigaction(kSignals[i], nullptr, &m_previous[i]) != 0) {
+            m_installed = false;
+            continue;
+        }
+        if (m_previous[i].sa_handler == SIG_IGN)
+            continue;
+        m_replaced[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+        m_installed = m_replaced[i] && m_installed;
+    }
 }
 
 TerminationSignals::~TerminationSignals()
@@ -64,7 +74,8 @@ TerminationSignals::~TerminationSignals()
     if (m_pipe[0] < 0)
         return;
     for (size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &m_previous[i], nullptr);
+        if (m_replaced[i])
+            ::sigaction(kSignals[i], &m_previous[i], nullptr);
     g_writeEnd = -1;
     delete m_notifier;
     ::close(m_pipe[0]);

@@ -16,7 +16,9 @@ namespace nm {
 // pipe; a notifier on the pipe's other end emits requested(). The handlers
 // stay in place while the object lives, so a second request while the first
 // is being handled (a save in progress) is one more request, never the
-// default action that would end the process mid-write. One object at a time.
+// default action that would end the process mid-write. A signal the program
+// was started to ignore (SIGHUP under "nohup") stays ignored. One object at a
+// time.
 class TerminationSignals final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TerminationSignals)
@@ -41,6 +43,7 @@ private:
 
     std::array<int, 2> m_pipe{-1, -1};
     std::array<struct sigaction, kSignals.size()> m_previous{};
+    std::array<bool, kSignals.size()> m_replaced{}; // false for a signal left ignored
     QSocketNotifier *m_notifier = nullptr;
     bool m_installed = false;
 };

@@ -48,6 +48,12 @@ class TerminationTest : public QObject {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // As from a terminal: a test run in the background of a shell would
+        // hand down SIGINT ignored, and an ignored signal stays ignored.
+        program.setChildProcessModifier([] {
+            for (const int s : {SIGTERM, SIGHUP, SIGINT})
+                std::signal(s, SIG_DFL);
+        });
         program.start(QStringLiteral(NM_DELETE_THEN_WAIT), {});
         return program.waitForStarted() && waitForLine(program, QStringLiteral("deleted")).has_value();
     }
