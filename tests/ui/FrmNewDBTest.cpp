@@ -37,6 +37,16 @@ QString section(const QString &name, const QString &key)
     return readSetting(SettingKey{kAppQuorvale, name, key, {}});
 }
 
+// "Create" for the database "UK-Lotto.dat", its first caption "Nw".
+void createUkLotto()
+{
+    FrmNewDB d;
+    d.Text1->setText(QStringLiteral("Lotto"));
+    d.Text2->setText(QStringLiteral("UK"));
+    d.TxtBall01->setText(QStringLiteral("Nw"));
+    d.Command1_Click();
+}
+
 } // namespace
 
 class FrmNewDBTest : public QObject {
@@ -148,11 +158,7 @@ private Q_SLOTS:
         QVERIFY(test::writeDrawFile(path, test::syntheticDraws(4)));
         const QByteArray before = test::fileBytes(path);
         writeSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1), QStringLiteral("Old"));
-        FrmNewDB d;
-        d.Text1->setText(QStringLiteral("Lotto"));
-        d.Text2->setText(QStringLiteral("UK"));
-        d.TxtBall01->setText(QStringLiteral("Nw"));
-        d.Command1_Click();
+        createUkLotto();
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
         QCOMPARE(test::fileBytes(path), before);
@@ -167,11 +173,7 @@ private Q_SLOTS:
         const QString path = fx.folder().path(QStringLiteral("DataBases/UK-Lotto.dat"));
         const QString target = fx.folder().path(QStringLiteral("gone.dat"));
         QVERIFY(QFile::link(target, path));
-        FrmNewDB d;
-        d.Text1->setText(QStringLiteral("Lotto"));
-        d.Text2->setText(QStringLiteral("UK"));
-        d.TxtBall01->setText(QStringLiteral("Nw"));
-        d.Command1_Click();
+        createUkLotto();
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database UK-Lotto.dat could not be created: it is a link to %1, a file that does "
                                 "not exist. Nothing was created; choose another name.")

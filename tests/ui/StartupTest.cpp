@@ -51,6 +51,17 @@ private:
         }
     }
 
+    // The splash as the program shows it, and "Enter": true once the splash
+    // has gone and the frame is there.
+    [[nodiscard]] static bool enterThroughTheSplash(test::UiFixture &fx)
+    {
+        auto *splash = new frmSplash(Settings(fx.folder().settings()));
+        splash->Form_Load();
+        QPointer<frmSplash> guard(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        return QTest::qWaitFor([&guard] { return guard.isNull(); }) && theFrame();
+    }
+
 private Q_SLOTS:
     void freshFolderOpensTheDefaultDatabase()
     {
@@ -121,12 +132,7 @@ private Q_SLOTS:
         test::NamedPipe pipe(ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat")));
         if (!pipe.made())
             QSKIP("no named pipe can be made here");
-        auto *splash = new frmSplash(Settings(fx.folder().settings()));
-        splash->Form_Load();
-        QPointer<frmSplash> guard(splash);
-        QTest::mouseClick(splash->Command2, Qt::LeftButton);
-        QTRY_VERIFY(guard.isNull());
-        QVERIFY(theFrame());
+        QVERIFY(enterThroughTheSplash(fx));
         QCOMPARE(Prompts::shown().size(), 1);
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database %1 could not be opened: it is a named pipe (FIFO), not a regular file.\n"
@@ -144,12 +150,7 @@ private Q_SLOTS:
         const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
         const QString target = fx.folder().path(QStringLiteral("elsewhere/gone.dat"));
         QVERIFY(QFile::link(target, path));
-        auto *splash = new frmSplash(Settings(fx.folder().settings()));
-        splash->Form_Load();
-        QPointer<frmSplash> guard(splash);
-        QTest::mouseClick(splash->Command2, Qt::LeftButton);
-        QTRY_VERIFY(guard.isNull());
-        QVERIFY(theFrame());
+        QVERIFY(enterThroughTheSplash(fx));
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database %1 could not be created: it is a link to %2, a file that does not "
                                 "exist.\nThe database was not changed.")
