@@ -567,20 +567,30 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         e.doubleClickRow(2);
+        // A change not saved holds the draw, as an Edit does: the list goes
+        // back to it, moving, Delete and Scan wait, the typing stays.
         e.change(0)->setText(QStringLiteral("11"));
-        // Another row shown: the editor is on it, what was typed for draw 3 is not.
+        e.clickRow(0);
+        e.verifyOneDraw(3);
+        QCOMPARE(e.panel().rowEditorDraw(), 3);
+        QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
+        for (const char *name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "Command18", "CmdScan", "cmdedit", "cmdAdd"})
+            QVERIFY2(!e.named(name)->isEnabled(), name);
+        // Saved: it follows the draw shown again.
+        e.click("Label18");
+        QCOMPARE(e.cell(2, 0), QStringLiteral("11"));
         e.clickRow(0);
         QCOMPARE(e.panel().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
         // The draw shown deleted: the editor is on its neighbour, shown in its place.
-        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
+        e.click("Command18");
         QCOMPARE(e.panel().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("01"));
-        e.change(0)->setText(QStringLiteral("11"));
-        QTest::mouseClick(e.named<ClickLabel>("Label18"), Qt::LeftButton);
-        QCOMPARE(e.cell(0, 0), QStringLiteral("11"));
-        QCOMPARE(e.cell(1, 0), QStringLiteral("10"));
-        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11")); // the boxes show the change
+        e.change(0)->setText(QStringLiteral("12"));
+        e.click("Label18");
+        QCOMPARE(e.cell(0, 0), QStringLiteral("12"));
+        QCOMPARE(e.cell(1, 0), QStringLiteral("11"));
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("12")); // the boxes show the change
         // One edit at a time: no new draw while the editor is open.
         QVERIFY(!test::ui(e.w).cmdAdd->isEnabled());
     }
