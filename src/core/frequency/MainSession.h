@@ -21,9 +21,9 @@ class GraphAppearance;
 // on, whether a draw is being added or edited, the scan's start draw, the
 // scan with its ranking, and the graph's model. This is the one home of the
 // current draw and of the start draw: the window and its panels turn each
-// user action into one of the operations below and show what it leaves; the
-// entry boxes hold only what the user types, the list's highlight and "Draw
-// Number" are drawn from here. The window passes every change of the
+// user action into one of the operations below and show what it leaves: the
+// list's highlight, "Draw Number" and (while browsing) the entry boxes are
+// drawn from here, and the boxes otherwise hold only what the user types. The window passes every change of the
 // database's draws on (drawRemoved, drawChanged, drawAppended,
 // drawsReloaded), so that the copy of the current draw kept here is always
 // the draw as stored.
