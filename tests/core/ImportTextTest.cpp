@@ -1,6 +1,8 @@
+#include "import/ImportRows.h"
 #include "import/ImportText.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -212,6 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"MostLines", repeated("1 2\r\n", 32767) + "1 2", ""},
                     SourceCase{"TooManyLines", repeated("1 2\r\n", 32768) + "1 2", "more than 32768 lines"},
                     SourceCase{"TooManyEmptyLines", repeated("\n", 40000), "more than 32768 lines"},
+                    // The empty text after the last line end is no line.
+                    SourceCase{"HeadingAndMostDrawsEachEnded",
+                               "Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\r\n"
+                                   + repeated("03/01/2004,1,2,3,4,5,6,7\r\n", 32767),
+                               ""},
+                    SourceCase{"MostLinesEndedByLf", repeated("1 2\n", 32768), ""},
+                    SourceCase{"MostEmptyLines", repeated("\n", 32768), ""},
+                    SourceCase{"OneEmptyLineTooMany", repeated("1 2\r\n", 32768) + "\r\n", "more than 32768 lines"},
+                    SourceCase{"OneBlankTooMany", repeated("1 2\r\n", 32768) + " ", "more than 32768 lines"},
+                    SourceCase{"CrOnlyMostLinesEachEnded", repeated("1\r", 32768), ""},
                     // Without a LF each CR ends a line; once a LF comes, the lone CRs before it did not.
                     SourceCase{"CrOnlyLines", repeated("01/02/2004 5 12 23 34 41 45 7\r", 1000), ""},
                     SourceCase{"CrOnlyLineTooLong", "1\r" + QByteArray(501, '1') + "\r", "Line 2 of the file"},
@@ -225,6 +237,26 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"LineTooLongAcrossPieces", repeated("1 2\r\n", 13007) + QByteArray(600, '1') + "\r\n",
                                "Line 13008 of the file"}),
     [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+
+// A file of a heading and as many draws as a database holds, each line
+// ended, as other programs export them: read whole, and the draws under the
+// heading pass the check.
+TEST(ImportText, AHeadingAndAFullDatabaseOfDrawsAreRead)
+{
+    QByteArray bytes = "Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\r\n";
+    const QDate first(1935, 1, 5); // the last in 2024: two-digit years read 1930 to 2029
+    for (int i = 0; i < 32767; ++i)
+        bytes += first.addDays(i).toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ",1,12,23,34,41,45,7\r\n";
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const ImportSource source = ReadImportSource(buffer, q("/x/draws.csv"));
+    ASSERT_EQ(source.refusal, QString());
+    const ImportTextResult read = ImportTextFile(source.bytes, u',');
+    ASSERT_EQ(read.lines.size(), 32768);
+    QVector<ImportRow> rows = SplitThemUp(read.lines.mid(1), DateOrder::DayFirst);
+    ASSERT_EQ(rows.size(), 32767);
+    EXPECT_EQ(checkImportRows(rows, DateOrder::DayFirst).code, ImportCheck::Verified);
+}
 
 namespace {
 

@@ -21,6 +21,16 @@ protected:
     void TearDown() override { startupValues().PromptOnRangeChange = true; }
 };
 
+// A case of a table, named by its name with every other character than a
+// letter or digit as "_".
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    for (const char *c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 std::array<int, 7> balls(std::initializer_list<int> numbers)
 {
     std::array<int, 7> out{};
@@ -344,12 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadCase{"it was deleted elsewhere", 3, {1, 2, 4, 5}, false, 3, "12/01/05", false},
                       ReloadCase{"it and the next deleted", 3, {1, 2, 5}, false, 3, "15/01/05", false},
                       ReloadCase{"the last deleted", 5, {1, 2, 3, 4}, false, 4, "12/01/05", false}),
-    [](const ::testing::TestParamInfo<ReloadCase> &info) {
-        std::string name;
-        for (const char *c = info.param.name; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    caseName<ReloadCase>);
 
 // How the current draw follows a change of the database's draws.
 struct DatabaseChangeCase {
@@ -405,9 +410,4 @@ INSTANTIATE_TEST_SUITE_P(
                       DatabaseChangeCase{"read again with as many draws", 3, 0, 0, 5, 3, 1},
                       DatabaseChangeCase{"read again with fewer", 5, 0, 0, 2, 2, 1},
                       DatabaseChangeCase{"read again empty", 5, 0, 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<DatabaseChangeCase> &info) {
-        std::string name;
-        for (const char *c = info.param.name; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    caseName<DatabaseChangeCase>);

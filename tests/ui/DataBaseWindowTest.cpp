@@ -8,6 +8,7 @@
 #include "platform/ShellOpen.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsStore.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
@@ -19,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +432,31 @@ private Q_SLOTS:
         }
         QCOMPARE(shownTexts(), QStringList{kDefaultLinkNotStored});
         QCOMPARE(test::fileBytes(settings), before);
+    }
+
+    // A settings file refused at the start is never written: the link is the
+    // default until the program closes, and the window says so, not that it
+    // was made the default for good.
+    void aDefaultLinkKeptForThisRunOnlyIsSaidSo()
+    {
+        test::writeAll(m_fx->folder().path(QStringLiteral("WebSites.txt")), "Only(http://only)\r\n");
+        const QString settings = m_fx->folder().settings().filePath();
+        const QByteArray head = "[Quorvale\\Data]\nFiller=";
+        const QByteArray bytes = head + QByteArray(SettingsStore::kMaxFileBytes - head.size(), 'x') + '\n';
+        test::writeAll(settings, bytes);
+        m_fx->folder().restartSettings();
+        QVERIFY(m_fx->folder().settings().keptForThisRunOnly());
+        DataBaseWindow *w = openOnA();
+        w->Combo14->setCurrentIndex(0);
+        w->Combo14_Click();
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("Your settings are kept until Numerast closes and are not saved: the "
+                                            "settings file %1 was not read when Numerast started, so it is left as it "
+                                            "is. The settings file %1 is 262145 bytes long; a settings file may be at "
+                                            "most 262144 bytes (256 KB), so it was not read.")
+                                 .arg(QDir::toNativeSeparators(settings))});
+        QCOMPARE(readSetting(keys::LotteryInternetLink), QStringLiteral("Only(http://only)"));
+        QCOMPARE(test::fileBytes(settings), bytes);
     }
 
     void testLinkRefusesLocalFiles()

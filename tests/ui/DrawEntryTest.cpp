@@ -49,6 +49,17 @@ QVector<DrawRecord> threeDraws()
             test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
 }
 
+// The entry boxes filled as typed: B1..B6, the bonus, the day and the date.
+void fillBoxes(const test::MainWidgets &ui, const QStringList &numbers, const QString &bonus, const QString &day,
+               const QString &date)
+{
+    for (int i = 0; i < 6; ++i)
+        ui.ballBox(i)->setText(numbers.value(i));
+    ui.bonusBox()->setText(bonus);
+    ui.dayBox()->setText(day);
+    ui.dateBox()->setText(date);
+}
+
 // A program folder whose current database holds the draws, and the main
 // window on it, shown and activated.
 struct Entry : test::DrawDatabase {
@@ -128,11 +139,7 @@ struct Entry : test::DrawDatabase {
     }
     void fillNewDraw(const QStringList &numbers, const QString &bonus, const QString &day, const QString &date) const
     {
-        for (int i = 0; i < 6; ++i)
-            test::ui(w).ballBox(i)->setText(numbers.value(i));
-        test::ui(w).bonusBox()->setText(bonus);
-        test::ui(w).dayBox()->setText(day);
-        test::ui(w).dateBox()->setText(date);
+        fillBoxes(test::ui(w), numbers, bonus, day, date);
     }
 };
 
@@ -560,20 +567,30 @@ private Q_SLOTS:
     {
         Entry e(threeDraws());
         e.doubleClickRow(2);
+        // A change not saved holds the draw, as an Edit does: the list goes
+        // back to it, moving, Delete and Scan wait, the typing stays.
         e.change(0)->setText(QStringLiteral("11"));
-        // Another row shown: the editor is on it, what was typed for draw 3 is not.
+        e.clickRow(0);
+        e.verifyOneDraw(3);
+        QCOMPARE(e.panel().rowEditorDraw(), 3);
+        QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
+        for (const char *name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "Command18", "CmdScan", "cmdedit", "cmdAdd"})
+            QVERIFY2(!e.named(name)->isEnabled(), name);
+        // Saved: it follows the draw shown again.
+        e.click("Label18");
+        QCOMPARE(e.cell(2, 0), QStringLiteral("11"));
         e.clickRow(0);
         QCOMPARE(e.panel().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
         // The draw shown deleted: the editor is on its neighbour, shown in its place.
-        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
+        e.click("Command18");
         QCOMPARE(e.panel().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("01"));
-        e.change(0)->setText(QStringLiteral("11"));
-        QTest::mouseClick(e.named<ClickLabel>("Label18"), Qt::LeftButton);
-        QCOMPARE(e.cell(0, 0), QStringLiteral("11"));
-        QCOMPARE(e.cell(1, 0), QStringLiteral("10"));
-        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11")); // the boxes show the change
+        e.change(0)->setText(QStringLiteral("12"));
+        e.click("Label18");
+        QCOMPARE(e.cell(0, 0), QStringLiteral("12"));
+        QCOMPARE(e.cell(1, 0), QStringLiteral("11"));
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("12")); // the boxes show the change
         // One edit at a time: no new draw while the editor is open.
         QVERIFY(!test::ui(e.w).cmdAdd->isEnabled());
     }
@@ -768,11 +785,7 @@ private Q_SLOTS:
         const QString refusal = QStringLiteral(
             "The database UK-National-Lottery.dat is read-only. Its draws can be looked at, but not changed.");
         QTest::mouseClick(ui.cmdAdd, Qt::LeftButton);
-        for (int i = 0; i < 6; ++i)
-            ui.ballBox(i)->setText(QString::number(i + 1));
-        ui.bonusBox()->setText(QStringLiteral("7"));
-        ui.dayBox()->setText(QStringLiteral("Sat"));
-        ui.dateBox()->setText(QStringLiteral("12/05/04"));
+        fillBoxes(ui, {"1", "2", "3", "4", "5", "6"}, "7", "Sat", "12/05/04");
         QTest::mouseClick(ui.cmdSave, Qt::LeftButton);
         QCOMPARE(Prompts::shown().size(), 1);
         QCOMPARE(Prompts::lastShown().text, refusal);
@@ -1101,11 +1114,7 @@ private Q_SLOTS:
         QVector<DrawRecord> changed = draws;
         if (editor == QLatin1String("add")) {
             QTest::mouseClick(ui.cmdAdd, Qt::LeftButton);
-            for (int i = 0; i < 6; ++i)
-                ui.ballBox(i)->setText(QString::number(i + 20));
-            ui.bonusBox()->setText(QStringLiteral("7"));
-            ui.dayBox()->setText(QStringLiteral("Sat"));
-            ui.dateBox()->setText(QStringLiteral("19/03/05"));
+            fillBoxes(ui, {"20", "21", "22", "23", "24", "25"}, "7", "Sat", "19/03/05");
             changed << test::makeDraw({20, 21, 22, 23, 24, 25}, 7, QStringLiteral("Sa"), QStringLiteral("19/03/05"));
         } else if (editor == QLatin1String("edit")) {
             QTest::mouseClick(ui.cmdedit, Qt::LeftButton);

@@ -15,6 +15,8 @@
 #include "ui/import/DirectorySort1.h"
 #include "ui/import/FrmImportWizard.h"
 #include "ui/import/ImportRowsModel.h"
+#include "ui/shell/FrmOptions.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
 #include <QAbstractItemModelTester>
@@ -416,6 +418,39 @@ private Q_SLOTS:
         QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
         QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
         QCOMPARE(shownTexts(), QStringList{cause});
+    }
+
+    // Refused for its dates, then the date order changed in Options with the
+    // wizard open: Validate reads the lines under the order in force now.
+    void validateReadsTheDatesInTheOrderInForce()
+    {
+        startupValues().RegionDateFormat = DateOrder::MonthFirst;
+        readAndSplit(writeSource(QStringLiteral("o.csv"), "1/1/2025,45,12,5,34,23,41,7\n"
+                                                          "29/01/2025,1,2,3,4,5,6,8\n"));
+        QTest::mouseClick(named<QRadioButton>(QStringLiteral("Option1(6)")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::lastShown().text.endsWith(QStringLiteral("Dates are read as MM/DD/YYYY (Options); the first "
+                                                                   "line that failed: 29/01/2025 01 02 03 04 05 06 08")),
+                 qPrintable(Prompts::lastShown().text));
+        QVERIFY(!buttonNamed("Command6")->isEnabled());
+
+        auto *options = new FrmOptions;
+        options->show();
+        options->OptDateFormat[0]->setChecked(true);
+        QTest::mouseClick(options->Label3, Qt::LeftButton);
+        QCOMPARE(startupValues().RegionDateFormat, DateOrder::DayFirst);
+        delete options;
+
+        Prompts::clearShown();
+        QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
+        QCOMPARE(shownTexts(), QStringList{kVerified});
+        QVERIFY(buttonNamed("Command6")->isEnabled());
+        QCOMPARE(wizard()->rows().size(), 2);
+        QCOMPARE(wizard()->rows().at(1).cells(0, 8),
+                 (QStringList{QStringLiteral("29/01/25"), QStringLiteral("Wed"), QStringLiteral("01"),
+                              QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
+                              QStringLiteral("06"), QStringLiteral("08")}));
     }
 
     void aListEmptiedByHandIsRefused()

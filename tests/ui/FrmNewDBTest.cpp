@@ -37,6 +37,16 @@ QString section(const QString &name, const QString &key)
     return readSetting(SettingKey{kAppQuorvale, name, key, {}});
 }
 
+// "Create" for the database "UK-Lotto.dat", its first caption "Nw".
+void createUkLotto()
+{
+    FrmNewDB d;
+    d.Text1->setText(QStringLiteral("Lotto"));
+    d.Text2->setText(QStringLiteral("UK"));
+    d.TxtBall01->setText(QStringLiteral("Nw"));
+    d.Command1_Click();
+}
+
 } // namespace
 
 class FrmNewDBTest : public QObject {
@@ -148,15 +158,29 @@ private Q_SLOTS:
         QVERIFY(test::writeDrawFile(path, test::syntheticDraws(4)));
         const QByteArray before = test::fileBytes(path);
         writeSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1), QStringLiteral("Old"));
-        FrmNewDB d;
-        d.Text1->setText(QStringLiteral("Lotto"));
-        d.Text2->setText(QStringLiteral("UK"));
-        d.TxtBall01->setText(QStringLiteral("Nw"));
-        d.Command1_Click();
+        createUkLotto();
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database UK-Lotto.dat already exists. Nothing was created; choose another name."));
         QCOMPARE(test::fileBytes(path), before);
         QCOMPARE(readSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1)), QStringLiteral("Old"));
+    }
+
+    // A link to a file that is gone, at the new database's place: named as
+    // such, and left as it is.
+    void aDanglingLinkAtTheNameIsNamedSo()
+    {
+        test::UiFixture fx;
+        const QString path = fx.folder().path(QStringLiteral("DataBases/UK-Lotto.dat"));
+        const QString target = fx.folder().path(QStringLiteral("gone.dat"));
+        QVERIFY(QFile::link(target, path));
+        createUkLotto();
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The database UK-Lotto.dat could not be created: it is a link to %1, a file that does "
+                                "not exist. Nothing was created; choose another name.")
+                     .arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(readSetting(keys::columnCaption(QStringLiteral("UK-Lotto.dat"), 1)) != QStringLiteral("Nw"));
     }
 
     void startsFromTheCaptionsOfTheDatabaseInUse()

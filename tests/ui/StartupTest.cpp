@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +49,17 @@ private:
             f->close();
             delete f;
         }
+    }
+
+    // The splash as the program shows it, and "Enter": true once the splash
+    // has gone and the frame is there.
+    [[nodiscard]] static bool enterThroughTheSplash(test::UiFixture &fx)
+    {
+        auto *splash = new frmSplash(Settings(fx.folder().settings()));
+        splash->Form_Load();
+        QPointer<frmSplash> guard(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        return QTest::qWaitFor([&guard] { return guard.isNull(); }) && theFrame();
     }
 
 private Q_SLOTS:
@@ -120,18 +132,31 @@ private Q_SLOTS:
         test::NamedPipe pipe(ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat")));
         if (!pipe.made())
             QSKIP("no named pipe can be made here");
-        auto *splash = new frmSplash(Settings(fx.folder().settings()));
-        splash->Form_Load();
-        QPointer<frmSplash> guard(splash);
-        QTest::mouseClick(splash->Command2, Qt::LeftButton);
-        QTRY_VERIFY(guard.isNull());
-        QVERIFY(theFrame());
+        QVERIFY(enterThroughTheSplash(fx));
         QCOMPARE(Prompts::shown().size(), 1);
         QCOMPARE(Prompts::lastShown().text,
                  QStringLiteral("The database %1 could not be opened: it is a named pipe (FIFO), not a regular file.\n"
                                 "The database was not changed.")
                      .arg(pipe.path()));
         QVERIFY(!pipe.readerWaited());
+        closeFrame();
+    }
+
+    // The database a link to a file that is gone: the start says so, naming
+    // the link's target, and leaves the link as it is.
+    void aDatabaseThatIsADanglingLinkIsNamedSo()
+    {
+        test::UiFixture fx;
+        const QString path = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
+        const QString target = fx.folder().path(QStringLiteral("elsewhere/gone.dat"));
+        QVERIFY(QFile::link(target, path));
+        QVERIFY(enterThroughTheSplash(fx));
+        QCOMPARE(Prompts::lastShown().text,
+                 QStringLiteral("The database %1 could not be created: it is a link to %2, a file that does not "
+                                "exist.\nThe database was not changed.")
+                     .arg(path, QDir::toNativeSeparators(target)));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QVERIFY(!QFileInfo::exists(target));
         closeFrame();
     }
 
@@ -165,6 +190,9 @@ private Q_SLOTS:
             bytes += QByteArray(SettingsStore::kMaxFileBytes - bytes.size(), 'x') + '\n';
             QCOMPARE(bytes.size(), SettingsStore::kMaxFileBytes + 1);
             test::writeAll(path, bytes);
+            // Open to others as an older version left it: not read, it keeps its rights.
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         }
         SettingsStore store(path); // as the program makes it at its start
         startProgram(store);
@@ -192,7 +220,16 @@ private Q_SLOTS:
             QVERIFY(!fifo->readerWaited());
             QVERIFY(!QFileInfo(path).isFile());
         } else {
+            QCOMPARE(aboutSettings.first(),
+                     QStringLiteral("The settings file %1 is 262145 bytes long; a settings file may be at most 262144 "
+                                    "bytes (256 KB), so it was not read. Numerast starts on its default settings; "
+                                    "changes of settings are kept until it closes and are not saved, so the file "
+                                    "stays as it is.")
+                         .arg(QDir::toNativeSeparators(path)));
             QCOMPARE(test::fileBytes(path), bytes);
+            QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                         | QFileDevice::ReadOther);
         }
         QCOMPARE(readSetting(keys::AppPath), fx.folder().root()); // kept for the run
     }

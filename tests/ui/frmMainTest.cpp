@@ -285,6 +285,38 @@ private Q_SLOTS:
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
     }
 
+    // A count above the sections the list holds: an item for each section
+    // there is, numbered by it, and no empty ones.
+    void aCountAboveTheSectionsGivesNoEmptyItems()
+    {
+        test::UiFixture fx;
+        test::writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
+                       "[plugins]\r\ncount=5\r\n[1]\r\nName=One\r\nlocation=$app.path$/Plugins/one.txt\r\n"
+                       "[3]\r\nName=Three\r\nlocation=$app.path$/Plugins/three.txt\r\n");
+        test::writeAll(fx.folder().path(QStringLiteral("Plugins/three.txt")), "three");
+        QStringList opened;
+        recordShellOpens(opened);
+
+        frmMain frame;
+        frame.LoadPlugins();
+        QStringList names, captions;
+        for (const QAction *item : frame.MnuPlugins->actions()) {
+            names << item->objectName();
+            captions << item->text();
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("MnuSepPlugs1(0)"), QStringLiteral("MnuSepPlugs1(1)"),
+                                     QStringLiteral("MnuSepPlugs1(3)")}));
+        QCOMPARE(captions, (QStringList{QString(), QStringLiteral("One"), QStringLiteral("Three")}));
+        frame.MnuPlugins->actions().at(2)->trigger();
+        QCOMPARE(opened, QStringList{fx.folder().path(QStringLiteral("Plugins/three.txt"))});
+        // An item the list does not hold starts nothing.
+        frame.MnuSepPlugs1_Click(2);
+        QCOMPARE(opened.size(), 1);
+        // Built again, the menu holds the same items once.
+        frame.LoadPlugins();
+        QCOMPARE(frame.MnuPlugins->actions().size(), 3);
+    }
+
     // "ab:tool.sh" is a file name, not a web address: it names the program
     // folder's file, never one of the folder the program was started from,
     // and is never handed to the desktop's opener.

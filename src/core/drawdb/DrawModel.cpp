@@ -101,6 +101,9 @@ QString DrawModel::load(const QString &path)
 
 QString DrawModel::createEmpty(const QString &path)
 {
+    // The system would say only that something exists there.
+    if (const QString link = danglingLink(path); !link.isEmpty())
+        return QStringLiteral("The database %1 could not be created: %2.").arg(path, link);
     QFile f(path);
     if (!f.open(QIODevice::NewOnly | QIODevice::WriteOnly))
         return QStringLiteral("The database %1 could not be created: %2").arg(path, f.errorString());
@@ -315,7 +318,8 @@ QString DrawModel::append(const DrawRecord &record)
     // limit) must not leave part of a draw at the end of the file.
     const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
     if (!ok) {
-        const QString error = describeWriteFailure(m_path, end + bytes.size(), f);
+        const QString error =
+            describeWriteFailure(m_path, end + bytes.size(), f, bytes.size(), QFileInfo(m_path).size() - end);
         if (!f.resize(end))
             return QStringLiteral("The draw could not be added to %1 (%2), and the part written could not be "
                                   "taken back; the next save keeps it in %1.bak.")

@@ -1,6 +1,7 @@
 #include "drawdb/NewDatabase.h"
 
 #include "shell/ProgramFolder.h"
+#include "shell/RegularFile.h"
 #include "shell/Settings.h"
 
 #include <QFile>
@@ -56,6 +57,13 @@ Result create(const Request &request, const Settings &settings)
         return result;
     result.fileName = fileName(request);
     const QString path = ProgramFolder::databasePath(result.fileName);
+    // A link to nothing would be "there" and could not be made: named as such.
+    if (const QString link = danglingLink(path); !link.isEmpty()) {
+        result.error = QStringLiteral("The database %1 could not be created: %2. Nothing was created; choose another "
+                                      "name.")
+                           .arg(result.fileName, link);
+        return result;
+    }
     QFile f(path);
     if (f.exists()) {
         result.error = QStringLiteral("The database %1 already exists. Nothing was created; choose another name.")

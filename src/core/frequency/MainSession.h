@@ -21,9 +21,9 @@ class GraphAppearance;
 // on, whether a draw is being added or edited, the scan's start draw, the
 // scan with its ranking, and the graph's model. This is the one home of the
 // current draw and of the start draw: the window and its panels turn each
-// user action into one of the operations below and show what it leaves; the
-// entry boxes hold only what the user types, the list's highlight and "Draw
-// Number" are drawn from here. The window passes every change of the
+// user action into one of the operations below and show what it leaves: the
+// list's highlight, "Draw Number" and (while browsing) the entry boxes are
+// drawn from here, and the boxes otherwise hold only what the user types. The window passes every change of the
 // database's draws on (drawRemoved, drawChanged, drawAppended,
 // drawsReloaded), so that the copy of the current draw kept here is always
 // the draw as stored.
@@ -75,8 +75,13 @@ public:
     // (the draw being edited may be shown again).
     void showDraw(int k);
     // Whether the current draw may move to another one: not while a new
-    // draw is typed or the current one is edited.
-    bool canMove() const { return m_mode == EntryMode::Browse; }
+    // draw is typed or the current one is edited, in the entry boxes or
+    // with changes not saved in the row editor.
+    bool canMove() const { return m_mode == EntryMode::Browse && !m_rowEditorChanged; }
+    // The row editor, open on the current draw, holds changes not saved
+    // (true) or none (false).
+    void setRowEditorChanged(bool changed) { m_rowEditorChanged = changed; }
+    bool rowEditorChanged() const { return m_rowEditorChanged; }
     // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
     // 0 (higher counts stay), draw 1 shown when there is one and no draw is
     // typed or edited; true when it is.
@@ -234,6 +239,7 @@ private:
     std::array<int, 7> m_balls{};
     DrawRecord m_shown;
     EntryMode m_mode = EntryMode::Browse;
+    bool m_rowEditorChanged = false;
     FrequencyScanner m_scanner;
     Ranking m_ranking;
     GraphView m_view;

@@ -265,17 +265,23 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
     // decides. A LF settles which kind of file it is: from there on only the
     // second count goes on, which also remembers the first of its lines that
     // grew too long meanwhile. In most files that is the first line's end.
+    //
+    // A line counts once it holds a character or is ended: the empty text
+    // after the last line end is no line (the reader adds none for it).
     struct Count {
-        qsizetype lines = 1;  // the line being read counts
+        qsizetype lines = 1;  // the number of the line being read
         qsizetype length = 0; // its characters so far
         qsizetype firstTooLong = 0;
+        bool tooMany = false; // a line past kMaxImportLines holds a character or was ended
         void endLine()
         {
+            tooMany = tooMany || lines > kMaxImportLines;
             ++lines;
             length = 0;
         }
         void add()
         {
+            tooMany = tooMany || lines > kMaxImportLines;
             if (++length > kMaxImportLineLength && firstTooLong == 0)
                 firstTooLong = lines;
         }
@@ -322,7 +328,7 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
                 crInside.add();
             }
             const Count &count = anyLf ? crInside : crEnds;
-            if (count.lines > kMaxImportLines)
+            if (count.tooMany)
                 return tooManyLines();
             if (count.firstTooLong > 0)
                 return tooLong(count.firstTooLong);
@@ -340,13 +346,16 @@ ImportSource ReadImportSource(QIODevice &device, const QString &shownName)
                 continue;
             if (lengthUpTo(i) > kMaxImportLineLength)
                 return tooLong(crInside.lines);
-            if (++crInside.lines > kMaxImportLines)
+            if (crInside.lines > kMaxImportLines)
                 return tooManyLines();
+            ++crInside.lines;
             lineStart = i + 1;
         }
         // The line the piece ends in, so far.
         if (anyLf && lengthUpTo(size) > kMaxImportLineLength)
             return tooLong(crInside.lines);
+        if (anyLf && crInside.lines > kMaxImportLines && lineStart < size)
+            return tooManyLines();
         return {};
     });
 }

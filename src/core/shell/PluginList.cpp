@@ -132,9 +132,9 @@ QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &progr
     // Only the entries the file holds: a count larger than the list adds no
     // empty items (a stray "count=99999" would build thousands of them).
     QList<PluginEntry> out;
-    for (Found &f : found)
-        if (f.section)
-            out << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder)};
+    for (int i = 0; i < count; ++i)
+        if (const Found &f = found.at(i); f.section)
+            out << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder), i + 1};
     return out;
 }
 

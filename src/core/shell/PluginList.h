@@ -7,11 +7,13 @@ namespace nm {
 
 class Settings;
 
-// One entry of the plug-in list: the caption of its menu item and the
-// program or document it starts, as resolvePluginLocation gives it.
+// One entry of the plug-in list: the caption of its menu item, the program
+// or document it starts, as resolvePluginLocation gives it, and the number of
+// its section ("1" to "[plugins] count"), which numbers its menu item.
 struct PluginEntry {
     QString name;
     QString location;
+    int section = 0;
 };
 
 // The path of the plug-in list from the settings: stores the version key in

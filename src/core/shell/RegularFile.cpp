@@ -1,5 +1,6 @@
 #include "shell/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,6 +58,15 @@ QString notRegularFile(const QString &path)
         return {};
     return info.isDir() ? QStringLiteral("it is a folder, not a file") : QStringLiteral("it is not a regular file");
 #endif
+}
+
+QString danglingLink(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isSymLink() || info.exists())
+        return {};
+    return QStringLiteral("it is a link to %1, a file that does not exist")
+        .arg(QDir::toNativeSeparators(info.symLinkTarget()));
 }
 
 QString openRegularFile(const QString &path, QFile &file)

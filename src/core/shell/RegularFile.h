@@ -28,6 +28,12 @@ QString notRegularFile(const QString &path);
 QString fileKindOf(mode_t mode);
 #endif
 
+// When path is a link to something that does not exist (which makes a new
+// file there impossible without following it), says so as the end of a
+// sentence naming the link's target ("it is a link to /x/y, a file that does
+// not exist"); empty otherwise.
+QString danglingLink(const QString &path);
+
 // Opens the regular file at path for reading into file, which must not be
 // open. Empty on success, else why not: what notRegularFile says, or what the
 // system said. The file then reads as usual but holds no name of its own:

@@ -140,26 +140,23 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
     const bool regular = QFileInfo(m_filePath).isFile();
     if (!regular && !QFileInfo::exists(m_filePath))
         return; // the first start: the first change makes the file
-    QStringList said;
-    // It holds the servers' passwords: one that an older version left
-    // readable by others is closed now, not at the first change.
-    if (regular) {
-        if (const QString why = makeOwnerOnly(m_filePath); !why.isEmpty())
-            said << QStringLiteral("The settings file %1 can be read by other users of this computer and could not "
-                                   "be made readable by you alone (%2). It holds the servers' passwords: change its "
-                                   "rights yourself.")
-                        .arg(QDir::toNativeSeparators(m_filePath), why);
-    }
     QByteArray bytes;
     if (const QString why = readSettingsFile(m_filePath, &bytes); !why.isEmpty()) {
+        // Not read, it is left as it is, its rights too.
         m_thisRunOnly = true;
         m_notReadReason = why;
-        said.prepend(why + QStringLiteral(" Numerast starts on its default settings; changes of settings are kept "
-                                          "until it closes and are not saved, so the file stays as it is."));
-    } else {
-        parse(bytes);
+        m_startMessage = why + QStringLiteral(" Numerast starts on its default settings; changes of settings are "
+                                              "kept until it closes and are not saved, so the file stays as it is.");
+        return;
     }
-    m_startMessage = said.join(QStringLiteral("\n\n"));
+    parse(bytes);
+    // It holds the servers' passwords: one that an older version left
+    // readable by others is closed now, not at the first change.
+    if (const QString why = makeOwnerOnly(m_filePath); !why.isEmpty())
+        m_startMessage = QStringLiteral("The settings file %1 can be read by other users of this computer and could "
+                                        "not be made readable by you alone (%2). It holds the servers' passwords: "
+                                        "change its rights yourself.")
+                             .arg(QDir::toNativeSeparators(m_filePath), why);
 }
 
 QString SettingsStore::fold(const QString &app, const QString &section, const QString &key)

@@ -19,7 +19,7 @@ namespace nm {
 // not read: the store starts on the defaults, keeps every change in memory
 // for this run only and never writes over the file (startMessage says so).
 // A file that others could read is made the user's alone when the store is
-// made.
+// made and has read it; one not read is left as it is, its rights too.
 class SettingsStore final {
 public:
     static constexpr qint64 kMaxFileBytes = 256 * 1024;

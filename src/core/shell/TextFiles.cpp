@@ -40,7 +40,7 @@ qint64 fileSizeLimit()
 
 } // namespace
 
-QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file)
+QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file, qint64 added, qint64 onDisk)
 {
     const qint64 limit = fileSizeLimit();
     if (limit >= 0 && size > limit)
@@ -48,9 +48,13 @@ QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice
                               "bytes (a file-size limit is set for it)")
             .arg(size)
             .arg(limit);
+    // The part of this write already on the disk took free space the write
+    // had when it started: counted as free, the figures are those the user
+    // can act on.
     const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < size))
-        return QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(disk.bytesAvailable()).arg(size);
+    const qint64 freeBefore = disk.bytesAvailable() + std::max<qint64>(onDisk, 0);
+    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && freeBefore < added))
+        return QStringLiteral("the disk is full (%1 bytes free, %2 needed)").arg(freeBefore).arg(added);
     const QString said = file.errorString();
     if (said.isEmpty() || said == QLatin1String("Unknown error"))
         return QStringLiteral("the system refused the write without giving a reason");
@@ -199,14 +203,19 @@ QString fill(TemporaryCopy &copy, const QString &path, const QByteArray &bytes)
     // other: the temporary file is dropped and the file stays as it was. The
     // buffer is flushed and the size checked here, so that nothing is left
     // to fail unseen when the copy is put in place.
+    // What reached the disk is looked at there: the file's own figure waits
+    // on a flush that failed.
+    const auto failure = [&] {
+        return describeWriteFailure(path, bytes.size(), file, bytes.size(), QFileInfo(file.fileName()).size());
+    };
     const qint64 written = file.write(bytes);
     if (written < 0 || !file.flush())
-        return describeWriteFailure(path, bytes.size(), file);
+        return failure();
     if (written != bytes.size() || file.size() != bytes.size())
         return QStringLiteral("only %1 of %2 bytes could be written: %3")
             .arg(std::min(written, file.size()))
             .arg(bytes.size())
-            .arg(describeWriteFailure(path, bytes.size(), file));
+            .arg(failure());
     return {};
 }
 

@@ -29,8 +29,11 @@ QString ReadFileBytes(const QString &path, QByteArray *bytes);
 
 // Why a write failed, in plain words: the disk is full, the file would grow
 // past the largest file this program may write (a file-size limit), or what
-// the system said. size is the length the file was to reach.
-QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file);
+// the system said. size is the length the file was to reach, added the bytes
+// the write puts on the disk (the whole of a new copy, the end of an append),
+// onDisk those of them already there when it failed: they were free space
+// when the write began, and are counted as such.
+QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice &file, qint64 added, qint64 onDisk);
 
 // A temporary copy of a file being written, beside it in its folder, named
 // after it with a marker of the program's own and six letters or digits

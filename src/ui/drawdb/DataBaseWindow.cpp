@@ -11,6 +11,7 @@
 #include "platform/ShellOpen.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsStore.h"
 #include "shell/Win1252.h"
 #include "ui/drawdb/FrmNewDB.h"
 #include "ui/drawdb/MainWindow.h"
@@ -556,7 +557,14 @@ bool DataBaseWindow::storeDefaultLink(const QString &entry)
 
 void DataBaseWindow::Combo14_Click()
 {
-    if (storeDefaultLink(Combo14->currentText()))
+    if (!storeDefaultLink(Combo14->currentText()))
+        return;
+    // A settings file refused at the start is never written: the link holds
+    // until the program closes, said as the options say it.
+    const Settings &settings = m_registry->settings();
+    if (settings.store().keptForThisRunOnly())
+        Prompts::warning(this, settings.notSavedMessage());
+    else
         Prompts::info(this, QStringLiteral("The link was made the default link"));
 }
 

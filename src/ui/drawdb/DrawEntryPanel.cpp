@@ -204,6 +204,7 @@ void DrawEntryPanel::buildRowEditor()
     for (size_t i = 0; i < TxtChange.size(); ++i) {
         auto *e = new QLineEdit(Picture6);
         e->setObjectName(elementName("TxtChange", i));
+        connect(e, &QLineEdit::textChanged, this, &DrawEntryPanel::followRowEditorTyping);
         e->setGeometry(twipsRect(this, left, 1080, widths[i] - 50, 330));
         left += widths[i];
         TxtChange[i] = e;
@@ -331,6 +332,7 @@ void DrawEntryPanel::followMode(bool scanning)
     const bool browsing = m == Mode::Browse;
     const bool stored = m_w.session().onStoredDraw();
     const bool editorOpen = rowEditorOpen();
+    const bool canMove = m_w.session().canMove();
     // One edit at a time, none while a scan reads the draws: Add and Edit
     // wait while the row editor is open, and Edit needs a stored draw.
     cmdedit->setEnabled(!scanning && !editorOpen && (editing || (browsing && stored)));
@@ -343,7 +345,7 @@ void DrawEntryPanel::followMode(bool scanning)
     // Delete removes the draw shown: there is none while a new draw is
     // typed, the draw being edited stays, and the draws stay as they are
     // while a scan reads them.
-    Command18->setEnabled(!scanning && browsing && stored);
+    Command18->setEnabled(!scanning && canMove && stored);
     Label18->setEnabled(!scanning);
 }
 
@@ -503,10 +505,6 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    for (int i = 0; i <= EntryFields::kBonus; ++i)
-        entryBox(i)->setEnabled(true);
-    for (int element : {5, 7, 8, 9, 10})
-        Label7[static_cast<size_t>(element)]->setEnabled(true);
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);
     // The last draw is shown and named, then the new draw takes its place.
@@ -516,6 +514,12 @@ void DrawEntryPanel::cmdAdd_Click()
     m_w.showStatus(QStringLiteral("The last entry was on ") + session.dayAsShown() + QStringLiteral(" the ")
                    + session.dateAsShown());
     m_w.session().beginAdding();
+    // Every box takes a number, whatever the last draw lacked (after the
+    // move to it, whose boxes greyed what it lacks).
+    for (int i = 0; i <= EntryFields::kBonus; ++i)
+        entryBox(i)->setEnabled(true);
+    for (int element : {5, 7, 8, 9, 10})
+        Label7[static_cast<size_t>(element)]->setEnabled(true);
     m_w.showCurrentDraw();
     cmdClear_Click();
 }
@@ -725,9 +729,23 @@ void DrawEntryPanel::fillRowEditor(int k)
 {
     m_rowEditorDraw = k;
     const QStringList cells = drawRowCells(m_w.registry().model().draw(k));
+    m_fillingRowEditor = true;
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
+    m_fillingRowEditor = false;
     m_rowEditorShown = rowEditorTexts();
+    followRowEditorTyping();
+}
+
+void DrawEntryPanel::followRowEditorTyping()
+{
+    if (m_fillingRowEditor)
+        return;
+    const bool changed = rowEditorHoldsTyping();
+    if (changed == m_w.session().rowEditorChanged())
+        return;
+    m_w.session().setRowEditorChanged(changed);
+    m_w.EnableTheButtons();
 }
 
 std::array<QString, 9> DrawEntryPanel::rowEditorTexts() const
@@ -779,12 +797,14 @@ void DrawEntryPanel::Label18_Click()
     }
     // Saved: what the editor holds now is the draw as stored.
     m_rowEditorShown = rowEditorTexts();
+    followRowEditorTyping();
 }
 
 void DrawEntryPanel::CmdCancelSave_Click()
 {
     Picture6->hide();
     m_rowEditorDraw = 0;
+    m_w.session().setRowEditorChanged(false);
     m_w.EnableTheButtons();
 }
 

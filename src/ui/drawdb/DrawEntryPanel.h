@@ -32,8 +32,10 @@ class PanelRegion;
 // the list, the draw lines and the file never disagree. The entry boxes are
 // the edit buffer of Add and Edit, the row editor's boxes the other one, and
 // only one of them is in use at a time: while Add or Edit is on the row
-// editor does not open, while it is open Add and Edit are greyed. The window
-// has it show a draw, and asks whether an edit buffer holds typing not yet
+// editor does not open, while it is open Add and Edit are greyed. While the
+// row editor holds changes not saved, the current draw stays (the session
+// is told so) and moving, Delete and Scan wait, as for Edit. The window has
+// it show a draw, and asks whether an edit buffer holds typing not yet
 // saved; it never touches the panel's widgets.
 class DrawEntryPanel final : public QWidget {
     Q_OBJECT
@@ -160,6 +162,8 @@ private:
     void fillRowEditor(int k);
     std::array<QString, 9> rowEditorTexts() const;
     bool rowEditorHoldsTyping() const;
+    // The session and the buttons follow whether the row editor holds changes not saved.
+    void followRowEditorTyping();
     // What the boxes held when a draw was last shown in them, or they were
     // emptied: typing is what differs from it.
     void noteBoxesShown();
@@ -176,6 +180,7 @@ private:
     int m_rowEditorDraw = 0;
     EntryFields m_boxesShown;
     std::array<QString, 9> m_rowEditorShown;
+    bool m_fillingRowEditor = false;
 };
 
 } // namespace nm

@@ -82,14 +82,15 @@ public:
     // ListView1's current row moved (a click of any button, a press on one
     // row released on another, a drag, a key, the wheel and a click): its
     // draw becomes the current draw and is shown. While a draw is typed or
-    // edited, or a scan runs, the current draw stays and the list goes back
-    // to it; whatever moved it, exactly the current draw's row is selected
+    // edited (in the boxes, or with a change not saved in the row editor),
+    // or a scan runs, the current draw stays and the list goes back to it;
+    // whatever moved it, exactly the current draw's row is selected
     // afterwards (none while a new draw is typed).
     void FillFromListView();
     // Draw k (1-based) becomes the current draw and is shown: its row is
     // selected and scrolled to, the list has the focus when it is visible,
-    // and the graph shows its highlight. While a draw is typed or edited the
-    // current draw stays and is shown again.
+    // and the graph shows its highlight. While a draw is typed or edited
+    // (MainSession::canMove) the current draw stays and is shown again.
     void showDraw(int k) override;
     // The window shows the session's current draw: the entry boxes (only
     // while browsing: adding or editing they hold what is typed), "Draw

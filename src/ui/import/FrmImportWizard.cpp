@@ -493,7 +493,10 @@ void FrmImportWizard::CmdDelete_Click()
 
 void FrmImportWizard::SplitThemUp()
 {
-    m_rows->setRows(nm::SplitThemUp(m_lines->stringList(), currentDateOrder()));
+    m_splitOrder = currentDateOrder();
+    m_bonusColumns.clear();
+    m_inverted = false;
+    m_rows->setRows(nm::SplitThemUp(m_lines->stringList(), m_splitOrder));
     ListViewpdb->show();
     placeOptionButtons();
 }
@@ -525,7 +528,25 @@ void FrmImportWizard::Option1_Click(int index)
     if (index == 6)
         return;
     moveBonusColumn(m_rows->rows(), index);
+    m_bonusColumns << index;
     m_rows->rowsChanged();
+}
+
+void FrmImportWizard::splitUnderCurrentOrder()
+{
+    // The dates were read, and written again, under the order in force at
+    // the split: read under another, the lines give other rows. They are
+    // cut again from the lines, and what the user did to the rows since is
+    // done again.
+    if (currentDateOrder() == m_splitOrder)
+        return;
+    m_splitOrder = currentDateOrder();
+    QVector<ImportRow> rows = nm::SplitThemUp(m_lines->stringList(), m_splitOrder);
+    for (const int column : std::as_const(m_bonusColumns))
+        moveBonusColumn(rows, column);
+    if (m_inverted)
+        invertImportRows(rows);
+    m_rows->setRows(std::move(rows));
 }
 
 QString FrmImportWizard::failureCause(const ImportCheckResult &result) const
@@ -549,6 +570,7 @@ QString FrmImportWizard::failureCause(const ImportCheckResult &result) const
 
 void FrmImportWizard::Command4_Click()
 {
+    splitUnderCurrentOrder();
     const ImportCheckResult result = checkImportRows(m_rows->rows(), currentDateOrder());
     if (result.unitedKingdom)
         m_session.ImportRegion = QStringLiteral("UK");
@@ -579,6 +601,7 @@ void FrmImportWizard::Command4_Click()
 void FrmImportWizard::Command3_Click()
 {
     invertImportRows(m_rows->rows());
+    m_inverted = !m_inverted;
     m_rows->rowsChanged();
     Command4_Click();
 }

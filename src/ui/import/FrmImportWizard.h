@@ -90,11 +90,21 @@ private:
     // The line added to a failed check's message: the first line that failed
     // and, for dates, the date order in use.
     QString failureCause(const ImportCheckResult &result) const;
+    // Cuts the lines into rows again when the date order changed since the
+    // split (in Options, with the wizard open), the bonus column and the
+    // inversion chosen since then done again.
+    void splitUnderCurrentOrder();
 
     WindowRegistry *m_registry;
     ImportSession &m_session;
     QString m_importFilePath; // ImportFilePath
     bool m_splitAtCommas = false; // the file was a ".csv"
+    // What the rows were made with: the date order of the split, and since
+    // then the columns moved into "BB", in turn, and whether they were
+    // turned upside down.
+    DateOrder m_splitOrder = DateOrder::DayFirst;
+    QList<int> m_bonusColumns;
+    bool m_inverted = false;
     QPointer<DirectorySort1> m_chooser;
 
     QStackedLayout *m_pages = nullptr;

@@ -1,8 +1,10 @@
 #include "ui/shell/ProgramStart.h"
 
+#include "platform/TerminationSignals.h"
 #include "shell/FileSizeSignal.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/widgets/ProgramFont.h"
 #include "ui/widgets/ProgramIcon.h"
@@ -10,7 +12,35 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace nm {
+namespace {
+
+// A termination request ends the program as the user ends it: the frame is
+// closed, which closes every window, the main window saving what is pending
+// through its usual checked write. Where that close would ask (a save that
+// failed), it asks, and the program stays until the user answers: nothing
+// the user did is dropped unasked. Before the frame exists (the splash, or a
+// message at the start) nothing is pending, and the windows shown close.
+void endAsExit()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (auto *frame = qobject_cast<frmMain *>(w); frame && frame->isVisible()) {
+            frame->close();
+            return;
+        }
+    QApplication::closeAllWindows();
+}
+
+bool anyWindowShown()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) { return w->isVisible(); });
+}
+
+} // namespace
 
 void startProgram(SettingsStore &store, WidgetsMade mainWindowWidgets)
 {
@@ -35,13 +65,26 @@ int runProgram()
     // Every window without an icon of its own shows the program's.
     QApplication::setWindowIcon(programIcon());
 
+    // Made first, so that it goes last: a request while the settings are
+    // written at the end is a request still, not the end of the process.
+    TerminationSignals termination;
+    bool endAsked = false;
+    QObject::connect(&termination, &TerminationSignals::requested, qApp, [&endAsked] {
+        endAsked = true;
+        endAsExit();
+    });
+
     ProgramFolder::initFromEnvironment();
     SettingsStore store(ProgramFolder::settingsFilePath());
     // The main window paints its list of draws and its graph first (the
     // graph paints its bars and captions itself) and makes the graph's
     // widgets and its hidden lower pages right after that paint.
     startProgram(store, WidgetsMade::AfterFirstPaint);
-    const int rc = QApplication::exec();
+    // A request during a message at the start came before the frame: it
+    // closes what the start opened since.
+    if (endAsked)
+        endAsExit();
+    const int rc = endAsked && !anyWindowShown() ? 0 : QApplication::exec();
     installSettingsStore(nullptr);
     return rc;
 }

@@ -9,7 +9,9 @@ class SettingsStore;
 // Everything the program does at start once the application object exists:
 // the file-size signal ignored (a write past a limit fails and is reported),
 // names, font, program folder and settings store, then startProgram and the
-// event loop. Returns the loop's exit code.
+// event loop. A termination request (SIGTERM, SIGHUP, SIGINT) closes the
+// frame as the user does, so that what is pending is written. Returns the
+// loop's exit code.
 int runProgram();
 
 // The start from the settings store on: the program folder's layout made,

@@ -335,7 +335,7 @@ void frmMain::buildMenus()
     MnuPlugins->setObjectName(QStringLiteral("MnuPlugins"));
     QAction *sep = MnuPlugins->addSeparator();
     sep->setObjectName(QStringLiteral("MnuSepPlugs1(0)"));
-    MnuSepPlugs1 << sep;
+    MnuSepPlugs1.insert(0, sep);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnuHelp"));
@@ -522,29 +522,38 @@ void frmMain::MnuWheel_Click()
 
 void frmMain::LoadPlugins()
 {
-    while (MnuSepPlugs1.size() > 1)
-        delete MnuSepPlugs1.takeLast();
+    for (auto it = MnuSepPlugs1.begin(); it != MnuSepPlugs1.end();) {
+        if (it.key() > 0) {
+            delete it.value();
+            it = MnuSepPlugs1.erase(it);
+        } else {
+            ++it;
+        }
+    }
     QString error;
     const QList<PluginEntry> entries =
         readPluginList(pluginListPath(m_registry->settings()), ProgramFolder::root(), &error);
     if (!error.isEmpty())
         Prompts::warning(this, error);
-    for (int i = 0; i < entries.size(); ++i) {
-        const int index = i + 1;
-        auto *a = new QAction(entries[i].name, this);
+    // An item for each section the list holds, numbered by its section: a
+    // count above the sections adds no empty items.
+    for (const PluginEntry &entry : entries) {
+        const int index = entry.section;
+        auto *a = new QAction(entry.name, this);
         a->setObjectName(elementName("MnuSepPlugs1", index));
-        a->setData(entries[i].location);
+        a->setData(entry.location);
         connect(a, &QAction::triggered, this, [this, index] { MnuSepPlugs1_Click(index); });
         MnuPlugins->addAction(a);
-        MnuSepPlugs1 << a;
+        MnuSepPlugs1.insert(index, a);
     }
 }
 
 void frmMain::MnuSepPlugs1_Click(int index)
 {
-    if (index < 1 || index >= MnuSepPlugs1.size())
+    const QAction *item = index >= 1 ? MnuSepPlugs1.value(index) : nullptr;
+    if (!item)
         return;
-    const QString error = StartProgramOrDocument(MnuSepPlugs1[index]->data().toString());
+    const QString error = StartProgramOrDocument(item->data().toString());
     if (!error.isEmpty())
         Prompts::warning(this, error);
 }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -99,6 +100,7 @@ public:
 
     // Plug-ins: builds the "Plugins" menu from the plug-in list.
     void LoadPlugins();
+    // Starts the program of item MnuSepPlugs1(index), its section's number.
     void MnuSepPlugs1_Click(int index);
 
     // Opens the program's help document, or says that none is installed.
@@ -122,7 +124,7 @@ public:
     QAction *MnuImportDraw = nullptr;
     QAction *MnuOptions = nullptr;
     QMenu *MnuPlugins = nullptr;
-    QList<QAction *> MnuSepPlugs1; // element 0 is the separator
+    QMap<int, QAction *> MnuSepPlugs1; // element 0 is the separator, then one per section of the list
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpSearchForHelpOn = nullptr;
     QAction *MnuForum = nullptr;
