@@ -241,6 +241,12 @@ struct Model {
         editorShown = editor;
     }
 
+    // Whether the row editor holds a change not saved.
+    bool editorTyping() const { return editorOpen && editor != editorShown; }
+    // Whether the current draw may move: not while a draw is typed or edited,
+    // in the entry boxes or in the row editor.
+    bool canMove() const { return mode == Mode::Browse && !editorTyping(); }
+
     // Whether entry box i is greyed: while editing, B5, B6 and the bonus
     // when the draw has none (adding, every box takes a number).
     bool greyed(int i) const
@@ -495,6 +501,7 @@ private:
         if (QApplication::activeWindow() != m_w.get())
             return QStringLiteral("the main window is not the active one before the step");
         const bool browse = m.mode == Mode::Browse;
+        const bool moving = m.canMove();
         const int rows = m.count();
         bool saved = false; // a step that writes the file: it must equal the model after
 
@@ -502,7 +509,7 @@ private:
         case Act::RowClick: {
             static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             QTest::mouseClick(list()->viewport(), buttons[s.b], {}, rowPoint(s.a, m_dice.below(9)));
-            if (browse)
+            if (moving)
                 m.moveTo(s.a + 1);
             break;
         }
@@ -512,7 +519,7 @@ private:
             const QPoint to = rowPoint(s.b, 4);
             QTest::mouseMove(list()->viewport(), to);
             QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, to);
-            if (browse) {
+            if (moving) {
                 // The press moved to its row first: the row editor was on it on the way.
                 m.moveTo(s.a + 1);
                 m.moveTo(s.b + 1);
@@ -525,7 +532,7 @@ private:
             const QPoint out(list()->viewport()->width() + 40, from.y());
             QTest::mouseMove(list()->viewport(), out);
             QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, out);
-            if (browse)
+            if (moving)
                 m.moveTo(s.a + 1);
             break;
         }
@@ -546,7 +553,7 @@ private:
             }};
             list()->setFocus();
             QTest::keyClick(list(), keys[static_cast<size_t>(s.a)].first, keys[static_cast<size_t>(s.a)].second);
-            if (browse && rows > 0) {
+            if (moving && rows > 0) {
                 const int to = s.a == 0 ? m.cur - 1 : s.a == 1 ? m.cur + 1 : s.a == 2 ? 1 : rows;
                 m.moveTo(std::clamp(to, 1, rows));
             }
@@ -557,8 +564,10 @@ private:
             QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, at);
-            if (browse) {
+            if (moving)
                 m.moveTo(s.a + 1);
+            // The row editor opens on the current draw; a change typed there stays.
+            if (browse && !m.editorTyping()) {
                 m.editorOpen = true;
                 m.fillEditor();
             }
@@ -569,7 +578,7 @@ private:
             lines()->scrollTo(line);
             QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {}, lines()->visualRect(line).center());
             m.start = s.a + 1;
-            if (browse)
+            if (moving)
                 m.moveTo(s.a + 1);
             break;
         }
@@ -580,7 +589,7 @@ private:
             static const char *const names[] = {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast"};
             const int which = static_cast<int>(s.act) - static_cast<int>(Act::First);
             click(names[which]);
-            if (!browse)
+            if (!moving)
                 break;
             if (s.act == Act::First && rows > 0)
                 m.moveTo(1);
@@ -647,7 +656,7 @@ private:
             break;
         case Act::Delete:
             click("Command18");
-            if (browse && rows > 0) {
+            if (moving && rows > 0) {
                 const int k = m.cur;
                 m.draws.removeAt(k - 1);
                 // A draw removed before the start draw moves it down; its
@@ -673,7 +682,7 @@ private:
             m.editorOpen = false;
             break;
         case Act::Scan: {
-            if (!browse) {
+            if (!moving) {
                 // A scan moves the current draw: it waits while a draw is typed or edited.
                 click("CmdScan");
                 break;
@@ -695,13 +704,13 @@ private:
             // Backspace would leave "0" there, which the box keeps before what is typed.
             typeInto(startBox(), s.text, Erase::TypeOver);
             // Each key's release takes the box's number as it stands (the
-            // select-all's release the number there before): while browsing
-            // the current draw goes along, the row editor with it.
-            if (browse && m.start >= 1)
+            // select-all's release the number there before): the current
+            // draw goes along when it may move, the row editor with it.
+            if (moving && m.start >= 1)
                 m.moveTo(std::min(m.start, rows));
             for (int typed = 1; typed <= s.text.size(); ++typed) {
                 m.start = std::min(s.text.left(typed).toInt(), rows);
-                if (browse)
+                if (moving)
                     m.moveTo(m.start);
             }
             m.scanned = false;
