@@ -3,7 +3,8 @@
 // highlighted row, the entry boxes, "Draw Number" and the row editor name the
 // same draw, and the file equals the model after every save and at the close.
 // A failing seed prints its steps; `MainWindowSequenceTest sequence:<seed>`
-// runs that seed alone and takes the same steps again.
+// runs that seed alone and takes the same steps again (NM_SEQ_SHOW=1 prints
+// the steps of the seeds that pass too).
 
 #include "support/DrawDatabase.h"
 #include "support/FrameStart.h"
@@ -87,6 +88,7 @@ const char *const kActNames[] = {
     "EditorType", "EditorSave", "EditorCancel", "Scan", "StartBox", "ListPage", "FilterPage", "RangeScan",
     "WholeScan", "Switch", "CloseStay",
 };
+static_assert(std::size(kActNames) == static_cast<size_t>(Act::CloseStay) + 1);
 
 bool leftOut(Act act)
 {
