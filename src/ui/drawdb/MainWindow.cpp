@@ -479,7 +479,8 @@ void MainWindow::showDraw(int k)
 {
     m_session.showDraw(k);
     showCurrentDraw();
-    if (ListView1->isVisible())
+    // The focus stays in a box that is being typed in.
+    if (ListView1->isVisible() && m_session.canMove())
         ListView1->setFocus();
     // The highlight of the draw shown, in one pass with the rest of the graph.
     if (m_scan->attached())
