@@ -16,10 +16,12 @@
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyScanner.h"
+#include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
+#include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
 
@@ -27,6 +29,10 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -276,28 +282,47 @@ struct Model {
 // One seed's run: the window, the model, the steps taken so far.
 class Run {
 public:
-    Run(quint64 seed, int draws) : m_dice(seed), m_seed(seed)
+    // On its own, or (framed) in the program's frame, where the other window
+    // is another child window.
+    Run(quint64 seed, int draws, bool framed) : m_dice(seed), m_seed(seed)
     {
         QVector<DrawRecord> records = test::syntheticDraws(draws);
         if (draws > 2)
             records[1].Reserved = 7; // a value of another writer's that every rewrite keeps
         m.draws = records;
         m_db = std::make_unique<test::DrawDatabase>(records);
-        m_w = std::make_unique<MainWindow>();
+        if (framed) {
+            // The frame reads these at its start: dates day first, no tips.
+            writeSetting(keys::Region, QStringLiteral("DD/MM/YY"));
+            writeSetting(keys::Tips, QStringLiteral("False"));
+            m_frame = std::make_unique<frmMain>();
+        }
+        else
+            m_own = std::make_unique<MainWindow>();
         m_other.setWindowTitle(QStringLiteral("Another window"));
         m_other.resize(200, 100);
     }
     ~Run()
     {
-        m_w.reset();
+        m_own.reset();
+        m_frame.reset();
         m_db.reset();
     }
 
     // Shows the window as the program does; the failure, empty on success.
     QString start()
     {
-        if (!test::showMainWindow(*m_w) || !test::showActive(*m_w))
-            return QStringLiteral("the main window did not come up");
+        if (m_frame) {
+            if (!test::startFrame(*m_frame) || !QTest::qWaitForWindowActive(m_frame.get()))
+                return QStringLiteral("the frame did not come up");
+            m_w = m_frame->mainWindow(false);
+            if (!m_w || !mainActive())
+                return QStringLiteral("the frame did not show the main window");
+        } else {
+            m_w = m_own.get();
+            if (!test::showMainWindow(*m_w) || !test::showActive(*m_w))
+                return QStringLiteral("the main window did not come up");
+        }
         m.cur = m.count() > 0 ? 1 : 0;
         Prompts::clearShown();
         return check();
@@ -321,7 +346,43 @@ public:
 private:
     // -- Widgets -----------------------------------------------------------
 
-    template <class T = QWidget> T *named(const QString &name) const { return test::findNamed<T>(m_w.get(), name); }
+    template <class T = QWidget> T *named(const QString &name) const { return test::findNamed<T>(m_w, name); }
+    // The main window is the active one (in the frame, its active child window).
+    bool mainActive() const
+    {
+        if (!m_frame)
+            return QApplication::activeWindow() == m_w;
+        return QApplication::activeWindow() == m_frame.get() && m_frame->mdiArea()->activeSubWindow()
+               && m_frame->mdiArea()->activeSubWindow()->widget() == m_w;
+    }
+    // Another window becomes the active one, then this one again.
+    QString switchWindows()
+    {
+        if (!m_frame) {
+            if (!test::showActive(m_other))
+                return QStringLiteral("the other window did not become active");
+            m_other.hide();
+            if (!test::showActive(*m_w))
+                return QStringLiteral("the main window did not become active again");
+            return {};
+        }
+        QMdiArea *area = m_frame->mdiArea();
+        QMdiSubWindow *mine = area->activeSubWindow();
+        if (!m_otherChild) {
+            auto *other = new QWidget;
+            other->setWindowTitle(QStringLiteral("Another window"));
+            m_otherChild = area->addSubWindow(other);
+            m_otherChild->resize(200, 100);
+        }
+        m_otherChild->show();
+        area->setActiveSubWindow(m_otherChild);
+        if (area->activeSubWindow() != m_otherChild)
+            return QStringLiteral("the other child window did not become active");
+        area->setActiveSubWindow(mine);
+        if (!QTest::qWaitFor([this] { return mainActive(); }))
+            return QStringLiteral("the main window did not become active again");
+        return {};
+    }
     QTableView *list() const { return test::ui(*m_w).ListView1; }
     QListView *lines() const { return test::ui(*m_w).List7; }
     QLineEdit *box(int i) const
@@ -500,7 +561,7 @@ private:
     {
         Prompts::clearShown();
         m.messages.clear();
-        if (QApplication::activeWindow() != m_w.get())
+        if (!mainActive())
             return QStringLiteral("the main window is not the active one before the step");
         const bool browse = m.mode == Mode::Browse;
         const bool moving = m.canMove();
@@ -738,13 +799,14 @@ private:
             if (!m_w->close())
                 break;
             return QStringLiteral("the window closed");
-        case Act::Switch:
-            if (!test::showActive(m_other))
-                return QStringLiteral("the other window did not become active");
-            m_other.hide();
-            if (!test::showActive(*m_w))
-                return QStringLiteral("the main window did not become active again");
+        case Act::Switch: {
+            const QSignalSpy activated(m_w, &MainWindow::activated);
+            if (const QString why = switchWindows(); !why.isEmpty())
+                return why;
+            if (activated.isEmpty())
+                return QStringLiteral("the switch back did not activate the main window");
             break;
+        }
         }
         QCoreApplication::sendPostedEvents();
 
@@ -1039,8 +1101,11 @@ private:
     Model m;
     QStringList m_steps;
     std::unique_ptr<test::DrawDatabase> m_db;
-    std::unique_ptr<MainWindow> m_w;
-    QWidget m_other;
+    std::unique_ptr<MainWindow> m_own;
+    std::unique_ptr<frmMain> m_frame;
+    MainWindow *m_w = nullptr;
+    QWidget m_other;                         // another program's window
+    QPointer<QMdiSubWindow> m_otherChild;    // another child window of the frame
 };
 
 } // namespace
@@ -1064,11 +1129,15 @@ void MainWindowSequenceTest::sequence_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("framed");
     for (quint64 seed = 1; seed <= 16; ++seed)
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false;
     // From an empty database.
     for (quint64 seed : {101u, 102u})
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200 << false;
+    // In the program's frame: the window switched to is another child window.
+    for (quint64 seed : {201u, 202u})
+        QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true;
 }
 
 void MainWindowSequenceTest::sequence()
@@ -1076,7 +1145,8 @@ void MainWindowSequenceTest::sequence()
     QFETCH(quint64, seed);
     QFETCH(int, draws);
     QFETCH(int, steps);
-    Run run(seed, draws);
+    QFETCH(bool, framed);
+    Run run(seed, draws, framed);
     const QString started = run.start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QString failure = run.walk(steps);
