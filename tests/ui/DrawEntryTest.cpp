@@ -574,6 +574,8 @@ private Q_SLOTS:
         e.verifyOneDraw(3);
         QCOMPARE(e.panel().rowEditorDraw(), 3);
         QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
+        e.doubleClickRow(2);
+        QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
         for (const char *name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "Command18", "CmdScan", "cmdedit", "cmdAdd"})
             QVERIFY2(!e.named(name)->isEnabled(), name);
         // Saved: it follows the draw shown again.

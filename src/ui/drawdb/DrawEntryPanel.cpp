@@ -714,10 +714,10 @@ void DrawEntryPanel::SaveItToTemp()
 void DrawEntryPanel::ListView1_DblClick()
 {
     // The press before it made the row's draw the current one. While a draw
-    // is typed or edited in the boxes the row editor stays shut: one edit at
-    // a time.
+    // is typed or edited in the boxes the row editor stays shut (one edit at
+    // a time), and a change not saved in it stays as typed.
     const int k = shownDraw();
-    if (k == 0 || mode() != Mode::Browse)
+    if (k == 0 || mode() != Mode::Browse || rowEditorHoldsTyping())
         return;
     Picture6->show();
     Picture6->raise();
