@@ -54,11 +54,8 @@ TEST(DrawListLine, ExampleRecordAndFixedColumns)
     EXPECT_EQ(drawRowCell(r, 3), QStringLiteral("00"));
 }
 
-TEST(DatabaseName, ShortNameAndDateOrder)
+TEST(DatabaseName, DateOrder)
 {
-    EXPECT_EQ(shortDatabaseName(QStringLiteral("UK-National-Lottery.dat")), QStringLiteral("UK-National-Lottery"));
-    EXPECT_EQ(shortDatabaseName(QStringLiteral("US-Power.Ball.dat")), QStringLiteral("US-Power"));
-    EXPECT_EQ(shortDatabaseName(QStringLiteral("NoDot")), QStringLiteral("NoDot"));
     EXPECT_TRUE(isDayFirstDatabase(QStringLiteral("UK-National-Lottery.dat")));
     EXPECT_FALSE(isDayFirstDatabase(QStringLiteral("US-Powerball.dat")));
     EXPECT_FALSE(isDayFirstDatabase(QStringLiteral("uk-lower.dat")));

@@ -49,12 +49,6 @@ QStringList drawRowCaptions()
             QStringLiteral("Day")};
 }
 
-QString shortDatabaseName(const QString &fileName)
-{
-    const qsizetype dot = fileName.indexOf(u'.');
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
 bool isDayFirstDatabase(const QString &fileName)
 {
     return fileName.startsWith(QLatin1String("UK"));

@@ -21,8 +21,6 @@ QString drawRowCell(const DrawRecord &record, int column);
 inline constexpr int kDrawRowColumns = 9;
 QStringList drawRowCaptions();
 
-// The part of a database file name before its first "." ("UK-National-Lottery").
-QString shortDatabaseName(const QString &fileName);
 // Databases whose name begins with "UK" show their dates day first.
 bool isDayFirstDatabase(const QString &fileName);
 DateOrder databaseDateOrder(const QString &fileName);
