@@ -647,6 +647,11 @@ void DrawEntryPanel::cmdedit_Click()
         Shape4->show();
         return;
     }
+    const auto leaveEditing = [this] {
+        Shape4->hide();
+        m_w.session().endEntry();
+        m_w.EnableTheButtons();
+    };
     // The draw being edited, whose row is the one selected.
     const int k = shownDraw();
     if (k > 0) {
@@ -657,9 +662,7 @@ void DrawEntryPanel::cmdedit_Click()
             showCheckMessage(check, entryBoxes());
             return;
         }
-        Shape4->hide();
-        m_w.session().endEntry();
-        m_w.EnableTheButtons();
+        leaveEditing();
         if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
             Prompts::warning(&m_w, error);
             m_w.showCurrentDraw(); // the draw as stored
@@ -668,9 +671,7 @@ void DrawEntryPanel::cmdedit_Click()
         DoDataBase();
         return;
     }
-    Shape4->hide();
-    m_w.session().endEntry();
-    m_w.EnableTheButtons();
+    leaveEditing();
     m_w.showCurrentDraw();
 }
 
