@@ -236,22 +236,25 @@ TEST_F(DrawModelTest, FailedAppendAddsNothing)
     EXPECT_EQ(drawModel().count(), 0);
 }
 
-TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadWritesNothingUntilItIsReadAgain)
+TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadAddsTheDrawToTheFileAsItIsNow)
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
     ASSERT_TRUE(drawModel().open(path).isEmpty());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // emptied behind the program's back
     f.close();
-    EXPECT_TRUE(drawModel().append(example()).startsWith(QStringLiteral("The database Test.dat was changed by another program")));
-    EXPECT_TRUE(drawModel().fileChangedElsewhere());
-    EXPECT_EQ(test::fileBytes(path), QByteArray());
-    EXPECT_EQ(drawModel().count(), 2);
-    ASSERT_EQ(drawModel().reload(), QString());
-    EXPECT_FALSE(drawModel().fileChangedElsewhere());
-    EXPECT_EQ(drawModel().count(), 0);
-    ASSERT_TRUE(drawModel().append(example()).isEmpty());
+    int readings = 0;
+    const QMetaObject::Connection c = QObject::connect(&drawModel(), &DrawModel::modelReset, [&] { ++readings; });
+    EXPECT_EQ(drawModel().append(example()), QString());
+    QObject::disconnect(c);
+    // The other program's change stays (both draws gone), and the new draw is added to it.
     EXPECT_EQ(test::fileBytes(path), kExample);
+    EXPECT_EQ(drawModel().count(), 1);
+    EXPECT_EQ(readings, 1) << "the views hear of the other program's change as of a reading";
+    EXPECT_EQ(drawModel().formerDraw(1).draw, 1) << "a record of the same bytes";
+    EXPECT_EQ(drawModel().formerDraw(2).draw, 0);
+    EXPECT_TRUE(drawModel().conflicts().isEmpty());
+    EXPECT_FALSE(drawModel().isChanged());
     EXPECT_EQ(drawModel().fileLength(), 45);
 }
 

@@ -31,6 +31,14 @@ template <class Case> std::string caseName(const ::testing::TestParamInfo<Case> 
     return name;
 }
 
+std::array<int, 7> ballsOf(const MainSession &session)
+{
+    std::array<int, 7> out{};
+    for (int i = 0; i < 7; ++i)
+        out[static_cast<size_t>(i)] = session.currentBall(i);
+    return out;
+}
+
 std::array<int, 7> balls(std::initializer_list<int> numbers)
 {
     std::array<int, 7> out{};
@@ -51,7 +59,7 @@ TEST_F(MainSessionTest, AWholeScanShowsItsCountsRankingAndLastDraw)
     EXPECT_EQ(session.stepScan(2), Status::Running);
     session.followScan();
     EXPECT_EQ(session.drawNumber(), 2) << "the draw number box counts the draws read";
-    EXPECT_EQ(session.currentBalls(), balls({1, 2, 3, 10, 11, 12, 13}));
+    EXPECT_EQ(ballsOf(session), balls({1, 2, 3, 10, 11, 12, 13}));
     EXPECT_EQ(session.view().bar(1).count, 2);
     EXPECT_EQ(session.stepScan(INT_MAX), Status::Finished);
     session.endScan();
@@ -59,10 +67,10 @@ TEST_F(MainSessionTest, AWholeScanShowsItsCountsRankingAndLastDraw)
     // The last draw counted is the current draw, shown as the boxes show it.
     EXPECT_EQ(session.currentDraw(), 5);
     EXPECT_EQ(session.drawNumber(), 5);
-    EXPECT_EQ(session.currentBalls(), balls({3, 6, 9, 12, 15, 18, 21}));
+    EXPECT_EQ(ballsOf(session), balls({3, 6, 9, 12, 15, 18, 21}));
     EXPECT_EQ(session.shownRecord().ball(0), QStringLiteral("3"));
     EXPECT_EQ(session.currentDay(), QStringLiteral("Sat"));
-    EXPECT_EQ(session.currentDate(), QStringLiteral("15/01/05"));
+    EXPECT_EQ(session.shownRecord().DrawDate, QStringLiteral("15/01/05"));
     // Each bar on its own number with its count, scaled to the highest count.
     for (int n : {1, 2, 3, 6, 10, 12})
         EXPECT_EQ(session.view().bar(n).count, 3) << n;
@@ -180,7 +188,7 @@ TEST_F(MainSessionTest, BrowsingSaysWhichDrawToShowAndWhatItShows)
     EXPECT_EQ(session.currentDraw(), 3);
     EXPECT_EQ(session.startDraw(), 3);
     EXPECT_EQ(session.drawNumber(), 3);
-    EXPECT_EQ(session.currentBalls(), balls({1, 5, 10, 20, 30, 40, 49}));
+    EXPECT_EQ(ballsOf(session), balls({1, 5, 10, 20, 30, 40, 49}));
 }
 
 TEST_F(MainSessionTest, AFieldThatIsNoNumberShowsAsStoredAndCountsAsNone)
@@ -333,8 +341,8 @@ TEST_P(AfterTheFileIsReadAgain, TheSameDrawIsShownOrTheNoticeSaysWhichIs)
     EXPECT_EQ(session.currentDraw(), c.after);
     EXPECT_EQ(session.drawNumber(), c.after);
     EXPECT_EQ(session.startDraw(), c.after) << "the start draw follows the same way";
-    EXPECT_EQ(session.currentDate(), QString::fromLatin1(c.afterDate));
-    EXPECT_EQ(session.currentBalls()[0], db.model.numbers(c.after).main[0]);
+    EXPECT_EQ(session.shownRecord().DrawDate, QString::fromLatin1(c.afterDate));
+    EXPECT_EQ(session.currentBall(0), db.model.numbers(c.after).main[0]);
     if (c.sameDraw) {
         EXPECT_TRUE(reload.notice.isEmpty()) << reload.notice.toStdString();
     } else {

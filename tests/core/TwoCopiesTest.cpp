@@ -1,7 +1,7 @@
 // Two copies of the program on one program folder: each holds the database,
 // the settings and the web-link list as it read them. A write never puts a
-// stale copy over the other's change: the database refuses and is read
-// again, the settings and the link list merge the one change into the file.
+// stale copy over the other's change: each copy's changes go onto the file
+// as it is now, keeping the other's.
 // Each check and its write hold the file's lock, so that the other copy, a
 // real second process here, cannot write in between.
 
@@ -87,24 +87,22 @@ TEST_P(TwoCopies, NoDrawIsLostWhenBothWrite)
     ASSERT_EQ(a.append(drawOf(1)), QString());
     const QByteArray afterA = test::fileBytes(path);
 
-    // B still holds the file as it was: its write is refused, nothing written.
-    const QString refused = GetParam().write(b);
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("The database UK-Shared.dat was changed by another program")))
-        << refused.toStdString();
-    EXPECT_TRUE(b.fileChangedElsewhere());
-    EXPECT_EQ(test::fileBytes(path), afterA);
-
-    // Read again, B's change goes in beside A's draw.
-    ASSERT_EQ(b.reload(), QString());
-    EXPECT_EQ(b.count(), 4);
+    // B still holds the file as it was: its change goes onto the file as
+    // it is now, beside A's draw.
     ASSERT_EQ(GetParam().write(b), QString());
-    const DrawFile::ParseResult file = DrawFile::parse(test::fileBytes(path));
+    DrawFile::ParseResult file = DrawFile::parse(test::fileBytes(path));
     EXPECT_TRUE(file.records.contains(drawOf(1)));
     EXPECT_TRUE(GetParam().shows(file));
+    EXPECT_FALSE(b.fileChangedElsewhere());
+    EXPECT_TRUE(b.conflicts().isEmpty());
+    EXPECT_EQ(b.recordBytes(), test::fileBytes(path)) << "B holds the file as written";
 
-    // And A, now behind B, is refused in turn.
-    EXPECT_FALSE(a.append(drawOf(4)).isEmpty());
-    EXPECT_TRUE(a.fileChangedElsewhere());
+    // And A, now behind B, adds its next draw to B's file in turn.
+    ASSERT_EQ(a.append(drawOf(4)), QString());
+    file = DrawFile::parse(test::fileBytes(path));
+    EXPECT_TRUE(file.records.contains(drawOf(1)));
+    EXPECT_EQ(file.records.last(), drawOf(4));
+    EXPECT_EQ(a.recordBytes(), test::fileBytes(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Database, TwoCopies, ::testing::ValuesIn(kWrites),
@@ -125,9 +123,14 @@ TEST(TwoCopiesOfTheDatabase, AChangeOfTheSameSizeAndTimeIsFoundByItsContent)
         ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
     }
     ASSERT_EQ(QFileInfo(path).lastModified(), modified);
-    EXPECT_FALSE(model.append(drawOf(4)).isEmpty());
-    EXPECT_TRUE(model.fileChangedElsewhere());
-    EXPECT_EQ(DrawFile::parse(test::fileBytes(path)).records, (QVector<DrawRecord>{drawOf(1), drawOf(3)}));
+    // Found changed, the file takes the draw as it is now: the other
+    // program's draw stays, and the model holds it too.
+    EXPECT_EQ(model.append(drawOf(4)), QString());
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(path)).records,
+              (QVector<DrawRecord>{drawOf(1), drawOf(3), drawOf(4)}));
+    EXPECT_EQ(model.draw(2), drawOf(3));
+    EXPECT_EQ(model.formerDraw(2).draw, 2);
+    EXPECT_TRUE(model.formerDraw(2).changed);
 }
 
 TEST(TwoCopiesOfTheDatabase, ARemovedFileIsNotWrittenAgainFromMemory)
@@ -676,9 +679,6 @@ TEST_P(AStoppedCopy, KeepsItsLockAsLongAsItLivesAndBothEditsReachTheFile)
     other.resume();
     EXPECT_TRUE(other.endedWell()) << other.output();
     if (GetParam().holdsTheLock) {
-        EXPECT_FALSE(copy.model.append(drawOf(1)).isEmpty());
-        ASSERT_TRUE(copy.model.fileChangedElsewhere());
-        ASSERT_EQ(copy.model.reload(), QString());
         EXPECT_EQ(copy.model.append(drawOf(1)), QString());
     }
     const QVector<DrawRecord> records = DrawFile::parse(test::fileBytes(copy.database)).records;

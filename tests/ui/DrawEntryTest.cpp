@@ -572,7 +572,7 @@ private Q_SLOTS:
         e.change(0)->setText(QStringLiteral("11"));
         e.clickRow(0);
         e.verifyOneDraw(3);
-        QCOMPARE(e.panel().rowEditorDraw(), 3);
+        QCOMPARE(e.w->session().rowEditorDraw(), 3);
         QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
         e.doubleClickRow(2);
         QCOMPARE(e.change(0)->text(), QStringLiteral("11"));
@@ -582,11 +582,11 @@ private Q_SLOTS:
         e.click("Label18");
         QCOMPARE(e.cell(2, 0), QStringLiteral("11"));
         e.clickRow(0);
-        QCOMPARE(e.panel().rowEditorDraw(), 1);
+        QCOMPARE(e.w->session().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("05"));
         // The draw shown deleted: the editor is on its neighbour, shown in its place.
         e.click("Command18");
-        QCOMPARE(e.panel().rowEditorDraw(), 1);
+        QCOMPARE(e.w->session().rowEditorDraw(), 1);
         QCOMPARE(e.change(0)->text(), QStringLiteral("01"));
         e.change(0)->setText(QStringLiteral("12"));
         e.click("Label18");
@@ -823,10 +823,14 @@ private Q_SLOTS:
         QCOMPARE(Prompts::shown().size(), 1);
         QVERIFY2(Prompts::lastShown().text.contains(QStringLiteral("); it was not changed.")),
                  qPrintable(Prompts::lastShown().text));
+        QVERIFY(Prompts::lastShown().text.endsWith(kTypingKeptNote));
         QCOMPARE(test::fileBytes(e.path), before);
         QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
-        QVERIFY(drawModel().isChanged());
-        // With room again the closing save writes the change.
+        // Still editing, with what was typed; nothing changed in memory either.
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Editing);
+        QVERIFY(!drawModel().isChanged());
+        // With room again the close saves the edit, on the user's word.
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
         QVERIFY(e.w->close());
         QCOMPARE(test::fileBytes(e.path).size(), before.size() + 1);
     }
@@ -846,8 +850,7 @@ private Q_SLOTS:
     }
 
     // Another copy of the program adds a draw to the same database: this
-    // copy's draw is refused with a message, read again on Yes, and saved
-    // again beside the other's.
+    // copy's draw goes onto the file as it is now, beside the other's.
     void aDrawAddedByAnotherCopyIsKeptBesideThisCopysDraw()
     {
         Entry e(threeDraws());
@@ -859,23 +862,16 @@ private Q_SLOTS:
 
         QTest::mouseClick(test::ui(e.w).cmdAdd, Qt::LeftButton);
         e.fillNewDraw({"1", "2", "3", "4", "5", "6"}, "7", "Sat", "22/05/04");
-        Prompts::setNextAnswer(Prompts::Answer::Yes);
         QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
-        QCOMPARE(Prompts::shown().size(), 1);
-        QVERIFY2(Prompts::lastShown().text.startsWith(
-                     QStringLiteral("The database %1 was changed by another program").arg(drawModel().fileName())),
-                 qPrintable(Prompts::lastShown().text));
-        QVERIFY(Prompts::lastShown().text.endsWith(kReloadQuestion));
-        // Read again: the other copy's draw is listed, this copy's still in the boxes.
-        QCOMPARE(drawModel().count(), 4);
-        QCOMPARE(e.w->drawLines()->rowCount(), 4);
-        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("06"));
-        QTest::mouseClick(test::ui(e.w).cmdSave, Qt::LeftButton);
-        QCOMPARE(Prompts::shown().size(), 1);
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
         const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(e.path)).records;
         QCOMPARE(file.size(), 5);
-        QVERIFY(file.contains(theirs));
+        QCOMPARE(file.at(3), theirs);
         QCOMPARE(file.last().DrawDate, QStringLiteral("22/05/04"));
+        // The list shows the file as written, on the new draw.
+        QCOMPARE(drawModel().count(), 5);
+        QCOMPARE(e.w->drawLines()->rowCount(), 5);
+        e.verifyOneDraw(5);
     }
 
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
@@ -974,64 +970,60 @@ private Q_SLOTS:
         e.verifyFile(expected);
     }
 
-    // Another copy of the program deletes a draw of the same database: after
-    // this copy reads the file again it stays on the draw it showed, and an
-    // edit lands on that draw; when the other deleted that very draw, this
-    // copy says which draw it shows now.
+    // Another copy of the program deletes a draw of the same database while
+    // this copy edits one: the edit lands on the draw it was typed for,
+    // wherever it stands now. When the other copy deleted that very draw,
+    // nothing is written over it: this copy says so, and what was typed
+    // stays in the boxes as a new draw.
     void afterAnotherCopysDeleteThisCopyStaysOnItsDraw_data()
     {
         QTest::addColumn<int>("deleted");
-        QTest::addColumn<int>("after");     // the draw shown after the reading
-        QTest::addColumn<int>("editedDraw"); // of the ten, the draw the edit lands on
-        QTest::addColumn<bool>("said");
-        QTest::newRow("an earlier draw") << 3 << 4 << 5 << false;
-        QTest::newRow("the draw shown") << 5 << 5 << 6 << true;
+        QTest::newRow("an earlier draw") << 3;
+        QTest::newRow("the draw edited") << 5;
     }
     void afterAnotherCopysDeleteThisCopyStaysOnItsDraw()
     {
         QFETCH(int, deleted);
-        QFETCH(int, after);
-        QFETCH(int, editedDraw);
-        QFETCH(bool, said);
+        const bool own = deleted == 5;
         const QVector<DrawRecord> ten = test::syntheticDraws(10);
         Entry e(ten);
         e.clickRow(4);
         e.verifyOneDraw(5);
 
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(5)->setText(QStringLiteral("99"));
         QProcess other;
         other.start(QStringLiteral(NM_OTHER_COPY), {QStringLiteral("delete"), e.path, QString::number(deleted)});
         QVERIFY(other.waitForFinished(30000));
         QCOMPARE(other.readAllStandardOutput(), QByteArray("deleted\n"));
 
-        // This copy's edit is refused; the file is read again on Yes.
         e.click("cmdedit");
-        test::ui(e.w).ballBox(5)->setText(QStringLiteral("99"));
-        Prompts::setNextAnswer(Prompts::Answer::Yes);
-        e.click("cmdedit");
-        QVERIFY(Prompts::shown().first().text.endsWith(kReloadQuestion));
-        QCOMPARE(Prompts::shown().size(), said ? 2 : 1);
-        if (said) {
-            QCOMPARE(Prompts::lastShown().text,
-                     QStringLiteral("The draw of %1 that was shown is no longer in the database. Draw %2, of %3, is "
-                                    "shown now.")
-                         .arg(ten[4].DrawDate)
-                         .arg(after)
-                         .arg(ten[editedDraw - 1].DrawDate));
-        }
-        e.verifyOneDraw(after);
-        QCOMPARE(drawModel().draw(after).DrawDate, ten[editedDraw - 1].DrawDate);
-
-        // The edit made again lands on the draw shown.
-        Prompts::clearShown();
-        e.click("cmdedit");
-        test::ui(e.w).ballBox(5)->setText(QStringLiteral("99"));
-        e.click("cmdedit");
-        QVERIFY(Prompts::shown().isEmpty());
         QVector<DrawRecord> expected = ten;
-        expected[editedDraw - 1].B6 = QStringLiteral("99");
-        expected[editedDraw - 1].DrawDay = expected[editedDraw - 1].DrawDay.left(2);
         expected.removeAt(deleted - 1);
+        if (!own) {
+            QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+            expected[3].B6 = QStringLiteral("99");
+            expected[3].DrawDay = expected[3].DrawDay.left(2);
+            e.verifyFile(expected);
+            QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
+            return;
+        }
+        // Told which draw and what the other copy did; the typing stays.
+        QVERIFY(!Prompts::shown().isEmpty());
+        const QString said = Prompts::lastShown().text;
+        QVERIFY2(said.contains(QStringLiteral("was removed by another program")), qPrintable(said));
+        QVERIFY2(said.endsWith(kTypingKeptNote), qPrintable(said));
         e.verifyFile(expected);
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("99"));
+        // Saved, it is a new draw.
+        Prompts::clearShown();
+        e.click("cmdSave");
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(e.path)).records;
+        QCOMPARE(file.size(), 10);
+        QCOMPARE(file.last().DrawDate, ten[4].DrawDate);
+        QCOMPARE(file.last().B6, QStringLiteral("99"));
     }
 
     // What is typed stays through a switch to another window and back, the

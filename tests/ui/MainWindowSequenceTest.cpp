@@ -1063,9 +1063,9 @@ private:
         if (editorShown != m.editorOpen)
             return QStringLiteral("the row editor is %1").arg(editorShown ? QStringLiteral("open") : QStringLiteral("closed"));
         if (m.editorOpen) {
-            if (m_w->entry()->rowEditorDraw() != m.cur)
+            if (m_w->session().rowEditorDraw() != m.cur)
                 return QStringLiteral("the row editor is on draw %1, the current draw is %2")
-                    .arg(m_w->entry()->rowEditorDraw())
+                    .arg(m_w->session().rowEditorDraw())
                     .arg(m.cur);
             std::array<QString, 9> cells;
             for (int i = 0; i < 9; ++i)

@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(w.session().currentDraw(), 10);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("10"));
         const DrawRecord ten = drawModel().draw(10);
-        QCOMPARE(w.session().currentDate(), ten.DrawDate);
+        QCOMPARE(w.session().shownRecord().DrawDate, ten.DrawDate);
         QCOMPARE(test::ui(w).ballBox(0)->text(), QString::number(ten.B1.toInt()));
     }
 
@@ -310,7 +310,9 @@ private Q_SLOTS:
         QVERIFY(question.text.endsWith(QStringLiteral("\n\n") + kCloseWithoutSavingQuestion));
         QVERIFY(question.noByDefault);
         QCOMPARE(test::fileBytes(world.path), before);
-        QVERIFY(drawModel().isChanged());
+        // What the user let go is gone from the program too: no later write brings it back.
+        QCOMPARE(drawModel().isChanged(), !closeAnyway);
+        QCOMPARE(drawModel().count(), closeAnyway ? 3 : 2);
     }
 
     void realHistoryListsEveryDraw()

@@ -46,57 +46,113 @@ QString DrawModel::fileName() const
 
 QString DrawModel::open(const QString &path)
 {
+    // The database already open is read again, its draws followed.
+    if (m_open && path == m_path)
+        return reload();
     // The views hear of it once, when the new draws are in (or the old ones
     // gone), so that a file read again keeps their place in it.
     const bool wasOpen = clear();
-    const QString error = load(path);
+    m_former.reset();
+    m_followed.reset();
+    m_conflicts.clear();
+    const QString error = take(path, readFile(path));
     if (wasOpen || m_open)
         Q_EMIT modelReset();
     return error;
 }
 
-QString DrawModel::load(const QString &path)
+DrawModel::FileRead DrawModel::readFile(const QString &path) const
 {
+    FileRead read;
     const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("The database %1 could not be found.").arg(path);
-    if (const QString tooLong = DrawFile::checkFileSize(path, info.size()); !tooLong.isEmpty())
-        return tooLong;
+    if (!info.exists()) {
+        read.error = QStringLiteral("The database %1 could not be found.").arg(path);
+        return read;
+    }
+    if (const QString tooLong = DrawFile::checkFileSize(path, info.size()); !tooLong.isEmpty()) {
+        read.error = tooLong;
+        return read;
+    }
     QFile f;
-    if (const QString why = openRegularFile(path, f); !why.isEmpty())
-        return QStringLiteral("The database %1 could not be opened: %2.").arg(path, why);
+    if (const QString why = openRegularFile(path, f); !why.isEmpty()) {
+        read.error = QStringLiteral("The database %1 could not be opened: %2.").arg(path, why);
+        return read;
+    }
     // Checked again on the open file: it may have grown since.
-    if (const QString tooLong = DrawFile::checkFileSize(path, f.size()); !tooLong.isEmpty())
-        return tooLong;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
+    if (const QString tooLong = DrawFile::checkFileSize(path, f.size()); !tooLong.isEmpty()) {
+        read.error = tooLong;
+        return read;
+    }
+    read.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        read.error = QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
+        return read;
+    }
     f.close();
+    read.modifiedMs = modifiedMs(path);
     // Read-only when it is marked so (even for a user who could write it
     // anyway) or cannot be opened for writing.
     QFile probe(path);
-    m_readOnly = !(info.permissions() & QFileDevice::WriteOwner)
-                 || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-    probe.close();
-    QVector<NumberBytes> numbers;
-    QVector<qint8> weekdays;
-    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays);
+    read.readOnly = !(info.permissions() & QFileDevice::WriteOwner)
+                    || !probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    return read;
+}
+
+QString DrawModel::take(const QString &path, FileRead read)
+{
+    if (!read.error.isEmpty())
+        return read.error;
+    QByteArray bytes = std::move(read.bytes);
+    const DrawFile::Index idx = DrawFile::index(bytes);
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
-    m_onDisk = FileStamp{modifiedMs(path), bytes};
+    m_onDisk = FileStamp{read.modifiedMs, bytes};
     m_changedElsewhere = false;
+    m_readOnly = read.readOnly;
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
-    m_image = std::move(bytes);
-    m_positions = std::move(idx.positions);
+    m_base = RecordRun{bytes, idx.positions};
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
-    m_numbers = std::move(numbers);
-    m_weekdays = std::move(weekdays);
     m_path = path;
     m_open = true;
-    setChanged(false);
+    m_changed = false;
+    setImage(std::move(bytes), idx.positions);
     return {};
+}
+
+void DrawModel::setImage(QByteArray image, QVector<qint32> positions)
+{
+    QVector<NumberBytes> numbers;
+    QVector<qint8> weekdays;
+    const DrawFile::Index idx = DrawFile::index(image, &numbers, &weekdays);
+    m_image = std::move(image);
+    m_positions = std::move(positions);
+    if (idx.positions.size() != m_positions.size())
+        m_positions = idx.positions;
+    m_numbers = std::move(numbers);
+    m_weekdays = std::move(weekdays);
+}
+
+void DrawModel::keepFormer(bool comparable)
+{
+    m_followed.reset();
+    if (comparable)
+        m_former = current();
+    else
+        m_former.reset();
+}
+
+DrawModel::Whereabouts DrawModel::formerDraw(int k) const
+{
+    if (!m_former)
+        return {-1, false};
+    if (!m_followed)
+        m_followed = RecordAlignment::of(*m_former, current());
+    if (k < 1 || k > m_followed->to.size())
+        return {};
+    const int to = m_followed->to[k - 1];
+    return {to + 1, m_followed->kind[k - 1] == RecordAlignment::Kind::Changed};
 }
 
 QString DrawModel::createEmpty(const QString &path)
@@ -124,8 +180,48 @@ QString DrawModel::refusal() const
 
 QString DrawModel::reload()
 {
-    const QString path = m_path;
-    return path.isEmpty() ? QStringLiteral("No database is open.") : open(path);
+    if (!m_open)
+        return QStringLiteral("No database is open.");
+    FileRead read = readFile(m_path);
+    if (!read.error.isEmpty()) {
+        close();
+        return read.error;
+    }
+    keepFormer(true);
+    const RecordRun ours = current();
+    const RecordRun base = m_base;
+    const bool held = m_changed;
+    m_conflicts.clear();
+    take(m_path, std::move(read));
+    if (held) {
+        // What was changed here and not yet written is applied to the file
+        // as it is now, still to be written.
+        RecordMerge merge = RecordMerge::of(base, ours, m_base);
+        m_conflicts = std::move(merge.conflicts);
+        m_changed = merge.merged.bytes != m_base.bytes;
+        setImage(std::move(merge.merged.bytes), std::move(merge.merged.positions));
+    }
+    Q_EMIT modelReset();
+    return {};
+}
+
+void DrawModel::dropChanges()
+{
+    if (!m_open || !m_changed)
+        return;
+    keepFormer(true);
+    m_changed = false;
+    m_conflicts.clear();
+    setImage(m_base.bytes, m_base.positions);
+    Q_EMIT modelReset();
+}
+
+QString DrawModel::conflictReport() const
+{
+    QStringList lines;
+    for (const MergeConflict &c : m_conflicts)
+        lines << describeConflict(c);
+    return lines.join(u'\n');
 }
 
 QString DrawModel::checkFileAsRead()
@@ -157,13 +253,65 @@ QString DrawModel::checkFileAsRead()
     return changed;
 }
 
-QString DrawModel::checkUnderLock(const WriteLock &lock)
+QString DrawModel::checkLock(const WriteLock &lock) const
 {
-    // A file changed elsewhere is said first, with or without the lock: it is
-    // the refusal the user can act on (by reading the file again).
-    if (const QString changed = checkFileAsRead(); !changed.isEmpty())
-        return changed;
     return lock.refusal(QStringLiteral("the database %1").arg(fileName()));
+}
+
+DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
+{
+    Written out;
+    m_conflicts.clear();
+    if (const QString tooLong = DrawFile::checkFileSize(fileName(), ours.bytes.size()); !tooLong.isEmpty()) {
+        out.error = QStringLiteral("The database would become too long: %1").arg(tooLong);
+        return out;
+    }
+    const WriteLock lock(m_path);
+    if (const QString why = checkLock(lock); !why.isEmpty()) {
+        out.error = why;
+        return out;
+    }
+    RecordRun toWrite = ours;
+    FileRead now;
+    if (const QString changed = checkFileAsRead(); !changed.isEmpty()) {
+        // Another writer changed the file: this copy's changes go onto it as it is now.
+        now = readFile(m_path);
+        if (!now.error.isEmpty()) {
+            out.error = now.error + QStringLiteral(" Nothing was written to it; the draws changed here are kept.");
+            return out;
+        }
+        QByteArray whole = now.bytes;
+        const DrawFile::Index idx = DrawFile::index(whole);
+        if (idx.tooManyRecords) {
+            out.error = limitError();
+            return out;
+        }
+        whole.truncate(idx.wholeLength);
+        RecordMerge merge = RecordMerge::of(m_base, ours, RecordRun{whole, idx.positions});
+        toWrite = std::move(merge.merged);
+        m_conflicts = std::move(merge.conflicts);
+        out.merged = true;
+    }
+    if (const QString tooLong = DrawFile::checkFileSize(fileName(), toWrite.bytes.size()); !tooLong.isEmpty()) {
+        m_conflicts.clear();
+        out.error = QStringLiteral("The database would become too long: %1").arg(tooLong);
+        return out;
+    }
+    if (const QString error = WriteFileKeepingBackup(m_path, toWrite.bytes); !error.isEmpty()) {
+        m_conflicts.clear();
+        out.error = error;
+        return out;
+    }
+    m_changedElsewhere = false;
+    if (out.merged)
+        keepFormer(true);
+    noteFileAsWritten(toWrite.bytes);
+    m_base = toWrite;
+    m_fileLength = toWrite.bytes.size();
+    m_trailingBytes = 0;
+    m_changed = false;
+    setImage(toWrite.bytes, toWrite.positions);
+    return out;
 }
 
 void DrawModel::noteFileAsWritten(const QByteArray &contents)
@@ -192,7 +340,10 @@ bool DrawModel::clear()
     m_truncated = false;
     m_onDisk = {};
     m_changedElsewhere = false;
-    setChanged(false);
+    m_changed = false;
+    m_base = {};
+    m_former.reset();
+    m_followed.reset();
     return wasOpen;
 }
 
@@ -275,65 +426,71 @@ QString DrawModel::append(const DrawRecord &record)
     const QByteArray bytes = DrawFile::encodeRecord(record);
     const qint32 at = static_cast<qint32>(m_image.size() + 1);
 
-    if (m_trailingBytes > 0 || m_changed) {
-        // The file does not end where the model does: write it whole.
-        m_image.append(bytes);
-        m_positions.append(at);
-        decodeLast();
-        const QString error = rewrite();
-        if (!error.isEmpty()) {
-            dropLast();
-            m_image.chop(bytes.size());
-            m_positions.removeLast();
-            return error;
+    // The check and the write hold the lock until the draw is written.
+    {
+        const WriteLock lock(m_path);
+        if (const QString why = checkLock(lock); !why.isEmpty())
+            return why;
+        // The file ends where the model does, as this copy read it: the
+        // draw is added at its end, in place.
+        if (m_trailingBytes == 0 && !m_changed && checkFileAsRead().isEmpty()) {
+            RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
+            // Unbuffered: a short write shows in what write() returns, and
+            // nothing is left in a buffer to be written after the part
+            // written is taken back.
+            QFile f(m_path);
+            if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+                return QStringLiteral("The draw could not be added: the database %1 could not be opened (%2). "
+                                      "Nothing was changed.")
+                    .arg(m_path, f.errorString());
+            const qint64 end = m_fileLength;
+            if (f.size() != end) {
+                // Changed since the check a moment ago, by a writer that
+                // does not take the lock: writing at the old end would leave
+                // a gap, split a record or lose the other program's draws.
+                m_changedElsewhere = true;
+                return QStringLiteral("The database %1 was changed by another program while the draw was being "
+                                      "added. Nothing was written to it; save the draw again.")
+                    .arg(fileName());
+            }
+            // Written whole or taken back: a short write (a full disk, a
+            // file-size limit) must not leave part of a draw at the end of
+            // the file.
+            const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
+            if (!ok) {
+                const QString error =
+                    describeWriteFailure(m_path, end + bytes.size(), f, bytes.size(), QFileInfo(m_path).size() - end);
+                if (!f.resize(end))
+                    return QStringLiteral("The draw could not be added to %1 (%2), and the part written could not "
+                                          "be taken back; the next save keeps it in %1.bak.")
+                        .arg(m_path, error);
+                noteFileAsWritten(m_onDisk.contents); // as it was: the part written is taken back
+                return QStringLiteral("The draw could not be added to %1: %2. Nothing was changed.").arg(m_path, error);
+            }
+            f.close();
+            m_image.append(bytes);
+            m_positions.append(at);
+            decodeLast();
+            m_fileLength = end + bytes.size();
+            noteFileAsWritten(m_image);
+            m_base = current();
+            m_conflicts.clear();
+            Q_EMIT drawAppended(count());
+            return {};
         }
+    }
+    // The file does not end where the model does (changes held here, bytes
+    // that are no whole draw, another writer's change): it is written whole.
+    RecordRun ours = current();
+    ours.bytes.append(bytes);
+    ours.positions.append(at);
+    const Written written = writeMerged(ours);
+    if (!written.error.isEmpty())
+        return written.error;
+    if (written.merged)
+        Q_EMIT modelReset();
+    else
         Q_EMIT drawAppended(count());
-        return {};
-    }
-
-    // The whole-file write above checks the file itself; this one checks here,
-    // holding the lock until the draw is written.
-    const WriteLock lock(m_path);
-    if (const QString why = checkUnderLock(lock); !why.isEmpty())
-        return why;
-    RemoveStaleTemporaryFiles(QFileInfo(m_path).absolutePath());
-    // Unbuffered: a short write shows in what write() returns, and nothing is
-    // left in a buffer to be written after the part written is taken back.
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return QStringLiteral("The draw could not be added: the database %1 could not be opened (%2). Nothing was "
-                              "changed.")
-            .arg(m_path, f.errorString());
-    const qint64 end = m_fileLength;
-    if (f.size() != end) {
-        // Changed since the check a moment ago: writing at the old end would
-        // leave a gap, split a record or lose the other program's draws.
-        f.close();
-        m_changedElsewhere = true;
-        return QStringLiteral("The database %1 was changed by another program while the draw was being added. "
-                              "Nothing was written to it; read it again to see the draws it holds now.")
-            .arg(fileName());
-    }
-    // Written whole or taken back: a short write (a full disk, a file-size
-    // limit) must not leave part of a draw at the end of the file.
-    const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
-    if (!ok) {
-        const QString error =
-            describeWriteFailure(m_path, end + bytes.size(), f, bytes.size(), QFileInfo(m_path).size() - end);
-        if (!f.resize(end))
-            return QStringLiteral("The draw could not be added to %1 (%2), and the part written could not be "
-                                  "taken back; the next save keeps it in %1.bak.")
-                .arg(m_path, error);
-        noteFileAsWritten(m_image); // as it was: the part written is taken back
-        return QStringLiteral("The draw could not be added to %1: %2. Nothing was changed.").arg(m_path, error);
-    }
-    f.close();
-    m_image.append(bytes);
-    m_positions.append(at);
-    decodeLast();
-    m_fileLength = end + bytes.size();
-    noteFileAsWritten(m_image);
-    Q_EMIT drawAppended(count());
     return {};
 }
 
@@ -353,8 +510,44 @@ QString DrawModel::replace(int k, const DrawRecord &record)
         m_positions[i] += delta;
     m_numbers[k - 1] = decodeNumbers(k);
     m_weekdays[k - 1] = decodeWeekday(k);
-    setChanged(true);
+    m_changed = true;
     Q_EMIT drawChanged(k);
+    return {};
+}
+
+QString DrawModel::saveDraw(int k, const DrawRecord &record, bool *written)
+{
+    if (written)
+        *written = false;
+    if (k < 1 || k > count())
+        return QStringLiteral("There is no draw %1.").arg(k);
+    if (const QString why = refusal(); !why.isEmpty())
+        return why;
+    if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
+        return QStringLiteral("The draw could not be saved: %1.").arg(why);
+    const QByteArray bytes = DrawFile::encodeRecord(record);
+    RecordRun ours = current();
+    const qint64 oldLength = recordLength(k);
+    ours.bytes.replace(m_positions[k - 1] - 1, oldLength, bytes);
+    const qint32 delta = static_cast<qint32>(bytes.size() - oldLength);
+    for (qsizetype i = k; i < ours.positions.size(); ++i)
+        ours.positions[i] += delta;
+    // The draw as the file held it when this copy read it (its change
+    // conflicts when another writer touched that record).
+    const RecordAlignment held = RecordAlignment::of(m_base, current());
+    const int stored = static_cast<int>(held.from.value(k - 1, -1));
+    const Written out = writeMerged(ours);
+    if (!out.error.isEmpty())
+        return out.error;
+    bool mine = true;
+    for (const MergeConflict &c : m_conflicts)
+        mine = mine && c.baseIndex != stored;
+    if (written)
+        *written = mine;
+    if (out.merged)
+        Q_EMIT modelReset();
+    else
+        Q_EMIT drawChanged(k);
     return {};
 }
 
@@ -371,7 +564,7 @@ QString DrawModel::remove(int k)
     m_weekdays.removeAt(k - 1);
     for (qsizetype i = k - 1; i < m_positions.size(); ++i)
         m_positions[i] -= static_cast<qint32>(length);
-    setChanged(true);
+    m_changed = true;
     Q_EMIT drawRemoved(k);
     return {};
 }
@@ -385,26 +578,12 @@ QString DrawModel::rewrite()
 {
     if (const QString why = refusal(); !why.isEmpty())
         return why;
-    if (const QString tooLong = DrawFile::checkFileSize(fileName(), m_image.size()); !tooLong.isEmpty())
-        return QStringLiteral("The database would become too long: %1").arg(tooLong);
-    const WriteLock lock(m_path);
-    if (const QString why = checkUnderLock(lock); !why.isEmpty())
-        return why;
-    if (const QString error = WriteFileKeepingBackup(m_path, m_image); !error.isEmpty())
-        return error;
-    noteFileAsWritten(m_image);
-    m_fileLength = m_image.size();
-    m_trailingBytes = 0;
-    setChanged(false);
+    const Written written = writeMerged(current());
+    if (!written.error.isEmpty())
+        return written.error;
+    if (written.merged)
+        Q_EMIT modelReset();
     return {};
-}
-
-void DrawModel::setChanged(bool changed)
-{
-    if (m_changed == changed)
-        return;
-    m_changed = changed;
-    Q_EMIT changedFlagChanged(changed);
 }
 
 } // namespace nm

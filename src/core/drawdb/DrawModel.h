@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawRecord.h"
+#include "drawdb/RecordAlignment.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace nm {
 
@@ -30,7 +32,8 @@ public:
     // A file the program may not write is opened read-only: its draws can be
     // read, every change is refused. Returns an error text, empty on success;
     // on failure (no such file, too long for the format, unreadable) the
-    // model stays closed.
+    // model stays closed. Opening the database already open reads it again
+    // (see reload()).
     QString open(const QString &path);
     void close();
     bool isOpen() const { return m_open; }
@@ -93,27 +96,52 @@ public:
     QString remove(int k);
     // Draws changed in memory since the last successful write (DataChanged).
     bool isChanged() const { return m_changed; }
+    // Changes the stored draw k to record and writes the file with it and
+    // every other change held here, in one step: when the write fails
+    // nothing changes, in memory or in the file. Returns an error text.
+    // When another writer changed or removed draw k since this copy read it,
+    // its change is kept and draw k's is not written (written is false, and
+    // conflicts() names it); the rest is written all the same.
+    QString saveDraw(int k, const DrawRecord &record, bool *written = nullptr);
 
     // Rewrites the whole file from the model when it changed. Returns an error text.
     QString save();
-    // Every write (append, save, rewrite) first checks that the file is still
-    // what this model read or last wrote: its size, modification time and
-    // contents. When another program (another copy of this one, say)
-    // changed or removed it since, nothing is written, the write returns why,
-    // and this is true until the next write or open; reload() then reads the
-    // file as it is now. The check and the write are made holding the file's
-    // WriteLock, so that another copy cannot write between them; when that
-    // copy keeps it beyond the lock's wait, nothing is written and the write
-    // says so.
+    // Every write (append, save, saveDraw, rewrite) takes the file's
+    // WriteLock and, holding it, checks that the file is still what this
+    // model read or last wrote: its size, modification time and contents.
+    // When another program (another copy of this one, say) changed it since,
+    // the changes made here (draws added, changed and removed) are applied
+    // to the file as it is now, keeping the other program's: a draw is known
+    // by its stored record, so each change lands on the draw it was made to,
+    // wherever that draw now stands. Where the other program changed or
+    // removed a draw that a change here also touched, its draw stays and the
+    // change made here is not written: conflicts() names each one. The model
+    // then holds the file as written, and the views hear of it as of a
+    // reading (modelReset), with formerDraw() to follow each draw. When the
+    // other copy keeps the lock beyond its wait, when the file was removed
+    // or cannot be read, nothing is written and the write says why.
+    // The conflicts of the last write or reading, each a change made here
+    // that was not written because another writer touched the same draw.
+    const QVector<MergeConflict> &conflicts() const { return m_conflicts; }
+    // The same as one text for the user, empty when there were none.
+    QString conflictReport() const;
+    // True while the last check found the file changed by another program
+    // (until the next write or open).
     bool fileChangedElsewhere() const { return m_changedElsewhere; }
     // The check itself, for a writer that replaces the file by other means
     // (the import, which makes it holding the lock): why the file may not be
     // written now because it is not what this model read or wrote last, empty
     // when it is as it was.
     QString checkFileAsRead();
-    // Reads the open database again from its file, dropping the changes held
-    // in memory only. Returns an error text; on failure the model is closed.
+    // Reads the open database again from its file (the import or a download
+    // replaced it, say). The changes held in memory only are applied to it
+    // as a write would apply them, and stay to be written; those that meet
+    // another writer's change of the same draw are dropped and named in
+    // conflicts(). Returns an error text; on failure the model is closed.
     QString reload();
+    // Lets the changes held in memory only go: the draws are again as the
+    // file held them when this model last read or wrote it.
+    void dropChanges();
     // Rewrites the whole file from the model (every draw in it was checked
     // when it came in). The file as it stands is first kept as "<name>.bak",
     // then the new content is written to a temporary file and renamed over
@@ -121,19 +149,44 @@ public:
     // is a backup at every moment; on failure the database is left as it was.
     QString rewrite();
 
+    // After a reading (modelReset: the file read again, a write that took
+    // in another writer's changes, changes dropped): where the draw that was
+    // draw k just before it stands now, by its stored record. A draw changed
+    // by the other writer is the same draw, changed. Draw 0: gone; draw -1:
+    // the draws read are another database's (or none), so nothing follows.
+    struct Whereabouts {
+        int draw = 0;
+        bool changed = false;
+    };
+    Whereabouts formerDraw(int k) const;
+    // How many draws there were just before the last reading.
+    int formerCount() const { return m_former ? m_former->count() : 0; }
+
 Q_SIGNALS:
     void modelReset();             // opened, closed or reloaded
     void drawAppended(int k);
     void drawChanged(int k);
     void drawRemoved(int k);
-    void changedFlagChanged(bool changed);
 
 private:
+    // What a reading of the file gives.
+    struct FileRead {
+        QString error;
+        QByteArray bytes;
+        bool readOnly = false;
+        qint64 modifiedMs = 0;
+    };
+    FileRead readFile(const QString &path) const;
     // Forgets the open database without a word to the views; true when one was open.
     bool clear();
-    // Reads the file into the cleared model; an error text, empty on success.
-    QString load(const QString &path);
-    void setChanged(bool changed);
+    // Takes what was read as the open database, the draws this model holds
+    // put in its place; an error text, empty on success.
+    QString take(const QString &path, FileRead read);
+    // The draws become these records (the file's whole records, or a merge),
+    // with their numbers and weekdays decoded.
+    void setImage(QByteArray image, QVector<qint32> positions);
+    // The draws held now become the former ones that formerDraw() follows.
+    void keepFormer(bool comparable);
     qint64 recordLength(int k) const;
     NumberBytes decodeNumbers(int k) const;
     qint8 decodeWeekday(int k) const;
@@ -142,9 +195,17 @@ private:
     void dropLast();
 
     QString refusal() const; // why the file may not be changed now, empty when it may
-    // Why a write may not go ahead under the lock taken for it: the file was
-    // changed elsewhere, or another copy holds the lock.
-    QString checkUnderLock(const WriteLock &lock);
+    // Why a write may not go ahead under the lock taken for it: another copy
+    // holds the lock.
+    QString checkLock(const WriteLock &lock) const;
+    // Writes ours (the draws with this copy's changes) under the lock:
+    // merged with the file as it is now when another writer changed it.
+    struct Written {
+        QString error;
+        bool merged = false; // another writer's changes were taken in
+    };
+    Written writeMerged(const RecordRun &ours);
+    RecordRun current() const { return {m_image, m_positions}; }
     // Notes the file as this model now knows it: contents are its bytes.
     void noteFileAsWritten(const QByteArray &contents);
 
@@ -154,7 +215,12 @@ private:
         QByteArray contents;
     };
     FileStamp m_onDisk;
+    RecordRun m_base; // its whole records: the draws before the changes held here
     bool m_changedElsewhere = false;
+    QVector<MergeConflict> m_conflicts;
+    // The draws before the last reading, and where each stands now (made when asked).
+    std::optional<RecordRun> m_former;
+    mutable std::optional<RecordAlignment> m_followed;
 
     bool m_open = false;
     bool m_readOnly = false;

@@ -6,90 +6,50 @@
 
 namespace nm {
 
-void HeldDraw::release()
-{
-    m_draw = 0;
-    m_record = DrawRecord();
-    m_following = DrawRecord();
-    m_hasFollowing = false;
-}
-
 void HeldDraw::hold(const DrawModel &model, int k)
 {
-    if (k < 1 || k > model.count()) {
-        release();
-        return;
-    }
-    m_draw = k;
-    remember(model);
-}
-
-void HeldDraw::remember(const DrawModel &model)
-{
-    m_record = model.draw(m_draw);
-    m_hasFollowing = m_draw < model.count();
-    m_following = m_hasFollowing ? model.draw(m_draw + 1) : DrawRecord();
+    m_draw = k >= 1 && k <= model.count() ? k : 0;
 }
 
 void HeldDraw::removed(const DrawModel &model, int k)
 {
-    if (m_draw == 0 || k > m_draw + 1)
+    if (m_draw == 0 || k > m_draw)
         return;
     if (k < m_draw)
         --m_draw;
-    else if (k == m_draw)
+    else
         m_draw = std::min(m_draw, model.count()); // the draw that followed, or the new last
-    hold(model, m_draw);
 }
 
-void HeldDraw::changed(const DrawModel &model, int k)
-{
-    if (m_draw > 0 && (k == m_draw || k == m_draw + 1))
-        remember(model);
-}
-
-void HeldDraw::appended(const DrawModel &model, int k)
-{
-    if (m_draw > 0 && k == m_draw + 1)
-        remember(model);
-}
-
-int HeldDraw::find(const DrawModel &model, const DrawRecord &record, int near)
-{
-    // The same record, else (its numbers changed in memory and the change
-    // dropped by the reading) the same date; the nearest one either way.
-    const int n = model.count();
-    near = std::clamp(near, 1, std::max(n, 1));
-    const auto nearest = [&](auto matches) {
-        for (int d = 0; d < n; ++d) {
-            for (int k : {near - d, near + d}) {
-                if (k >= 1 && k <= n && matches(model.draw(k)))
-                    return k;
-            }
-        }
-        return 0;
-    };
-    if (const int same = nearest([&](const DrawRecord &r) { return r == record; }); same > 0)
-        return same;
-    if (record.DrawDate.trimmed().isEmpty())
-        return 0;
-    return nearest([&](const DrawRecord &r) { return r.DrawDate == record.DrawDate; });
-}
-
-bool HeldDraw::reloaded(const DrawModel &model)
+HeldDraw::Reading HeldDraw::reloaded(const DrawModel &model)
 {
     if (m_draw == 0)
-        return true;
-    const int former = m_draw;
-    if (const int same = find(model, m_record, former); same > 0) {
-        hold(model, same);
-        return true;
+        return Reading::Same;
+    const DrawModel::Whereabouts now = model.formerDraw(m_draw);
+    if (now.draw > 0) {
+        m_draw = now.draw;
+        return now.changed ? Reading::Changed : Reading::Same;
     }
-    int neighbour = m_hasFollowing ? find(model, m_following, former + 1) : 0;
-    if (neighbour == 0)
-        neighbour = std::min(former, model.count());
-    hold(model, neighbour);
-    return false;
+    if (now.draw < 0) {
+        hold(model, std::min(m_draw, model.count()));
+        return Reading::Gone;
+    }
+    // Gone: the first draw after it still there, else the last before it.
+    const int former = model.formerCount();
+    for (int k = m_draw + 1; k <= former; ++k) {
+        if (const int at = model.formerDraw(k).draw; at > 0) {
+            m_draw = at;
+            return Reading::Gone;
+        }
+    }
+    for (int k = m_draw - 1; k >= 1; --k) {
+        if (const int at = model.formerDraw(k).draw; at > 0) {
+            m_draw = at;
+            return Reading::Gone;
+        }
+    }
+    m_draw = model.count() > 0 ? 1 : 0;
+    return Reading::Gone;
 }
 
 } // namespace nm

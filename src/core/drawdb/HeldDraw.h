@@ -1,46 +1,35 @@
 #pragma once
 
-#include "drawdb/DrawRecord.h"
-
 namespace nm {
 
 class DrawModel;
 
-// One draw followed through every change of the database, by its number and
-// by what it holds: a draw removed before it moves its number down, its own
-// removal makes its neighbour (the draw that followed it, or else the new
-// last one) the held draw, and after the file is read again it is found by
-// its record (date and numbers; the date alone when no draw holds the
-// record) wherever it now stands.
+// One draw followed through every change of the database: a draw removed
+// before it moves its number down, its own removal makes its neighbour (the
+// draw that followed it, or else the new last one) the held draw, and after
+// a reading of the file it is the draw holding the same stored record, or
+// that record as another writer changed it (DrawModel::formerDraw), wherever
+// it now stands. A draw is its stored record: another draw of the same date
+// is another draw.
 class HeldDraw {
 public:
     // The draw held: 1-based, 0 for none.
     int draw() const { return m_draw; }
     // Holds draw k (none when there is no draw k).
     void hold(const DrawModel &model, int k);
-    void release();
+    void release() { m_draw = 0; }
 
-    // The database changed: draw k removed, changed or appended.
+    // The database changed: draw k removed.
     void removed(const DrawModel &model, int k);
-    void changed(const DrawModel &model, int k);
-    void appended(const DrawModel &model, int k);
-    // The file was read again: the same draw where it still is (the nearest
-    // to its former number), else the draw that followed it, else the draw
-    // of the same number or the last. True when the same draw was found, or
-    // when none was held.
-    bool reloaded(const DrawModel &model);
+    // The file was read again. Where the draw is gone, its neighbour is held
+    // (the first draw after it that is still there, else the last before
+    // it); when the draws read are another database's, the draw of the same
+    // number or the last.
+    enum class Reading { Same, Changed, Gone };
+    Reading reloaded(const DrawModel &model);
 
 private:
-    // The record kept of draw k and of the draw after it.
-    void remember(const DrawModel &model);
-    // The draw holding record (or else its date), nearest to draw near; 0
-    // when none does.
-    static int find(const DrawModel &model, const DrawRecord &record, int near);
-
     int m_draw = 0;
-    DrawRecord m_record;
-    DrawRecord m_following; // empty when the held draw is the last
-    bool m_hasFollowing = false;
 };
 
 } // namespace nm

@@ -176,43 +176,24 @@ void MainSession::drawRemoved(int k)
     const bool own = m_currentDraw == k;
     if (own && m_mode == EntryMode::Editing)
         m_mode = EntryMode::Browse; // the draw being edited is gone
+    m_editor.removed(m_model, k);
     m_held.removed(m_model, k);
     standOnHeld(own);
 }
 
 void MainSession::drawChanged(int k)
 {
-    m_start.changed(m_model, k);
-    m_held.changed(m_model, k);
     standOnHeld(k == m_currentDraw);
 }
 
-void MainSession::drawAppended(int k)
+void MainSession::drawAppended(int)
 {
-    m_start.appended(m_model, k);
-    m_held.appended(m_model, k);
     standOnHeld(false);
 }
 
-MainSession::Reload MainSession::drawsReloaded()
+QString MainSession::goneNotice(const QString &formerDate) const
 {
-    m_start.reloaded(m_model);
-    Reload outcome;
-    if (m_mode == EntryMode::Adding || m_currentDraw == 0) {
-        standOnHeld(false);
-        if (m_mode != EntryMode::Adding && m_model.count() > 0)
-            moveTo(1);
-        return outcome;
-    }
-    const QString formerDate = m_shown.DrawDate;
-    outcome.sameDraw = m_held.reloaded(m_model);
-    if (!outcome.sameDraw && m_mode == EntryMode::Editing)
-        m_mode = EntryMode::Browse; // what was typed was for a draw that is gone
-    standOnHeld(true);
-    // A database closed has nothing to show: there is nothing to say.
-    if (outcome.sameDraw || !m_model.isOpen())
-        return outcome;
-    outcome.notice = m_currentDraw == 0
+    return m_currentDraw == 0
         ? QStringLiteral("The draw of %1 that was shown is no longer in the database, which now holds no draws.")
               .arg(formerDate)
         : QStringLiteral("The draw of %1 that was shown is no longer in the database. Draw %2, of %3, is shown "
@@ -220,7 +201,61 @@ MainSession::Reload MainSession::drawsReloaded()
               .arg(formerDate)
               .arg(m_currentDraw)
               .arg(m_shown.DrawDate);
+}
+
+MainSession::Reload MainSession::drawsReloaded()
+{
+    m_start.reloaded(m_model);
+    Reload outcome;
+    outcome.editor = m_editor.reloaded(m_model);
+    if (outcome.editor == HeldDraw::Reading::Gone)
+        m_editor.release();
+    if (m_mode == EntryMode::Adding || m_currentDraw == 0) {
+        standOnHeld(false);
+        if (m_mode != EntryMode::Adding && m_model.count() > 0)
+            moveTo(1);
+        return outcome;
+    }
+    const QString formerDate = m_shown.DrawDate;
+    const HeldDraw::Reading reading = m_held.reloaded(m_model);
+    outcome.sameDraw = reading != HeldDraw::Reading::Gone;
+    outcome.changed = reading == HeldDraw::Reading::Changed;
+    if (!outcome.sameDraw && m_mode == EntryMode::Editing) {
+        // What was typed for a draw that is gone stays, as a new draw.
+        outcome.editingGone = true;
+        m_mode = EntryMode::Adding;
+    }
+    standOnHeld(true);
+    // A database closed has nothing to show: there is nothing to say.
+    if (outcome.sameDraw || !m_model.isOpen())
+        return outcome;
+    outcome.notice = outcome.editingGone
+        ? QStringLiteral("The draw of %1 that was being edited is no longer in the database: another program "
+                         "(another copy of Numerast, perhaps) removed it. What was typed for it stays in the boxes "
+                         "as a new draw: Save adds it, Reset lets it go.")
+              .arg(formerDate)
+        : goneNotice(formerDate);
     return outcome;
+}
+
+bool MainSession::openRowEditor()
+{
+    if (!canMove() || !onStoredDraw() || !mayHoldDraw())
+        return false;
+    m_editor.hold(m_model, m_currentDraw);
+    return m_editor.draw() > 0;
+}
+
+void MainSession::followRowEditor()
+{
+    if (m_editor.draw() > 0 && canMove() && onStoredDraw())
+        m_editor.hold(m_model, m_currentDraw);
+}
+
+void MainSession::closeRowEditor()
+{
+    m_editor.release();
+    m_rowEditorChanged = false;
 }
 
 void MainSession::standOnHeld(bool retake)
@@ -318,8 +353,8 @@ void MainSession::followScan()
     const ScanResult &r = result();
     m_view.takeCounts(r);
     // The draw last counted is the current draw, shown in the boxes and
-    // selected in the list as the scan goes.
-    if (r.lastDraw > 0 && r.lastDraw <= m_model.count())
+    // selected in the list as the scan goes; a draw the user holds stays.
+    if (r.lastDraw > 0 && r.lastDraw <= m_model.count() && canMove())
         takeDraw(r.lastDraw);
     m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
 }

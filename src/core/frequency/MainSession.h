@@ -47,11 +47,9 @@ public:
     int currentDraw() const { return m_currentDraw; }
     // Whether it is one of the database's draws (not a new one being typed).
     bool onStoredDraw() const;
-    // Its numbers B1..B6 and BB (0 = none), its day and date as stored.
-    const std::array<int, 7> &currentBalls() const { return m_balls; }
+    // Its numbers B1..B6 and BB (0 = none) and its day as stored.
     int currentBall(int i) const { return m_balls[static_cast<size_t>(i)]; }
     QString currentDay() const { return m_shown.DrawDay; }
-    QString currentDate() const { return m_shown.DrawDate; }
     // The day and date as the entry boxes show them: the day completed to
     // its name ("Sa" shows as "Sat"), the date cut to what the box holds.
     QString dayAsShown() const;
@@ -74,9 +72,10 @@ public:
     // no draw k, nor while a new draw is typed or another draw is edited
     // (the draw being edited may be shown again).
     void showDraw(int k);
-    // Whether the current draw may move to another one: not while a new
-    // draw is typed or the current one is edited, in the entry boxes or
-    // with changes not saved in the row editor.
+    // Whether the current draw may move to another one: only while
+    // browsing, with no change held in the row editor (not while a new draw
+    // is typed, the current one is edited, or the row editor holds changes
+    // not saved).
     bool canMove() const { return m_mode == EntryMode::Browse && !m_rowEditorChanged; }
     // The row editor, open on the current draw, holds changes not saved
     // (true) or none (false).
@@ -117,25 +116,48 @@ public:
     BrowseStep next() const;
     BrowseStep last() const;
 
-    // The database changed under the current draw and the start draw. A
-    // draw removed before them moves them down one; the removal of the
-    // current draw itself makes its neighbour (the draw that followed it, or
-    // else the new last one) the current draw. A change of the current draw
-    // is taken in every mode (the boxes may hold typing; what is kept here
-    // is the draw as stored).
+    // The database changed under the current draw, the start draw and the
+    // row editor's draw. A draw removed before them moves them down one;
+    // the removal of the current draw itself makes its neighbour (the draw
+    // that followed it, or else the new last one) the current draw. A change
+    // of the current draw is taken in every mode (the boxes may hold typing;
+    // what is kept here is the draw as stored).
     void drawRemoved(int k);
     void drawChanged(int k);
     void drawAppended(int k);
-    // After the file was read again: the same draw (same date and numbers,
-    // or while its numbers were being changed here the same date) where it
-    // still is; where it is gone, its neighbour, with a notice that says
-    // which draw is shown now (none when the database was closed). An edit
-    // of a draw that is gone ends.
+    // After a reading of the file (another writer's change taken in): each
+    // draw held is the draw holding the same stored record, or that record
+    // as the other writer changed it, wherever it now stands. Where the
+    // current draw is gone, its neighbour is shown, with a notice that says
+    // so (none when the database was closed); a draw being edited that is
+    // gone leaves what was typed for it in the boxes as a new draw.
     struct Reload {
-        bool sameDraw = true; // the current draw is the one shown before
-        QString notice;       // empty when there is nothing to say
+        bool sameDraw = true;       // the current draw is the one shown before
+        bool changed = false;       // ... and another writer changed it
+        bool editingGone = false;   // the draw being edited is gone: its typing is a new draw now
+        HeldDraw::Reading editor = HeldDraw::Reading::Same; // the row editor's draw
+        QString notice;             // empty when there is nothing to say
     };
     Reload drawsReloaded();
+
+    // -- The row editor --------------------------------------------------------
+    //
+    // The draw the row editor is open on, held as the current draw is: it
+    // is the current draw when it opens and while browsing, and follows its
+    // own stored record through every change of the draws. 0: closed.
+    int rowEditorDraw() const { return m_editor.draw(); }
+    // Opens it on the current draw; false when it may not open (no stored
+    // draw shown, a draw typed or edited, a scan running).
+    bool openRowEditor();
+    // Keeps it on the current draw while browsing (no change held in it).
+    void followRowEditor();
+    void closeRowEditor();
+
+    // Whether the user may begin to hold a draw (Add, Edit, the row editor
+    // opening or taking typing): not while a scan runs, since the scan moves
+    // the current draw at every slice. A running scan never moves a draw the
+    // user holds: followScan() leaves the current draw where it is then.
+    bool mayHoldDraw() const { return !scanRunning(); }
 
     // -- Adding and editing a draw -------------------------------------------
 
@@ -176,8 +198,9 @@ public:
     // bars 1 to 99 and their tips, and the range starts at the draw that
     // raised it.
     void answerRangeChange(bool zeroCounts);
-    // The counts so far on the bars, the last draw counted shown, and the
-    // number of draws read in the draw number box.
+    // The counts so far on the bars, the last draw counted shown (unless
+    // the user holds the current draw: it then stays), and the number of
+    // draws read in the draw number box.
     void followScan();
     // The scan has ended (finished or stopped): the last draw counted is the
     // current draw, every bar back on its own number with its count and its
@@ -229,12 +252,15 @@ private:
     // it is another draw or its record changed; none in an empty database.
     void standOnHeld(bool retake);
     bool scanRunning() const;
+    // A draw of a reading's notice ("the draw of 13/01/05 that was shown").
+    QString goneNotice(const QString &formerDate) const;
 
     DrawModel &m_model;
     GraphAppearance *m_appearance;
     int m_currentDraw = 0;
     HeldDraw m_held;  // the current draw while it is a stored one
     HeldDraw m_start; // the scan's start draw
+    HeldDraw m_editor; // the row editor's draw
     int m_drawsRead = 0; // while a scan runs: the draws it has read
     std::array<int, 7> m_balls{};
     DrawRecord m_shown;

@@ -388,10 +388,10 @@ void DataBaseWindow::Command15_Click()
     // Every reader is closed; anything still unwritten goes to the file first.
     const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
-        if (!offerDatabaseReload(this, m_registry->model(), saveError))
-            Prompts::warning(this, saveError);
+        Prompts::warning(this, saveError);
         return;
     }
+    showWriteConflicts(this, m_registry->model());
     m_registry->model().close();
     if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
                                 + QStringLiteral(", are you sure!."),

@@ -5,6 +5,12 @@
 
 namespace nm {
 
+void showWriteConflicts(QWidget *parent, const DrawModel &model)
+{
+    if (const QString report = model.conflictReport(); !report.isEmpty())
+        Prompts::warning(parent, report);
+}
+
 bool offerDatabaseReload(QWidget *parent, DrawModel &model, const QString &error)
 {
     if (!model.fileChangedElsewhere())
@@ -13,6 +19,8 @@ bool offerDatabaseReload(QWidget *parent, DrawModel &model, const QString &error
         return true;
     if (const QString why = model.reload(); !why.isEmpty())
         Prompts::warning(parent, why);
+    else
+        showWriteConflicts(parent, model);
     return true;
 }
 

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace nm {
 namespace {
 
@@ -88,7 +90,6 @@ void DrawEntryPanel::addListTools()
                            QStringLiteral("Delete the current record in the database"));
     deleteRegion->place(Command18, 8500, 5640, 1000, 300);
     buildRowEditor();
-    connectModel();
     connect(Command18, &ClickLabel::clicked, this, &DrawEntryPanel::Command18_Click);
     connect(Label18, &ClickLabel::clicked, this, &DrawEntryPanel::Label18_Click);
     connect(CmdCancelSave, &ClickLabel::clicked, this, &DrawEntryPanel::CmdCancelSave_Click);
@@ -256,19 +257,6 @@ void DrawEntryPanel::installBoxHandling()
     connect(TxtBall07, &QLineEdit::textChanged, this, &DrawEntryPanel::TxtBall07_Change);
 }
 
-void DrawEntryPanel::connectModel()
-{
-    // A draw removed before the editor's moves its number down; the
-    // editor's own draw removed, the editor takes the draw then shown. (A
-    // database read again is followed through the window: followReload.)
-    connect(&m_w.registry().model(), &DrawModel::drawRemoved, this, [this](int k) {
-        if (m_rowEditorDraw == k)
-            m_rowEditorDraw = 0;
-        else if (m_rowEditorDraw > k)
-            --m_rowEditorDraw;
-    });
-}
-
 bool DrawEntryPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == balls[0]) {
@@ -346,7 +334,11 @@ void DrawEntryPanel::followMode(bool scanning)
     // typed, the draw being edited stays, and the draws stay as they are
     // while a scan reads them.
     Command18->setEnabled(!scanning && canMove && stored);
+    // The row editor takes no typing while a scan runs (the scan moves the
+    // draw it would be typed for).
     Label18->setEnabled(!scanning);
+    for (QLineEdit *box : TxtChange)
+        box->setReadOnly(scanning);
 }
 
 bool DrawEntryPanel::rowEditorOpen() const
@@ -373,8 +365,8 @@ QString DrawEntryPanel::unsavedTyping() const
     }
     if (rowEditorHoldsTyping())
         return QStringLiteral("The change to draw %1 (%2) in the Draw Editor")
-            .arg(m_rowEditorDraw)
-            .arg(m_w.registry().model().draw(m_rowEditorDraw).DrawDate);
+            .arg(session.rowEditorDraw())
+            .arg(m_w.registry().model().draw(session.rowEditorDraw()).DrawDate);
     return {};
 }
 
@@ -395,18 +387,74 @@ bool DrawEntryPanel::saveTyping()
     return !rowEditorHoldsTyping();
 }
 
-QString DrawEntryPanel::followReload(bool sameDraw)
+QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
 {
+    const MainSession &session = m_w.session();
+    if (reload.changed && mode() == Mode::Editing) {
+        // Another writer changed the draw being edited: the boxes the user
+        // did not type in take its new values, what was typed stays.
+        const DrawRecord &now = session.shownRecord();
+        EntryFields stored;
+        for (int i = 0; i < 6; ++i)
+            stored.at(i) = now.ball(i);
+        stored.at(EntryFields::kBonus) = now.BB;
+        stored.at(EntryFields::kDay) = CompleteWeekday(now.DrawDay);
+        stored.at(EntryFields::kDate) = session.dateAsShown();
+        for (int i = 0; i < EntryFields::kCount; ++i) {
+            if (entryBox(i)->text() == m_boxesShown.at(i))
+                entryBox(i)->setText(stored.at(i));
+            m_boxesShown.at(i) = stored.at(i);
+        }
+    }
+    if (reload.editingGone) {
+        // The draw being edited is gone: what was typed is a new draw now,
+        // every box of it typing to be saved or let go.
+        Shape4->show();
+        EntryFields none;
+        m_boxesShown = none;
+    }
     if (!rowEditorOpen())
         return {};
-    if (sameDraw && m_w.session().onStoredDraw()) {
-        // The same draw, perhaps under another number: what is typed for it stays.
-        m_rowEditorDraw = m_w.session().currentDraw();
+    const int k = session.rowEditorDraw();
+    if (k > 0) {
+        // Its own draw, wherever it stands now: the boxes not typed in show
+        // its values as stored now, what was typed for it stays.
+        m_rowEditorRecord = m_w.registry().model().draw(k);
+        const QStringList cells = drawRowCells(m_rowEditorRecord);
+        const bool typed = rowEditorHoldsTyping();
+        m_fillingRowEditor = true;
+        for (size_t i = 0; i < TxtChange.size(); ++i) {
+            const QString value = cells.value(static_cast<int>(i));
+            if (!typed || TxtChange[i]->text() == m_rowEditorShown[i])
+                TxtChange[i]->setText(value);
+            m_rowEditorShown[i] = value;
+        }
+        m_fillingRowEditor = false;
+        followRowEditorTyping();
         return {};
     }
-    const bool typed = rowEditorHoldsTyping();
+    // Its draw is gone. What was typed for it is a new draw in the boxes,
+    // when nothing else is typed there; else it is named and let go.
+    const bool typed = rowEditorTexts() != m_rowEditorShown;
+    const std::array<QString, 9> texts = rowEditorTexts();
     CmdCancelSave_Click();
-    return typed ? QStringLiteral(" The change typed in the Draw Editor for it is dropped.") : QString();
+    if (!typed)
+        return QStringLiteral(" The Draw Editor that was open on it is closed.");
+    if (mode() == Mode::Browse) {
+        m_w.session().beginAdding();
+        m_w.showCurrentDraw();
+        Shape4->show();
+        clearBoxes();
+        for (size_t i = 0; i < TxtChange.size(); ++i)
+            entryBox(kChangeField[i])->setText(texts[i]);
+        m_w.EnableTheButtons();
+        return QStringLiteral(" What was typed for it in the Draw Editor is in the boxes as a new draw: Save adds "
+                              "it, Reset lets it go.");
+    }
+    QStringList typedTexts;
+    for (const QString &t : texts)
+        typedTexts << t;
+    return QStringLiteral(" What was typed for it in the Draw Editor (%1) was not saved.").arg(typedTexts.join(u' '));
 }
 
 // ---------------------------------------------------------------------------
@@ -608,12 +656,13 @@ void DrawEntryPanel::cmdSave_Click()
 bool DrawEntryPanel::SaveNewRecord(const DrawRecord &record)
 {
     const QString error = m_w.registry().model().append(record);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        showWriteConflicts(&m_w, m_w.registry().model());
         return true;
-    // A full disk, a read-only file or another program's change is no fault
-    // of this program: a plain message says what failed and that nothing changed.
-    if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
-        Prompts::warning(&m_w, error);
+    }
+    // A full disk, a read-only file or a lock held elsewhere is no fault of
+    // this program: a plain message says what failed and that nothing changed.
+    Prompts::warning(&m_w, error);
     return false;
 }
 
@@ -647,47 +696,44 @@ void DrawEntryPanel::cmdedit_Click()
         Shape4->show();
         return;
     }
-    const auto leaveEditing = [this] {
+    // The draw being edited, whose row is the one selected.
+    const int k = shownDraw();
+    if (k == 0) {
         Shape4->hide();
         m_w.session().endEntry();
         m_w.EnableTheButtons();
-    };
-    // The draw being edited, whose row is the one selected.
-    const int k = shownDraw();
-    if (k > 0) {
-        const EntryCheck check = CheckEditedDraw(entryFields(), m_w.registry().model().draw(k).Reserved);
-        showNumberBoxes(check.boxes);
-        if (!check.ok()) {
-            // Still editing, with what was typed: the user corrects it and saves again.
-            showCheckMessage(check, entryBoxes());
-            return;
-        }
-        leaveEditing();
-        if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
-            Prompts::warning(&m_w, error);
-            m_w.showCurrentDraw(); // the draw as stored
-            return;
-        }
-        DoDataBase();
+        m_w.showCurrentDraw();
         return;
     }
-    leaveEditing();
-    m_w.showCurrentDraw();
-}
-
-bool DrawEntryPanel::DoDataBase()
-{
-    if (const QString error = m_w.registry().model().rewrite(); !error.isEmpty()) {
-        if (!offerDatabaseReload(&m_w, m_w.registry().model(), error))
-            Prompts::warning(&m_w, error + QStringLiteral("\nThe change is kept and will be saved when the window closes."));
-        return false;
+    DrawModel &model = m_w.registry().model();
+    const EntryCheck check = CheckEditedDraw(entryFields(), model.draw(k).Reserved);
+    showNumberBoxes(check.boxes);
+    if (!check.ok()) {
+        // Still editing, with what was typed: the user corrects it and saves again.
+        showCheckMessage(check, entryBoxes());
+        return;
     }
+    // The draw is written with the file, or nothing changes: a save refused
+    // (the lock busy, a full disk) stays in editing with what was typed.
+    bool written = false;
+    if (const QString error = model.saveDraw(k, check.record, &written); !error.isEmpty()) {
+        Prompts::warning(&m_w, error + QStringLiteral("\n") + kTypingKeptNote);
+        return;
+    }
+    if (!written) {
+        // Another writer changed or removed this draw: its draw stays, and
+        // what was typed stays in the boxes, over its values as they are now.
+        Prompts::warning(&m_w, model.conflictReport() + QStringLiteral("\n") + kTypingKeptNote);
+        return;
+    }
+    showWriteConflicts(&m_w, model);
+    Shape4->hide();
+    m_w.session().endEntry();
     m_w.EnableTheButtons();
     m_w.cmdFirst_Click();
-    if (m_w.registry().model().count() > 0)
+    if (model.count() > 0)
         m_w.cmdLast_Click();
     applyGreying();
-    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -715,21 +761,20 @@ void DrawEntryPanel::SaveItToTemp()
 void DrawEntryPanel::ListView1_DblClick()
 {
     // The press before it made the row's draw the current one. While a draw
-    // is typed or edited in the boxes the row editor stays shut (one edit at
-    // a time), and a change not saved in it stays as typed.
-    const int k = shownDraw();
-    if (k == 0 || mode() != Mode::Browse || rowEditorHoldsTyping())
+    // is typed or edited in the boxes, or a scan runs, the row editor stays
+    // shut (one edit at a time), and a change not saved in it stays as typed.
+    if (rowEditorHoldsTyping() || !m_w.session().openRowEditor())
         return;
     Picture6->show();
     Picture6->raise();
-    fillRowEditor(k);
+    fillRowEditor(m_w.session().rowEditorDraw());
     m_w.EnableTheButtons();
 }
 
 void DrawEntryPanel::fillRowEditor(int k)
 {
-    m_rowEditorDraw = k;
-    const QStringList cells = drawRowCells(m_w.registry().model().draw(k));
+    m_rowEditorRecord = m_w.registry().model().draw(k);
+    const QStringList cells = drawRowCells(m_rowEditorRecord);
     m_fillingRowEditor = true;
     for (size_t i = 0; i < TxtChange.size(); ++i)
         TxtChange[i]->setText(cells.value(static_cast<int>(i)));
@@ -759,25 +804,27 @@ std::array<QString, 9> DrawEntryPanel::rowEditorTexts() const
 
 bool DrawEntryPanel::rowEditorHoldsTyping() const
 {
-    return rowEditorOpen() && m_rowEditorDraw > 0 && rowEditorTexts() != m_rowEditorShown;
+    return rowEditorOpen() && m_w.session().rowEditorDraw() > 0 && rowEditorTexts() != m_rowEditorShown;
 }
 
 void DrawEntryPanel::followCurrentDraw()
 {
     if (Picture6->isHidden())
         return;
-    // The row editor is open on the draw shown, whichever route moved it.
-    const int k = shownDraw();
+    // While browsing, the row editor is open on the draw shown, whichever
+    // route moved it, and shows it as stored unless it holds typing.
+    m_w.session().followRowEditor();
+    const int k = m_w.session().rowEditorDraw();
     if (k == 0)
         CmdCancelSave_Click();
-    else if (k != m_rowEditorDraw)
+    else if (!rowEditorHoldsTyping() && m_w.registry().model().draw(k) != m_rowEditorRecord)
         fillRowEditor(k);
 }
 
 void DrawEntryPanel::Label18_Click()
 {
-    const int k = m_rowEditorDraw;
-    if (k < 1 || k > m_w.registry().model().count())
+    const int k = m_w.session().rowEditorDraw();
+    if (k < 1 || k > m_w.registry().model().count() || !m_w.session().mayHoldDraw())
         return;
     EntryFields fields;
     for (size_t i = 0; i < TxtChange.size(); ++i)
@@ -792,7 +839,10 @@ void DrawEntryPanel::Label18_Click()
         showCheckMessage(check, boxes);
         return;
     }
+    // The editor keeps what it shows once the list takes the change.
+    const DrawRecord before = std::exchange(m_rowEditorRecord, check.record);
     if (const QString error = m_w.registry().model().replace(k, check.record); !error.isEmpty()) {
+        m_rowEditorRecord = before;
         reportFailure(QStringLiteral("Label18_Click"), error);
         return;
     }
@@ -804,8 +854,7 @@ void DrawEntryPanel::Label18_Click()
 void DrawEntryPanel::CmdCancelSave_Click()
 {
     Picture6->hide();
-    m_rowEditorDraw = 0;
-    m_w.session().setRowEditorChanged(false);
+    m_w.session().closeRowEditor();
     m_w.EnableTheButtons();
 }
 

@@ -74,15 +74,18 @@ public:
     // Saves it as its own Save would; false when that was refused (the
     // refusal has been shown, the typing is still there).
     bool saveTyping();
-    // The file was read again: the row editor stays on its draw when that
-    // is still there, else it closes. Returns what to add to the notice
-    // of the change, empty when nothing was dropped.
-    QString followReload(bool sameDraw);
+    // The file was read again (the session has followed it): a draw being
+    // edited that another writer changed shows its new values in the boxes
+    // not typed in; one that is gone leaves its typing as a new draw. The row
+    // editor stays on its own draw, likewise; its draw gone, it closes, its
+    // typing a new draw in the boxes. Returns what to add to the notice of
+    // the change, empty when there is nothing to add.
+    QString followReload(const MainSession::Reload &reload);
 
     // New draws.
     void cmdAdd_Click();
     void cmdClear_Click();
-    // Leaves add or edit mode without saving; public for the scan.
+    // Leaves add or edit mode without saving.
     void CmdReset_Click();
     void cmdSave_Click();
     // Appends a checked draw to the file, the list and the draw lines in one
@@ -92,14 +95,11 @@ public:
     // Zero-fills the single-digit number boxes; returns the day to store.
     QString DoTextBox();
 
-    // The shown draw: first press starts editing, second press saves it and
-    // rewrites the file; a save its checks refuse stays in editing, with
-    // what was typed.
+    // The shown draw: first press starts editing, second press saves it
+    // with the file in one step, then shows the last draw. A save refused
+    // (by its checks, a lock held elsewhere, a full disk, another writer's
+    // change of the same draw) stays in editing, with what was typed.
     void cmdedit_Click();
-    // Rewrites the database file from the draw model and shows the last
-    // draw. False (after showing why) when the file could not be written;
-    // the changes are then kept for the closing save.
-    bool DoDataBase();
 
     // Delete: removes the draw shown (the file follows when the window
     // closes); its neighbour is shown then.
@@ -116,8 +116,6 @@ public:
     // The row editor.
     void Label18_Click();
     void CmdCancelSave_Click();
-    // The draw the row editor is open on (the current draw), 0 when none.
-    int rowEditorDraw() const { return m_rowEditorDraw; }
     bool rowEditorOpen() const;
 
 protected:
@@ -150,7 +148,6 @@ private:
     void buildButtons();
     void buildRowEditor();
     void installBoxHandling();
-    void connectModel();
 
     QLineEdit *entryBox(int field) const; // EntryFields index -> box
     std::array<QLineEdit *, 9> entryBoxes() const; // in EntryFields order
@@ -177,9 +174,9 @@ private:
     void zeroGraphAndCountShownDraw();
 
     MainWindow &m_w;
-    int m_rowEditorDraw = 0;
     EntryFields m_boxesShown;
     std::array<QString, 9> m_rowEditorShown;
+    DrawRecord m_rowEditorRecord; // the draw as stored when the row editor last showed it
     bool m_fillingRowEditor = false;
 };
 

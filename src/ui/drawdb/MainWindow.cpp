@@ -2,6 +2,7 @@
 
 #include "drawdb/DrawListLine.h"
 #include "ui/drawdb/DataBaseWindow.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 
 #include "drawdb/DatabaseSettings.h"
@@ -112,10 +113,13 @@ void MainWindow::connectModel()
     });
     connect(&model, &DrawModel::modelReset, this, [this] {
         const MainSession::Reload reload = m_session.drawsReloaded();
-        const QString editorNotice = m_entry->followReload(reload.sameDraw);
+        const QString editorNotice = m_entry->followReload(reload);
         followModel();
-        if (!reload.notice.isEmpty())
-            Prompts::info(this, reload.notice + editorNotice);
+        const QString notice = reload.notice.isEmpty() && !editorNotice.isEmpty()
+            ? QStringLiteral("The draw the Draw Editor was open on is no longer in the database.") + editorNotice
+            : reload.notice + editorNotice;
+        if (!notice.isEmpty())
+            Prompts::info(this, notice);
     });
 }
 
@@ -406,14 +410,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // What is pending in the list (a draw deleted, a change saved in the row
+    // editor) is written before any question: a shutdown that ends the
+    // program while one is open loses none of it. The model writes the
+    // database it opened, through a temporary file, and only when draws
+    // were changed; on failure the file stays as it was.
+    DrawModel &model = m_registry->model();
+    if (model.save().isEmpty())
+        showWriteConflicts(this, model);
     if (!settleTyping()) {
         event->ignore();
         return;
     }
-    // The model writes the database it opened, through a temporary file, and
-    // only when draws were changed; on failure the file stays as it was.
-    const QString error = m_registry->model().save();
+    const QString error = model.save();
     if (error.isEmpty()) {
+        showWriteConflicts(this, model);
         event->accept();
         return;
     }
@@ -423,7 +434,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_askingAtClose = true;
     const bool closeAnyway = Prompts::ask(this, error + QStringLiteral("\n\n") + kCloseWithoutSavingQuestion, {}, true);
     m_askingAtClose = false;
-    event->setAccepted(closeAnyway || Prompts::closedDuringQuestion(this));
+    const bool closing = closeAnyway || Prompts::closedDuringQuestion(this);
+    // What the user let go is gone from the program too: no later write
+    // (a Load, an update, the import) can bring it back.
+    if (closeAnyway)
+        model.dropChanges();
+    event->setAccepted(closing);
 }
 
 bool MainWindow::settleTyping()
@@ -532,8 +548,9 @@ void MainWindow::EnableTheButtons()
     for (ClickLabel *b : {cmdFirst, cmdPrev, cmdNext, cmdLast})
         b->setEnabled(!scanning && browsing);
     m_entry->followMode(scanning);
+    // A running scan can always be stopped.
     if (m_scan->attached())
-        m_scan->CmdScan->setEnabled(browsing);
+        m_scan->CmdScan->setEnabled(scanning || browsing);
 }
 
 QWidget *MainWindow::page(Page page) const
