@@ -32,6 +32,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -187,11 +188,11 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     EXPECT_EQ(test::fileBytes(file), before);
 }
 
-TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
+TEST(LeftoverTemporaryFiles, MarkedOnesNoProcessHoldsGoAtTheNextWrite)
 {
     test::TempProgramFolder folder;
     const QString dir = folder.path(QStringLiteral("DataBases"));
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-kStaleTemporarySeconds - 60);
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
     const auto make = [&](const QString &name, const QDateTime &when) {
         QFile f(dir + u'/' + name);
         if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1 || !f.flush())
@@ -199,10 +200,14 @@ TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
         return !when.isValid() || f.setFileTime(when, QFileDevice::FileModificationTime);
     };
     const QString marker = TemporaryCopy::marker();
-    const QStringList stale{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
-                            QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
-                            QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123")};
-    const QStringList kept{QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1"), // written to a moment ago
+    // Left by copies that ended (killed, crashed): nobody holds them, whatever their age.
+    const QStringList leftovers{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
+                                QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
+                                QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123"),
+                                QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1")}; // a moment ago
+    const QString held = QStringLiteral("UK.dat") + marker + QStringLiteral("H3ld00"); // still being written
+    const QString link = QStringLiteral("UK.dat") + marker + QStringLiteral("L1nk00"); // names a file of the user's
+    const QStringList kept{held,
                            QStringLiteral("UK.dat.Ab3xYz"),       // names earlier versions used, the user's too
                            QStringLiteral("UK.dat.k2Lm9P.part"),
                            QStringLiteral("UK.dat.Backup"),       // names the user gave
@@ -211,17 +216,24 @@ TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
                            QStringLiteral("UK.dat.lock.rmlock"),  // and a file of the user's beside it
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
-    for (const QString &name : stale)
-        ASSERT_TRUE(make(name, old)) << name.toStdString();
+    for (const QString &name : leftovers)
+        ASSERT_TRUE(make(name, name == leftovers.back() ? QDateTime() : hourAgo)) << name.toStdString();
     for (const QString &name : kept)
-        ASSERT_TRUE(make(name, name == kept.front() ? QDateTime() : old)) << name.toStdString();
+        ASSERT_TRUE(make(name, hourAgo)) << name.toStdString();
+    ASSERT_TRUE(QFile::link(QStringLiteral("notes.rpt.Draft2"), dir + u'/' + link));
+    // Locked as a copy of the program holds the copy it writes, an hour after its last byte.
+    QFile holder(dir + u'/' + held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
 
     ASSERT_EQ(WriteFileBytes(dir + QStringLiteral("/UK.dat"), "draws"), QString());
-    QStringList left = QDir(dir).entryList(QDir::Files);
-    for (const QString &name : stale)
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
         EXPECT_FALSE(left.contains(name)) << name.toStdString();
     for (const QString &name : kept)
-        EXPECT_TRUE(left.contains(name)) << name.toStdString();
+        EXPECT_EQ(test::fileBytes(dir + u'/' + name), QByteArray("x")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir + u'/' + link).isSymLink());
+    EXPECT_EQ(test::fileBytes(dir + QStringLiteral("/UK.dat")), QByteArray("draws"));
 }
 
 namespace {
