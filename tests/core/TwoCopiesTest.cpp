@@ -703,6 +703,61 @@ TEST_P(AStoppedCopy, KeepsItsLockAsLongAsItLivesAndBothEditsReachTheFile)
 INSTANTIATE_TEST_SUITE_P(AtEachStepOfItsSave, AStoppedCopy, ::testing::ValuesIn(kStopSteps),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(AStoppedWrite, KeepsItsTemporaryCopyHoweverOldItIsAndItsSaveSucceeds)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString dir = QFileInfo(copy.database).absolutePath();
+    const QString mine = dir + QStringLiteral("/UK-Mine.dat");
+    ASSERT_TRUE(test::writeDrawFile(mine, test::syntheticDraws(3)));
+    DrawModel mineModel;
+    ASSERT_EQ(mineModel.open(mine), QString());
+
+    // The other copy stops half way through its database's new copy, which
+    // then stays untouched for eleven minutes.
+    OtherCopy other;
+    ASSERT_TRUE(other.editStoppingAt(copy.database, "copying")) << other.output();
+    ASSERT_TRUE(other.waitUntilStopped());
+    const QStringList copies = QDir(dir).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    const QString halfWritten = dir + u'/' + copies.front();
+    ASSERT_TRUE(copies.front().startsWith(QStringLiteral("UK-Shared.dat") + TemporaryCopy::marker()));
+    const QByteArray half = test::fileBytes(halfWritten);
+    ASSERT_FALSE(half.isEmpty());
+    const QDateTime elevenMinutesAgo = QDateTime::currentDateTime().addSecs(-11 * 60);
+    {
+        QFile stale(halfWritten);
+        ASSERT_TRUE(stale.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(stale.setFileTime(elevenMinutesAgo, QFileDevice::FileModificationTime));
+    }
+
+    // This copy writes twice in the same folder, each write cleaning it up.
+    ASSERT_EQ(mineModel.append(drawOf(1)), QString());
+    ASSERT_EQ(mineModel.replace(1, drawOf(3)), QString());
+    ASSERT_EQ(mineModel.save(), QString());
+    EXPECT_EQ(test::fileBytes(halfWritten), half);
+
+    // Let go on, the other copy ends its save as if it had never stopped.
+    other.resume();
+    EXPECT_TRUE(other.endedWell()) << other.output();
+    EXPECT_NE(other.output().find("edited"), std::string::npos) << other.output();
+    QVector<DrawRecord> records = DrawFile::parse(test::fileBytes(copy.database)).records;
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records.value(1), kOtherCopysDraw);
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(0), drawOf(3));
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(3), drawOf(1));
+
+    // This copy's draw goes in beside the other's edit once it reads the file again.
+    EXPECT_FALSE(copy.model.append(drawOf(1)).isEmpty());
+    ASSERT_TRUE(copy.model.fileChangedElsewhere());
+    ASSERT_EQ(copy.model.reload(), QString());
+    ASSERT_EQ(copy.model.append(drawOf(1)), QString());
+    records = DrawFile::parse(test::fileBytes(copy.database)).records;
+    EXPECT_EQ(records.value(1), kOtherCopysDraw);
+    EXPECT_EQ(records.value(3), drawOf(1));
+    EXPECT_EQ(QDir(dir).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(AnotherCopyWriting, ALockFileReplacedBeforeItIsLockedIsOpenedAgain)
 {
     ThisCopy copy;
