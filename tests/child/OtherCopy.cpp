@@ -11,9 +11,10 @@
 //     puts the draw 1, 2, 3, 4, 5, 6 with bonus 8 as draw 2 and saves, made
 //     again after reading the file again as add does, and stops itself
 //     (SIGSTOP) once, at one step of that save: "opened" (the lock file is
-//     open, not yet locked), "locked" (it is locked) or "writing" (the backup
-//     is written, the database not yet). Prints "stopping <step>" just
-//     before it stops and "edited" once the draw is in the file.
+//     open, not yet locked), "locked" (it is locked), "writing" (the backup
+//     is written, the database not yet) or "copying" (half the database's
+//     new temporary copy is written). Prints "stopping <step>" just before
+//     it stops and "edited" once the draw is in the file.
 //   other_copy delete <database> <k>
 //     deletes draw k and saves the database, as a user of another copy
 //     would. Prints "deleted".
@@ -22,6 +23,7 @@
 
 #include "drawdb/DrawModel.h"
 #include "shell/ProgramFolder.h"
+#include "shell/TextFiles.h"
 #include "shell/WriteLock.h"
 
 #include <QCoreApplication>
@@ -47,7 +49,7 @@ using namespace nm;
 namespace {
 
 // Where the edit mode stops itself; it stops once, then goes on as usual.
-enum class StopAt { Nowhere, Opened, Locked, Writing };
+enum class StopAt { Nowhere, Opened, Locked, Writing, Copying };
 StopAt g_stopAt = StopAt::Nowhere;
 
 void stopHere(const char *step)
@@ -58,14 +60,29 @@ void stopHere(const char *step)
     std::raise(SIGSTOP);
 }
 
-// True when fd is open on a write lock's file ("<file>.lock").
-bool isLockFile(int fd)
+// The name of the file fd is open on, empty when it has none.
+std::string nameOf(int fd)
 {
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char target[PATH_MAX];
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    return n > 5 && std::strncmp(target + n - 5, ".lock", 5) == 0;
+    return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+// True when fd is open on a write lock's file ("<file>.lock").
+bool isLockFile(int fd)
+{
+    const std::string name = nameOf(fd);
+    return name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0;
+}
+
+// True when fd is open on the temporary copy of a database, not of its backup.
+bool isDatabaseCopy(int fd)
+{
+    static const std::string marker = TemporaryCopy::marker().toStdString();
+    const std::string name = nameOf(fd);
+    return name.find(".dat" + marker) != std::string::npos;
 }
 
 } // namespace
@@ -90,6 +107,19 @@ extern "C" int fsync(int fd)
     if (g_stopAt == StopAt::Writing)
         stopHere("writing");
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+// The database's new copy is written in two parts, with a stop between them;
+// the file's own writer goes on with the second part, as after any short write.
+extern "C" ssize_t write(int fd, const void *buffer, size_t count)
+{
+    if (g_stopAt == StopAt::Copying && count > 1 && isDatabaseCopy(fd)) {
+        const auto half = static_cast<ssize_t>(::syscall(SYS_write, fd, buffer, count / 2));
+        if (half > 0)
+            stopHere("copying");
+        return half;
+    }
+    return static_cast<ssize_t>(::syscall(SYS_write, fd, buffer, count));
 }
 
 namespace {
@@ -179,8 +209,9 @@ int edit(const QString &database, const QString &step)
         std::printf("open: %s\n", qPrintable(error));
         return 1;
     }
-    g_stopAt = step == QLatin1String("opened") ? StopAt::Opened
-               : step == QLatin1String("locked") ? StopAt::Locked
+    g_stopAt = step == QLatin1String("opened")    ? StopAt::Opened
+               : step == QLatin1String("locked")  ? StopAt::Locked
+               : step == QLatin1String("copying") ? StopAt::Copying
                                                   : StopAt::Writing;
     const DrawRecord draw = test::makeDraw({1, 2, 3, 4, 5, 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/01"));
     const bool edited = untilWritten(model, [&] {
@@ -228,6 +259,6 @@ int main(int argc, char *argv[])
     if (args.size() == 4 && args[1] == QLatin1String("delete"))
         return deleteDraw(args[2], args[3].toInt());
     std::printf("usage: other_copy hold <file> | start <folder> | add <database> <tag> <count> | edit <database> "
-                "opened|locked|writing | delete <database> <k>\n");
+                "opened|locked|writing|copying | delete <database> <k>\n");
     return 64;
 }

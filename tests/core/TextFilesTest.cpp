@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace nm;
@@ -64,6 +66,63 @@ TEST(TextFiles, FailuresAreReportedAndLeaveTheFileAlone)
     QDir(folder.root()).mkdir(QStringLiteral("busy.rpt"));
     EXPECT_NE(SaveTextToFile(folder.path(QStringLiteral("busy.rpt")), text), QString());
 }
+
+namespace {
+
+// What another program does to a temporary copy while it is written, and how
+// the failed write names it (%1 the copy, %2 its folder).
+struct TakenAway {
+    const char *name;
+    std::function<bool(const QString &copy, const QString &folder)> act;
+    const char *said;
+};
+
+const TakenAway kTakenAway[] = {
+    {"Removed", [](const QString &copy, const QString &) { return QFile::remove(copy); },
+     "its temporary copy %1 was removed by another program while it was being written"},
+    {"Replaced",
+     [](const QString &copy, const QString &) {
+         QFile other(copy);
+         return QFile::remove(copy) && other.open(QIODevice::WriteOnly) && other.write("theirs") == 6;
+     },
+     "its temporary copy %1 was replaced by another program while it was being written"},
+    {"FolderRenamed",
+     [](const QString &, const QString &folder) { return QDir().rename(folder, folder + QStringLiteral(" old")); },
+     "the folder %2 was removed or renamed while the file was being written"},
+};
+
+class TemporaryCopyTakenAway : public ::testing::TestWithParam<TakenAway> {};
+
+} // namespace
+
+TEST_P(TemporaryCopyTakenAway, IsNamedAsTheCauseAndNothingIsPutInPlace)
+{
+    test::TempProgramFolder folder;
+    const QString dir = folder.path(QStringLiteral("Reports"));
+    const QString path = dir + QStringLiteral("/Weekly.rpt");
+    writeAll(path, "old\r\n");
+    QString copyName;
+    {
+        TemporaryCopy copy(path);
+        ASSERT_TRUE(copy.isOpen()) << copy.errorString().toStdString();
+        copyName = copy.file().fileName();
+        ASSERT_EQ(copy.file().write("new\r\n"), 5);
+        ASSERT_TRUE(GetParam().act(copyName, dir));
+        const QString expected = QString::fromLatin1(GetParam().said)
+                                     .replace(QStringLiteral("%1"), QDir::toNativeSeparators(copyName))
+                                     .replace(QStringLiteral("%2"), QDir::toNativeSeparators(dir));
+        EXPECT_EQ(copy.putInPlace().toStdString(), expected.toStdString());
+    }
+    const QString moved = QDir(dir).exists() ? dir : dir + QStringLiteral(" old");
+    EXPECT_EQ(readAll(moved + QStringLiteral("/Weekly.rpt")), QByteArray("old\r\n"));
+    // What another program put under the copy's name is its own, and stays.
+    if (QFile::exists(copyName)) {
+        EXPECT_EQ(readAll(copyName), QByteArray("theirs"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileWritten, TemporaryCopyTakenAway, ::testing::ValuesIn(kTakenAway),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TextFiles, ListsAreReadAsDelimitedFields)
 {

@@ -32,6 +32,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -190,11 +191,11 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     EXPECT_EQ(test::fileBytes(file), before);
 }
 
-TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
+TEST(LeftoverTemporaryFiles, MarkedOnesNoProcessHoldsGoAtTheNextWrite)
 {
     test::TempProgramFolder folder;
     const QString dir = folder.path(QStringLiteral("DataBases"));
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-kStaleTemporarySeconds - 60);
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
     const auto make = [&](const QString &name, const QDateTime &when) {
         QFile f(dir + u'/' + name);
         if (!f.open(QIODevice::WriteOnly) || f.write("x") != 1 || !f.flush())
@@ -202,10 +203,14 @@ TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
         return !when.isValid() || f.setFileTime(when, QFileDevice::FileModificationTime);
     };
     const QString marker = TemporaryCopy::marker();
-    const QStringList stale{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
-                            QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
-                            QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123")};
-    const QStringList kept{QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1"), // written to a moment ago
+    // Left by copies that ended (killed, crashed): nobody holds them, whatever their age.
+    const QStringList leftovers{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
+                                QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
+                                QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123"),
+                                QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1")}; // a moment ago
+    const QString held = QStringLiteral("UK.dat") + marker + QStringLiteral("H3ld00"); // still being written
+    const QString link = QStringLiteral("UK.dat") + marker + QStringLiteral("L1nk00"); // names a file of the user's
+    const QStringList kept{held,
                            QStringLiteral("UK.dat.Ab3xYz"),       // names earlier versions used, the user's too
                            QStringLiteral("UK.dat.k2Lm9P.part"),
                            QStringLiteral("UK.dat.Backup"),       // names the user gave
@@ -214,17 +219,24 @@ TEST(LeftoverTemporaryFiles, StaleOnesWithTheProgramsMarkerGoAtTheNextWrite)
                            QStringLiteral("UK.dat.lock.rmlock"),  // and a file of the user's beside it
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
-    for (const QString &name : stale)
-        ASSERT_TRUE(make(name, old)) << name.toStdString();
+    for (const QString &name : leftovers)
+        ASSERT_TRUE(make(name, name == leftovers.back() ? QDateTime() : hourAgo)) << name.toStdString();
     for (const QString &name : kept)
-        ASSERT_TRUE(make(name, name == kept.front() ? QDateTime() : old)) << name.toStdString();
+        ASSERT_TRUE(make(name, hourAgo)) << name.toStdString();
+    ASSERT_TRUE(QFile::link(QStringLiteral("notes.rpt.Draft2"), dir + u'/' + link));
+    // Locked as a copy of the program holds the copy it writes, an hour after its last byte.
+    QFile holder(dir + u'/' + held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
 
     ASSERT_EQ(WriteFileBytes(dir + QStringLiteral("/UK.dat"), "draws"), QString());
-    QStringList left = QDir(dir).entryList(QDir::Files);
-    for (const QString &name : stale)
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
         EXPECT_FALSE(left.contains(name)) << name.toStdString();
     for (const QString &name : kept)
-        EXPECT_TRUE(left.contains(name)) << name.toStdString();
+        EXPECT_EQ(test::fileBytes(dir + u'/' + name), QByteArray("x")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir + u'/' + link).isSymLink());
+    EXPECT_EQ(test::fileBytes(dir + QStringLiteral("/UK.dat")), QByteArray("draws"));
 }
 
 namespace {
@@ -690,6 +702,61 @@ TEST_P(AStoppedCopy, KeepsItsLockAsLongAsItLivesAndBothEditsReachTheFile)
 
 INSTANTIATE_TEST_SUITE_P(AtEachStepOfItsSave, AStoppedCopy, ::testing::ValuesIn(kStopSteps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AStoppedWrite, KeepsItsTemporaryCopyHoweverOldItIsAndItsSaveSucceeds)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString dir = QFileInfo(copy.database).absolutePath();
+    const QString mine = dir + QStringLiteral("/UK-Mine.dat");
+    ASSERT_TRUE(test::writeDrawFile(mine, test::syntheticDraws(3)));
+    DrawModel mineModel;
+    ASSERT_EQ(mineModel.open(mine), QString());
+
+    // The other copy stops half way through its database's new copy, which
+    // then stays untouched for eleven minutes.
+    OtherCopy other;
+    ASSERT_TRUE(other.editStoppingAt(copy.database, "copying")) << other.output();
+    ASSERT_TRUE(other.waitUntilStopped());
+    const QStringList copies = QDir(dir).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1) << copies.join(u' ').toStdString();
+    const QString halfWritten = dir + u'/' + copies.front();
+    ASSERT_TRUE(copies.front().startsWith(QStringLiteral("UK-Shared.dat") + TemporaryCopy::marker()));
+    const QByteArray half = test::fileBytes(halfWritten);
+    ASSERT_FALSE(half.isEmpty());
+    const QDateTime elevenMinutesAgo = QDateTime::currentDateTime().addSecs(-11 * 60);
+    {
+        QFile stale(halfWritten);
+        ASSERT_TRUE(stale.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(stale.setFileTime(elevenMinutesAgo, QFileDevice::FileModificationTime));
+    }
+
+    // This copy writes twice in the same folder, each write cleaning it up.
+    ASSERT_EQ(mineModel.append(drawOf(1)), QString());
+    ASSERT_EQ(mineModel.replace(1, drawOf(3)), QString());
+    ASSERT_EQ(mineModel.save(), QString());
+    EXPECT_EQ(test::fileBytes(halfWritten), half);
+
+    // Let go on, the other copy ends its save as if it had never stopped.
+    other.resume();
+    EXPECT_TRUE(other.endedWell()) << other.output();
+    EXPECT_NE(other.output().find("edited"), std::string::npos) << other.output();
+    QVector<DrawRecord> records = DrawFile::parse(test::fileBytes(copy.database)).records;
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records.value(1), kOtherCopysDraw);
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(0), drawOf(3));
+    EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(3), drawOf(1));
+
+    // This copy's draw goes in beside the other's edit once it reads the file again.
+    EXPECT_FALSE(copy.model.append(drawOf(1)).isEmpty());
+    ASSERT_TRUE(copy.model.fileChangedElsewhere());
+    ASSERT_EQ(copy.model.reload(), QString());
+    ASSERT_EQ(copy.model.append(drawOf(1)), QString());
+    records = DrawFile::parse(test::fileBytes(copy.database)).records;
+    EXPECT_EQ(records.value(1), kOtherCopysDraw);
+    EXPECT_EQ(records.value(3), drawOf(1));
+    EXPECT_EQ(QDir(dir).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden), QStringList());
+}
 
 TEST(AnotherCopyWriting, ALockFileReplacedBeforeItIsLockedIsOpenedAgain)
 {

@@ -8,20 +8,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#include <unistd.h>
+#ifndef Q_OS_UNIX
+#error "A temporary copy is held by a lock of a POSIX system: flock() on the copy's own descriptor."
 #endif
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace nm {
 
@@ -96,6 +105,76 @@ std::filesystem::path nativePath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// A file as the system knows it, whatever its name.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> idOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return FileId(st.st_dev, st.st_ino);
+}
+
+// What the name stands for, itself and not what a link names.
+std::optional<FileId> idAt(const QString &path, mode_t *mode = nullptr)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    if (mode)
+        *mode = st.st_mode;
+    return FileId(st.st_dev, st.st_ino);
+}
+
+// True when path still names the file open on fd: nobody removed it or put
+// another in its place since.
+bool stillNames(int fd, const QString &path)
+{
+    const std::optional<FileId> open = idOf(fd);
+    return open && open == idAt(path);
+}
+
+// The copies this process writes just now. A lock of flock() keeps out every
+// other open of the file, in this process as in any other, on a local disk;
+// on a network folder Linux makes it a lock of fcntl(), which is the whole
+// process's own: another thread's clean-up (a transfer writes while the
+// database is saved) would take it as free, and its close would let it go.
+// The clean-up of this process passes over these without opening them.
+QMutex g_ownCopiesMutex;
+std::set<FileId> g_ownCopies;
+
+void noteOwnCopy(const std::optional<FileId> &id, bool writing)
+{
+    if (!id)
+        return;
+    const QMutexLocker locker(&g_ownCopiesMutex);
+    if (writing)
+        g_ownCopies.insert(*id);
+    else
+        g_ownCopies.erase(*id);
+}
+
+bool isOwnCopy(const FileId &id)
+{
+    const QMutexLocker locker(&g_ownCopiesMutex);
+    return g_ownCopies.count(id) != 0;
+}
+
+// Locks a copy just made, before a byte goes in, for as long as it is being
+// written: the clean-up of a folder removes only a copy it can lock, so a
+// copy held by a living process, however long it has been stopped, stays.
+// False when a clean-up took it first (between its making and this lock) and
+// is removing it: a new copy is to be made under another name. A file
+// system that cannot lock at all lets the copy go unlocked; the clean-up
+// cannot lock it either, and leaves it.
+bool lockNewCopy(int fd, const QString &path)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR))
+        return false;
+    return stillNames(fd, path);
+}
+
 } // namespace
 
 TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(finalPath(path))
@@ -105,20 +184,28 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
             ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
             : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
                   | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    // A name another write took a moment before is tried again with new letters.
+    // A name another write took a moment before is tried again with new
+    // letters, and so is one a clean-up removed before it was locked.
     for (int attempt = 0; attempt < 64; ++attempt) {
         m_file.setFileName(m_target + marker() + randomSuffix());
-        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions))
-            break;
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions)) {
+            if (lockNewCopy(m_file.handle(), m_file.fileName()))
+                break;
+            m_file.close();
+            m_error = QStringLiteral("each temporary copy made beside it was removed by another program at once");
+            continue;
+        }
+        m_error = m_file.errorString();
         const QFileInfo taken(m_file.fileName());
         if (!taken.exists() && !taken.isSymLink())
             break;
     }
     if (!m_file.isOpen()) {
-        m_error = m_file.errorString();
         m_file.setFileName(QString());
         return;
     }
+    m_error.clear();
+    noteOwnCopy(idOf(m_file.handle()), true);
     // The file it replaces keeps who may read it.
     const QFileInfo existing(m_target);
     if (access == FileAccess::Shared && existing.exists())
@@ -129,8 +216,30 @@ TemporaryCopy::~TemporaryCopy()
 {
     if (m_placed || m_file.fileName().isEmpty())
         return;
+    // Removed while still locked, and only while its name is still this
+    // copy's: a file another program put there is not ours to remove.
+    if (m_file.isOpen() && stillNames(m_file.handle(), m_file.fileName()))
+        ::unlink(QFile::encodeName(m_file.fileName()).constData());
+    if (m_file.isOpen())
+        noteOwnCopy(idOf(m_file.handle()), false);
     m_file.close();
-    QFile::remove(m_file.fileName());
+}
+
+QString TemporaryCopy::whyNotInPlace() const
+{
+    const QString copy = QDir::toNativeSeparators(m_file.fileName());
+    const QString folder = QFileInfo(m_file.fileName()).absolutePath();
+    mode_t mode = 0;
+    if (!idAt(folder, &mode) || !S_ISDIR(mode))
+        return QStringLiteral("the folder %1 was removed or renamed while the file was being written")
+            .arg(QDir::toNativeSeparators(folder));
+    if (!idAt(m_file.fileName()))
+        return QStringLiteral("its temporary copy %1 was removed by another program while it was being written")
+            .arg(copy);
+    if (m_file.isOpen() && !stillNames(m_file.handle(), m_file.fileName()))
+        return QStringLiteral("its temporary copy %1 was replaced by another program while it was being written")
+            .arg(copy);
+    return {};
 }
 
 QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
@@ -146,7 +255,11 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
     // the new file whole, not empty. A file system that cannot sync is no failure.
     ::fsync(m_file.handle());
 #endif
-    m_file.close();
+    // The copy stays open, and so locked, until it has its new name: until
+    // then a clean-up could take it for a leftover. Something else under
+    // the copy's name is never put in place of the file.
+    if (const QString why = whyNotInPlace(); !why.isEmpty())
+        return why;
     std::error_code error;
     if (placing == Placing::IfAbsent) {
         // A link fails where a file already is, with no moment in between.
@@ -158,15 +271,59 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
                 *alreadyThere = true;
             return {};
         }
+        if (const QString why = whyNotInPlace(); !why.isEmpty())
+            return why;
         // A file system without links: the file is still absent just now.
         error.clear();
     }
     std::filesystem::rename(nativePath(m_file.fileName()), nativePath(m_target), error);
-    if (error)
-        return QString::fromLocal8Bit(error.message());
+    if (error) {
+        // The system's words ("No such file or directory") only where the
+        // copy is still there to be put in place.
+        const QString why = whyNotInPlace();
+        return why.isEmpty() ? QString::fromLocal8Bit(error.message()) : why;
+    }
     m_placed = true;
+    noteOwnCopy(idOf(m_file.handle()), false);
+    m_file.close();
     return {};
 }
+
+namespace {
+
+// Removes a marked copy unless a living process holds it, which it does for
+// as long as it writes it (TemporaryCopy): a copy whose writer ended, however
+// it ended, is locked at once; one whose writer is stopped or slow, however
+// long, is not, and stays. Only a plain file is removed, never what a link
+// names; opening never waits (a named pipe put there) nor follows a link. A
+// copy that cannot be opened or locked (another user's, a file system
+// without locks) cannot be told from one being written, and stays.
+bool removeUnlessHeld(const QString &path)
+{
+    mode_t mode = 0;
+    const std::optional<FileId> named = idAt(path, &mode);
+    if (!named || !S_ISREG(mode) || isOwnCopy(*named))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Opened for writing where it may be: a network folder locks only such a file.
+    int fd = ::open(native.constData(), O_RDWR | kOpenFlags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        fd = ::open(native.constData(), O_RDONLY | kOpenFlags);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat held {};
+    // Locked before it goes, and gone only if the name still stands for the
+    // file locked: a copy made under it since is not touched.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && idAt(path) == FileId(held.st_dev, held.st_ino))
+        removed = ::unlink(native.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+} // namespace
 
 int RemoveStaleTemporaryFiles(const QString &folder)
 {
@@ -176,15 +333,12 @@ int RemoveStaleTemporaryFiles(const QString &folder)
         return 0;
     static const QRegularExpression ours(QStringLiteral("^.+%1[A-Za-z0-9]{6}$")
                                              .arg(QRegularExpression::escape(TemporaryCopy::marker())));
-    const QDateTime now = QDateTime::currentDateTime();
     int removed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &fi : files) {
         if (fi.isSymLink() || !ours.match(fi.fileName()).hasMatch())
             continue;
-        if (fi.lastModified().secsTo(now) < kStaleTemporarySeconds)
-            continue;
-        if (QFile::remove(fi.absoluteFilePath()))
+        if (removeUnlessHeld(fi.absoluteFilePath()))
             ++removed;
     }
     return removed;

@@ -39,7 +39,11 @@ QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice
 // after it with a marker of the program's own and six letters or digits
 // ("UK.dat.numerast-tmp-a1B2c3"): a name no file of the user's has, so that
 // the clean-up below can tell the program's leftovers from the user's files.
-// The copy is removed when the object goes, unless it was put in place.
+// From the moment it is made, before a byte goes in, until it is put in place
+// or removed, the copy is locked (flock() on its own descriptor), which tells
+// the clean-up that a living process is writing it; the system lets the lock
+// go when the process ends, however it ends. The copy is removed when the
+// object goes, unless it was put in place.
 class TemporaryCopy final {
 public:
     // Opens a new, empty copy for reading and writing; isOpen() tells whether
@@ -56,7 +60,9 @@ public:
     // Puts the copy, flushed to the disk, in place of the file it was made
     // for. Replace puts it over a file already there; IfAbsent leaves such a
     // file as it is (*alreadyThere tells so) and drops the copy. Returns
-    // why it could not, empty on success.
+    // why it could not, empty on success: a copy that another program
+    // removed or replaced while it was written, or whose folder went, is
+    // named as such, and nothing is put in place.
     enum class Placing { Replace, IfAbsent };
     QString putInPlace(Placing placing = Placing::Replace, bool *alreadyThere = nullptr);
 
@@ -64,6 +70,10 @@ public:
     static QString marker();
 
 private:
+    // Why the copy can no longer be put in place (its name or its folder
+    // gone, another file under its name); empty while it can.
+    QString whyNotInPlace() const;
+
     QString m_target;
     QFile m_file;
     QString m_error;
@@ -72,14 +82,14 @@ private:
 
 // Removes the temporary copies that a write cut short (the program killed at
 // the wrong moment) left in one of the program's own folders (the program
-// folder, DataBases, Reports, wheels, Plugins, the settings folder): files
-// named with the program's own marker ("UK.dat.numerast-tmp-a1B2c3") not
-// written to for ten minutes, so that a copy still being written (by another
-// copy of the program) is left alone. Any other folder, one the user picked
-// for a PDF say, is left as it is. Every write of a file calls it for the
-// file's folder. Returns how many were removed.
+// folder, DataBases, Reports, wheels, Plugins, the settings folder): plain
+// files named with the program's own marker ("UK.dat.numerast-tmp-a1B2c3")
+// that no living process holds locked. A copy still being written, by
+// another copy of the program stopped or slow for however long, is locked
+// and left alone; how old a copy is means nothing. Any other folder, one the
+// user picked for a PDF say, is left as it is. Every write of a file calls it
+// for the file's folder. Returns how many were removed.
 int RemoveStaleTemporaryFiles(const QString &folder);
-inline constexpr qint64 kStaleTemporarySeconds = 10 * 60;
 
 // Writes bytes as a new file at path unless a file is there already (another
 // copy of the program may have put it there a moment before: that is no
