@@ -13,6 +13,13 @@ namespace {
 // handler touches nothing but it and write().
 volatile sig_atomic_t g_writeEnd = -1;
 
+// The pipe's read end, made with the handlers by the first object and kept,
+// like them, until the process ends.
+int g_readEnd = -1;
+bool g_handlersInstalled = false;
+// An object reads the pipe.
+bool g_read = false;
+
 void onTerminationSignal(int signalNumber)
 {
     const int saved = errno;
@@ -38,54 +45,78 @@ bool makePipe(std::array<int, 2> &ends)
     return true;
 }
 
-} // namespace
-
-TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+// Puts the handler in place of each signal's default. A signal the program
+// was started to ignore ("nohup" ignores SIGHUP) stays ignored. False when a
+// handler could not be put in place.
+bool installHandlers()
 {
-    if (g_writeEnd >= 0 || !makePipe(m_pipe))
-        return;
-    m_notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
-    g_writeEnd = m_pipe[1];
-
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on (a write of the database among them);
     // the handler stays for the next request.
     action.sa_flags = SA_RESTART;
-    m_installed = true;
-    for (size_t i = 0; i < kSignals.size(); ++i) {
-        // A signal the program was started to ignore ("nohup" ignores
-        // SIGHUP) stays ignored.
-        if (::sigaction(kSignals[i], nullptr, &m_previous[i]) != 0) {
-            m_installed = false;
+    bool all = true;
+    for (const int signalNumber : TerminationSignals::kSignals) {
+        struct sigaction previous {};
+        if (::sigaction(signalNumber, nullptr, &previous) != 0) {
+            all = false;
             continue;
         }
-        if (m_previous[i].sa_handler == SIG_IGN)
+        if (previous.sa_handler == SIG_IGN)
             continue;
-        m_replaced[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
-        m_installed = m_replaced[i] && m_installed;
+        all = ::sigaction(signalNumber, &action, nullptr) == 0 && all;
     }
+    return all;
+}
+
+// Drops what the pipe holds.
+void drain(int fd)
+{
+    unsigned char bytes[64];
+    while (::read(fd, bytes, sizeof bytes) > 0) {
+    }
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+{
+    if (g_read)
+        return;
+    if (g_readEnd < 0) {
+        std::array<int, 2> ends{-1, -1};
+        if (!makePipe(ends))
+            return;
+        g_readEnd = ends[0];
+        g_writeEnd = ends[1];
+        g_handlersInstalled = installHandlers();
+    } else {
+        // Requests that came while no object read them were absorbed.
+        drain(g_readEnd);
+    }
+    g_read = true;
+    m_notifier = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    if (m_pipe[0] < 0)
+    if (!m_notifier)
         return;
-    for (size_t i = 0; i < kSignals.size(); ++i)
-        if (m_replaced[i])
-            ::sigaction(kSignals[i], &m_previous[i], nullptr);
-    g_writeEnd = -1;
     delete m_notifier;
-    ::close(m_pipe[0]);
-    ::close(m_pipe[1]);
+    g_read = false;
+}
+
+bool TerminationSignals::installed() const
+{
+    return m_notifier && g_handlersInstalled;
 }
 
 void TerminationSignals::readPipe()
 {
     unsigned char bytes[64];
-    const ssize_t got = ::read(m_pipe[0], bytes, sizeof bytes);
+    const ssize_t got = ::read(g_readEnd, bytes, sizeof bytes);
     // Requests that came together are one request.
     if (got > 0)
         Q_EMIT requested(bytes[got - 1]);

@@ -64,6 +64,33 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"LoneCrBesideLfStaysInItsLine", "1\r2\n3\n", QChar(), {"1\r2 ", "03 "}}),
     [](const testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
 
+// Text from the file as a message quotes it: control characters but the tab
+// become visible escapes, everything else stays as it is.
+struct VisibleCase {
+    const char *name;
+    QString text;
+    const char *shown;
+};
+
+class VisibleFileText : public testing::TestWithParam<VisibleCase> {};
+
+TEST_P(VisibleFileText, ShowsControlCharactersAsEscapes)
+{
+    EXPECT_EQ(visibleFileText(GetParam().text), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VisibleFileText,
+    testing::Values(VisibleCase{"Plain", QStringLiteral("3/1/2004 01 02 \u00a3 \\x00"), "3/1/2004 01 02 \u00a3 \\x00"},
+                    VisibleCase{"Nul", QString::fromLatin1("3\0 04", 5), "3\\0 04"},
+                    VisibleCase{"NulsOnly", QString(2, QChar(0)), "\\0\\0"},
+                    VisibleCase{"TabStays", QStringLiteral("1\t2"), "1\t2"},
+                    VisibleCase{"CrLfAndOtherC0", QStringLiteral("\x01" "a\rb\nc\x1b\x1f "),
+                                "\\x01a\\x0Db\\x0Ac\\x1B\\x1F "},
+                    VisibleCase{"DelAndC1", QStringLiteral("6\x7f 7\u0081\u009f\u00a0"), "6\\x7F 7\\x81\\x9F\u00a0"},
+                    VisibleCase{"Empty", QString(), ""}),
+    [](const testing::TestParamInfo<VisibleCase> &info) { return std::string(info.param.name); });
+
 TEST(ImportText, EmptyFileCannotBeSplit)
 {
     const ImportTextResult r = ImportTextFile(QByteArray());

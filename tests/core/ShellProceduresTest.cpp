@@ -126,26 +126,67 @@ TEST(PluginList, EntriesInOrderWithTheProgramFolderPutIn)
     writeAll(list, "[plugins]\r\ncount=3\r\n[1]\r\nName=First\r\nlocation=$APP.PATH$/tools/first\r\n"
                    "[2]\r\nName=Second\r\nlocation=$app.path$/a $app.path$/b $app.path$/c\r\n");
     const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"));
-    ASSERT_EQ(entries.size(), 2); // count above the sections: only the entries the file holds
+    ASSERT_EQ(entries.size(), 3); // count above the sections: the third entry is empty
     EXPECT_EQ(entries[0].name, QStringLiteral("First"));
     EXPECT_EQ(entries[0].location, QStringLiteral("/opt/n/tools/first"));
     EXPECT_EQ(entries[1].location, QStringLiteral("/opt/n/a /opt/n/b $app.path$/c"));
+    EXPECT_EQ(entries[2].name, QString());
+    EXPECT_EQ(entries[2].location, QString());
+    EXPECT_EQ(entries[2].section, 3);
     EXPECT_TRUE(readPluginList(folder.path(QStringLiteral("none.txt")), folder.root()).isEmpty());
 }
 
-TEST(PluginList, AHugeCountListsOnlyTheEntriesTheFileHolds)
+// Every number counted gives an entry, up to kMaxPluginItems; a larger
+// count gives that many and says so.
+struct PluginCountCase {
+    const char *name;
+    const char *count;
+    int entries;
+    bool said;
+};
+
+class PluginCount : public testing::TestWithParam<PluginCountCase> {};
+
+TEST_P(PluginCount, GivesAnEntryForEachNumberUpToTheLimit)
 {
+    const PluginCountCase &c = GetParam();
     test::TempProgramFolder folder;
     const QString list = pluginListPath(Settings(folder.settings()));
     QDir().mkpath(folder.path(QStringLiteral("Plugins")));
-    writeAll(list, "[plugins]\r\ncount=99999\r\n[1]\r\nName=One\r\nlocation=/bin/one\r\n"
-                   "[3]\r\nName=Three\r\nlocation=/bin/three\r\n[40000]\r\nName=Far\r\nlocation=/bin/far\r\n");
-    const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"));
-    ASSERT_EQ(entries.size(), 2); // the count is at most 32767; section 2 is missing
-    EXPECT_EQ(entries[0].name, QStringLiteral("One"));
-    EXPECT_EQ(entries[1].name, QStringLiteral("Three"));
-    EXPECT_EQ(entries[1].location, QStringLiteral("/bin/three"));
+    writeAll(list, QByteArray("[plugins]\r\ncount=") + c.count
+                       + "\r\n[1]\r\nName=One\r\nlocation=/bin/one\r\n"
+                         "[3]\r\nName=Three\r\nlocation=/bin/three\r\n[100]\r\nName=Last\r\n"
+                         "[101]\r\nName=Past\r\n[40000]\r\nName=Far\r\nlocation=/bin/far\r\n");
+    QString error;
+    const QList<PluginEntry> entries = readPluginList(list, QStringLiteral("/opt/n"), &error);
+    ASSERT_EQ(entries.size(), c.entries);
+    for (int i = 0; i < c.entries; ++i) {
+        EXPECT_EQ(entries[i].section, i + 1);
+        const QString name = i == 0   ? QStringLiteral("One")
+                             : i == 2  ? QStringLiteral("Three")
+                             : i == 99 ? QStringLiteral("Last")
+                                       : QString();
+        EXPECT_EQ(entries[i].name, name) << i;
+        const QString location = i == 0   ? QStringLiteral("/bin/one")
+                                 : i == 2 ? QStringLiteral("/bin/three")
+                                          : QString();
+        EXPECT_EQ(entries[i].location, location) << i;
+    }
+    const QString said = QStringLiteral("The plug-in list %1 counts more than 100 programs; the Plugins menu lists "
+                                        "the first 100.")
+                             .arg(QDir::toNativeSeparators(list));
+    EXPECT_EQ(error, c.said ? said : QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PluginCount,
+    ::testing::Values(PluginCountCase{"None", "0", 0, false}, PluginCountCase{"NotANumber", "many", 0, false},
+                      PluginCountCase{"AboveTheSections", "4", 4, false},
+                      PluginCountCase{"TheLimit", "100", 100, false},
+                      PluginCountCase{"OneAboveTheLimit", "101", 100, true},
+                      PluginCountCase{"Huge", "99999", 100, true},
+                      PluginCountCase{"HugerThanAnInteger", "4294967296", 100, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GraphMenuState, StoredAsTrueFalseInTheVersionSection)
 {

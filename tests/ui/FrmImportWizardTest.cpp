@@ -405,6 +405,15 @@ private Q_SLOTS:
             << QStringLiteral("Failed, Field 3 contains records with empty data or contains an invalid number\r\n"
                               ".csv files are split at commas, and this one separates its fields with \";\" (the "
                               "first line that failed: 3/1/2004;1;2;3;4;5;6;7)");
+        // Control characters of the line are shown as escapes, never raw.
+        QTest::newRow("a NUL in a number")
+            << QStringLiteral("n.csv") << QByteArrayLiteral("3/1/2004,1,2,3\0,4,5,6,7\n") << 1
+            << QStringLiteral("Failed, Field 3 contains records with empty data or contains an invalid number\r\n"
+                              "The first line that failed: 3/1/2004 01 02 3\\0 04 05 06 07");
+        QTest::newRow("other control characters")
+            << QStringLiteral("c.csv") << QByteArray("3/1/2004,1,\x01" "2,3\r4,5,6\x7f,7\n") << 1
+            << QStringLiteral("Failed, Field 3 contains records with empty data or contains an invalid number\r\n"
+                              "The first line that failed: 3/1/2004 01 \\x012 3\\x0D4 05 6\\x7F 07");
     }
 
     void failedChecksNameTheirCause()

@@ -7,6 +7,7 @@
 #include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
@@ -124,6 +125,30 @@ private Q_SLOTS:
         QVERIFY(endedNormally(program));
         holdsAllButTheFirst(folder.database);
         QCOMPARE(test::fileBytes(folder.database + QStringLiteral(".bak")), test::syntheticDrawBytes(kDraws));
+    }
+
+    // A service manager that repeats its request until the process is gone:
+    // every request after the first, while the program closes and while it
+    // tears down after its event loop, is absorbed. The program ends by
+    // itself, with the delete written, every time.
+    void aStreamOfRequestsEndsTheProgramNormally()
+    {
+        for (int run = 1; run <= 10; ++run) {
+            Folder folder;
+            QProcess program;
+            QVERIFY(startAndDelete(program, folder));
+            QDeadlineTimer deadline(60000);
+            do {
+                send(program, SIGTERM);
+                QVERIFY2(!deadline.hasExpired(), qPrintable(QStringLiteral("run %1").arg(run)));
+            } while (!program.waitForFinished(10));
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                     qPrintable(QStringLiteral("run %1: status %2, code %3")
+                                    .arg(run)
+                                    .arg(program.exitStatus())
+                                    .arg(program.exitCode())));
+            holdsAllButTheFirst(folder.database);
+        }
     }
 
     // Where the close would ask (the save failed: here the backup's place is

@@ -6,6 +6,7 @@
 
 #include "frequency/GraphAppearance.h"
 #include "platform/ShellOpen.h"
+#include "shell/PluginList.h"
 #include "shell/SettingsKeys.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/MainWindow.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -285,36 +287,69 @@ private Q_SLOTS:
                                                 .arg(fx.folder().root() + QStringLiteral("/Plugins/gone.exe")));
     }
 
-    // A count above the sections the list holds: an item for each section
-    // there is, numbered by it, and no empty ones.
-    void aCountAboveTheSectionsGivesNoEmptyItems()
+    // A count above the sections the list holds: an item for each number
+    // counted, named by it, the missing sections' ones with empty captions;
+    // a huge count gives the first kMaxPluginItems, says so, and the menu
+    // still fits on the screen.
+    void aCountAboveTheSectionsGivesEmptyItems_data()
     {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("four") << QByteArray("4") << 4 << QString();
+        QTest::newRow("huge") << QByteArray("99999") << kMaxPluginItems
+                              << QStringLiteral("The plug-in list %1 counts more than 100 programs; the Plugins menu "
+                                                "lists the first 100.");
+    }
+
+    void aCountAboveTheSectionsGivesEmptyItems()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(int, items);
+        QFETCH(QString, said);
         test::UiFixture fx;
-        test::writeAll(fx.folder().path(QStringLiteral("Plugins/Plugins.txt")),
-                       "[plugins]\r\ncount=5\r\n[1]\r\nName=One\r\nlocation=$app.path$/Plugins/one.txt\r\n"
-                       "[3]\r\nName=Three\r\nlocation=$app.path$/Plugins/three.txt\r\n");
+        const QString list = fx.folder().path(QStringLiteral("Plugins/Plugins.txt"));
+        test::writeAll(list, "[plugins]\r\ncount=" + count
+                                 + "\r\n[1]\r\nName=One\r\nlocation=$app.path$/Plugins/one.txt\r\n"
+                                   "[3]\r\nName=Three\r\nlocation=$app.path$/Plugins/three.txt\r\n");
         test::writeAll(fx.folder().path(QStringLiteral("Plugins/three.txt")), "three");
         QStringList opened;
         recordShellOpens(opened);
+        Prompts::clearShown();
 
         frmMain frame;
         frame.LoadPlugins();
-        QStringList names, captions;
+        QCOMPARE(Prompts::shown().size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QCOMPARE(Prompts::lastShown().text, said.arg(QDir::toNativeSeparators(list)));
+        QStringList names, captions, expectedNames, expectedCaptions;
         for (const QAction *item : frame.MnuPlugins->actions()) {
             names << item->objectName();
             captions << item->text();
         }
-        QCOMPARE(names, (QStringList{QStringLiteral("MnuSepPlugs1(0)"), QStringLiteral("MnuSepPlugs1(1)"),
-                                     QStringLiteral("MnuSepPlugs1(3)")}));
-        QCOMPARE(captions, (QStringList{QString(), QStringLiteral("One"), QStringLiteral("Three")}));
-        frame.MnuPlugins->actions().at(2)->trigger();
+        for (int i = 0; i <= items; ++i) {
+            expectedNames << QStringLiteral("MnuSepPlugs1(%1)").arg(i);
+            expectedCaptions << (i == 1 ? QStringLiteral("One") : i == 3 ? QStringLiteral("Three") : QString());
+        }
+        QCOMPARE(names, expectedNames);
+        QCOMPARE(captions, expectedCaptions);
+        for (const QAction *item : frame.MnuPlugins->actions())
+            QVERIFY(item->isVisible() && item->isEnabled());
+        const QRect screen = frame.screen()->availableGeometry();
+        const QSize menu = frame.MnuPlugins->sizeHint();
+        QVERIFY2(menu.height() <= screen.height() && menu.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(menu.width()).arg(menu.height())));
+
+        frame.MnuPlugins->actions().at(3)->trigger();
         QCOMPARE(opened, QStringList{fx.folder().path(QStringLiteral("Plugins/three.txt"))});
-        // An item the list does not hold starts nothing.
-        frame.MnuSepPlugs1_Click(2);
+        // An empty item starts nothing, and says so.
+        Prompts::clearShown();
+        frame.MnuPlugins->actions().at(2)->trigger();
         QCOMPARE(opened.size(), 1);
+        QCOMPARE(Prompts::lastShown().text, QStringLiteral("The program or document \"\" could not be found."));
         // Built again, the menu holds the same items once.
         frame.LoadPlugins();
-        QCOMPARE(frame.MnuPlugins->actions().size(), 3);
+        QCOMPARE(frame.MnuPlugins->actions().size(), items + 1);
     }
 
     // "ab:tool.sh" is a file name, not a web address: it names the program

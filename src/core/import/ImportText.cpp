@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -477,6 +478,27 @@ QString importTextMessage(ImportTextResult::Outcome outcome)
         break;
     }
     return {};
+}
+
+QString visibleFileText(const QString &text)
+{
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (!isControl(c))
+            out.append(c);
+        else if (c.unicode() == 0)
+            out.append(QLatin1String("\\0"));
+        else
+            out.append(QLatin1String("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
+    }
+    return out;
 }
 
 } // namespace nm

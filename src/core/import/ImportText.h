@@ -73,4 +73,10 @@ ImportTextResult ImportTextFile(const QString &text, QChar delimiter = QChar());
 // The message to show for an outcome, empty for Read.
 QString importTextMessage(ImportTextResult::Outcome outcome);
 
+// Text from an import file as a message quotes it: every control character
+// but the tab (U+0000 to U+001F, U+007F to U+009F) is written as a visible
+// escape, NUL as "\0" and the others as "\x" and two capital hex digits
+// ("\x0D" for a CR), so that nothing of the line is hidden or cuts it.
+QString visibleFileText(const QString &text);
+
 } // namespace nm

@@ -73,10 +73,16 @@ QString resolvePluginLocation(const QString &location, const QString &programFol
 
 namespace {
 
-// The entries of the list's bytes: "[plugins] count" first, then the
-// sections "1" to count, first ones only, each with its first "Name" and
-// "location". Nothing else of the file is kept.
-QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &programFolder)
+// What the list's bytes give: "[plugins] count" first, then an entry for
+// each number 1 to count (at most kMaxPluginItems), from the first section of
+// that number, with its first "Name" and "location"; a number without a
+// section gives an empty entry. Nothing else of the file is kept.
+struct ParsedList {
+    QList<PluginEntry> entries;
+    bool countCut = false; // the count was above kMaxPluginItems
+};
+
+ParsedList parsePluginList(const QByteArray &bytes, const QString &programFolder)
 {
     const QString plugins = QStringLiteral("plugins");
     const QString countKey = QStringLiteral("count");
@@ -95,9 +101,11 @@ QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &progr
             }
         });
     const double n = leadingNumber(countText);
-    const int count = n >= 1 ? static_cast<int>(std::min(n, 32767.0)) : 0;
+    ParsedList out;
+    out.countCut = n >= kMaxPluginItems + 1;
+    const int count = n >= 1 ? static_cast<int>(std::min(n, double(kMaxPluginItems))) : 0;
     if (count == 0)
-        return {};
+        return out;
 
     struct Found {
         bool section = false, name = false, location = false;
@@ -129,19 +137,19 @@ QList<PluginEntry> parsePluginList(const QByteArray &bytes, const QString &progr
                 current->location = true;
             }
         });
-    // Only the entries the file holds: a count larger than the list adds no
-    // empty items (a stray "count=99999" would build thousands of them).
-    QList<PluginEntry> out;
-    for (int i = 0; i < count; ++i)
-        if (const Found &f = found.at(i); f.section)
-            out << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder), i + 1};
+    // Every number counted has its item, the missing sections' ones empty.
+    out.entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const Found &f = found.at(i);
+        out.entries << PluginEntry{f.entry.name, resolvePluginLocation(f.entry.location, programFolder), i + 1};
+    }
     return out;
 }
 
 struct ReadList {
     QString path, programFolder;
     QByteArray digest;
-    QList<PluginEntry> entries;
+    ParsedList list;
 };
 
 } // namespace
@@ -179,7 +187,12 @@ QList<PluginEntry> readPluginList(const QString &listPath, const QString &progra
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     if (last.path != path || last.programFolder != programFolder || last.digest != digest)
         last = ReadList{path, programFolder, digest, parsePluginList(bytes, programFolder)};
-    return last.entries;
+    if (last.list.countCut && error)
+        *error = QStringLiteral("The plug-in list %1 counts more than %2 programs; the Plugins menu lists the "
+                                "first %2.")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(kMaxPluginItems);
+    return last.list.entries;
 }
 
 } // namespace nm

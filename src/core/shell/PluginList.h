@@ -21,14 +21,19 @@ struct PluginEntry {
 // in "plugin_path" when they are empty, then returns "plugin_path".
 QString pluginListPath(const Settings &settings);
 
-// The entries of the list: the sections "1" to "[plugins] count" that the file
-// holds, in that order (a count that is not a number reads as 0; a section
-// that is missing gives no entry).
-// Only the entries counted are kept, whatever else the file holds; a file
-// longer than kMaxPluginListBytes is not read (error then says why, when given).
-// The list is read and parsed again only when the file changed.
+// The entries of the list: one for each number 1 to "[plugins] count", in
+// that order, from the section of that number (a count that is not a number
+// reads as 0; a number without a section gives an entry with empty name and
+// location). Only the entries counted are kept, whatever else the file
+// holds. A count above kMaxPluginItems gives the first kMaxPluginItems
+// entries, and error (when given) says so; a file longer than
+// kMaxPluginListBytes is not read (error then says why). The list is read
+// and parsed again only when the file changed.
 QList<PluginEntry> readPluginList(const QString &listPath, const QString &programFolder, QString *error = nullptr);
 inline constexpr qint64 kMaxPluginListBytes = 1024 * 1024;
+// The most entries the list gives: a menu of them still fits on a screen,
+// and a stray "count=99999" builds no menu nobody could use.
+inline constexpr int kMaxPluginItems = 100;
 
 // Replaces the first two "$app.path$" (any case) by the program folder.
 QString expandAppPath(const QString &location, const QString &programFolder);

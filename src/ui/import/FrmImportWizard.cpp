@@ -512,7 +512,7 @@ void FrmImportWizard::Option1_Click(int index)
                                "bonus column would overwrite them.\r\nDo you want to overwrite the numbers in \"BB\"? "
                                "Answer No to choose again.")
                     .arg(filled + 1)
-                    .arg(m_rows->rows().at(filled).at(ImportColumn::Bonus))
+                    .arg(visibleFileText(m_rows->rows().at(filled).at(ImportColumn::Bonus)))
                     .arg(index + 1);
             if (!Prompts::ask(this, question, {}, true) || Prompts::closedDuringQuestion(this)) {
                 // Every number stays where it was; no option is chosen.
@@ -554,9 +554,11 @@ QString FrmImportWizard::failureCause(const ImportCheckResult &result) const
     if (result.firstFailedRow < 0 || result.firstFailedRow >= m_rows->rows().size())
         return {};
     const int line = m_rows->rows().at(result.firstFailedRow).line;
-    const QString text = line >= 0 && line < m_lines->rowCount()
-                             ? m_lines->stringList().at(line).trimmed()
-                             : m_rows->rows().at(result.firstFailedRow).cells(0, ImportColumn::Bonus).join(u' ').trimmed();
+    // The line as the file gives it, its control characters made visible.
+    const QString text = visibleFileText(
+        line >= 0 && line < m_lines->rowCount()
+            ? m_lines->stringList().at(line).trimmed()
+            : m_rows->rows().at(result.firstFailedRow).cells(0, ImportColumn::Bonus).join(u' ').trimmed());
     if (m_splitAtCommas && text.contains(u';'))
         return QStringLiteral(".csv files are split at commas, and this one separates its fields with \";\" (the "
                               "first line that failed: %1)")

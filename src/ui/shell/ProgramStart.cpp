@@ -66,7 +66,9 @@ int runProgram()
     QApplication::setWindowIcon(programIcon());
 
     // Made first, so that it goes last: a request while the settings are
-    // written at the end is a request still, not the end of the process.
+    // written at the end is a request still, not the end of the process; one
+    // after it, while the application tears down, is absorbed (the handlers
+    // stay until the process ends), so the exit code is the program's own.
     TerminationSignals termination;
     bool endAsked = false;
     QObject::connect(&termination, &TerminationSignals::requested, qApp, [&endAsked] {

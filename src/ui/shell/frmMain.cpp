@@ -535,8 +535,8 @@ void frmMain::LoadPlugins()
         readPluginList(pluginListPath(m_registry->settings()), ProgramFolder::root(), &error);
     if (!error.isEmpty())
         Prompts::warning(this, error);
-    // An item for each section the list holds, numbered by its section: a
-    // count above the sections adds no empty items.
+    // An item for each number the list counts, numbered by it: one whose
+    // section is missing has an empty caption.
     for (const PluginEntry &entry : entries) {
         const int index = entry.section;
         auto *a = new QAction(entry.name, this);
