@@ -365,6 +365,73 @@ private Q_SLOTS:
         QCOMPARE(Prompts::shown().size(), 0);
     }
 
+    // The start-draw box, the highlighted draw line and the scan say the same
+    // start draw after a line is picked and after any typing in the box: the
+    // box reads the number ("07" is 7), 0 and an empty box are none (no line,
+    // the scan counts from draw 1) and a number past the last is the last.
+    // A key in the box during a scan ends it and gives the buttons back.
+    void startDrawBoxLineAndScanAgree_data()
+    {
+        QTest::addColumn<bool>("pick");          // line 3 of List7 clicked first
+        QTest::addColumn<bool>("duringScan");    // the keys come while a scan runs
+        QTest::addColumn<QString>("keys");       // End, Home, Backspace or digits typed
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("line");           // List7's highlighted line, -1 for none
+        QTest::addColumn<int>("firstCounted");
+        QTest::newRow("a List7 pick") << true << false << "" << "3" << 2 << 3;
+        QTest::newRow("07") << true << false << "End Backspace 7" << "7" << 6 << 7;
+        QTest::newRow("007") << true << false << "End Backspace 0 0 7" << "7" << 6 << 7;
+        QTest::newRow("a zero before the number") << true << false << "Home 0 1" << "13" << 12 << 13;
+        QTest::newRow("0") << true << false << "End Backspace" << "0" << -1 << 1;
+        QTest::newRow("past the last") << true << false << "End Backspace 99" << "20" << 19 << 20;
+        QTest::newRow("past the last, no pick") << false << false << "End 123" << "20" << 19 << 20;
+        QTest::newRow("a key during a scan") << true << true << "End Backspace 7" << "7" << 6 << 7;
+    }
+    void startDrawBoxLineAndScanAgree()
+    {
+        QFETCH(bool, pick);
+        QFETCH(bool, duringScan);
+        QFETCH(QString, keys);
+        QFETCH(QString, box);
+        QFETCH(int, line);
+        QFETCH(int, firstCounted);
+        World world(test::syntheticDraws(20));
+        MainWindow w;
+        QVERIFY(test::showMainWindow(w));
+        w.Form_Activate();
+        w.Label8_Click();
+        QTest::mouseClick(named<QRadioButton>(w, "OpScanRange"), Qt::LeftButton);
+        const test::MainWidgets ui = test::ui(w);
+        if (pick) {
+            const QRect r = ui.List7->visualRect(ui.List7->model()->index(2, 0));
+            QTest::mouseClick(ui.List7->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        if (duringScan) {
+            scanOf(w)->CmdScan_Click();
+            QVERIFY(scanOf(w)->scanning());
+        }
+        auto *start = named<QLineEdit>(w, "TxtStartDrawAt(0)");
+        const QMap<QString, Qt::Key> keyNamed{
+            {"End", Qt::Key_End}, {"Home", Qt::Key_Home}, {"Backspace", Qt::Key_Backspace}};
+        for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+            if (keyNamed.contains(key))
+                QTest::keyClick(start, keyNamed.value(key));
+            else
+                QTest::keyClicks(start, key);
+        }
+        QCOMPARE(start->text(), box);
+        QCOMPARE(ui.List7->currentIndex().row(), line);
+        // No scan runs, and the buttons say so.
+        QVERIFY(!scanOf(w)->scanning());
+        QCOMPARE(ui.CmdScan->text(), QStringLiteral("Scan"));
+        const QList<QWidget *> buttons{ui.CmdScan, ui.cmdFirst, ui.cmdLast, ui.cmdAdd,
+                                       named<ClickLabel>(w, "lblbuttons(2)")};
+        for (QWidget *button : buttons)
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        scan(w);
+        QCOMPARE(scanOf(w)->result().firstDraw, firstCounted);
+    }
+
     // The list of draws follows a scan once, when it ends: its selection,
     // which repaints the whole table, stays put through the slices while the
     // boxes and "Draw Number" show each slice's draw; finished, stopped or

@@ -287,10 +287,16 @@ void MainScanController::resetScan()
     // forgotten. Whatever reset it shows the current draw next, in the list
     // of draws too (Reset and the range boxes move to a draw, a database
     // read again is followed by the window).
+    const bool dropped = scanning();
     m_forgetting = true;
     m_driver.stop();
     m_forgetting = false;
     m_session.resetScan();
+    // What the walk greyed follows the window's mode again.
+    if (dropped) {
+        m_results->setMakeWheelEnabled(true);
+        m_window->EnableTheButtons();
+    }
 }
 
 // ---------------------------------------------------------------------------

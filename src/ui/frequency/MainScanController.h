@@ -66,7 +66,8 @@ public:
     // Bars 1 to 99 and their count labels to 0 (the counts are not touched).
     void ZeroItMainWindow();
     // Forgets the scan: counts, ranking and the bars (a new database, the
-    // range boxes or the Reset button).
+    // range boxes or the Reset button). A walk running ends, and the buttons
+    // it greyed follow the window's mode again.
     void resetScan();
     // Re-ranks from the scan's counts, writes the seven most and least common
     // numbers and colours the bars.

@@ -19,6 +19,8 @@
 #include <QListView>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace nm {
 
 ScanFilterPanel::ScanFilterPanel(MainScanController *scan)
@@ -128,9 +130,21 @@ void ScanFilterPanel::setRangeStart(int draw)
 void ScanFilterPanel::showStartDraw()
 {
     const int start = m_scan->session().startDraw();
-    // A number as typed ("07") stays as it is.
-    if (leadingInt(TxtStartDrawAt[0]->text()) != start)
-        TxtStartDrawAt[0]->setText(QString::number(start));
+    // The box reads the number itself: leading zeros go ("07" reads "7") and
+    // an empty box reads "0". The caret stays on the digit it was on, so
+    // that what is typed next goes where the user meant; a box that already
+    // reads the number keeps its caret and selection.
+    QLineEdit *box = TxtStartDrawAt[0];
+    const QString text = QString::number(start);
+    if (box->text() != text) {
+        const bool sameNumber = leadingInt(box->text()) == start;
+        const int dropped = static_cast<int>(box->text().size() - text.size());
+        const int caret = box->cursorPosition();
+        box->setText(text);
+        if (sameNumber && dropped > 0)
+            box->setCursorPosition(std::max(0, caret - dropped));
+    }
+    // The start draw's line, none for none.
     m_scan->window()->selectDrawLine(start - 1);
 }
 
@@ -172,42 +186,31 @@ void ScanFilterPanel::Option6_Click()
 
 void ScanFilterPanel::List7_Click(int row)
 {
-    ScanWindow *w = m_scan->window();
-    if (row < 0 || row >= m_scan->window()->registry().model().count())
-        return;
     // The start draw, and while browsing the current draw too.
     if (m_scan->session().chooseStartDraw(row + 1))
-        w->showCurrentDraw();
-    TxtStartDrawAt[0]->setText(QString::number(row + 1));
+        m_scan->window()->showCurrentDraw();
+    showStartDraw();
 }
 
 void ScanFilterPanel::TxtStartDrawAt_KeyUp()
 {
-    QLineEdit *start = TxtStartDrawAt[0];
-    if (start->text().isEmpty())
-        start->setText(QStringLiteral("0"));
+    // The start box's number, whichever box the key was in; past the last
+    // line it is the last draw, and 0 (or no draw at all) is none: the range
+    // starts at the first draw.
     MainSession &session = m_scan->session();
-    if (start->text().startsWith(u'0')) {
-        // The start as written ("0": the first draw); nothing else happens.
-        session.setStartDraw(leadingInt(start->text()));
+    const int lines = m_scan->window()->registry().model().count();
+    const int draw = std::min(std::max(0, leadingInt(TxtStartDrawAt[0]->text())), lines);
+    if (draw < 1) {
+        session.setStartDraw(0);
+        showStartDraw();
         return;
     }
-    ScanWindow *w = m_scan->window();
-    const int lines = m_scan->window()->registry().model().count();
-    // Past the last line: the last (set only when it reads otherwise, so
-    // that a selection in the box stays for what is typed next).
-    if (leadingInt(start->text()) > lines - 1 && start->text() != QString::number(lines))
-        start->setText(QString::number(lines));
-    const int draw = leadingInt(start->text());
-    session.setStartDraw(draw);
-    if (draw < 1 || draw > lines)
-        return;
     // A new start: the graph empties and the next scan counts from it.
     m_scan->resetScan();
     m_scan->ZeroItMainWindow();
-    w->selectDrawLine(draw - 1);
     if (session.chooseStartDraw(draw))
-        w->showCurrentDraw();
+        m_scan->window()->showCurrentDraw();
+    showStartDraw();
 }
 
 bool ScanFilterPanel::eventFilter(QObject *watched, QEvent *event)

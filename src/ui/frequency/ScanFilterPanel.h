@@ -36,7 +36,9 @@ public:
     // change was accepted).
     void setRangeStart(int draw);
     // The start box (TxtStartDrawAt(0)) and the highlighted line of the
-    // draw lines show the session's start draw.
+    // draw lines show the session's start draw: the box its number, the
+    // lines its line (none when there is none). Called after every change
+    // of the start draw, whoever made it.
     void showStartDraw();
     // The filtered count beside "Filtered Count".
     void setFilterCount(int count);
