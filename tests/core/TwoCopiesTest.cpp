@@ -747,10 +747,7 @@ TEST(AStoppedWrite, KeepsItsTemporaryCopyHoweverOldItIsAndItsSaveSucceeds)
     EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(0), drawOf(3));
     EXPECT_EQ(DrawFile::parse(test::fileBytes(mine)).records.value(3), drawOf(1));
 
-    // This copy's draw goes in beside the other's edit once it reads the file again.
-    EXPECT_FALSE(copy.model.append(drawOf(1)).isEmpty());
-    ASSERT_TRUE(copy.model.fileChangedElsewhere());
-    ASSERT_EQ(copy.model.reload(), QString());
+    // This copy's draw goes in beside the other's edit, onto the file as it is now.
     ASSERT_EQ(copy.model.append(drawOf(1)), QString());
     records = DrawFile::parse(test::fileBytes(copy.database)).records;
     EXPECT_EQ(records.value(1), kOtherCopysDraw);
