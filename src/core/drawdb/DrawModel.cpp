@@ -103,7 +103,9 @@ QString DrawModel::take(const QString &path, FileRead read)
     if (!read.error.isEmpty())
         return read.error;
     QByteArray bytes = std::move(read.bytes);
-    const DrawFile::Index idx = DrawFile::index(bytes);
+    QVector<NumberBytes> numbers;
+    QVector<qint8> weekdays;
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays);
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
     m_onDisk = FileStamp{read.modifiedMs, bytes};
@@ -117,7 +119,10 @@ QString DrawModel::take(const QString &path, FileRead read)
     m_path = path;
     m_open = true;
     m_changed = false;
-    setImage(std::move(bytes), idx.positions);
+    m_image = std::move(bytes);
+    m_positions = std::move(idx.positions);
+    m_numbers = std::move(numbers);
+    m_weekdays = std::move(weekdays);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <utility>
@@ -156,13 +157,49 @@ RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &af
         out.from[j] = i;
     };
 
-    // The common start and end, as bytes; what lies between is searched.
+    // The common start and end, found as runs of equal bytes (a record
+    // holds its own lengths, so equal bytes from a common boundary are equal
+    // records); what lies between is searched.
+    const QByteArrayView x(before.bytes);
+    const QByteArrayView y(after.bytes);
+    const qsizetype shorter = std::min(x.size(), y.size());
+    qsizetype same = 0;
+    while (same < shorter) {
+        // Whole blocks at a time.
+        const qsizetype block = std::min<qsizetype>(4096, shorter - same);
+        if (std::memcmp(x.data() + same, y.data() + same, static_cast<size_t>(block)) != 0) {
+            while (x[same] == y[same])
+                ++same;
+            break;
+        }
+        same += block;
+    }
+    const auto end = [](const RecordRun &r, int i) -> qsizetype {
+        return i + 1 < r.count() ? r.positions[i + 1] - 1 : r.bytes.size();
+    };
     int head = 0;
-    while (head < n && head < m && before.record(head) == after.record(head))
+    while (head < n && head < m && end(before, head) <= same && end(before, head) == end(after, head))
         ++head;
+    qsizetype sameEnd = 0;
+    while (sameEnd < shorter) {
+        const qsizetype block = std::min<qsizetype>(4096, shorter - sameEnd);
+        if (std::memcmp(x.data() + x.size() - sameEnd - block, y.data() + y.size() - sameEnd - block,
+                        static_cast<size_t>(block))
+            != 0) {
+            while (x[x.size() - 1 - sameEnd] == y[y.size() - 1 - sameEnd])
+                ++sameEnd;
+            break;
+        }
+        sameEnd += block;
+    }
     int tail = 0;
-    while (tail < n - head && tail < m - head && before.record(n - 1 - tail) == after.record(m - 1 - tail))
+    while (tail < n - head && tail < m - head) {
+        const qsizetype fromEndX = x.size() - (before.positions[n - 1 - tail] - 1);
+        const qsizetype fromEndY = y.size() - (after.positions[m - 1 - tail] - 1);
+        if (fromEndX != fromEndY || fromEndX > sameEnd)
+            break;
         ++tail;
+    }
     Matches matches;
     matches.reserve(static_cast<size_t>(head + tail));
     for (int i = 0; i < head; ++i)
