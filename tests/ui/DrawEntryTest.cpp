@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "shell/WriteLock.h"
 #include "frequency/GraphAppearance.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
@@ -1024,6 +1025,115 @@ private Q_SLOTS:
         QCOMPARE(file.size(), 10);
         QCOMPARE(file.last().DrawDate, ten[4].DrawDate);
         QCOMPARE(file.last().B6, QStringLiteral("99"));
+    }
+
+    // Closing with a draw deleted and a new draw being typed: the Delete is
+    // in the file before the question about the typing is asked, so a
+    // shutdown that ends the program while it is open loses nothing saved.
+    void aPendingDeleteIsWrittenBeforeTheQuestionAboutTyping()
+    {
+        Entry e(threeDraws());
+        e.clickRow(1);
+        e.click("Command18");
+        e.click("cmdAdd");
+        test::ui(e.w).ballBox(0)->setText(QStringLiteral("23"));
+        QVector<DrawRecord> during;
+        Prompts::setWhileNextShown([&] { during = DrawFile::parse(test::fileBytes(e.path)).records; });
+        Prompts::setNextAnswer(Prompts::Answer::Cancel);
+        QVERIFY(!e.w->close());
+        QVector<DrawRecord> expected = threeDraws();
+        expected.removeAt(1);
+        QCOMPARE(during, expected);
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("23"));
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    // The import replaces the database in use with the same draws, draw 2
+    // left out and draw 5's second number changed, while draw 5 is in the
+    // row editor or in Edit: its new values show in the boxes not typed in,
+    // what was typed stays, and the save writes both, nothing older.
+    void theImportUnderAnEditShowsTheNewValuesAndKeepsTheTyping_data()
+    {
+        QTest::addColumn<QString>("editor"); // "row editor" or "edit"
+        QTest::addColumn<bool>("typed");     // B4 typed as 33 before the import
+        QTest::newRow("row editor, nothing typed") << "row editor" << false;
+        QTest::newRow("row editor, B4 typed") << "row editor" << true;
+        QTest::newRow("edit, B4 typed") << "edit" << true;
+    }
+    void theImportUnderAnEditShowsTheNewValuesAndKeepsTheTyping()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, typed);
+        const bool rowEditor = editor == QLatin1String("row editor");
+        QVector<DrawRecord> ten;
+        for (int k = 1; k <= 10; ++k)
+            ten << test::makeDraw({k, 14, 20, 30, 40, 46}, 7, QStringLiteral("Sa"),
+                                  QStringLiteral("%1/01/05").arg(k, 2, 10, QChar(u'0')));
+        Entry e(ten);
+        if (rowEditor) {
+            e.doubleClickRow(4);
+            QVERIFY(e.named("Picture6")->isVisible());
+            if (typed)
+                e.change(3)->setText(QStringLiteral("33"));
+        } else {
+            e.clickRow(4);
+            e.click("cmdedit");
+            test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        }
+        QVector<DrawRecord> imported = ten;
+        imported[4].B2 = QStringLiteral("15");
+        imported.removeAt(1);
+        QVERIFY(test::writeDrawFile(e.path, imported));
+        // As the import does once it has replaced the database in use.
+        QCOMPARE(drawModel().open(drawModel().path()), QString());
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+        if (rowEditor)
+            e.verifyOneDraw(4); // the boxes of an edit hold its typing
+        QCOMPARE(e.w->session().currentDraw(), 4);
+        QCOMPARE(e.w->session().shownRecord().B2, QStringLiteral("15"));
+        const QString b4 = typed ? QStringLiteral("33") : QStringLiteral("30");
+        if (rowEditor) {
+            QCOMPARE(e.change(1)->text(), QStringLiteral("15"));
+            QCOMPARE(e.change(3)->text(), b4);
+            e.click("Label18");
+            QVERIFY(e.w->close());
+        } else {
+            QCOMPARE(test::ui(e.w).ballBox(1)->text(), QStringLiteral("15"));
+            QCOMPARE(test::ui(e.w).ballBox(3)->text(), b4);
+            e.click("cmdedit");
+            QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
+        }
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+        QVector<DrawRecord> expected = imported;
+        expected[3].B4 = b4;
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(e.path)).records;
+        QCOMPARE(file.size(), 9);
+        QCOMPARE(file[3].B2, QStringLiteral("15"));
+        QCOMPARE(file[3].B4, b4);
+        for (int i = 0; i < 9; ++i)
+            if (i != 3)
+                QVERIFY(file[i] == expected[i]);
+    }
+
+    // "Close without saving?" answered Yes lets the Delete go for good: a
+    // Load of the same database in the Database Window writes nothing.
+    void aChangeLetGoAtTheCloseIsNotWrittenLater()
+    {
+        Entry e(threeDraws());
+        const QByteArray before = test::fileBytes(e.path);
+        e.clickRow(2);
+        e.click("Command18");
+        {
+            // Another copy holds the lock through the close.
+            WriteLock other(e.path);
+            QVERIFY(other.isHeld());
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            QVERIFY(e.w->close());
+        }
+        QVERIFY(!drawModel().isChanged());
+        QCOMPARE(drawModel().count(), 3);
+        QCOMPARE(drawModel().save(), QString());
+        QCOMPARE(test::fileBytes(e.path), before);
     }
 
     // What is typed stays through a switch to another window and back, the

@@ -416,13 +416,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // database it opened, through a temporary file, and only when draws
     // were changed; on failure the file stays as it was.
     DrawModel &model = m_registry->model();
-    if (model.save().isEmpty())
+    QString error = model.save();
+    if (error.isEmpty())
         showWriteConflicts(this, model);
+    const bool typing = !m_entry->unsavedTyping().isEmpty();
     if (!settleTyping()) {
         event->ignore();
         return;
     }
-    const QString error = model.save();
+    // Typing saved in the row editor goes into the list: written now too.
+    if (error.isEmpty() || typing)
+        error = model.save();
     if (error.isEmpty()) {
         showWriteConflicts(this, model);
         event->accept();
