@@ -703,6 +703,56 @@ TEST_P(AStoppedCopy, KeepsItsLockAsLongAsItLivesAndBothEditsReachTheFile)
 INSTANTIATE_TEST_SUITE_P(AtEachStepOfItsSave, AStoppedCopy, ::testing::ValuesIn(kStopSteps),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Two copies edit at once, the other a real process that edits draw 2 and
+// is stopped while it holds the lock: this copy's save is refused while it
+// does, then goes onto the file as the other left it. An edit of another
+// draw is written beside the other's; an edit of the same draw is not
+// written over the other's, and is named.
+struct BothEdit {
+    const char *name;
+    int draw; // the draw this copy changes
+};
+
+class TwoCopiesEditing : public ::testing::TestWithParam<BothEdit> {};
+
+TEST_P(TwoCopiesEditing, EachEditLandsOnItsDrawOrIsNamed)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const int k = GetParam().draw;
+    DrawRecord mine = copy.model.draw(k);
+    mine.BB = QStringLiteral("44");
+    ASSERT_EQ(copy.model.replace(k, mine), QString());
+
+    OtherCopy other;
+    ASSERT_TRUE(other.editStoppingAt(copy.database, "writing")) << other.output();
+    ASSERT_TRUE(other.waitUntilStopped());
+    const QString refused = copy.model.save();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Another copy of Numerast is writing "))) << refused.toStdString();
+    EXPECT_TRUE(copy.model.isChanged()) << "the edit is kept to be saved";
+    other.resume();
+    ASSERT_TRUE(other.endedWell()) << other.output();
+
+    ASSERT_EQ(copy.model.save(), QString());
+    const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(copy.database)).records;
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[1], kOtherCopysDraw) << "the other copy's edit stays";
+    EXPECT_EQ(copy.model.recordBytes(), test::fileBytes(copy.database));
+    if (k != 2) {
+        EXPECT_EQ(file[k - 1], mine);
+        EXPECT_TRUE(copy.model.conflicts().isEmpty());
+    } else {
+        ASSERT_EQ(copy.model.conflicts().size(), 1);
+        EXPECT_EQ(copy.model.conflicts()[0].there, MergeConflict::There::Changed);
+        EXPECT_EQ(copy.model.conflicts()[0].ours, mine);
+        EXPECT_TRUE(copy.model.conflictReport().contains(QStringLiteral("was not saved over it")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, TwoCopiesEditing,
+                         ::testing::Values(BothEdit{"anotherDraw", 3}, BothEdit{"theSameDraw", 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(AStoppedWrite, KeepsItsTemporaryCopyHoweverOldItIsAndItsSaveSucceeds)
 {
     ThisCopy copy;
