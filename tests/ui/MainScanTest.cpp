@@ -5,6 +5,8 @@
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
+#include "drawdb/DrawFile.h"
+#include "FileBytes.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyReports.h"
 #include "frequency/GraphColours.h"
@@ -493,6 +495,83 @@ private Q_SLOTS:
             QVERIFY(current < 3000);
         else if (unreadableDraw == 0)
             QCOMPARE(current, 3000);
+    }
+
+    // The row editor open on draw 3 while a scan runs in many slices: it
+    // takes no typing while the scan runs, Stop stays reachable, and after
+    // a reading of the file between two slices (another copy deleted draw 1)
+    // and at the scan's end it is on the draw shown, as stored, so its Save
+    // changes that draw alone.
+    void theRowEditorKeepsItsDrawThroughAManySliceScan()
+    {
+        const QVector<DrawRecord> draws = test::syntheticDraws(3000, 49);
+        World world(draws);
+        MainWindow w;
+        QVERIFY(test::showMainWindow(w));
+        w.Form_Activate();
+        const test::MainWidgets &ui = test::ui(w);
+        const QRect row = ui.ListView1->visualRect(ui.ListView1->model()->index(2, 0));
+        QTest::mouseClick(ui.ListView1->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(ui.ListView1->viewport(), Qt::LeftButton, {}, row.center());
+        auto *bonus = named<QLineEdit>(w, QStringLiteral("TxtChange(6)"));
+        QVERIFY(bonus && bonus->isVisible());
+        QCOMPARE(w.session().rowEditorDraw(), 3);
+        const QString stored = bonus->text();
+
+        auto *driver = w.findChild<SliceDriver *>(QStringLiteral("ScanDriver"));
+        QVERIFY(driver);
+        driver->setSliceMilliseconds(0);
+        int slices = 0;
+        connect(driver, &SliceDriver::progress, &w, [&] {
+            ++slices;
+            QVERIFY(ui.CmdScan->isEnabled());
+            if (slices <= 3)
+                QCOMPARE(w.session().rowEditorDraw(), 3);
+            if (slices == 2) {
+                // Typing waits while the scan reads the draws.
+                bonus->setFocus();
+                QTest::keyClicks(bonus, QStringLiteral("9"));
+                QCOMPARE(bonus->text(), stored);
+                QVERIFY(!named<QWidget>(w, QStringLiteral("Label18"))->isEnabled());
+            } else if (slices == 3) {
+                QVector<DrawRecord> other = draws;
+                other.removeFirst();
+                QVERIFY(test::writeDrawFile(world.path, other));
+                QCOMPARE(drawModel().open(drawModel().path()), QString());
+                // Holding no typing, it is on the draw shown, and shows it as stored.
+                const int k = w.session().rowEditorDraw();
+                QCOMPARE(k, w.session().currentDraw());
+                QCOMPARE(bonus->text(), drawModel().draw(k).BB);
+            }
+        });
+        QTest::mouseClick(ui.CmdScan, Qt::LeftButton);
+        QTRY_VERIFY(!scanOf(w)->scanning());
+        QVERIFY(slices >= 3);
+        // Once the scan has ended, the editor is on the draw shown, as stored.
+        const int k = w.session().rowEditorDraw();
+        QCOMPARE(k, w.session().currentDraw());
+        const DrawRecord own = draws[k];
+        QCOMPARE(bonus->text(), own.BB);
+
+        // Its own draw, changed and saved, alone.
+        const QString storedBonus = own.BB;
+        const int mains[] = {own.B1.toInt(), own.B2.toInt(), own.B3.toInt(),
+                             own.B4.toInt(), own.B5.toInt(), own.B6.toInt()};
+        int fresh = 1;
+        while (std::find(std::begin(mains), std::end(mains), fresh) != std::end(mains) || fresh == storedBonus.toInt())
+            ++fresh;
+        bonus->setText(QStringLiteral("%1").arg(fresh, 2, 10, QChar(u'0')));
+        QTest::mouseClick(named<QWidget>(w, QStringLiteral("Label18")), Qt::LeftButton);
+        QVERIFY(w.close());
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(world.path)).records;
+        QCOMPARE(file.size(), 2999);
+        for (int i = 0; i < file.size(); ++i) {
+            const DrawRecord expected = draws[i + 1];
+            if (i == k - 1)
+                QCOMPARE(file[i].BB, QStringLiteral("%1").arg(fresh, 2, 10, QChar(u'0')));
+            else
+                QVERIFY2(file[i] == expected, qPrintable(QStringLiteral("draw %1").arg(i + 1)));
+        }
     }
 
     void unreadableDrawStopsTheScanAndSaysWhich()
