@@ -487,7 +487,7 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
     lblInfo->setText(QStringLiteral("Getting information from the database file on the server."));
     ++m_transfersStarted;
     m_TransferStarted = true;
-    transfers()->download(DownloadJob{target.remotePath, remoteSize, target.localPath, target.localName, target.check});
+    transfers()->download(DownloadJob{target.remotePath, remoteSize, target.localPath, target.localName, target.check, {}});
 }
 
 void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
