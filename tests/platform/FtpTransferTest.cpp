@@ -63,7 +63,7 @@ protected:
         const FtpResult r = client.lookUp(QStringLiteral("Files/") + name, &entry, noCancel);
         EXPECT_TRUE(r.ok()) << r.message.toStdString();
         return DownloadJob{QStringLiteral("Files/") + name, entry.size, localPath, QFileInfo(localPath).fileName(),
-                           std::move(check)};
+                           std::move(check), {}};
     }
 
     test::TempProgramFolder folder;
@@ -144,6 +144,47 @@ TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
     EXPECT_EQ(test::fileBytes(local + QStringLiteral(".bak")), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak", "UK.dat.lock"}));
     EXPECT_EQ(test::fileBytes(local + QStringLiteral(".lock")), QByteArray());
+}
+
+// A draw saved to the database while its copy came down: the copy is not
+// installed over it, even when the change kept the file's size and
+// modification time; the file back as it was noted takes the copy.
+TEST_F(FtpTransferTest, AFileChangedSinceTheDownloadBeganIsNotReplaced)
+{
+    const QByteArray remote = DrawFile::encodeAll(test::syntheticDraws(4));
+    const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(2));
+    server.putFile(QStringLiteral("UK.dat"), remote);
+    startAndConnect();
+    const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
+    ASSERT_TRUE(writeAll(local, before));
+    const QDateTime modified = QFileInfo(local).lastModified();
+    DownloadJob j = job(QStringLiteral("UK.dat"), local, CheckDrawFile);
+    j.asAtStart = FileNote::take(local);
+    const DownloadOutcome got = DownloadChecked(client, j, {}, noCancel);
+    ASSERT_TRUE(got.downloaded()) << got.message.toStdString();
+    EXPECT_EQ(test::fileBytes(local), before);
+
+    const auto rewrite = [&](const QByteArray &bytes) {
+        QFile f(local);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
+               && f.setFileTime(modified, QFileDevice::FileModificationTime);
+    };
+    QByteArray changed = before;
+    changed[0] = 1; // a Reserved value: the same size
+    ASSERT_TRUE(rewrite(changed));
+    ASSERT_EQ(QFileInfo(local).lastModified(), modified);
+    DownloadOutcome out = InstallDownload(j, got);
+    EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
+    EXPECT_EQ(out.message, QStringLiteral("Your file UK.dat was changed while Files/UK.dat was downloading (a draw "
+                                          "saved to it, by this copy of Numerast or another). The downloaded copy was "
+                                          "not installed, so that those changes are kept."));
+    EXPECT_EQ(test::fileBytes(local), changed);
+    EXPECT_FALSE(QFile::exists(local + QStringLiteral(".bak")));
+
+    ASSERT_TRUE(rewrite(before));
+    out = InstallDownload(j, got);
+    ASSERT_TRUE(out.installed()) << out.message.toStdString();
+    EXPECT_EQ(test::fileBytes(local), remote);
 }
 
 // A file of the user's at the database's lock path, or beside it at

@@ -206,8 +206,11 @@ private Q_SLOTS:
             asking = w;
             auto ended = connectUpdate(w);
             QVERIFY(ended);
+            // The edit is to be saved first; the windows close during the
+            // question that follows, the offer to read the database again.
             Prompts::setNextAnswer(Prompts::Answer::Yes);
-            closeAllDuringNextQuestion();
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            Prompts::setWhileNextShown([this] { closeAllDuringNextQuestion(); });
             QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
             QVERIFY(Prompts::lastShown().text.endsWith(kReloadQuestion));

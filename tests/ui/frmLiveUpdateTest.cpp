@@ -8,6 +8,7 @@
 #include "drawdb/DrawModel.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "transfer/LiveUpdate.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/MainWindow.h"
@@ -349,6 +350,7 @@ private Q_SLOTS:
         QVERIFY(startServer());
         QVERIFY(connect());
         Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes); // the edit is to be saved first
         Prompts::setNextAnswer(readAgain ? Prompts::Answer::Yes : Prompts::Answer::No);
         runUpdate();
 
@@ -356,8 +358,9 @@ private Q_SLOTS:
                                                "Numerast, perhaps) since this copy read it. Nothing was written to "
                                                "it, so nothing in it was lost; read it again to see the draws it "
                                                "holds now.");
-        QVERIFY(!Prompts::shown().isEmpty());
-        QCOMPARE(Prompts::shown().first().text, refused + QStringLiteral("\n\n") + kReloadQuestion);
+        QVERIFY(Prompts::shown().size() >= 2);
+        QCOMPARE(Prompts::shown().at(0).text, SaveBeforeDownloadQuestion(QStringLiteral("UK.dat")));
+        QCOMPARE(Prompts::shown().at(1).text, refused + QStringLiteral("\n\n") + kReloadQuestion);
         if (readAgain) {
             // Nothing held here was to be kept: the server's copy replaces
             // the file, whose draws (the other copy's among them) stay in the backup.
@@ -365,7 +368,7 @@ private Q_SLOTS:
             QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), afterOtherCopy);
             QCOMPARE(drawModel().count(), 3);
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
-            QCOMPARE(Prompts::shown().size(), 1);
+            QCOMPARE(Prompts::shown().size(), 2);
         } else {
             // The edit stays in memory and the other copy's draw in the file.
             QCOMPARE(test::fileBytes(dbPath()), afterOtherCopy);
@@ -373,7 +376,7 @@ private Q_SLOTS:
             QCOMPARE(drawModel().draw(1), test::syntheticDraws(2).at(1));
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
             QCOMPARE(text("lblInfo"), refused + QStringLiteral(" The database was not downloaded."));
-            QCOMPARE(Prompts::shown().size(), 2);
+            QCOMPARE(Prompts::shown().size(), 3);
             QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
         }
     }
@@ -492,6 +495,94 @@ private Q_SLOTS:
         QTRY_VERIFY(gone.isNull());
         QVERIFY(m_frame->mainWindow(false));
         QCOMPARE(drawModel().count(), 2);
+    }
+
+    void aDrawAddedAndOneDeletedDuringTheDownloadAreNeverLostWithoutAWord_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved when asked") << true;
+        QTest::newRow("kept unsaved") << false;
+    }
+
+    // The main window opened again while a slow server sends the database:
+    // a draw added (written at once) and one deleted (held until saved). The
+    // server's copy is not put over them, and the user is told.
+    void aDrawAddedAndOneDeletedDuringTheDownloadAreNeverLostWithoutAWord()
+    {
+        QFETCH(bool, save);
+        const QVector<DrawRecord> local = test::syntheticDraws(3);
+        const DrawRecord added = test::syntheticDraws(4).at(3);
+        test::writeAll(dbPath(), DrawFile::encodeAll(local));
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        QVERIFY(startServer(64 * 1024));
+        writeSetting(keys::DataBaseName, QStringLiteral("UK.dat"));
+        m_frame = new frmMain;
+        m_frame->show();
+        m_frame->MDIForm_Load();
+        m_frame->MnuLiveUpdate->trigger();
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        QTRY_VERIFY(!m_frame->mainWindow(false));
+        auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(connected.wait(20000));
+        QTest::mouseClick(next, Qt::LeftButton);
+        auto *received = test::findNamed<QLabel>(w, QStringLiteral("Lbl_FileSize"));
+        QVERIFY(QTest::qWaitFor([received] { return !received->text().isEmpty(); }, 10000));
+
+        m_frame->MnuMainWindow->trigger();
+        QTRY_VERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().append(added), QString());
+        QCOMPARE(drawModel().remove(1), QString());
+        Prompts::clearShown();
+        Prompts::setNextAnswer(save ? Prompts::Answer::Yes : Prompts::Answer::No);
+        QVERIFY(ended.isEmpty()); // all of it while the copy came down
+        QVERIFY(ended.wait(30000));
+
+        QCOMPARE(Prompts::shown().size(), 2);
+        QCOMPARE(Prompts::shown().first().text, SaveBeforeInstallQuestion(QStringLiteral("UK.dat")));
+        QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
+        const QVector<DrawRecord> kept = local.mid(1) << added;
+        if (save) {
+            QCOMPARE(test::fileBytes(dbPath()), DrawFile::encodeAll(kept));
+            QCOMPARE(Prompts::lastShown().text,
+                     QStringLiteral("Your file UK.dat was changed while Files/UK.dat was downloading (a draw saved to "
+                                    "it, by this copy of Numerast or another). The downloaded copy was not installed, "
+                                    "so that those changes are kept."));
+            QVERIFY(!drawModel().isChanged());
+        } else {
+            QCOMPARE(test::fileBytes(dbPath()), DrawFile::encodeAll(QVector<DrawRecord>(local) << added));
+            QCOMPARE(Prompts::lastShown().text, KeptUnsavedNotInstalledText(QStringLiteral("UK.dat")));
+            QVERIFY(drawModel().isChanged());
+        }
+        QCOMPARE(drawModel().count(), 3);
+        QCOMPARE(drawModel().draw(1), kept.at(0));
+        QCOMPARE(drawModel().draw(3), added);
+        QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("lblCaption"))->text(), QStringLiteral("LiveUpdate failed !"));
+        QCOMPARE(test::findNamed<QLabel>(w, QStringLiteral("lblInfo"))->text(), Prompts::lastShown().text);
+    }
+
+    // Changes the user let go at the main window's close but the model still
+    // holds are not written unasked; kept, the database is not downloaded.
+    void changesHeldBeforeTheDownloadAreWrittenOnlyWhenAsked()
+    {
+        test::writeAll(dbPath(), test::syntheticDrawBytes(1));
+        QCOMPARE(drawModel().open(dbPath()), QString());
+        QCOMPARE(drawModel().replace(1, test::syntheticDraws(2).at(1)), QString());
+        m_server->putFile(QStringLiteral("UK.dat"), test::syntheticDrawBytes(3));
+        QVERIFY(startServer());
+        QVERIFY(connect());
+        Prompts::clearShown();
+        runUpdate();
+        QCOMPARE(Prompts::shown().first().text, SaveBeforeDownloadQuestion(QStringLiteral("UK.dat")));
+        QCOMPARE(test::fileBytes(dbPath()), test::syntheticDrawBytes(1));
+        QVERIFY(drawModel().isChanged());
+        QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+        QCOMPARE(text("lblInfo"), KeptUnsavedNotDownloadedText(QStringLiteral("UK.dat")));
     }
 
     void liveUpdateWithoutADatabaseNameUsesTheDefault()

@@ -96,7 +96,7 @@ void FtpTransfers::download(const DownloadJob &job)
                 Q_EMIT progress(done, job.remoteSize);
             }
         };
-        const DownloadOutcome outcome = DownloadAndInstall(*m_client, job, report, cancel);
+        const DownloadOutcome outcome = DownloadChecked(*m_client, job, report, cancel);
         if (last > 0)
             Q_EMIT progress(last, job.remoteSize);
         Q_EMIT downloaded(outcome);

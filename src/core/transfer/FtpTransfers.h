@@ -32,7 +32,9 @@ public:
     // (pick), so that a large listing costs the caller's thread nothing.
     void listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick);
     void lookUp(const QString &path);
-    // Downloads and installs as DownloadAndInstall does.
+    // Downloads and checks as DownloadChecked does; the caller installs
+    // what came (InstallDownload) on its own thread, where it can first see
+    // to the open database.
     void download(const DownloadJob &job);
     // Logs out and drops the connection (after what was asked before).
     void closeConnection();

@@ -115,6 +115,36 @@ QString CancelUpdateQuestion()
     return QStringLiteral("Do you really want cancel the update ?");
 }
 
+QString SaveBeforeDownloadQuestion(const QString &databaseName)
+{
+    return QStringLiteral("The database %1 holds changes that are not saved yet.\n\nSave them before its copy on the "
+                          "server is downloaded? No keeps them as they are, unsaved, and the database is not "
+                          "downloaded.")
+        .arg(databaseName);
+}
+
+QString KeptUnsavedNotDownloadedText(const QString &databaseName)
+{
+    return QStringLiteral("The database %1 holds changes that are not saved yet; they were kept, and the database was "
+                          "not downloaded.")
+        .arg(databaseName);
+}
+
+QString SaveBeforeInstallQuestion(const QString &databaseName)
+{
+    return QStringLiteral("The database %1 was changed while its copy on the server was downloading, and holds "
+                          "changes that are not saved yet.\n\nSave them now? Either way the downloaded copy is not "
+                          "installed over them.")
+        .arg(databaseName);
+}
+
+QString KeptUnsavedNotInstalledText(const QString &databaseName)
+{
+    return QStringLiteral("The database %1 holds changes that are not saved yet; they were kept, and the downloaded "
+                          "copy was not installed.")
+        .arg(databaseName);
+}
+
 QString ConnectFailureCause(const FtpResult &result)
 {
     if (result.ok())

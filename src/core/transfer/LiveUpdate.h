@@ -59,6 +59,13 @@ QString ForcedDownloadQuestion();
 QString UpdateFinishedText(int files);
 QString NoMoreUpdatesText();
 QString CancelUpdateQuestion();
+// The open database holds changes not yet written when its copy on the
+// server is about to come down, or to be put in place: the question whether
+// to save them, and what is said when they are kept unsaved.
+QString SaveBeforeDownloadQuestion(const QString &databaseName);
+QString KeptUnsavedNotDownloadedText(const QString &databaseName);
+QString SaveBeforeInstallQuestion(const QString &databaseName);
+QString KeptUnsavedNotInstalledText(const QString &databaseName);
 // The line that names why a connection failed: a login the server refused
 // (a 530 reply) says so; any other failure gives the client's message.
 QString ConnectFailureCause(const FtpResult &result);

@@ -11,7 +11,7 @@ namespace {
 
 DownloadOutcome outcome(DownloadOutcome::Status status, qint64 received, const QString &message)
 {
-    return DownloadOutcome{status, received, message};
+    return DownloadOutcome{status, received, message, {}};
 }
 
 QString unchanged(const DownloadJob &job)
@@ -21,8 +21,8 @@ QString unchanged(const DownloadJob &job)
 
 } // namespace
 
-DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
-                                   const std::atomic_bool &cancel)
+DownloadOutcome DownloadChecked(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
+                                const std::atomic_bool &cancel)
 {
     using Status = DownloadOutcome::Status;
     const QFileInfo local(job.localPath);
@@ -82,14 +82,44 @@ DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, co
                            QStringLiteral("The file %1 from the server was not installed: %2.").arg(job.remotePath, why)
                                + unchanged(job));
     }
+    DownloadOutcome done = outcome(Status::Downloaded, stored, {});
+    done.bytes = bytes;
+    return done;
+}
+
+DownloadOutcome InstallDownload(const DownloadJob &job, const DownloadOutcome &downloaded)
+{
+    using Status = DownloadOutcome::Status;
+    if (!downloaded.downloaded())
+        return downloaded;
+    const qint64 stored = downloaded.received;
     // Another copy of the program writing the file (adding a draw to the
-    // database, say) finishes first; its next write then finds the file changed.
+    // database, say) finishes first; what it wrote, or what any writer put
+    // there since the download began, is then seen below and kept.
     const WriteLock lock(job.localPath);
+    if (job.asAtStart) {
+        if (const QString why = job.asAtStart->error(); !why.isEmpty())
+            return outcome(Status::Failed, stored,
+                           why + QStringLiteral(" The copy of %1 from the server was not installed.").arg(job.remotePath)
+                               + unchanged(job));
+        if (!job.asAtStart->matches(job.localPath))
+            return outcome(Status::Failed, stored,
+                           QStringLiteral("Your file %1 was changed while %2 was downloading (a draw saved to it, by "
+                                          "this copy of Numerast or another). The downloaded copy was not installed, "
+                                          "so that those changes are kept.")
+                               .arg(job.localName, job.remotePath));
+    }
     if (const QString why = lock.refusal(job.localName); !why.isEmpty())
         return outcome(Status::Failed, stored, why + unchanged(job));
-    if (const QString error = WriteFileKeepingBackup(job.localPath, bytes); !error.isEmpty())
+    if (const QString error = WriteFileKeepingBackup(job.localPath, downloaded.bytes); !error.isEmpty())
         return outcome(Status::Failed, stored, error + unchanged(job));
     return outcome(Status::Installed, stored, {});
+}
+
+DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
+                                   const std::atomic_bool &cancel)
+{
+    return InstallDownload(job, DownloadChecked(client, job, progress, cancel));
 }
 
 } // namespace nm

@@ -5,6 +5,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/CurlFtpClient.h"
 #include "platform/ShellOpen.h"
+#include "shell/FileNote.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TimeTexts.h"
 #include "transfer/FtpServers.h"
@@ -462,11 +463,33 @@ void frmLiveUpdate::onLookedUp(const FtpResult &result, const RemoteEntry &entry
     nextFile();
 }
 
+bool frmLiveUpdate::isDatabaseInUse(const UpdateTarget &target) const
+{
+    return target.kind == UpdateFile::Database && m_model.isOpen() && samePath(m_model.path(), target.localPath);
+}
+
+// The file is left as it is, the comparison goes on with the next one.
+void frmLiveUpdate::skipFile(const QString &why)
+{
+    m_failures << why;
+    ++m_index;
+    nextFile();
+}
+
 void frmLiveUpdate::startDownload(qint64 remoteSize)
 {
     const UpdateTarget &target = m_targets[m_index];
-    // Draws changed in the open database are written before its file is replaced.
-    if (target.kind == UpdateFile::Database && m_model.isOpen() && samePath(m_model.path(), target.localPath)) {
+    // Draws changed in the open database and not yet written are written
+    // first only on the user's word (they may have been let go at the main
+    // window's close); kept unsaved, the file is not downloaded over them.
+    if (isDatabaseInUse(target) && m_model.isChanged()) {
+        const bool save = Prompts::ask(this, SaveBeforeDownloadQuestion(target.localName));
+        if (Prompts::closedDuringQuestion(this))
+            return; // the wizard is going: nothing more is fetched
+        if (!save) {
+            skipFile(KeptUnsavedNotDownloadedText(target.localName));
+            return;
+        }
         if (const QString error = m_model.save(); !error.isEmpty()) {
             // Refused because another copy changed the file: read again on
             // the user's word (the changes held here dropped), the file may
@@ -476,32 +499,37 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
                 return; // the wizard is going: nothing more is fetched
             const bool reloaded = offered && m_model.isOpen() && !m_model.isChanged();
             if (!reloaded) {
-                m_failures << error + QStringLiteral(" The database was not downloaded.");
-                ++m_index;
-                nextFile();
+                skipFile(error + QStringLiteral(" The database was not downloaded."));
                 return;
             }
         }
+    }
+    // The file as it is now: a change to it while the copy comes down (a
+    // draw added in the main window, or by another copy) is kept, and the
+    // copy is not installed.
+    FileNote asAtStart = FileNote::take(target.localPath);
+    if (!asAtStart.error().isEmpty()) {
+        skipFile(asAtStart.error() + QStringLiteral(" Nothing was downloaded over it."));
+        return;
     }
     frmTransfert->show();
     lblInfo->setText(QStringLiteral("Getting information from the database file on the server."));
     ++m_transfersStarted;
     m_TransferStarted = true;
-    transfers()->download(DownloadJob{target.remotePath, remoteSize, target.localPath, target.localName, target.check});
+    m_job = DownloadJob{target.remotePath, remoteSize, target.localPath, target.localName, target.check,
+                        std::move(asAtStart)};
+    transfers()->download(m_job);
 }
 
-void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
+void frmLiveUpdate::onDownloaded(const DownloadOutcome &downloaded)
 {
     m_TransferStarted = false;
-    const UpdateTarget &target = m_targets[m_index];
+    const DownloadOutcome outcome = downloaded.downloaded() ? install(downloaded) : downloaded;
+    m_job = DownloadJob{}; // its note holds a copy of the file
+    if (Prompts::closedDuringQuestion(this))
+        return; // the wizard is going: nothing more is fetched
     if (outcome.installed()) {
         ++m_installed;
-        // The main window's draws follow a database file that was replaced under it.
-        if (target.kind == UpdateFile::Database && m_model.isOpen()
-            && samePath(m_model.path(), target.localPath)) {
-            if (const QString error = m_model.open(target.localPath); !error.isEmpty())
-                m_failures << error;
-        }
     } else {
         m_failures << outcome.message;
         if (outcome.status == DownloadOutcome::Status::Cancelled) {
@@ -515,6 +543,39 @@ void frmLiveUpdate::onDownloaded(const DownloadOutcome &outcome)
     }
     ++m_index;
     nextFile();
+}
+
+// Here, on the window's thread, nothing the user does in another window can
+// come between the last look at the open database and the write that
+// replaces its file, nor between that write and the model reading it again.
+DownloadOutcome frmLiveUpdate::install(const DownloadOutcome &downloaded)
+{
+    const UpdateTarget &target = m_targets[m_index];
+    const auto refused = [&](const QString &why) {
+        DownloadOutcome out = downloaded;
+        out.status = DownloadOutcome::Status::Failed;
+        out.message = why;
+        out.bytes.clear();
+        return out;
+    };
+    // Draws changed in the main window during the download and not yet
+    // written (a draw deleted, say): the user says whether to save them; the
+    // downloaded copy is not put over them in either case (once saved, the
+    // file is no longer as it was when the download began).
+    if (isDatabaseInUse(target) && m_model.isChanged()) {
+        const bool save = Prompts::ask(this, SaveBeforeInstallQuestion(target.localName));
+        if (!save || Prompts::closedDuringQuestion(this))
+            return refused(KeptUnsavedNotInstalledText(target.localName));
+        if (const QString error = m_model.save(); !error.isEmpty())
+            return refused(error + QStringLiteral(" The downloaded copy was not installed."));
+    }
+    const DownloadOutcome outcome = InstallDownload(m_job, downloaded);
+    // The main window's draws follow a database file that was replaced under it.
+    if (outcome.installed() && isDatabaseInUse(target)) {
+        if (const QString error = m_model.open(target.localPath); !error.isEmpty())
+            m_failures << error;
+    }
+    return outcome;
 }
 
 void frmLiveUpdate::endUpdate()

@@ -77,8 +77,11 @@ private:
     void SendFiles();
     void nextFile();
     void onLookedUp(const FtpResult &result, const RemoteEntry &entry);
+    bool isDatabaseInUse(const UpdateTarget &target) const;
+    void skipFile(const QString &why);
     void startDownload(qint64 remoteSize);
     void onDownloaded(const DownloadOutcome &outcome);
+    DownloadOutcome install(const DownloadOutcome &downloaded);
     void endUpdate();
     void ProgressBar(qint64 total, qint64 done);
     void ResetTransferLabels();
@@ -116,6 +119,7 @@ private:
     // The comparison of step 4.
     QList<UpdateTarget> m_targets;
     int m_index = 0;
+    DownloadJob m_job; // the download that runs, or ran last
     int m_transfersStarted = 0; // n
     int m_installed = 0;
     QStringList m_failures;
