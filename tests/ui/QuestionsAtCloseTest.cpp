@@ -20,6 +20,7 @@
 #include "ui/import/FrmGetDatabases.h"
 #include "ui/import/FrmImportWizard.h"
 #include "ui/import/LiveUpdateWindows.h"
+#include "transfer/LiveUpdate.h"
 #include "ui/import/frmLiveUpdate.h"
 #include "ui/shell/frmMain.h"
 #include "ui/wheelgen/FrmTxt.h"
@@ -44,7 +45,7 @@ enum class Scenario {
     DatabaseListRefusedLogin,
     UpdateForcedDownloadQuestion,
     UpdateCancelQuestion,
-    UpdateReloadQuestion,
+    UpdateSaveQuestion,
     ImportDelimiterQuestion,
     ImportOrderQuestion,
     ImportReplaceQuestion,
@@ -57,7 +58,7 @@ enum class Scenario {
 bool needsServer(Scenario s)
 {
     return s == Scenario::DatabaseListRefusedLogin || s == Scenario::UpdateForcedDownloadQuestion
-           || s == Scenario::UpdateCancelQuestion || s == Scenario::UpdateReloadQuestion;
+           || s == Scenario::UpdateCancelQuestion || s == Scenario::UpdateSaveQuestion;
 }
 
 } // namespace
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QTest::newRow("database list, refused login") << Scenario::DatabaseListRefusedLogin << true;
         QTest::newRow("update wizard, forced download") << Scenario::UpdateForcedDownloadQuestion << true;
         QTest::newRow("update wizard, cancel a transfer") << Scenario::UpdateCancelQuestion << false;
-        QTest::newRow("update wizard, read the database again") << Scenario::UpdateReloadQuestion << true;
+        QTest::newRow("update wizard, save the changes first") << Scenario::UpdateSaveQuestion << true;
         QTest::newRow("import wizard, delimiter") << Scenario::ImportDelimiterQuestion << true;
         QTest::newRow("import wizard, date order") << Scenario::ImportOrderQuestion << true;
         QTest::newRow("import wizard, replace a database") << Scenario::ImportReplaceQuestion << true;
@@ -189,9 +190,10 @@ private Q_SLOTS:
             }
             break;
         }
-        case Scenario::UpdateReloadQuestion: {
-            // An edit held here, a draw added by another copy: the write
-            // before the download is refused and a reload offered.
+        case Scenario::UpdateSaveQuestion: {
+            // An edit held here, a draw added by another copy: the windows
+            // close during the question whether to save the edit before the
+            // download.
             const QString path = ProgramFolder::databasePath(QStringLiteral("UK.dat"));
             test::writeAll(path, test::syntheticDrawBytes(1));
             QCOMPARE(drawModel().open(path), QString());
@@ -206,14 +208,11 @@ private Q_SLOTS:
             asking = w;
             auto ended = connectUpdate(w);
             QVERIFY(ended);
-            // The edit is to be saved first; the windows close during the
-            // question that follows, the offer to read the database again.
             Prompts::setNextAnswer(Prompts::Answer::Yes);
-            Prompts::setNextAnswer(Prompts::Answer::Yes);
-            Prompts::setWhileNextShown([this] { closeAllDuringNextQuestion(); });
+            closeAllDuringNextQuestion();
             QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(m_closings == 1, 20000);
-            QVERIFY(Prompts::lastShown().text.endsWith(kReloadQuestion));
+            QCOMPARE(Prompts::lastShown().text, SaveBeforeDownloadQuestion(QStringLiteral("UK.dat")));
             break;
         }
         case Scenario::ImportDelimiterQuestion:

@@ -324,18 +324,20 @@ private Q_SLOTS:
         QCOMPARE(filesIn(QFileInfo(dbPath()).absolutePath()), QStringList{"UK.dat"});
     }
 
-    void aDatabaseAnotherCopyChangedIsReadAgainBeforeItIsReplaced_data()
+    void anEditHeldWhenAnotherCopyAddedADrawIsSavedBeforeTheFileIsReplaced_data()
     {
-        QTest::addColumn<bool>("readAgain");
-        QTest::newRow("read again") << true;
+        QTest::addColumn<bool>("saveFirst");
+        QTest::newRow("saved first") << true;
         QTest::newRow("kept as held") << false;
     }
 
     // The open database holds an edit not yet written when another copy adds
-    // a draw: the write before the download is refused and a reload offered.
-    void aDatabaseAnotherCopyChangedIsReadAgainBeforeItIsReplaced()
+    // a draw: on the user's word the edit is saved first, onto the file as
+    // the other copy left it, which the server's copy then replaces (the
+    // backup keeping both changes); kept as held, nothing is downloaded.
+    void anEditHeldWhenAnotherCopyAddedADrawIsSavedBeforeTheFileIsReplaced()
     {
-        QFETCH(bool, readAgain);
+        QFETCH(bool, saveFirst);
         test::writeAll(dbPath(), test::syntheticDrawBytes(1));
         QCOMPARE(drawModel().open(dbPath()), QString());
         QCOMPARE(drawModel().replace(1, test::syntheticDraws(2).at(1)), QString());
@@ -350,34 +352,28 @@ private Q_SLOTS:
         QVERIFY(startServer());
         QVERIFY(connect());
         Prompts::clearShown();
-        Prompts::setNextAnswer(Prompts::Answer::Yes); // the edit is to be saved first
-        Prompts::setNextAnswer(readAgain ? Prompts::Answer::Yes : Prompts::Answer::No);
+        Prompts::setNextAnswer(saveFirst ? Prompts::Answer::Yes : Prompts::Answer::No);
         runUpdate();
 
-        const QString refused = QStringLiteral("The database UK.dat was changed by another program (another copy of "
-                                               "Numerast, perhaps) since this copy read it. Nothing was written to "
-                                               "it, so nothing in it was lost; read it again to see the draws it "
-                                               "holds now.");
-        QVERIFY(Prompts::shown().size() >= 2);
+        QVERIFY(!Prompts::shown().isEmpty());
         QCOMPARE(Prompts::shown().at(0).text, SaveBeforeDownloadQuestion(QStringLiteral("UK.dat")));
-        QCOMPARE(Prompts::shown().at(1).text, refused + QStringLiteral("\n\n") + kReloadQuestion);
-        if (readAgain) {
-            // Nothing held here was to be kept: the server's copy replaces
-            // the file, whose draws (the other copy's among them) stay in the backup.
+        if (saveFirst) {
             QCOMPARE(test::fileBytes(dbPath()), server);
-            QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), afterOtherCopy);
+            const QVector<DrawRecord> kept =
+                DrawFile::parse(test::fileBytes(dbPath() + QStringLiteral(".bak"))).records;
+            QCOMPARE(kept, (QVector<DrawRecord>{test::syntheticDraws(2).at(1), test::syntheticDraws(3).at(2)}));
             QCOMPARE(drawModel().count(), 3);
+            QVERIFY(!drawModel().isChanged());
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
-            QCOMPARE(Prompts::shown().size(), 2);
+            QCOMPARE(Prompts::shown().size(), 1);
         } else {
             // The edit stays in memory and the other copy's draw in the file.
             QCOMPARE(test::fileBytes(dbPath()), afterOtherCopy);
             QVERIFY(drawModel().isChanged());
             QCOMPARE(drawModel().draw(1), test::syntheticDraws(2).at(1));
             QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
-            QCOMPARE(text("lblInfo"), refused + QStringLiteral(" The database was not downloaded."));
-            QCOMPARE(Prompts::shown().size(), 3);
-            QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
+            QVERIFY2(text("lblInfo").contains(KeptUnsavedNotDownloadedText(QStringLiteral("UK.dat"))),
+                     qPrintable(text("lblInfo")));
         }
     }
 

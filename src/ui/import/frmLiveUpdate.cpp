@@ -490,19 +490,16 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
             skipFile(KeptUnsavedNotDownloadedText(target.localName));
             return;
         }
+        // Saved onto the file as it is now (another copy's changes kept);
+        // refused (a lock held elsewhere, a full disk), they stay held here
+        // and stop the download.
         if (const QString error = m_model.save(); !error.isEmpty()) {
-            // Refused because another copy changed the file: read again on
-            // the user's word (the changes held here dropped), the file may
-            // be replaced after all; kept, they stop the download.
-            const bool offered = offerDatabaseReload(this, m_model, error);
-            if (offered && Prompts::closedDuringQuestion(this))
-                return; // the wizard is going: nothing more is fetched
-            const bool reloaded = offered && m_model.isOpen() && !m_model.isChanged();
-            if (!reloaded) {
-                skipFile(error + QStringLiteral(" The database was not downloaded."));
-                return;
-            }
+            skipFile(error + QStringLiteral(" The database was not downloaded."));
+            return;
         }
+        showWriteConflicts(this, m_model);
+        if (Prompts::closedDuringQuestion(this))
+            return;
     }
     // The file as it is now: a change to it while the copy comes down (a
     // draw added in the main window, or by another copy) is kept, and the
