@@ -355,7 +355,6 @@ void MainWindow::LoadFirstDatabase()
 
 void MainWindow::Form_Activate()
 {
-    Q_EMIT activated();
     if (m_scan->attached())
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
@@ -462,12 +461,6 @@ bool MainWindow::settleTyping()
 // ---------------------------------------------------------------------------
 // The current draw
 
-int MainWindow::selectedRow() const
-{
-    const QModelIndex i = ListView1->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
 void MainWindow::followInList()
 {
     const QScopedValueRollback following(m_followingList, true);
@@ -524,11 +517,6 @@ void MainWindow::showDrawInBoxes()
     if (m_session.entryMode() == MainSession::EntryMode::Browse)
         m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
-}
-
-const GraphView &MainWindow::graphView() const
-{
-    return m_session.view();
 }
 
 void MainWindow::showGraph()

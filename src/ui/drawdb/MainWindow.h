@@ -24,7 +24,6 @@ class ClickLabel;
 class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
-class GraphView;
 class MainScanController;
 
 // Asked, after the reason, when the database cannot be written as the main
@@ -133,16 +132,12 @@ public:
     MainSession &session() override { return m_session; }
     const MainSession &session() const { return m_session; }
     BarGraph *graph() const override { return m_graph; }
-    // The graph's model (the session's) and showing it on the graph.
-    const GraphView &graphView() const;
+    // Shows the session's graph model on the graph.
     void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
     // The "Draw Statistics" box of the scan.
     void StandardDeviation();
-    // The 0-based row selected in ListView1, -1 when none: the current
-    // draw's row.
-    int selectedRow() const;
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
@@ -160,10 +155,6 @@ public:
     // Selects a line (0-based; -1: none) without picking it.
     void selectDrawLine(int row) override;
     void scanPressed() override;
-
-Q_SIGNALS:
-    // Form_Activate has begun.
-    void activated();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
