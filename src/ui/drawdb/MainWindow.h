@@ -170,8 +170,8 @@ private:
     void browse(const MainSession::BrowseStep &step);
     // ListView1's selected row follows the current draw.
     void followInList();
-    // The session follows a change of the database's draws; the lists'
-    // own moves during the change are not the user's.
+    // Hands each change of the database's draws to the scan, the session and
+    // the entry panel, in that order, then shows it.
     void connectModel();
     void followModel();
     // Before the window closes: typing not yet saved is saved, let go, or
@@ -210,7 +210,7 @@ private:
     bool m_activationHooked = false;
     bool m_activatedBefore = false; // the first activation shows draw 1
     bool m_askingAtClose = false; // a question of the close is open
-    bool m_modelChanging = false; // the lists follow a change of the draws
+    bool m_modelChanging = false; // the lists follow a change of the draws not yet shown
     bool m_followingList = false; // the window itself moves a list's row
     MainScanController *m_scan = nullptr;
 };
