@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(e.w->drawLines()->index(3, 0).data().toString(),
                  QStringLiteral("05 09 12 23 33 41 00 12/05/04 0 ") + stored);
         // Back to browsing, on the new draw.
-        QCOMPARE(e.w->selectedRow(), 3);
+        QCOMPARE(test::ui(e.w).selectedRow(), 3);
         QCOMPARE(test::ui(e.w).txtRecNum->text(), QStringLiteral("4"));
         QCOMPARE(test::ui(e.w).List7->currentIndex().row(), 3);
         // The line list's click handling ran: the new draw is the scan's start draw.
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(test::ui(e.w).cmdedit->isEnabled());
         QVERIFY(!e.named("Shape4")->isVisible());
         QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
-        QCOMPARE(e.w->selectedRow(), 0);
+        QCOMPARE(test::ui(e.w).selectedRow(), 0);
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("5"));
         QVERIFY(e.w->close());
         QCOMPARE(test::fileBytes(e.path), before);
@@ -442,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files).size(), 3); // the database, its .bak and .lock
         QCOMPARE(e.cell(1, 1), QStringLiteral("13"));
         QVERIFY(!drawModel().isChanged());
-        QCOMPARE(e.w->selectedRow(), 2); // the rewrite ends on the last draw
+        QCOMPARE(test::ui(e.w).selectedRow(), 2); // the rewrite ends on the last draw
     }
 
     void editAfterADeletionActsOnTheDrawShown()
@@ -492,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(Prompts::shown().isEmpty());
         QCOMPARE(e.rows(), 2);
         QCOMPARE(e.w->drawLines()->rowCount(), 2);
-        QCOMPARE(e.w->selectedRow(), 1);
+        QCOMPARE(test::ui(e.w).selectedRow(), 1);
         QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("10")); // the neighbour is shown
         QCOMPARE(test::fileBytes(e.path), before);                     // the file follows at the close
         QVERIFY(e.w->close());
@@ -640,7 +640,7 @@ private Q_SLOTS:
 
         // One draw: the current one, its row the only one selected, its numbers in the boxes.
         QCOMPARE(e.w->session().currentDraw(), shown);
-        QCOMPARE(e.w->selectedRow(), shown - 1);
+        QCOMPARE(test::ui(e.w).selectedRow(), shown - 1);
         QCOMPARE(list->selectionModel()->selectedRows(), QModelIndexList{list->model()->index(shown - 1, 0)});
         const DrawModel::Numbers numbers = drawModel().numbers(shown);
         for (int i = 0; i < 6; ++i)

@@ -16,6 +16,7 @@
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyScanner.h"
+#include "frequency/GraphAppearance.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
 #include "ui/drawdb/DrawEntryPanel.h"
@@ -800,7 +801,8 @@ private:
                 break;
             return QStringLiteral("the window closed");
         case Act::Switch: {
-            const QSignalSpy activated(m_w, &MainWindow::activated);
+            // The window's activation reads the graph menu's marks again.
+            const QSignalSpy activated(&m_w->registry().appearance(), &GraphAppearance::marksChanged);
             if (const QString why = switchWindows(); !why.isEmpty())
                 return why;
             if (activated.isEmpty())

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(test::ui(w).List7->model()->rowCount(), 3);
         QCOMPARE(cell(w, 1, 7), QStringLiteral("09/03/05"));
         QCOMPARE(cell(w, 2, 0), QStringLiteral("10"));
-        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(test::ui(w).selectedRow(), 0);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("1"));
         QCOMPARE(w.session().currentDraw(), 1);
         // "Draw Number" shows the session's number: typing there changes nothing.
@@ -153,26 +153,26 @@ private Q_SLOTS:
         QTest::mouseClick(test::ui(w).cmdPrev, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the first record"));
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("RUVe3.9"));
-        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(test::ui(w).selectedRow(), 0);
 
         Prompts::clearShown();
         QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
-        QCOMPARE(w.selectedRow(), 1);
+        QCOMPARE(test::ui(w).selectedRow(), 1);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("2"));
         QCOMPARE(test::entryBoxTexts(w), (QStringList{"1", "2", "3", "4", "5", "6", "7", "Wed", "09/03/05"}));
         QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
-        QCOMPARE(w.selectedRow(), 2);
+        QCOMPARE(test::ui(w).selectedRow(), 2);
         QVERIFY(Prompts::shown().isEmpty());
         QTest::mouseClick(test::ui(w).cmdNext, Qt::LeftButton);
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("This is the last record"));
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("End of File"));
-        QCOMPARE(w.selectedRow(), 2);
+        QCOMPARE(test::ui(w).selectedRow(), 2);
 
         QTest::mouseClick(test::ui(w).cmdFirst, Qt::LeftButton);
-        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(test::ui(w).selectedRow(), 0);
         QCOMPARE(w.session().currentDraw(), 1);
         QTest::mouseClick(test::ui(w).cmdLast, Qt::LeftButton);
-        QCOMPARE(w.selectedRow(), 2);
+        QCOMPARE(test::ui(w).selectedRow(), 2);
         QCOMPARE(test::ui(w).Label27->text(), QStringLiteral("The last draw entered was Sat : 12/03/05"));
         QVERIFY(!test::ui(w).cmdSave->isEnabled());
         QVERIFY(test::ui(w).cmdAdd->isEnabled());
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(test::showMainWindow(w));
         w.Form_Activate();
         w.showDraw(10);
-        QCOMPARE(w.selectedRow(), 9);
+        QCOMPARE(test::ui(w).selectedRow(), 9);
         QCOMPARE(w.session().currentDraw(), 10);
         QCOMPARE(test::ui(w).txtRecNum->text(), QStringLiteral("10"));
         const DrawRecord ten = drawModel().draw(10);
@@ -484,7 +484,7 @@ private Q_SLOTS:
         w.GotoDataBasePosition1MainWindow();
         for (int n = 0; n < BarGraph::kBars; ++n) {
             QCOMPARE(w.graph()->value(n), 0.0f);
-            QCOMPARE(w.graphView().count(n), 0.0f);
+            QCOMPARE(w.session().view().count(n), 0.0f);
         }
         QCOMPARE(w.session().currentDraw(), 1);
         QCOMPARE(test::ui(w).ballBox(0)->text(), QStringLiteral("5"));

@@ -35,10 +35,7 @@ void GraphAppearance::requestStyle(GraphStyle style)
 
 void GraphAppearance::setStyle(std::optional<GraphStyle> style)
 {
-    if (style == m_style)
-        return;
     m_style = style;
-    Q_EMIT styleChanged();
 }
 
 bool GraphAppearance::twoBands() const

@@ -19,12 +19,13 @@ class GraphAppearance;
 
 // Everything the main window shows, without the widgets: the draw it stands
 // on, whether a draw is being added or edited, the scan's start draw, the
-// scan with its ranking, and the graph's model. This is the one home of the
-// current draw and of the start draw: the window and its panels turn each
-// user action into one of the operations below and show what it leaves: the
-// list's highlight, "Draw Number" and (while browsing) the entry boxes are
-// drawn from here, and the boxes otherwise hold only what the user types. The window passes every change of the
-// database's draws on (drawRemoved, drawChanged, drawAppended,
+// row editor's draw, the scan with its ranking, and the graph's model. This
+// is the one home of the current draw, the start draw and the row editor's
+// draw: the window and its panels turn each user action into one of the
+// operations below and show what it leaves: the list's highlight, "Draw
+// Number" and (while browsing) the entry boxes are drawn from here, and the
+// boxes otherwise hold only what the user types. The window passes every
+// change of the database's draws on (drawRemoved, drawChanged, drawAppended,
 // drawsReloaded), so that the copy of the current draw kept here is always
 // the draw as stored.
 class MainSession {

@@ -46,15 +46,6 @@ void FtpTransfers::connectTo(const FtpServer &server)
     });
 }
 
-void FtpTransfers::list(const QString &folder)
-{
-    post([this, folder](const std::atomic_bool &cancel) {
-        QList<RemoteEntry> entries;
-        const FtpResult result = m_client->list(folder, &entries, cancel);
-        Q_EMIT listed(result, entries);
-    });
-}
-
 void FtpTransfers::listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick)
 {
     post([this, folder, pick = std::move(pick)](const std::atomic_bool &cancel) {

@@ -27,7 +27,6 @@ public:
     ~FtpTransfers() override;
 
     void connectTo(const FtpServer &server);
-    void list(const QString &folder);
     // Lists a folder and turns its entries into names on the worker thread
     // (pick), so that a large listing costs the caller's thread nothing.
     void listNames(const QString &folder, std::function<QStringList(const QList<RemoteEntry> &)> pick);
@@ -43,7 +42,6 @@ public:
 
 Q_SIGNALS:
     void connected(const nm::FtpResult &result);
-    void listed(const nm::FtpResult &result, const QList<nm::RemoteEntry> &entries);
     void namesListed(const nm::FtpResult &result, const QStringList &names);
     void lookedUp(const nm::FtpResult &result, const nm::RemoteEntry &entry);
     void progress(qint64 done, qint64 total);

@@ -77,9 +77,10 @@ public:
     // The file was read again (the session has followed it): a draw being
     // edited that another writer changed shows its new values in the boxes
     // not typed in; one that is gone leaves its typing as a new draw. The row
-    // editor stays on its own draw, likewise; its draw gone, it closes, its
-    // typing a new draw in the boxes. Returns what to add to the notice of
-    // the change, empty when there is nothing to add.
+    // editor stays on its own draw (the session's), likewise; its draw gone,
+    // it closes, its typing a new draw in the boxes while nothing else is
+    // typed there. Returns what to add to the notice of the change, empty
+    // when there is nothing to add.
     QString followReload(const MainSession::Reload &reload);
 
     // New draws.
@@ -109,8 +110,9 @@ public:
     // A double click on the list of draws (the window's) opens the row
     // editor on the current draw, while browsing.
     void ListView1_DblClick();
-    // The row editor, when open, is on the current draw; it closes while a
-    // new draw is typed.
+    // The row editor, when open, stays on the session's draw for it (the
+    // current draw while browsing) and shows it as stored unless it holds
+    // typing; it closes once the session holds no draw for it.
     void followCurrentDraw();
 
     // The row editor.

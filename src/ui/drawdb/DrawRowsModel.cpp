@@ -9,12 +9,14 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
     : QAbstractTableModel(parent), m_draws(draws), m_rows(draws.count())
 {
     connect(&m_draws, &DrawModel::modelReset, this, [this] {
+        Q_EMIT changing();
         forgetDecoded();
         beginResetModel();
         m_rows = m_draws.count();
         endResetModel();
     });
     connect(&m_draws, &DrawModel::drawAppended, this, [this](int k) {
+        Q_EMIT changing();
         forgetDecoded();
         beginInsertRows({}, k - 1, k - 1);
         m_rows = m_draws.count();
@@ -23,6 +25,7 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
     connect(&m_draws, &DrawModel::drawRemoved, this, [this](int k) {
         // The draw model has already dropped draw k: until the row goes,
         // rows after it map to the draw before their old number.
+        Q_EMIT changing();
         forgetDecoded();
         m_removing = k;
         beginRemoveRows({}, k - 1, k - 1);
@@ -31,6 +34,7 @@ DrawRowsModel::DrawRowsModel(DrawModel &draws, QObject *parent)
         endRemoveRows();
     });
     connect(&m_draws, &DrawModel::drawChanged, this, [this](int k) {
+        Q_EMIT changing();
         forgetDecoded();
         Q_EMIT dataChanged(index(k - 1, 0), index(k - 1, columnCount() - 1));
     });

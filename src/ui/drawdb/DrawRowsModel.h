@@ -17,6 +17,12 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     DrawModel &draws() const { return m_draws; }
 
+Q_SIGNALS:
+    // A change of the draws reaches the rows: sent before they follow it,
+    // so that the views' moves of their current rows that follow are known
+    // to be the change's, not the user's.
+    void changing();
+
 protected:
     // The draw behind a row (1-based draw number), 0 when the row is gone.
     int drawNumber(const QModelIndex &index) const;

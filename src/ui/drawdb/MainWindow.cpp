@@ -57,18 +57,15 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numerast"));
-    // Connected before the lists' models: while they follow a change of the
-    // draws, the rows they move are no user's choice.
-    DrawModel &model = m_registry->model();
-    const auto changing = [this] { m_modelChanging = true; };
-    connect(&model, &DrawModel::drawRemoved, this, changing);
-    connect(&model, &DrawModel::drawChanged, this, changing);
-    connect(&model, &DrawModel::drawAppended, this, changing);
-    connect(&model, &DrawModel::modelReset, this, changing);
     // The scan works on widgets of this window and filters their events:
     // made before the widgets, it is deleted before them.
     m_scan = new MainScanController(this);
     buildWidgets(made);
+    // While the lists follow a change of the draws, the rows they move are
+    // no user's choice; the window's handler of the change ends that.
+    const auto changing = [this] { m_modelChanging = true; };
+    connect(m_table, &DrawRowsModel::changing, this, changing);
+    connect(m_lines, &DrawRowsModel::changing, this, changing);
     Form_Load();
     m_modelChanging = false; // the database opened; the lists show it from the start
     m_scan->attach(made);
@@ -96,8 +93,13 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
 
 void MainWindow::connectModel()
 {
-    // Connected after the lists' own models, so that their rows have
-    // followed the change when the window shows the current draw.
+    // One handler for each change of the draws, each telling in this order:
+    // the scan (a reading of the file forgets it), the session (its draws
+    // follow their records), the entry panel (after a reading, the boxes and
+    // the row editor follow the session) and last the window, which shows
+    // the current draw. The lists' models follow the draws on their own
+    // connections, made with the widgets before these, so that their rows
+    // have taken the change when the window shows the current draw.
     DrawModel &model = m_registry->model();
     connect(&model, &DrawModel::drawRemoved, this, [this](int k) {
         m_session.drawRemoved(k);
@@ -112,6 +114,7 @@ void MainWindow::connectModel()
         followModel();
     });
     connect(&model, &DrawModel::modelReset, this, [this] {
+        m_scan->resetScan();
         const MainSession::Reload reload = m_session.drawsReloaded();
         const QString editorNotice = m_entry->followReload(reload);
         followModel();
@@ -355,7 +358,6 @@ void MainWindow::LoadFirstDatabase()
 
 void MainWindow::Form_Activate()
 {
-    Q_EMIT activated();
     if (m_scan->attached())
         m_scan->windowActivated();
     // The draw model is the one copy of the draws: activation never reloads
@@ -466,12 +468,6 @@ bool MainWindow::settleTyping()
 // ---------------------------------------------------------------------------
 // The current draw
 
-int MainWindow::selectedRow() const
-{
-    const QModelIndex i = ListView1->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
 void MainWindow::followInList()
 {
     const QScopedValueRollback following(m_followingList, true);
@@ -528,11 +524,6 @@ void MainWindow::showDrawInBoxes()
     if (m_session.entryMode() == MainSession::EntryMode::Browse)
         m_entry->showRecord(m_session.shownRecord());
     m_entry->setRecordNumber(m_session.drawNumber());
-}
-
-const GraphView &MainWindow::graphView() const
-{
-    return m_session.view();
 }
 
 void MainWindow::showGraph()

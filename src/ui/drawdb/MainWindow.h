@@ -24,7 +24,6 @@ class ClickLabel;
 class DrawEntryPanel;
 class DrawLineModel;
 class DrawTableModel;
-class GraphView;
 class MainScanController;
 
 // Asked, after the reason, when the database cannot be written as the main
@@ -133,16 +132,12 @@ public:
     MainSession &session() override { return m_session; }
     const MainSession &session() const { return m_session; }
     BarGraph *graph() const override { return m_graph; }
-    // The graph's model (the session's) and showing it on the graph.
-    const GraphView &graphView() const;
+    // Shows the session's graph model on the graph.
     void showGraph();
     // The scan, its graph and results panels.
     MainScanController *scanController() const { return m_scan; }
     // The "Draw Statistics" box of the scan.
     void StandardDeviation();
-    // The 0-based row selected in ListView1, -1 when none: the current
-    // draw's row.
-    int selectedRow() const;
     DrawLineModel *drawLines() const { return m_lines; }
     // Add, Clear, Reset, Save, Edit, Delete and the row editor.
     DrawEntryPanel *entry() const { return m_entry; }
@@ -161,10 +156,6 @@ public:
     void selectDrawLine(int row) override;
     void scanPressed() override;
 
-Q_SIGNALS:
-    // Form_Activate has begun.
-    void activated();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -179,8 +170,8 @@ private:
     void browse(const MainSession::BrowseStep &step);
     // ListView1's selected row follows the current draw.
     void followInList();
-    // The session follows a change of the database's draws; the lists'
-    // own moves during the change are not the user's.
+    // Hands each change of the database's draws to the scan, the session and
+    // the entry panel, in that order, then shows it.
     void connectModel();
     void followModel();
     // Before the window closes: typing not yet saved is saved, let go, or
@@ -219,7 +210,7 @@ private:
     bool m_activationHooked = false;
     bool m_activatedBefore = false; // the first activation shows draw 1
     bool m_askingAtClose = false; // a question of the close is open
-    bool m_modelChanging = false; // the lists follow a change of the draws
+    bool m_modelChanging = false; // the lists follow a change of the draws not yet shown
     bool m_followingList = false; // the window itself moves a list's row
     MainScanController *m_scan = nullptr;
 };

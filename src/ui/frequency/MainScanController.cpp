@@ -68,8 +68,6 @@ void MainScanController::attach(WidgetsMade made)
     else
         connect(m_window->graph(), &BarGraph::built, this, &MainScanController::ensureHiddenPages,
                 Qt::SingleShotConnection);
-
-    connect(&m_window->registry().model(), &DrawModel::modelReset, this, &MainScanController::resetScan);
     connectAppearance();
 }
 

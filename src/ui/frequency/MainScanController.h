@@ -65,9 +65,9 @@ public:
     void CmdScan_Click();
     // Bars 1 to 99 and their count labels to 0 (the counts are not touched).
     void ZeroItMainWindow();
-    // Forgets the scan: counts, ranking and the bars (a new database, the
-    // range boxes or the Reset button). A walk running ends, and the buttons
-    // it greyed follow the window's mode again.
+    // Forgets the scan: counts, ranking and the bars (the window's draws read
+    // again, the range boxes or the Reset button). A walk running ends, and
+    // the buttons it greyed follow the window's mode again.
     void resetScan();
     // Re-ranks from the scan's counts, writes the seven most and least common
     // numbers and colours the bars.

@@ -41,9 +41,10 @@ public:
     // so, and the list, whose selection repaints the whole table, follows
     // once, when the scan ends.
     virtual void showDrawInBoxes() = 0;
+    // Whether the list of draws holds any draw.
+    virtual bool hasDraws() const = 0;
     // The list of draws: draw k (1-based) becomes the current draw, shown
     // and selected.
-    virtual bool hasDraws() const = 0;
     virtual void showDraw(int k) = 0;
     // The one-line list of draws: selects a line (0-based; -1: none) without
     // picking it.

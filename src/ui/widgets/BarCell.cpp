@@ -97,7 +97,6 @@ void BarCell::setMaximum(float maximum)
         return;
     m_max = maximum;
     refresh();
-    Q_EMIT maximumChanged(maximum);
 }
 
 void BarCell::setBarColour(const QColor &colour)
@@ -106,7 +105,6 @@ void BarCell::setBarColour(const QColor &colour)
         return;
     m_bar = colour;
     refresh();
-    Q_EMIT barColourChanged(colour);
 }
 
 void BarCell::setBackColour(const QColor &colour)
@@ -115,7 +113,6 @@ void BarCell::setBackColour(const QColor &colour)
         return;
     m_back = colour;
     refresh();
-    Q_EMIT backColourChanged(colour);
 }
 
 void BarCell::setBorder(int style)
@@ -125,7 +122,6 @@ void BarCell::setBorder(int style)
         return;
     m_border = s;
     refresh();
-    Q_EMIT borderChanged(s);
 }
 
 bool BarCell::event(QEvent *event)

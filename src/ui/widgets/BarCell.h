@@ -19,10 +19,10 @@ class BarCell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarCell)
     Q_PROPERTY(float value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(float maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
-    Q_PROPERTY(QColor barColour READ barColour WRITE setBarColour NOTIFY barColourChanged)
-    Q_PROPERTY(QColor backColour READ backColour WRITE setBackColour NOTIFY backColourChanged)
-    Q_PROPERTY(int border READ border WRITE setBorder NOTIFY borderChanged)
+    Q_PROPERTY(float maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(QColor barColour READ barColour WRITE setBarColour)
+    Q_PROPERTY(QColor backColour READ backColour WRITE setBackColour)
+    Q_PROPERTY(int border READ border WRITE setBorder)
 public:
     // Named "<arrayName>(<number>)", e.g. "ProgressBar1(17)".
     BarCell(const QString &arrayName, int number, QWidget *parent = nullptr);
@@ -57,10 +57,6 @@ public:
 
 Q_SIGNALS:
     void valueChanged(float value);
-    void maximumChanged(float maximum);
-    void barColourChanged(const QColor &colour);
-    void backColourChanged(const QColor &colour);
-    void borderChanged(int style);
 
     void hovered(int number, QPoint pos);
     // Any mouse button pressed over the cell while it is enabled.

@@ -29,8 +29,6 @@ void SliceDriver::start(Work work)
     m_total = 0;
     m_running = true;
     showState();
-    Q_EMIT runningChanged(true);
-    Q_EMIT started();
     m_timer.start();
 }
 
@@ -81,7 +79,6 @@ void SliceDriver::finish(End end)
     m_stopAsked = false;
     m_work = {};
     showState();
-    Q_EMIT runningChanged(false);
     Q_EMIT ended(end);
 }
 

@@ -75,11 +75,9 @@ public:
     void refuseCloseWhileRunning(QWidget *window, const QString &message = {});
 
 Q_SIGNALS:
-    void started();
     // After every slice (and as a worker reports): the window repaints here.
     void progress(qint64 done, qint64 total);
     void ended(nm::SliceDriver::End end);
-    void runningChanged(bool running);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

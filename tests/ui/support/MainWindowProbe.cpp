@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -77,6 +78,12 @@ QLineEdit *MainWidgets::ballBox(int i) const
 {
     const std::array<QLineEdit *, 6> boxes{TxtBall01, TxtBall02, TxtBall03, TxtBall04, TxtBall05, TxtBall06};
     return boxes[static_cast<size_t>(i)];
+}
+
+int MainWidgets::selectedRow() const
+{
+    const QModelIndex current = ListView1->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 MainWidgets ui(const MainWindow &w)

@@ -68,6 +68,9 @@ struct MainWidgets {
     QLineEdit *bonusBox() const { return TxtBallBB; }
     QLineEdit *dayBox() const { return TxtBall07; }
     QLineEdit *dateBox() const { return txtDate; }
+    // The 0-based row current in ListView1's selection model, -1 when none:
+    // the current draw's row.
+    int selectedRow() const;
 };
 
 MainWidgets ui(const MainWindow &w);
