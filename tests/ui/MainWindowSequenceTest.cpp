@@ -2,6 +2,13 @@
 // step checked against a small model of the draws that the test keeps: the
 // highlighted row, the entry boxes, "Draw Number" and the row editor name the
 // same draw, and the file equals the model after every save and at the close.
+// Some seeds add another writer, which changes the file between steps under
+// the lock (and sometimes holds the lock when the program saves), and scans
+// run in many short slices with the user's clicks and the other writer's
+// changes between them. After a write that took in the other writer's
+// changes, every change of the user's not let go is in the file, in the
+// database still to be written, still typed on screen, or was reported as not
+// written; nothing the user did not type is written with an older value.
 // A failing seed prints its steps; `MainWindowSequenceTest sequence:<seed>`
 // runs that seed alone and takes the same steps again (NM_SEQ_SHOW=1 prints
 // the steps of the seeds that pass too).
@@ -19,12 +26,15 @@
 #include "frequency/GraphAppearance.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StartupValues.h"
+#include "shell/WriteLock.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawEntryPanel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
 #include "ui/shell/frmMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QApplication>
 #include <QDate>
@@ -33,11 +43,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -85,6 +97,13 @@ enum class Act {
     ListPage, FilterPage, RangeScan, WholeScan,
     Switch,         // another window is activated, then this one again
     CloseStay,      // the window's close while typing is not saved: Cancel, it stays open
+    // Another writer, between the user's steps.
+    OtherAppend,    // a draw added at the end
+    OtherDelete,    // a: -1 the draw before the current one, 0 the current one, 1 the one after
+    OtherChange,    // one or two of the current draw's numbers
+    OtherReplace,   // the file replaced as the import does (a draw left out, a number changed), then read again
+    LockHeld,       // the next step's save finds the lock held by another copy
+    SlicedScan,     // Scan in slices of one draw, with clicks and other writers between slices
 };
 
 // The acts' names, in their order above: NM_SEQ_LEAVE_OUT=Switch,RowDrag
@@ -93,9 +112,10 @@ const char *const kActNames[] = {
     "RowClick", "RowDrag", "RowOutside", "BelowRows", "RowKey", "RowDoubleClick", "LineClick",
     "First", "Back", "Forward", "Last", "Edit", "TypeBox", "TypeDraw", "Save", "Clear", "Add", "Reset", "Delete",
     "EditorType", "EditorSave", "EditorCancel", "Scan", "StartBox", "ListPage", "FilterPage", "RangeScan",
-    "WholeScan", "Switch", "CloseStay",
+    "WholeScan", "Switch", "CloseStay", "OtherAppend", "OtherDelete", "OtherChange", "OtherReplace", "LockHeld",
+    "SlicedScan",
 };
-static_assert(std::size(kActNames) == static_cast<size_t>(Act::CloseStay) + 1);
+static_assert(std::size(kActNames) == static_cast<size_t>(Act::SlicedScan) + 1);
 
 bool leftOut(Act act)
 {
@@ -149,6 +169,14 @@ QString describe(const Step &s)
     case Act::WholeScan: return QStringLiteral("Scan Entirety");
     case Act::Switch: return QStringLiteral("switch to another window and back");
     case Act::CloseStay: return QStringLiteral("close the window, answer Cancel");
+    case Act::OtherAppend: return QStringLiteral("another writer adds the draw %1").arg(s.text);
+    case Act::OtherDelete:
+        return QStringLiteral("another writer removes the draw %1 the current one")
+            .arg(s.a < 0 ? QStringLiteral("before") : s.a > 0 ? QStringLiteral("after") : QStringLiteral("that is"));
+    case Act::OtherChange: return QStringLiteral("another writer changes the current draw's numbers");
+    case Act::OtherReplace: return QStringLiteral("another writer replaces the file as the import does, the program reads it");
+    case Act::LockHeld: return QStringLiteral("another copy holds the lock through the next step");
+    case Act::SlicedScan: return QStringLiteral("Scan in slices of one draw");
     }
     return {};
 }
@@ -285,12 +313,31 @@ class Run {
 public:
     // On its own, or (framed) in the program's frame, where the other window
     // is another child window.
-    Run(quint64 seed, int draws, bool framed) : m_dice(seed), m_seed(seed)
+    // With `writer`, another writer changes the file between steps, and the
+    // starting file has draws that share a date; with `sliced`, scans also
+    // run one draw a slice.
+    Run(quint64 seed, int draws, bool framed, bool writer = false, bool sliced = false)
+        : m_dice(seed), m_seed(seed), m_writer(writer), m_sliced(sliced)
     {
         QVector<DrawRecord> records = test::syntheticDraws(draws);
-        if (draws > 2)
+        if (writer) {
+            // Every stored draw marked with a value of its own, which every
+            // rewrite keeps, so the test knows each draw wherever it stands;
+            // runs of draws on one date.
+            for (int k = 0; k < records.size(); ++k) {
+                records[k].Reserved = static_cast<qint16>(100 + k);
+                if (k % 4 != 0) {
+                    records[k].DrawDate = records[k - 1].DrawDate;
+                    records[k].DrawDay = records[k - 1].DrawDay;
+                }
+            }
+            m_previousWait = setWriteLockWait(std::chrono::milliseconds(50));
+        } else if (draws > 2) {
             records[1].Reserved = 7; // a value of another writer's that every rewrite keeps
+        }
         m.draws = records;
+        m_disk = records;
+        m_base = records;
         m_db = std::make_unique<test::DrawDatabase>(records);
         if (framed) {
             // The frame reads these at its start: dates day first, no tips.
@@ -305,6 +352,10 @@ public:
     }
     ~Run()
     {
+        m_resets.reset();
+        m_held.reset();
+        if (m_previousWait)
+            setWriteLockWait(*m_previousWait);
         m_own.reset();
         m_frame.reset();
         m_db.reset();
@@ -324,6 +375,9 @@ public:
             if (!test::showMainWindow(*m_w) || !test::showActive(*m_w))
                 return QStringLiteral("the main window did not come up");
         }
+        if (m_sliced)
+            m_w->scanController()->setDrawsPerSlice(1);
+        m_resets = std::make_unique<QSignalSpy>(&drawModel(), &DrawModel::modelReset);
         m.cur = m.count() > 0 ? 1 : 0;
         Prompts::clearShown();
         return check();
@@ -486,6 +540,15 @@ private:
             add(2, m.rangeScan ? Act::WholeScan : Act::RangeScan);
         add(4, Act::Switch);
         add(m.typingQuestion().isEmpty() ? 0 : 2, Act::CloseStay);
+        if (m_writer) {
+            add(3, Act::OtherAppend);
+            add(m_disk.isEmpty() ? 0 : 3, Act::OtherDelete);
+            add(m_disk.isEmpty() ? 0 : 3, Act::OtherChange);
+            add(m_disk.size() > 1 ? 1 : 0, Act::OtherReplace);
+            add(typing && !m_lockNext ? 3 : 0, Act::LockHeld);
+        }
+        if (m_sliced)
+            add(6, Act::SlicedScan);
 
         int total = 0;
         for (const Choice &c : choices)
@@ -549,6 +612,11 @@ private:
                 s.text = randomDayFor(m.editor[7]);
             break;
         case Act::StartBox: s.text = QString::number(m_dice.between(1, rows + 2)); break;
+        case Act::OtherAppend:
+            m_otherDraw = otherDraw();
+            s.text = recordText(m_otherDraw);
+            break;
+        case Act::OtherDelete: s.a = m_dice.between(-1, 1); break;
         default: break;
         }
         return s;
@@ -568,6 +636,19 @@ private:
         const bool moving = m.canMove();
         const int rows = m.count();
         bool saved = false; // a step that writes the file: it must equal the model after
+        // The step before asked for the lock to be held by another copy through this one.
+        if (std::exchange(m_lockNext, false)) {
+            m_held = std::make_unique<WriteLock>(m_db->path);
+            if (!m_held->isHeld())
+                return QStringLiteral("the other copy could not take the lock");
+        }
+        const std::unique_ptr<WriteLock> &held = m_held;
+        const auto letGo = qScopeGuard([this] { m_held.reset(); });
+        const bool locked = held != nullptr;
+        const bool otherWrote = m_disk != m_base; // the file is not what the program read or wrote last
+        const Model before = m;
+        m_resets->clear();
+        m_lastReport = drawModel().conflictReport();
 
         switch (s.act) {
         case Act::RowClick: {
@@ -797,6 +878,9 @@ private:
             break;
         case Act::CloseStay:
             m.messages << m.typingQuestion(); // no answer given: Cancel
+            // The changes held in the database are written before the question.
+            // The file is checked (and read again when another writer changed it) as well.
+            saved = !(m.draws == m_base) || otherWrote;
             if (!m_w->close())
                 break;
             return QStringLiteral("the window closed");
@@ -809,16 +893,473 @@ private:
                 return QStringLiteral("the switch back did not activate the main window");
             break;
         }
+        case Act::OtherAppend:
+            m_disk << m_otherDraw;
+            if (const QString why = otherWrites(); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherDelete:
+            m_disk.removeAt(std::clamp(diskIndexOfCurrent() + s.a, 0, static_cast<int>(m_disk.size()) - 1));
+            if (const QString why = otherWrites(); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherChange:
+            changeNumbers(m_disk[diskIndexOfCurrent()], m_dice.between(1, 2));
+            if (const QString why = otherWrites(); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherReplace:
+            return otherReplaces(before);
+        case Act::LockHeld:
+            m_lockNext = true;
+            break;
+        case Act::SlicedScan:
+            return slicedScan();
         }
         QCoreApplication::sendPostedEvents();
 
+        if (!saved)
+            for (const Prompts::Shown &shown : Prompts::shown())
+                if (!m_lastReport.isEmpty() && shown.text.contains(m_lastReport))
+                    return QStringLiteral("nothing was written, yet the conflict reported before is reported again: %1")
+                        .arg(m_lastReport);
+        if (saved && locked)
+            return refusedWrite(before, s.act != Act::CloseStay);
+        if (saved && otherWrote)
+            return mergedWrite(before, QStringLiteral("the file"));
         if (const QString why = checkMessages(); !why.isEmpty())
             return why;
         if (const QString why = check(); !why.isEmpty())
             return why;
-        if (saved)
+        if (saved) {
+            m_disk = m.draws;
+            m_base = m.draws;
             return fileEqualsModel();
+        }
+        return diskUnchanged();
+    }
+
+    // -- Another writer ----------------------------------------------------
+
+    // A draw as another copy would add it: sometimes on a date the file holds already.
+    DrawRecord otherDraw()
+    {
+        DrawRecord r;
+        QVector<int> picked;
+        while (picked.size() < 7) {
+            const int v = m_dice.between(1, 49);
+            if (!picked.contains(v))
+                picked << v;
+        }
+        std::sort(picked.begin(), picked.begin() + 6);
+        for (int i = 0; i < 6; ++i)
+            r.ball(i) = padTwo(QString::number(picked[i]));
+        r.BB = padTwo(QString::number(picked[6]));
+        if (!m_disk.isEmpty() && m_dice.below(2) == 0) {
+            const DrawRecord &same = m_disk[m_dice.below(static_cast<int>(m_disk.size()))];
+            r.DrawDate = same.DrawDate;
+            r.DrawDay = same.DrawDay;
+        } else {
+            r.DrawDate = randomDate();
+            r.DrawDay = storedDay(weekdayOf(*dateOf(r.DrawDate)));
+        }
+        r.Reserved = m_nextTag++;
+        return r;
+    }
+
+    // Changes n of the draw's main numbers to numbers it does not hold, its date kept.
+    void changeNumbers(DrawRecord &r, int n)
+    {
+        for (int done = 0; done < n; ++done) {
+            const int i = m_dice.below(6);
+            QString v;
+            do
+                v = randomNumber();
+            while (r.ball(0) == v || r.ball(1) == v || r.ball(2) == v || r.ball(3) == v || r.ball(4) == v
+                   || r.ball(5) == v || r.BB == v);
+            r.ball(i) = v;
+        }
+    }
+
+    // The draw of the file that the window's current draw is (by its record), or the one at its place.
+    int diskIndexOfCurrent() const
+    {
+        if (m.cur >= 1 && m.cur <= m.count()) {
+            const QString k = keyOf(m.draw(m.cur));
+            for (int i = 0; i < m_disk.size(); ++i)
+                if (keyOf(m_disk[i]) == k)
+                    return i;
+        }
+        return std::clamp(m.cur - 1, 0, static_cast<int>(m_disk.size()) - 1);
+    }
+
+    // The other copy writes m_disk, holding the lock (its own, or the one it holds already).
+    QString otherWrites()
+    {
+        std::unique_ptr<WriteLock> lock;
+        if (!m_held) {
+            lock = std::make_unique<WriteLock>(m_db->path);
+            if (!lock->isHeld())
+                return QStringLiteral("the other writer could not take the lock");
+        }
+        if (!test::writeDrawFile(m_db->path, m_disk))
+            return QStringLiteral("the other writer could not write the file");
         return {};
+    }
+
+    // The file replaced whole as the import does, then read again by the program.
+    QString otherReplaces(const Model &before)
+    {
+        m_disk.removeAt(m_dice.below(static_cast<int>(m_disk.size())));
+        changeNumbers(m_disk[m_dice.below(static_cast<int>(m_disk.size()))], 1);
+        if (const QString why = otherWrites(); !why.isEmpty())
+            return why;
+        if (const QString why = drawModel().reload(); !why.isEmpty())
+            return QStringLiteral("the reading failed: %1").arg(why);
+        showWriteConflicts(m_w, drawModel());
+        QCoreApplication::sendPostedEvents();
+        if (const QString why = fileIs(m_disk); !why.isEmpty())
+            return why;
+        QVector<DrawRecord> held;
+        for (int k = 1; k <= drawModel().count(); ++k)
+            held << drawModel().draw(k);
+        if (const QString why = merged(m_base, before.draws, m_disk, held, QStringLiteral("the database")); !why.isEmpty())
+            return why;
+        m_base = m_disk;
+        return followed(before, true);
+    }
+
+    // A write refused, the lock held elsewhere: nothing changed, the typing
+    // stays. The close says nothing of it: what it could not write stays in
+    // the list, and it asks its question all the same.
+    QString refusedWrite(const Model &before, bool saysSo)
+    {
+        if (!saysSo) {
+            if (const QString why = checkMessages(); !why.isEmpty())
+                return why;
+            if (const QString why = fileIs(m_disk); !why.isEmpty())
+                return why;
+            return check();
+        }
+        bool warned = false;
+        for (const Prompts::Shown &shown : Prompts::shown())
+            warned = warned || shown.text.contains(QStringLiteral("lock"), Qt::CaseInsensitive)
+                     || shown.text.contains(QStringLiteral("another"), Qt::CaseInsensitive);
+        if (!warned) {
+            QStringList got;
+            for (const Prompts::Shown &shown : Prompts::shown())
+                got << shown.text;
+            return QStringLiteral("a save with the lock held elsewhere said nothing of it: [%1]").arg(got.join(QStringLiteral(" | ")));
+        }
+        if (const QString why = fileIs(m_disk); !why.isEmpty())
+            return why;
+        const std::array<QString, 9> padded = m.boxes;
+        m = before;
+        m.boxes = padded; // the save's check writes the numbers it took back, two digits each
+        return check();
+    }
+
+    // A write that took in another writer's changes (or a check that read
+    // the file again and kept the changes made here to be written later).
+    QString mergedWrite(const Model &before, const QString &where)
+    {
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(m_db->path)).records;
+        QVector<DrawRecord> held;
+        for (int k = 1; k <= drawModel().count(); ++k)
+            held << drawModel().draw(k);
+        if (!(file == held) && !(file == m_disk))
+            return QStringLiteral("%1 is neither the other writer's nor the database's").arg(where);
+        if (m_resets->isEmpty() && file == m_disk) {
+            // Neither written nor read: the step was as it is with no other
+            // writer, and says nothing of conflicts met before.
+            for (const Prompts::Shown &shown : Prompts::shown())
+                if (!m_lastReport.isEmpty() && shown.text.contains(m_lastReport))
+                    return QStringLiteral("nothing was written, yet the conflict reported before is reported again: %1")
+                        .arg(m_lastReport);
+            if (const QString why = checkMessages(); !why.isEmpty())
+                return why;
+            return check();
+        }
+        if (const QString why = merged(m_base, m.draws, m_disk, held, QStringLiteral("the database")); !why.isEmpty())
+            return why;
+        m_disk = file;
+        m_base = file;
+        return followed(before, false);
+    }
+
+    // Who a draw is: its mark, or for a draw the user added (no mark) its record.
+    static QString keyOf(const DrawRecord &r)
+    {
+        return r.Reserved != 0 ? QStringLiteral("#%1").arg(r.Reserved) : recordText(r);
+    }
+
+    // `got` is `ours` (the user's changes since `base`) applied to `theirs`
+    // (the other writer's): every change of either side is there, each draw
+    // no one changed is there as it was, and a change of the user's that is
+    // not there was reported as a conflict.
+    QString merged(const QVector<DrawRecord> &base, const QVector<DrawRecord> &ours,
+                   const QVector<DrawRecord> &theirs, const QVector<DrawRecord> &got, const QString &where) const
+    {
+        const auto keyed = [](const QVector<DrawRecord> &run) {
+            QHash<QString, DrawRecord> out;
+            for (const DrawRecord &r : run)
+                out.insert(keyOf(r), r);
+            return out;
+        };
+        const QHash<QString, DrawRecord> b = keyed(base), o = keyed(ours), t = keyed(theirs);
+        QHash<QString, QVector<DrawRecord>> g;
+        for (const DrawRecord &r : got)
+            g[keyOf(r)] << r;
+        const QVector<MergeConflict> &conflicts = drawModel().conflicts();
+        if (!conflicts.isEmpty()) {
+            bool told = false;
+            for (const Prompts::Shown &shown : Prompts::shown())
+                told = told || shown.text.contains(drawModel().conflictReport());
+            if (!told)
+                return QStringLiteral("conflicts [%1] were not reported").arg(drawModel().conflictReport());
+        }
+        const auto conflictOurs = [&conflicts](const DrawRecord &r) {
+            for (const MergeConflict &c : conflicts)
+                if (c.here == MergeConflict::Here::Changed && c.ours == r)
+                    return true;
+            return false;
+        };
+        const auto conflictRemoved = [&conflicts](const DrawRecord &stored) {
+            for (const MergeConflict &c : conflicts)
+                if (c.here == MergeConflict::Here::Removed && c.stored == stored)
+                    return true;
+            return false;
+        };
+        const auto holds = [&g](const QString &k, const DrawRecord &r) { return g.value(k).contains(r); };
+
+        for (const DrawRecord &r : got) {
+            const QString k = keyOf(r);
+            if (!(t.contains(k) && t[k] == r) && !(o.contains(k) && o[k] == r))
+                return QStringLiteral("%1 holds %2, which neither the user nor the other writer wrote").arg(where, recordText(r));
+            if (r.Reserved != 0 && g[k].size() > 1)
+                return QStringLiteral("%1 holds the draw %2 %3 times").arg(where, k).arg(g[k].size());
+        }
+        for (auto it = t.cbegin(); it != t.cend(); ++it) {
+            const QString &k = it.key();
+            const DrawRecord &tr = it.value();
+            const bool otherTouched = !b.contains(k) || !(b[k] == tr);
+            const bool userTouched = b.contains(k) && (!o.contains(k) || !(o[k] == b[k]));
+            if (otherTouched) {
+                if (!holds(k, tr))
+                    return QStringLiteral("%1 lost the other writer's draw %2").arg(where, recordText(tr));
+                if (userTouched && !(o.contains(k) && o[k] == tr) && (o.contains(k) ? !conflictOurs(o[k]) : !conflictRemoved(b[k]))
+                    && !(o.contains(k) && holds(k, o[k])))
+                    return QStringLiteral("the user's change of %1 was not written and not reported").arg(recordText(b[k]));
+            } else if (!userTouched) {
+                if (!holds(k, tr) || g[k].size() != 1)
+                    return QStringLiteral("%1 changed %2, which no one changed").arg(where, recordText(tr));
+            } else if (o.contains(k)) {
+                if (!holds(k, o[k]) && !conflictOurs(o[k]))
+                    return QStringLiteral("%1 lost the user's change %2 of %3").arg(where, recordText(o[k]), recordText(b[k]));
+                if (holds(k, b[k]))
+                    return QStringLiteral("%1 holds %2 again, which the user changed").arg(where, recordText(b[k]));
+            } else if (holds(k, b[k]) && !conflictRemoved(b[k])) {
+                return QStringLiteral("%1 still holds %2, which the user removed").arg(where, recordText(b[k]));
+            }
+        }
+        for (auto it = b.cbegin(); it != b.cend(); ++it) {
+            const QString &k = it.key();
+            if (t.contains(k))
+                continue;
+            // The other writer removed it: never written back as it was.
+            if (holds(k, it.value()))
+                return QStringLiteral("%1 holds %2 again, which the other writer removed").arg(where, recordText(it.value()));
+            if (o.contains(k) && !(o[k] == it.value()) && !holds(k, o[k]) && !conflictOurs(o[k]))
+                return QStringLiteral("the user's change %1 of %2, which the other writer removed, was not reported")
+                    .arg(recordText(o[k]), recordText(it.value()));
+        }
+        for (auto it = o.cbegin(); it != o.cend(); ++it)
+            if (!b.contains(it.key()) && !holds(it.key(), it.value()) && !conflictOurs(it.value()))
+                return QStringLiteral("%1 lost the user's new draw %2").arg(where, recordText(it.value()));
+        return {};
+    }
+
+    // After a reading or a merged write: what was typed stays, the held
+    // draws followed their records; then the model takes the window's state.
+    QString followed(const Model &before, bool reading)
+    {
+        const MainSession &session = m_w->session();
+        const auto mode = session.entryMode();
+        QVector<DrawRecord> held;
+        for (int k = 1; k <= drawModel().count(); ++k)
+            held << drawModel().draw(k);
+        std::array<QString, 9> shown;
+        for (int i = 0; i < 9; ++i)
+            shown[static_cast<size_t>(i)] = box(i)->text();
+        if (before.mode != Mode::Browse && mode != MainSession::EntryMode::Browse) {
+            for (size_t i = 0; i < 9; ++i) {
+                const QString &typed = (reading ? before.boxes : m.boxes)[i];
+                if (before.boxes[i] != before.boxesShown[i] && shown[i] != typed && shown[i] != padTwo(before.boxes[i]))
+                    return QStringLiteral("the %1 box lost its typing \"%2\" (it shows \"%3\")")
+                        .arg(QLatin1String(kBoxNames[i]), before.boxes[i], shown[i]);
+            }
+        }
+        if (before.mode != Mode::Browse && mode == MainSession::EntryMode::Browse && reading)
+            return QStringLiteral("a reading let the typing go");
+        const bool editorShown = !named(QStringLiteral("Picture6"))->isHidden();
+        if (before.editorTyping()) {
+            // Its draw gone, the typing is in the entry boxes as a new draw.
+            if (!editorShown && mode != MainSession::EntryMode::Adding)
+                return QStringLiteral("the row editor closed with its typing");
+            for (size_t i = 0; i < 7 && !editorShown; ++i)
+                if (before.editor[i] != before.editorShown[i] && shown[i].toInt() != before.editor[i].toInt())
+                    return QStringLiteral("the typing \"%1\" of TxtChange(%2) is not in the %3 box of the new draw")
+                        .arg(before.editor[i])
+                        .arg(i)
+                        .arg(QLatin1String(kBoxNames[i]));
+        }
+        if (before.editorTyping() && editorShown) {
+            for (int i = 0; i < 9; ++i) {
+                const size_t u = static_cast<size_t>(i);
+                if (before.editor[u] != before.editorShown[u] && editorBox(i)->text() != before.editor[u])
+                    return QStringLiteral("TxtChange(%1) lost its typing \"%2\"").arg(i).arg(before.editor[u]);
+            }
+        }
+        // A draw held while browsing is the same draw after a reading.
+        if (reading && before.mode == Mode::Browse && before.cur >= 1) {
+            const QString k = keyOf(before.draw(before.cur));
+            for (int i = 0; i < held.size(); ++i)
+                if (keyOf(held[i]) == k && session.currentDraw() != i + 1)
+                    return QStringLiteral("the current draw %1 stands at %2, the window on %3")
+                        .arg(recordText(held[i]))
+                        .arg(i + 1)
+                        .arg(session.currentDraw());
+        }
+
+        // The model takes the window's state from here on.
+        m.draws = held;
+        m.mode = mode == MainSession::EntryMode::Browse ? Mode::Browse
+                 : mode == MainSession::EntryMode::Adding ? Mode::Adding
+                                                          : Mode::Editing;
+        m.cur = session.currentDraw();
+        if (m.mode != Mode::Browse) {
+            m.boxes = shown;
+            if (m.mode == Mode::Editing)
+                m.boxesShown = Model::shownBoxes(m.draw(m.cur));
+            else if (before.mode != Mode::Adding)
+                m.boxesShown = {};
+        }
+        m.editorOpen = editorShown;
+        if (editorShown) {
+            for (int i = 0; i < 9; ++i)
+                m.editor[static_cast<size_t>(i)] = editorBox(i)->text();
+            m.editorShown = session.rowEditorChanged() ? Model::editorCells(m.draw(session.rowEditorDraw())) : m.editor;
+        }
+        m.start = session.startDraw();
+        m.messages.clear();
+        // A reading forgets the scan.
+        if (!m_resets->isEmpty())
+            m.scanned = false;
+        return check();
+    }
+
+    QString fileIs(const QVector<DrawRecord> &draws) const
+    {
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(m_db->path)).records;
+        if (file == draws)
+            return {};
+        return QStringLiteral("the file holds %1 draws, not the %2 written last").arg(file.size()).arg(draws.size());
+    }
+    // A step that writes nothing leaves the file as the last writer left it.
+    QString diskUnchanged() const { return m_writer ? fileIs(m_disk) : QString(); }
+
+    // -- The scan in slices ------------------------------------------------
+
+    QString slicedScan()
+    {
+        const int rows = m.count();
+        if (!m.canMove()) {
+            click("CmdScan");
+            if (m_w->scanController()->scanning())
+                return QStringLiteral("a scan started while a draw is held");
+            return check();
+        }
+        const int from = m.rangeScan ? std::max(1, m.start) : 1;
+        if (m.scanned) {
+            m.messages << kNewScanText;
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+        }
+        click("CmdScan");
+        if (const QString why = checkMessages(); !why.isEmpty())
+            return why;
+        bool stopped = false;
+        const QSignalSpy slices(m_w->findChild<SliceDriver *>(QStringLiteral("ScanDriver")), &SliceDriver::progress);
+        static const char *const greyed[] = {"cmdAdd", "cmdedit", "Command18", "cmdFirst", "cmdPrev", "cmdNext", "cmdLast"};
+        for (int turn = 0; m_w->scanController()->scanning(); ++turn) {
+            if (turn > 400)
+                return QStringLiteral("the scan did not end");
+            Prompts::clearShown();
+            m.messages.clear();
+            QWidget *scanButton = named(QStringLiteral("CmdScan"));
+            if (!scanButton->isEnabled() || !scanButton->isVisible())
+                return QStringLiteral("Stop is out of reach while the scan runs");
+            const int roll = m_dice.below(12);
+            if (roll < 3) {
+                const char *name = greyed[m_dice.below(7)];
+                m_steps << QStringLiteral("  between slices: click %1").arg(QLatin1String(name));
+                if (named(QLatin1String(name))->isEnabled())
+                    return QStringLiteral("%1 is not greyed while the scan runs").arg(QLatin1String(name));
+                click(name);
+            } else if (roll == 3 && m.editorOpen) {
+                const int i = m_dice.below(7);
+                const QString before = editorBox(i)->text();
+                m_steps << QStringLiteral("  between slices: type into TxtChange(%1)").arg(i);
+                typeInto(editorBox(i), randomNumber());
+                if (editorBox(i)->text() != before)
+                    return QStringLiteral("TxtChange(%1) took typing while the scan runs").arg(i);
+            } else if (roll == 4 && m_writer) {
+                m_steps << QStringLiteral("  between slices: another writer adds a draw");
+                m_disk << otherDraw();
+                if (const QString why = otherWrites(); !why.isEmpty())
+                    return why;
+            } else if (roll == 5 && m_writer && !m_disk.isEmpty()) {
+                m_steps << QStringLiteral("  between slices: another writer changes a draw's numbers");
+                changeNumbers(m_disk[m_dice.below(static_cast<int>(m_disk.size()))], 1);
+                if (const QString why = otherWrites(); !why.isEmpty())
+                    return why;
+            } else if (roll == 6 && !stopped) {
+                // Stop, then Scan carries on from where it stopped.
+                m_steps << QStringLiteral("  between slices: Stop, then Scan again");
+                stopped = true;
+                click("CmdScan");
+                if (m_w->scanController()->scanning())
+                    return QStringLiteral("Stop did not stop the scan");
+                click("CmdScan");
+            }
+            QCoreApplication::sendPostedEvents();
+            if (const QString why = checkMessages(); !why.isEmpty())
+                return why;
+            const MainSession &session = m_w->session();
+            if (session.entryMode() != MainSession::EntryMode::Browse || session.rowEditorChanged())
+                return QStringLiteral("the scan let the user hold a draw");
+            const int at = session.currentDraw();
+            if (rows > 0) {
+                std::array<QString, 9> got;
+                for (int i = 0; i < 9; ++i)
+                    got[static_cast<size_t>(i)] = box(i)->text();
+                if (at < 1 || at > rows || got != Model::shownBoxes(m.draw(at)))
+                    return QStringLiteral("between slices the boxes show %1, the current draw is %2").arg(boxesText(got)).arg(at);
+            }
+            if (const QString why = diskUnchanged(); !why.isEmpty())
+                return why;
+            // One slice.
+            const qsizetype done = slices.size();
+            if (!QTest::qWaitFor([&] { return slices.size() > done || !m_w->scanController()->scanning(); }, 2000))
+                return QStringLiteral("no slice ran");
+        }
+        m.messages.clear();
+        Prompts::clearShown();
+        m.scanned = true;
+        if (rows > 0 && from <= rows)
+            m.moveTo(rows);
+        if (const QString why = check(); !why.isEmpty())
+            return why;
+        return diskUnchanged();
     }
 
     // Types into entry box i; the model follows.
@@ -919,6 +1460,15 @@ private:
     // (when it would be saved) or let go on No; then the file is the model.
     QString close()
     {
+        // A close first writes what the list holds, and may report a
+        // conflict in a box of its own before its question: a close
+        // answered Cancel takes that first, as a step.
+        if (m_writer && !m.typingQuestion().isEmpty() && (!(m_disk == m_base) || !(m.draws == m_base))) {
+            const Step stay{Act::CloseStay, 0, 0, {}};
+            m_steps << describe(stay);
+            if (const QString why = take(stay); !why.isEmpty())
+                return why;
+        }
         Prompts::clearShown();
         m.messages.clear();
         const QString question = m.typingQuestion();
@@ -934,8 +1484,21 @@ private:
             saveEditor();
         else if (save)
             saveEntry(m.mode == Mode::Adding);
-        if (!m_w->close())
-            return QStringLiteral("the window did not close");
+        const bool pending = !(m.draws == m_base);
+        const bool otherWrote = !(m_disk == m_base);
+        if (!m_w->close()) {
+            QStringList got;
+            for (const Prompts::Shown &shown : Prompts::shown())
+                got << shown.text;
+            return QStringLiteral("the window did not close; it said [%1]").arg(got.join(QStringLiteral(" | ")));
+        }
+        if (m_writer && otherWrote) {
+            // Nothing to write leaves the other writer's file; changes are merged into it.
+            if (!pending)
+                return fileIs(m_disk);
+            const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(m_db->path)).records;
+            return merged(m_base, m.draws, m_disk, file, QStringLiteral("the file"));
+        }
         if (const QString why = checkMessages(); !why.isEmpty())
             return why;
         return fileEqualsModel();
@@ -1100,6 +1663,17 @@ private:
 
     Dice m_dice;
     quint64 m_seed;
+    bool m_writer = false;
+    bool m_sliced = false;
+    std::optional<std::chrono::milliseconds> m_previousWait;
+    QVector<DrawRecord> m_disk; // the file as the last writer left it
+    QVector<DrawRecord> m_base; // the file as the program last read or wrote it
+    qint16 m_nextTag = 1000;    // the other writer's draws' marks
+    DrawRecord m_otherDraw;     // the draw the next OtherAppend adds
+    bool m_lockNext = false;
+    std::unique_ptr<WriteLock> m_held; // the other copy's lock, through one step
+    std::unique_ptr<QSignalSpy> m_resets; // the program's readings of the file
+    QString m_lastReport;                 // the conflicts reported before the step
     Model m;
     QStringList m_steps;
     std::unique_ptr<test::DrawDatabase> m_db;
@@ -1132,14 +1706,22 @@ void MainWindowSequenceTest::sequence_data()
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("framed");
+    QTest::addColumn<bool>("writer");
+    QTest::addColumn<bool>("sliced");
     for (quint64 seed = 1; seed <= 16; ++seed)
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << false << false;
     // From an empty database.
     for (quint64 seed : {101u, 102u})
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200 << false;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200 << false << false << false;
     // In the program's frame: the window switched to is another child window.
     for (quint64 seed : {201u, 202u})
-        QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true;
+        QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true << false << false;
+    // Another writer changes the file between steps; draws share dates.
+    for (quint64 seed : {304u, 306u, 307u, 308u, 309u, 312u, 313u, 318u})
+        QTest::addRow("writer-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << true << false;
+    // Scans in slices of one draw, with clicks and another writer between slices.
+    for (quint64 seed = 401; seed <= 404; ++seed)
+        QTest::addRow("sliced-%llu", static_cast<unsigned long long>(seed)) << seed << 14 << 200 << false << true << true;
 }
 
 void MainWindowSequenceTest::sequence()
@@ -1148,7 +1730,9 @@ void MainWindowSequenceTest::sequence()
     QFETCH(int, draws);
     QFETCH(int, steps);
     QFETCH(bool, framed);
-    Run run(seed, draws, framed);
+    QFETCH(bool, writer);
+    QFETCH(bool, sliced);
+    Run run(seed, draws, framed, writer, sliced);
     const QString started = run.start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QString failure = run.walk(steps);

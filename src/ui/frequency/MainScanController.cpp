@@ -178,7 +178,9 @@ SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
 {
     if (std::exchange(m_stopAtNextSlice, false))
         m_session.stopScan();
-    if (m_session.stepScan(deadline) == FrequencyScanner::Status::RangeChange) {
+    const FrequencyScanner::Status status =
+        m_drawsPerSlice > 0 ? m_session.stepScan(m_drawsPerSlice) : m_session.stepScan(deadline);
+    if (status == FrequencyScanner::Status::RangeChange) {
         showProgress();
         askRangeChange();
     }

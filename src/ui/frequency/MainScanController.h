@@ -46,6 +46,9 @@ public:
     bool scanning() const { return m_driver.isRunning(); }
     // Ends a running walk at its next slice, as moving to another draw does.
     void stopAtNextSlice();
+    // At most this many draws a slice (0, the default: as many as the
+    // slice's time allows), so that a test sees a short scan in many slices.
+    void setDrawsPerSlice(int draws) { m_drawsPerSlice = draws; }
     // The graphs' look, shared through the window's registry.
     GraphAppearance &appearance() const;
 
@@ -105,6 +108,7 @@ private:
     MainSession &m_session; // the window's: the scan, its ranking and the graph's model
     SliceDriver m_driver;
     bool m_stopAtNextSlice = false;
+    int m_drawsPerSlice = 0;
     bool m_forgetting = false; // a reset drops the walk without its end sequence
     ScanFilterPanel *m_filter = nullptr;
     GraphOptionsPanel *m_options = nullptr;
