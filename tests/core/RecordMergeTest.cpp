@@ -33,7 +33,7 @@ RecordRun runOf(const std::vector<std::string> &names)
     for (const std::string &n : names)
         records << letterDraw(n);
     const QByteArray bytes = DrawFile::encodeAll(records);
-    return RecordRun{bytes, DrawFile::index(bytes).positions};
+    return RecordRun{bytes, DrawFile::index(bytes).positions, {}};
 }
 
 std::vector<std::string> namesOf(const RecordRun &run, const std::vector<std::string> &alphabet)

@@ -1717,7 +1717,7 @@ void MainWindowSequenceTest::sequence_data()
     for (quint64 seed : {201u, 202u})
         QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true << false << false;
     // Another writer changes the file between steps; draws share dates.
-    for (quint64 seed : {304u, 306u, 307u, 308u, 309u, 312u, 313u, 318u})
+    for (quint64 seed : {301u, 302u, 303u, 304u, 305u, 306u, 307u, 308u, 309u, 310u, 311u, 312u, 313u, 314u, 315u, 316u, 317u, 318u, 320u, 322u})
         QTest::addRow("writer-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << true << false;
     // Scans in slices of one draw, with clicks and another writer between slices.
     for (quint64 seed = 401; seed <= 404; ++seed)

@@ -113,7 +113,7 @@ QString DrawModel::take(const QString &path, FileRead read)
     m_readOnly = read.readOnly;
     m_fileLength = bytes.size();
     bytes.truncate(idx.wholeLength);
-    m_base = RecordRun{bytes, idx.positions};
+    m_base = RecordRun{bytes, idx.positions, {}};
     m_trailingBytes = idx.trailingBytes;
     m_truncated = idx.tooManyRecords;
     m_path = path;
@@ -121,12 +121,13 @@ QString DrawModel::take(const QString &path, FileRead read)
     m_changed = false;
     m_image = std::move(bytes);
     m_positions = std::move(idx.positions);
+    m_origin = RecordRun::identity(static_cast<int>(m_positions.size()));
     m_numbers = std::move(numbers);
     m_weekdays = std::move(weekdays);
     return {};
 }
 
-void DrawModel::setImage(QByteArray image, QVector<qint32> positions)
+void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin)
 {
     QVector<NumberBytes> numbers;
     QVector<qint8> weekdays;
@@ -135,6 +136,8 @@ void DrawModel::setImage(QByteArray image, QVector<qint32> positions)
     m_positions = std::move(positions);
     if (idx.positions.size() != m_positions.size())
         m_positions = idx.positions;
+    m_origin = origin.size() == m_positions.size() ? std::move(origin)
+                                                   : RecordRun::identity(static_cast<int>(m_positions.size()));
     m_numbers = std::move(numbers);
     m_weekdays = std::move(weekdays);
 }
@@ -204,7 +207,7 @@ QString DrawModel::reload()
         RecordMerge merge = RecordMerge::of(base, ours, m_base);
         m_conflicts = std::move(merge.conflicts);
         m_changed = merge.merged.bytes != m_base.bytes;
-        setImage(std::move(merge.merged.bytes), std::move(merge.merged.positions));
+        setImage(std::move(merge.merged.bytes), std::move(merge.merged.positions), std::move(merge.merged.origin));
     }
     Q_EMIT modelReset();
     return {};
@@ -217,7 +220,7 @@ void DrawModel::dropChanges()
     keepFormer(true);
     m_changed = false;
     m_conflicts.clear();
-    setImage(m_base.bytes, m_base.positions);
+    setImage(m_base.bytes, m_base.positions, {});
     Q_EMIT modelReset();
 }
 
@@ -292,7 +295,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
             return out;
         }
         whole.truncate(idx.wholeLength);
-        RecordMerge merge = RecordMerge::of(m_base, ours, RecordRun{whole, idx.positions});
+        RecordMerge merge = RecordMerge::of(m_base, ours, RecordRun{whole, idx.positions, {}});
         toWrite = std::move(merge.merged);
         m_conflicts = std::move(merge.conflicts);
         out.merged = true;
@@ -311,11 +314,11 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     if (out.merged)
         keepFormer(true);
     noteFileAsWritten(toWrite.bytes);
-    m_base = toWrite;
+    m_base = RecordRun{toWrite.bytes, toWrite.positions, {}};
     m_fileLength = toWrite.bytes.size();
     m_trailingBytes = 0;
     m_changed = false;
-    setImage(toWrite.bytes, toWrite.positions);
+    setImage(toWrite.bytes, toWrite.positions, {});
     return out;
 }
 
@@ -338,6 +341,7 @@ bool DrawModel::clear()
     m_path.clear();
     m_image.clear();
     m_positions.clear();
+    m_origin.clear();
     m_numbers.clear();
     m_weekdays.clear();
     m_fileLength = 0;
@@ -475,10 +479,11 @@ QString DrawModel::append(const DrawRecord &record)
             f.close();
             m_image.append(bytes);
             m_positions.append(at);
+            m_origin.append(static_cast<qint32>(m_origin.size()));
             decodeLast();
             m_fileLength = end + bytes.size();
             noteFileAsWritten(m_image);
-            m_base = current();
+            m_base = RecordRun{m_image, m_positions, {}};
             m_conflicts.clear();
             Q_EMIT drawAppended(count());
             return {};
@@ -489,6 +494,7 @@ QString DrawModel::append(const DrawRecord &record)
     RecordRun ours = current();
     ours.bytes.append(bytes);
     ours.positions.append(at);
+    ours.origin.append(-1);
     const Written written = writeMerged(ours);
     if (!written.error.isEmpty())
         return written.error;
@@ -539,8 +545,7 @@ QString DrawModel::saveDraw(int k, const DrawRecord &record, bool *written)
         ours.positions[i] += delta;
     // The draw as the file held it when this copy read it (its change
     // conflicts when another writer touched that record).
-    const RecordAlignment held = RecordAlignment::of(m_base, current());
-    const int stored = static_cast<int>(held.from.value(k - 1, -1));
+    const int stored = m_origin.value(k - 1, -1);
     const Written out = writeMerged(ours);
     if (!out.error.isEmpty())
         return out.error;
@@ -565,6 +570,7 @@ QString DrawModel::remove(int k)
     const qint64 length = recordLength(k);
     m_image.remove(m_positions[k - 1] - 1, length);
     m_positions.removeAt(k - 1);
+    m_origin.removeAt(k - 1);
     m_numbers.removeAt(k - 1);
     m_weekdays.removeAt(k - 1);
     for (qsizetype i = k - 1; i < m_positions.size(); ++i)

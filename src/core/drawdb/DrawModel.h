@@ -184,7 +184,9 @@ private:
     QString take(const QString &path, FileRead read);
     // The draws become these records (the file's whole records, or a merge),
     // with their numbers and weekdays decoded.
-    void setImage(QByteArray image, QVector<qint32> positions);
+    // origin: per record, the record of the file as last read or written it
+    // stands for (-1: added here); empty: each stands for itself.
+    void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin);
     // The draws held now become the former ones that formerDraw() follows.
     void keepFormer(bool comparable);
     qint64 recordLength(int k) const;
@@ -205,7 +207,7 @@ private:
         bool merged = false; // another writer's changes were taken in
     };
     Written writeMerged(const RecordRun &ours);
-    RecordRun current() const { return {m_image, m_positions}; }
+    RecordRun current() const { return {m_image, m_positions, m_origin}; }
     // Notes the file as this model now knows it: contents are its bytes.
     void noteFileAsWritten(const QByteArray &contents);
 
@@ -229,6 +231,7 @@ private:
     QString m_path;
     QByteArray m_image; // the whole records, as the file holds them after a save
     QVector<qint32> m_positions;
+    QVector<qint32> m_origin; // per draw, the draw of m_base it stands for (-1: added here)
     QVector<NumberBytes> m_numbers; // per draw, kept in step with m_positions
     QVector<qint8> m_weekdays;      // the same
     qint64 m_fileLength = 0;

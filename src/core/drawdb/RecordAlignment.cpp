@@ -128,6 +128,14 @@ QByteArrayView RecordRun::record(int i) const
     return QByteArrayView(bytes).sliced(start, end - start);
 }
 
+QVector<qint32> RecordRun::identity(int n)
+{
+    QVector<qint32> out(n);
+    for (int i = 0; i < n; ++i)
+        out[i] = i;
+    return out;
+}
+
 RecordRun RecordRun::of(const QVector<QByteArrayView> &records)
 {
     RecordRun run;
@@ -285,7 +293,24 @@ RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &af
 RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs)
 {
     using Kind = RecordAlignment::Kind;
-    const RecordAlignment here = RecordAlignment::of(base, ours);
+    RecordAlignment here;
+    if (ours.origin.size() == ours.count()) {
+        // What this copy changed is known: each record says which it was.
+        here.to.fill(-1, base.count());
+        here.kind.fill(Kind::Gone, base.count());
+        here.from = ours.origin;
+        for (int j = 0; j < ours.count(); ++j) {
+            const int i = ours.origin[j];
+            if (i < 0 || i >= base.count()) {
+                here.from[j] = -1;
+                continue;
+            }
+            here.to[i] = j;
+            here.kind[i] = base.record(i) == ours.record(j) ? Kind::Same : Kind::Changed;
+        }
+    } else {
+        here = RecordAlignment::of(base, ours);
+    }
     const RecordAlignment there = RecordAlignment::of(base, theirs);
     const int n = base.count();
     const int t = theirs.count();
@@ -355,14 +380,19 @@ RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const 
         inserted[static_cast<size_t>(place)].append(ours.record(j));
     }
     QVector<QByteArrayView> records;
+    QVector<qint32> origin;
     records.reserve(t + ours.count());
+    origin.reserve(t + ours.count());
     for (int p = 0; p <= t; ++p) {
         records += inserted[static_cast<size_t>(p)];
+        origin.insert(origin.size(), inserted[static_cast<size_t>(p)].size(), -1);
         if (p == t || removed[static_cast<size_t>(p)])
             continue;
         records.append(replaced[static_cast<size_t>(p)].value_or(theirs.record(p)));
+        origin.append(p);
     }
     out.merged = RecordRun::of(records);
+    out.merged.origin = std::move(origin);
     return out;
 }
 

@@ -14,10 +14,16 @@ namespace nm {
 struct RecordRun {
     QByteArray bytes;
     QVector<qint32> positions;
+    // Per record, when known, the 0-based record of the run it was made
+    // from that it stands for (-1: a new one): the changes a copy made
+    // itself are known, never guessed.
+    QVector<qint32> origin;
 
     int count() const { return static_cast<int>(positions.size()); }
     // Record i (0-based) as its bytes, without a copy.
     QByteArrayView record(int i) const;
+    // 0, 1, .. n - 1: each record stands for itself.
+    static QVector<qint32> identity(int n);
     // The run made of these records, in this order.
     static RecordRun of(const QVector<QByteArrayView> &records);
 };
@@ -49,8 +55,9 @@ struct MergeConflict {
     int baseIndex = -1;
 };
 
-// This copy's changes (base -> ours) applied to the file as it is now
-// (theirs): every draw this copy changed, removed or added, where the other
+// This copy's changes (base -> ours, by ours.origin when it is known)
+// applied to the file as it is now (theirs); merged.origin says which
+// record of theirs each merged record stands for (-1: added here): every draw this copy changed, removed or added, where the other
 // writer left the draw as this copy read it; where the other writer changed
 // or removed it too, the other writer's draw stays and the conflict is
 // named. A draw both changed alike, or both removed, is no conflict.

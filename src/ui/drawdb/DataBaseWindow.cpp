@@ -386,12 +386,14 @@ void DataBaseWindow::Command15_Click()
         return;
     }
     // Every reader is closed; anything still unwritten goes to the file first.
+    const bool pending = m_registry->model().isChanged();
     const QString saveError = m_registry->model().save();
     if (!saveError.isEmpty()) {
         Prompts::warning(this, saveError);
         return;
     }
-    showWriteConflicts(this, m_registry->model());
+    if (pending)
+        showWriteConflicts(this, m_registry->model());
     m_registry->model().close();
     if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
                                 + QStringLiteral(", are you sure!."),

@@ -418,8 +418,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // database it opened, through a temporary file, and only when draws
     // were changed; on failure the file stays as it was.
     DrawModel &model = m_registry->model();
+    // A save with nothing to write names no conflict (those of an earlier
+    // write were told then).
+    const bool pending = model.isChanged();
     QString error = model.save();
-    if (error.isEmpty())
+    if (error.isEmpty() && pending)
         showWriteConflicts(this, model);
     const bool typing = !m_entry->unsavedTyping().isEmpty();
     if (!settleTyping()) {
@@ -427,10 +430,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Typing saved in the row editor goes into the list: written now too.
-    if (error.isEmpty() || typing)
+    const bool saving = model.isChanged() && (error.isEmpty() || typing);
+    if (saving)
         error = model.save();
     if (error.isEmpty()) {
-        showWriteConflicts(this, model);
+        if (saving)
+            showWriteConflicts(this, model);
         event->accept();
         return;
     }
