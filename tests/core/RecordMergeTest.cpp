@@ -50,6 +50,16 @@ std::vector<std::string> namesOf(const RecordRun &run, const std::vector<std::st
     return out;
 }
 
+// A case's name as a test name: letters and digits, the rest "_".
+template <class Info> std::string caseName(const Info &info)
+{
+    std::string n = info.param.name;
+    for (char &ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
 struct AlignCase {
     const char *name;
     std::vector<std::string> before, after;
@@ -82,13 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"moved", {"a", "b", "c", "d"}, {"a", "d", "b", "c"}, {1, 3, 4, 0}},
         AlignCase{"all replaced", {"a", "b"}, {"y", "z"}, {0, 0}},
         AlignCase{"emptied", {"a", "b"}, {}, {0, 0}}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto &info) { return caseName(info); });
 
 struct MergeCase {
     const char *name;
@@ -122,13 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"two of a date: each change on its own draw", {"a", "a2", "b"}, {"A", "a2", "b"}, {"a", "b"},
                   {"A", "b"}, 0},
         MergeCase{"the file emptied", {"a", "b"}, {"a", "b", "x"}, {}, {"x"}, 0}),
-    [](const auto &info) {
-        std::string n = info.param.name;
-        for (char &ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto &info) { return caseName(info); });
 
 TEST(MergeConflicts, SayWhichDrawAndWhatTheOtherWriterDid)
 {

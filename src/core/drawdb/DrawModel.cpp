@@ -505,7 +505,7 @@ QString DrawModel::append(const DrawRecord &record)
     return {};
 }
 
-QString DrawModel::replace(int k, const DrawRecord &record)
+QString DrawModel::changeRefusal(int k, const DrawRecord &record) const
 {
     if (k < 1 || k > count())
         return QStringLiteral("There is no draw %1.").arg(k);
@@ -513,12 +513,24 @@ QString DrawModel::replace(int k, const DrawRecord &record)
         return why;
     if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
         return QStringLiteral("The draw could not be saved: %1.").arg(why);
-    const QByteArray bytes = DrawFile::encodeRecord(record);
-    const qint64 oldLength = recordLength(k);
-    m_image.replace(m_positions[k - 1] - 1, oldLength, bytes);
-    const qint32 delta = static_cast<qint32>(bytes.size() - oldLength);
-    for (qsizetype i = k; i < m_positions.size(); ++i)
-        m_positions[i] += delta;
+    return {};
+}
+
+void DrawModel::putRecord(QByteArray &image, QVector<qint32> &positions, int k, const QByteArray &record)
+{
+    const qint64 start = positions[k - 1] - 1;
+    const qint64 end = k < positions.size() ? positions[k] - 1 : image.size();
+    image.replace(start, end - start, record);
+    const qint32 delta = static_cast<qint32>(record.size() - (end - start));
+    for (qsizetype i = k; i < positions.size(); ++i)
+        positions[i] += delta;
+}
+
+QString DrawModel::replace(int k, const DrawRecord &record)
+{
+    if (const QString why = changeRefusal(k, record); !why.isEmpty())
+        return why;
+    putRecord(m_image, m_positions, k, DrawFile::encodeRecord(record));
     m_numbers[k - 1] = decodeNumbers(k);
     m_weekdays[k - 1] = decodeWeekday(k);
     m_changed = true;
@@ -530,19 +542,10 @@ QString DrawModel::saveDraw(int k, const DrawRecord &record, bool *written)
 {
     if (written)
         *written = false;
-    if (k < 1 || k > count())
-        return QStringLiteral("There is no draw %1.").arg(k);
-    if (const QString why = refusal(); !why.isEmpty())
+    if (const QString why = changeRefusal(k, record); !why.isEmpty())
         return why;
-    if (const QString why = DrawFile::checkWritable(record); !why.isEmpty())
-        return QStringLiteral("The draw could not be saved: %1.").arg(why);
-    const QByteArray bytes = DrawFile::encodeRecord(record);
     RecordRun ours = current();
-    const qint64 oldLength = recordLength(k);
-    ours.bytes.replace(m_positions[k - 1] - 1, oldLength, bytes);
-    const qint32 delta = static_cast<qint32>(bytes.size() - oldLength);
-    for (qsizetype i = k; i < ours.positions.size(); ++i)
-        ours.positions[i] += delta;
+    putRecord(ours.bytes, ours.positions, k, DrawFile::encodeRecord(record));
     // The draw as the file held it when this copy read it (its change
     // conflicts when another writer touched that record).
     const int stored = m_origin.value(k - 1, -1);

@@ -197,6 +197,10 @@ private:
     void dropLast();
 
     QString refusal() const; // why the file may not be changed now, empty when it may
+    // Why draw k may not become record, empty when it may.
+    QString changeRefusal(int k, const DrawRecord &record) const;
+    // Record k of the records in image (at positions) becomes these bytes.
+    static void putRecord(QByteArray &image, QVector<qint32> &positions, int k, const QByteArray &record);
     // Why a write may not go ahead under the lock taken for it: another copy
     // holds the lock.
     QString checkLock(const WriteLock &lock) const;
