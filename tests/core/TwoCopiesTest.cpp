@@ -7,6 +7,7 @@
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
+#include "LeftoverCopies.h"
 #include "NamedPipe.h"
 #include "TempProgramFolder.h"
 
@@ -191,7 +192,7 @@ TEST(TwoCopiesOfTheWebLinks, AnAddOrARemoveKeepsTheOtherCopysLinks)
     EXPECT_EQ(test::fileBytes(file), before);
 }
 
-TEST(LeftoverTemporaryFiles, MarkedOnesNoProcessHoldsGoAtTheNextWrite)
+TEST(LeftoverTemporaryFiles, TheProgramsOwnThatNoProcessHoldsGoAtTheNextWrite)
 {
     test::TempProgramFolder folder;
     const QString dir = folder.path(QStringLiteral("DataBases"));
@@ -202,15 +203,30 @@ TEST(LeftoverTemporaryFiles, MarkedOnesNoProcessHoldsGoAtTheNextWrite)
             return false;
         return !when.isValid() || f.setFileTime(when, QFileDevice::FileModificationTime);
     };
+    const auto age = [&](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(hourAgo, QFileDevice::FileModificationTime);
+    };
     const QString marker = TemporaryCopy::marker();
-    // Left by copies that ended (killed, crashed): nobody holds them, whatever their age.
-    const QStringList leftovers{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"),
-                                QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
-                                QStringLiteral("Reports UK.dat.rpt") + marker + QStringLiteral("XYZ123"),
-                                QStringLiteral("UK.dat") + marker + QStringLiteral("Fr3sh1")}; // a moment ago
-    const QString held = QStringLiteral("UK.dat") + marker + QStringLiteral("H3ld00"); // still being written
+    // Left by copies of the program that ended (killed, crashed) while they
+    // wrote: nobody holds them, whatever their age.
+    const QStringList leftovers = test::leaveTemporaryCopies(
+        {dir + QStringLiteral("/UK.dat"), dir + QStringLiteral("/UK.dat.bak"),
+         dir + QStringLiteral("/Reports UK.dat.rpt"), dir + QStringLiteral("/UK.dat")});
+    ASSERT_EQ(leftovers.size(), 4);
+    for (const QString &path : leftovers.mid(0, 3)) // the last a moment ago
+        ASSERT_TRUE(age(path)) << path.toStdString();
+    // One of the program's, still being written: locked as its copy holds it,
+    // an hour after its last byte.
+    const QStringList heldCopy = test::leaveTemporaryCopies({dir + QStringLiteral("/UK.dat")});
+    ASSERT_EQ(heldCopy.size(), 1);
+    ASSERT_TRUE(age(heldCopy.front()));
+    QFile holder(heldCopy.front());
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
     const QString link = QStringLiteral("UK.dat") + marker + QStringLiteral("L1nk00"); // names a file of the user's
-    const QStringList kept{held,
+    const QStringList kept{QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz"), // the user's, of the same shape
+                           QStringLiteral("UK.dat.bak") + marker + QStringLiteral("q9w2e1"),
                            QStringLiteral("UK.dat.Ab3xYz"),       // names earlier versions used, the user's too
                            QStringLiteral("UK.dat.k2Lm9P.part"),
                            QStringLiteral("UK.dat.Backup"),       // names the user gave
@@ -219,20 +235,14 @@ TEST(LeftoverTemporaryFiles, MarkedOnesNoProcessHoldsGoAtTheNextWrite)
                            QStringLiteral("UK.dat.lock.rmlock"),  // and a file of the user's beside it
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3x"),
                            QStringLiteral("UK.dat") + marker + QStringLiteral("Ab3xYz.old")};
-    for (const QString &name : leftovers)
-        ASSERT_TRUE(make(name, name == leftovers.back() ? QDateTime() : hourAgo)) << name.toStdString();
     for (const QString &name : kept)
         ASSERT_TRUE(make(name, hourAgo)) << name.toStdString();
     ASSERT_TRUE(QFile::link(QStringLiteral("notes.rpt.Draft2"), dir + u'/' + link));
-    // Locked as a copy of the program holds the copy it writes, an hour after its last byte.
-    QFile holder(dir + u'/' + held);
-    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
-    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
 
     ASSERT_EQ(WriteFileBytes(dir + QStringLiteral("/UK.dat"), "draws"), QString());
-    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers)
-        EXPECT_FALSE(left.contains(name)) << name.toStdString();
+    for (const QString &path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(test::fileBytes(heldCopy.front()), QByteArray("x"));
     for (const QString &name : kept)
         EXPECT_EQ(test::fileBytes(dir + u'/' + name), QByteArray("x")) << name.toStdString();
     EXPECT_TRUE(QFileInfo(dir + u'/' + link).isSymLink());

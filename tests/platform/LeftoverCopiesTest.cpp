@@ -5,6 +5,7 @@
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
+#include "LeftoverCopies.h"
 #include "TempProgramFolder.h"
 
 #include "drawdb/DrawModel.h"
@@ -133,8 +134,13 @@ TEST_P(LeftoverCopies, OnlyTheProgramsOwnGoAndOnlyFromItsOwnFolders)
             ASSERT_TRUE(makeFile(folder + u'/' + name, hourAgo)) << name.toStdString();
     // What this program's write cut short an hour ago left in the folder written.
     const QString written = GetParam().folder(f);
-    const QString leftover = written + QStringLiteral("/UK.dat") + TemporaryCopy::marker() + QStringLiteral("Ab3xYz");
-    ASSERT_TRUE(makeFile(leftover, hourAgo));
+    const QStringList left = test::leaveTemporaryCopies({written + QStringLiteral("/UK.dat")});
+    ASSERT_EQ(left.size(), 1);
+    const QString leftover = left.front();
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
 
     ASSERT_EQ(GetParam().write(f).toStdString(), "");
 

@@ -30,6 +30,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace nm {
@@ -175,6 +176,23 @@ bool lockNewCopy(int fd, const QString &path)
     return stillNames(fd, path);
 }
 
+// The program signs each copy it makes in the file system's own record of
+// the file (an extended attribute), which no name and no content of a
+// user's file can give: the clean-up removes only a signed file. On a file
+// system that keeps no such record, a copy left by a write cut short stays.
+constexpr char kOwnCopySign[] = "user.numerast.temporary-copy";
+
+void signOwnCopy(int fd)
+{
+    ::fsetxattr(fd, kOwnCopySign, "1", 1, 0);
+}
+
+bool signedOwnCopy(int fd)
+{
+    char value = 0;
+    return ::fgetxattr(fd, kOwnCopySign, &value, 1) == 1 && value == '1';
+}
+
 } // namespace
 
 TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(finalPath(path))
@@ -189,8 +207,10 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
     for (int attempt = 0; attempt < 64; ++attempt) {
         m_file.setFileName(m_target + marker() + randomSuffix());
         if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions)) {
-            if (lockNewCopy(m_file.handle(), m_file.fileName()))
+            if (lockNewCopy(m_file.handle(), m_file.fileName())) {
+                signOwnCopy(m_file.handle());
                 break;
+            }
             m_file.close();
             m_error = QStringLiteral("each temporary copy made beside it was removed by another program at once");
             continue;
@@ -291,7 +311,8 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
 
 namespace {
 
-// Removes a marked copy unless a living process holds it, which it does for
+// Removes a marked copy the program signed (see signOwnCopy: a user's file
+// of the same name is never removed) unless a living process holds it, which it does for
 // as long as it writes it (TemporaryCopy): a copy whose writer ended, however
 // it ended, is locked at once; one whose writer is stopped or slow, however
 // long, is not, and stays. Only a plain file is removed, never what a link
@@ -316,8 +337,8 @@ bool removeUnlessHeld(const QString &path)
     struct stat held {};
     // Locked before it goes, and gone only if the name still stands for the
     // file locked: a copy made under it since is not touched.
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-        && idAt(path) == FileId(held.st_dev, held.st_ino))
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && signedOwnCopy(fd)
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && idAt(path) == FileId(held.st_dev, held.st_ino))
         removed = ::unlink(native.constData()) == 0;
     ::close(fd);
     return removed;

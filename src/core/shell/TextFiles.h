@@ -83,7 +83,9 @@ private:
 // Removes the temporary copies that a write cut short (the program killed at
 // the wrong moment) left in one of the program's own folders (the program
 // folder, DataBases, Reports, wheels, Plugins, the settings folder): plain
-// files named with the program's own marker ("UK.dat.numerast-tmp-a1B2c3")
+// files named with the program's own marker ("UK.dat.numerast-tmp-a1B2c3"),
+// signed by the program when it made them (an extended attribute of the
+// file system, so a user's file of the same name is never taken for one),
 // that no living process holds locked. A copy still being written, by
 // another copy of the program stopped or slow for however long, is locked
 // and left alone; how old a copy is means nothing. Any other folder, one the
