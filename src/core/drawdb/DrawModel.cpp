@@ -318,7 +318,11 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     m_fileLength = toWrite.bytes.size();
     m_trailingBytes = 0;
     m_changed = false;
-    setImage(toWrite.bytes, toWrite.positions, {});
+    // The draws as held, written as they were: nothing to decode again.
+    if (toWrite.bytes.isSharedWith(m_image))
+        m_origin = RecordRun::identity(count());
+    else
+        setImage(toWrite.bytes, toWrite.positions, {});
     return out;
 }
 

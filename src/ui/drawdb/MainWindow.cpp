@@ -74,18 +74,19 @@ MainWindow::MainWindow(WindowRegistry *registry, QWidget *parent, WidgetsMade ma
         m_scan->ensureHiddenPages();
         m_scan->graphOptions()->PopulateTheGraphLists();
     });
-    // A line picked is followed through the list's current line; a click on
-    // the line that is already the start draw picks it again only when that
-    // makes it the current draw too (the click after a move of the line has
-    // nothing more to do).
-    connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) {
-        const int start = m_session.startDraw();
-        if (index.row() + 1 != start || (m_session.canMove() && m_session.currentDraw() != start))
-            List7_Click(index.row());
-    });
+    // A line picked is followed through the list's current line, whatever
+    // moved it (a click of any button, a slipped click, a drag, a key). A
+    // click moves nothing on the line that is the start draw already: that
+    // click alone picks it again, and only where it makes it the current
+    // draw once more.
     connect(List7->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &line) {
         if (!m_followingList && !m_modelChanging && line.isValid() && line.row() + 1 != m_session.startDraw())
             List7_Click(line.row());
+    });
+    connect(List7, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const int start = m_session.startDraw();
+        if (index.row() + 1 == start && m_session.canMove() && m_session.currentDraw() != start)
+            List7_Click(index.row());
     });
     connectModel();
     EnableTheButtons();
