@@ -251,8 +251,10 @@ TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadAddsTheDrawToTheFileAsIt
     EXPECT_EQ(test::fileBytes(path), kExample);
     EXPECT_EQ(drawModel().count(), 1);
     EXPECT_EQ(readings, 1) << "the views hear of the other program's change as of a reading";
-    EXPECT_EQ(drawModel().formerDraw(1).draw, 1) << "a record of the same bytes";
+    // Both draws read were removed there; the one standing is the one added here.
+    EXPECT_EQ(drawModel().formerDraw(1).draw, 0);
     EXPECT_EQ(drawModel().formerDraw(2).draw, 0);
+    EXPECT_EQ(drawModel().formerDraw(3).draw, 1);
     EXPECT_TRUE(drawModel().conflicts().isEmpty());
     EXPECT_FALSE(drawModel().isChanged());
     EXPECT_EQ(drawModel().fileLength(), 45);

@@ -36,6 +36,23 @@ RecordRun runOf(const std::vector<std::string> &names)
     return RecordRun{bytes, DrawFile::index(bytes).positions, {}};
 }
 
+// This copy's draws, each standing for the draw of base of its name (a
+// capital for its letter changed), as the model keeps them; others are new.
+RecordRun oursOf(const std::vector<std::string> &base, const std::vector<std::string> &ours)
+{
+    RecordRun run = runOf(ours);
+    for (const std::string &n : ours) {
+        int origin = -1;
+        for (size_t i = 0; i < base.size(); ++i) {
+            const bool sameLetter = n.size() == 1 && base[i].size() == 1 && std::tolower(n[0]) == base[i][0];
+            if (base[i] == n || sameLetter)
+                origin = static_cast<int>(i);
+        }
+        run.origin.append(origin);
+    }
+    return run;
+}
+
 std::vector<std::string> namesOf(const RecordRun &run, const std::vector<std::string> &alphabet)
 {
     std::vector<std::string> out;
@@ -73,8 +90,8 @@ TEST_P(Alignment, FindsEachDrawByItsRecord)
     const AlignCase &c = GetParam();
     const RecordAlignment a = RecordAlignment::of(runOf(c.before), runOf(c.after));
     std::vector<int> to;
-    for (int i = 0; i < a.to.size(); ++i)
-        to.push_back(a.kind[i] == RecordAlignment::Kind::Changed ? -(a.to[i] + 1) : a.to[i] + 1);
+    for (int i = 0; i < a.firstCount(); ++i)
+        to.push_back(a.kind(i) == RecordAlignment::Kind::Changed ? -(a.to(i) + 1) : a.to(i) + 1);
     EXPECT_EQ(to, c.to);
 }
 
@@ -89,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"two of a date, the first removed", {"a", "a2", "b"}, {"a2", "b"}, {0, 1, 2}},
         AlignCase{"two of a date, the second removed", {"a", "a2", "b"}, {"a", "b"}, {1, 0, 2}},
         AlignCase{"a changed beside a removed of its date", {"a", "a2", "b"}, {"A", "b"}, {-1, 0, 2}},
-        AlignCase{"moved", {"a", "b", "c", "d"}, {"a", "d", "b", "c"}, {1, 3, 4, 0}},
+        // A draw moved is the same draw, wherever it stands.
+        AlignCase{"moved", {"a", "b", "c", "d"}, {"a", "d", "b", "c"}, {1, 3, 4, 2}},
+        AlignCase{"sorted the other way", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}, {4, 3, 2, 1}},
+        AlignCase{"moved and changed", {"a", "b", "c", "d"}, {"B", "a", "c", "d"}, {2, -1, 3, 4}},
+        // The one record left on each side is the draw changed only when
+        // they share more than a weekday or a number.
+        AlignCase{"one removed, another added in its place", {"a", "b", "c"}, {"a", "y", "c"}, {1, 0, 3}},
         AlignCase{"all replaced", {"a", "b"}, {"y", "z"}, {0, 0}},
         AlignCase{"emptied", {"a", "b"}, {}, {0, 0}}),
     [](const auto &info) { return caseName(info); });
@@ -105,7 +128,7 @@ class Merge : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(Merge, AppliesThisCopysChangesToTheFileAsItIsNow)
 {
     const MergeCase &c = GetParam();
-    const RecordMerge m = RecordMerge::of(runOf(c.base), runOf(c.ours), runOf(c.theirs));
+    const RecordMerge m = RecordMerge::of(runOf(c.base), oursOf(c.base, c.ours), runOf(c.theirs));
     const std::vector<std::string> alphabet{"a", "b", "c", "d", "e", "f", "x", "y", "z", "A", "B", "C", "D", "a2"};
     EXPECT_EQ(namesOf(m.merged, alphabet), c.merged);
     EXPECT_EQ(m.conflicts.size(), c.conflicts);
@@ -130,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MergeConflicts, SayWhichDrawAndWhatTheOtherWriterDid)
 {
-    const RecordMerge m = RecordMerge::of(runOf({"a", "b"}), runOf({"a", "B"}), runOf({"a"}));
+    const RecordMerge m = RecordMerge::of(runOf({"a", "b"}), oursOf({"a", "b"}, {"a", "B"}), runOf({"a"}));
     ASSERT_EQ(m.conflicts.size(), 1);
     EXPECT_EQ(describeConflict(m.conflicts[0]).toStdString(),
               "The draw 02/01/05 (02 03 04 05 06 07, bonus 07) was removed by another program (another copy of "

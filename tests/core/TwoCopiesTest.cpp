@@ -752,8 +752,10 @@ TEST_P(TwoCopiesEditing, EachEditLandsOnItsDrawOrIsNamed)
         EXPECT_EQ(file[k - 1], mine);
         EXPECT_TRUE(copy.model.conflicts().isEmpty());
     } else {
+        // The other copy put a draw that shares nothing with draw 2 in its
+        // place: that is another draw, and draw 2 is gone there.
         ASSERT_EQ(copy.model.conflicts().size(), 1);
-        EXPECT_EQ(copy.model.conflicts()[0].there, MergeConflict::There::Changed);
+        EXPECT_EQ(copy.model.conflicts()[0].there, MergeConflict::There::Removed);
         EXPECT_EQ(copy.model.conflicts()[0].ours, mine);
         EXPECT_TRUE(copy.model.conflictReport().contains(QStringLiteral("was not saved over it")));
     }

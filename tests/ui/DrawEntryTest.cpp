@@ -816,6 +816,9 @@ private Q_SLOTS:
         const QByteArray before = test::fileBytes(e.path);
         QTest::mouseClick(test::ui(e.w).cmdLast, Qt::LeftButton);
         QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        // A bonus typed of the same width as the one stored.
+        const QString bonus = draws[4095].BB == QStringLiteral("01") ? QStringLiteral("02") : QStringLiteral("01");
+        test::ui(e.w).bonusBox()->setText(bonus);
         {
             test::FileSizeLimit limit(before.size()); // the backup fits, the edited database does not
             QVERIFY(limit.active());
@@ -834,6 +837,7 @@ private Q_SLOTS:
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         QVERIFY(e.w->close());
         QCOMPARE(test::fileBytes(e.path).size(), before.size() + 1);
+        QCOMPARE(DrawFile::parse(test::fileBytes(e.path)).records.value(4095).BB, bonus);
     }
 
     void aDatabaseThatCannotBeOpenedSaysWhy()

@@ -20,6 +20,7 @@
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
+#include "drawdb/DrawEntry.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyScanner.h"
@@ -132,6 +133,21 @@ struct Step {
 };
 
 const char *const kBoxNames[9] = {"B1", "B2", "B3", "B4", "B5", "B6", "bonus", "day", "date"};
+
+// Typing is a value the user changed: "03" over a "3" shown is no typing.
+// Entry box i is EntryFields' box i; the row editor's cells are the numbers,
+// the bonus, the date and the day.
+bool typedIn(int field, const QString &now, const QString &shown)
+{
+    return !EntryFields::sameValue(field, now, shown);
+}
+bool typedIn(const std::array<QString, 9> &now, const std::array<QString, 9> &shown, bool editor = false)
+{
+    for (int i = 0; i < 9; ++i)
+        if (typedIn(editor && i >= 7 ? 15 - i : i, now[static_cast<size_t>(i)], shown[static_cast<size_t>(i)]))
+            return true;
+    return false;
+}
 const char *const kWeekdays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 QString describe(const Step &s)
@@ -279,7 +295,7 @@ struct Model {
     }
 
     // Whether the row editor holds a change not saved.
-    bool editorTyping() const { return editorOpen && editor != editorShown; }
+    bool editorTyping() const { return editorOpen && typedIn(editor, editorShown, true); }
     // Whether the current draw may move: not while a draw is typed or edited,
     // in the entry boxes or in the row editor.
     bool canMove() const { return mode == Mode::Browse && !editorTyping(); }
@@ -298,11 +314,11 @@ struct Model {
     QString typingQuestion() const
     {
         QString what;
-        if (mode == Mode::Adding && boxes != boxesShown)
+        if (mode == Mode::Adding && typedIn(boxes, boxesShown))
             what = QStringLiteral("The new draw being typed");
-        else if (mode == Mode::Editing && boxes != boxesShown)
+        else if (mode == Mode::Editing && typedIn(boxes, boxesShown))
             what = QStringLiteral("The change to draw %1 (%2) typed in the boxes").arg(cur).arg(draw(cur).DrawDate);
-        else if (editorOpen && editor != editorShown)
+        else if (editorTyping())
             what = QStringLiteral("The change to draw %1 (%2) in the Draw Editor").arg(cur).arg(draw(cur).DrawDate);
         return what.isEmpty() ? what : what + QStringLiteral(" ") + kTypingAtCloseQuestion;
     }
@@ -1194,7 +1210,8 @@ private:
         if (before.mode != Mode::Browse && mode != MainSession::EntryMode::Browse) {
             for (size_t i = 0; i < 9; ++i) {
                 const QString &typed = (reading ? before.boxes : m.boxes)[i];
-                if (before.boxes[i] != before.boxesShown[i] && shown[i] != typed && shown[i] != padTwo(before.boxes[i]))
+                if (typedIn(static_cast<int>(i), before.boxes[i], before.boxesShown[i]) && shown[i] != typed
+                    && shown[i] != padTwo(before.boxes[i]))
                     return QStringLiteral("the %1 box lost its typing \"%2\" (it shows \"%3\")")
                         .arg(QLatin1String(kBoxNames[i]), before.boxes[i], shown[i]);
             }
@@ -1207,7 +1224,8 @@ private:
             if (!editorShown && mode != MainSession::EntryMode::Adding)
                 return QStringLiteral("the row editor closed with its typing");
             for (size_t i = 0; i < 7 && !editorShown; ++i)
-                if (before.editor[i] != before.editorShown[i] && shown[i].toInt() != before.editor[i].toInt())
+                if (typedIn(static_cast<int>(i), before.editor[i], before.editorShown[i])
+                    && shown[i].toInt() != before.editor[i].toInt())
                     return QStringLiteral("the typing \"%1\" of TxtChange(%2) is not in the %3 box of the new draw")
                         .arg(before.editor[i])
                         .arg(i)
@@ -1216,7 +1234,8 @@ private:
         if (before.editorTyping() && editorShown) {
             for (int i = 0; i < 9; ++i) {
                 const size_t u = static_cast<size_t>(i);
-                if (before.editor[u] != before.editorShown[u] && editorBox(i)->text() != before.editor[u])
+                if (typedIn(i >= 7 ? 15 - i : i, before.editor[u], before.editorShown[u])
+                    && editorBox(i)->text() != before.editor[u])
                     return QStringLiteral("TxtChange(%1) lost its typing \"%2\"").arg(i).arg(before.editor[u]);
             }
         }

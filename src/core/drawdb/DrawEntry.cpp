@@ -1,5 +1,7 @@
 #include "drawdb/DrawEntry.h"
 
+#include "drawdb/DrawFile.h"
+
 #include "shell/DateText.h"
 #include "shell/TextCleaners.h"
 #include "shell/TextValue.h"
@@ -121,6 +123,24 @@ EntryFields EntryFields::fromRecord(const DrawRecord &record)
     f.day = record.DrawDay;
     f.date = record.DrawDate;
     return f;
+}
+
+bool EntryFields::sameValue(int i, const QString &now, const QString &before)
+{
+    if (now == before)
+        return true;
+    if (i > kBonus)
+        return false;
+    const int a = DrawFile::numberFieldValue(QStringView(now));
+    return a != DrawFile::kNotANumber && a == DrawFile::numberFieldValue(QStringView(before));
+}
+
+bool EntryFields::sameValues(const EntryFields &before) const
+{
+    for (int i = 0; i < kCount; ++i)
+        if (!sameValue(i, at(i), before.at(i)))
+            return false;
+    return true;
 }
 
 EntryCheck CheckNewDraw(const EntryFields &boxes)

@@ -33,6 +33,11 @@ struct EntryFields {
 
     static EntryFields fromRecord(const DrawRecord &record);
     bool operator==(const EntryFields &) const = default;
+    // True when box i holds what it held: for a number box the same number
+    // ("03" is the "3" shown before the check filled it), else the same text.
+    static bool sameValue(int i, const QString &now, const QString &before);
+    // The same for every box: false when the user changed a value.
+    bool sameValues(const EntryFields &before) const;
 };
 
 // What the checks before a write found.

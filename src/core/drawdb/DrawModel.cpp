@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 
 namespace nm {
 namespace {
@@ -52,8 +53,6 @@ QString DrawModel::open(const QString &path)
     // The views hear of it once, when the new draws are in (or the old ones
     // gone), so that a file read again keeps their place in it.
     const bool wasOpen = clear();
-    m_former.reset();
-    m_followed.reset();
     m_conflicts.clear();
     const QString error = take(path, readFile(path));
     if (wasOpen || m_open)
@@ -121,7 +120,7 @@ QString DrawModel::take(const QString &path, FileRead read)
     m_changed = false;
     m_image = std::move(bytes);
     m_positions = std::move(idx.positions);
-    m_origin = RecordRun::identity(static_cast<int>(m_positions.size()));
+    m_origin.clear(); // each draw stands for itself
     m_numbers = std::move(numbers);
     m_weekdays = std::move(weekdays);
     return {};
@@ -136,31 +135,41 @@ void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qi
     m_positions = std::move(positions);
     if (idx.positions.size() != m_positions.size())
         m_positions = idx.positions;
-    m_origin = origin.size() == m_positions.size() ? std::move(origin)
-                                                   : RecordRun::identity(static_cast<int>(m_positions.size()));
+    if (origin.size() == m_positions.size())
+        m_origin = std::move(origin);
+    else
+        m_origin.clear();
     m_numbers = std::move(numbers);
     m_weekdays = std::move(weekdays);
 }
 
-void DrawModel::keepFormer(bool comparable)
-{
-    m_followed.reset();
-    if (comparable)
-        m_former = current();
-    else
-        m_former.reset();
-}
-
 DrawModel::Whereabouts DrawModel::formerDraw(int k) const
 {
-    if (!m_former)
+    if (!m_follow)
         return {-1, false};
-    if (!m_followed)
-        m_followed = RecordAlignment::of(*m_former, current());
-    if (k < 1 || k > m_followed->to.size())
+    if (k < 1 || k > m_follow->firstCount())
         return {};
-    const int to = m_followed->to[k - 1];
-    return {to + 1, m_followed->kind[k - 1] == RecordAlignment::Kind::Changed};
+    using Kind = RecordAlignment::Kind;
+    const Kind kind = m_follow->kind(k - 1);
+    return {m_follow->to(k - 1) + 1, kind == Kind::Changed, kind == Kind::Unknown};
+}
+
+RecordRun DrawModel::current() const
+{
+    RecordRun run{m_image, m_positions, m_origin};
+    if (run.origin.isEmpty()) {
+        run.origin.resize(m_positions.size());
+        std::iota(run.origin.begin(), run.origin.end(), 0);
+    }
+    return run;
+}
+
+void DrawModel::ownOrigin()
+{
+    if (m_origin.isEmpty()) {
+        m_origin.resize(m_positions.size());
+        std::iota(m_origin.begin(), m_origin.end(), 0);
+    }
 }
 
 QString DrawModel::createEmpty(const QString &path)
@@ -195,29 +204,60 @@ QString DrawModel::reload()
         close();
         return read.error;
     }
-    keepFormer(true);
-    const RecordRun ours = current();
-    const RecordRun base = m_base;
-    const bool held = m_changed;
     m_conflicts.clear();
-    take(m_path, std::move(read));
-    if (held) {
-        // What was changed here and not yet written is applied to the file
-        // as it is now, still to be written.
-        RecordMerge merge = RecordMerge::of(base, ours, m_base);
-        m_conflicts = std::move(merge.conflicts);
-        m_changed = merge.merged.bytes != m_base.bytes;
-        setImage(std::move(merge.merged.bytes), std::move(merge.merged.positions), std::move(merge.merged.origin));
+    if (!m_changed) {
+        // Nothing held here: the draws are the file's, each followed to
+        // where it stands in it now.
+        const RecordRun before = m_base;
+        take(m_path, std::move(read));
+        m_follow = RecordAlignment::of(before, m_base);
+        Q_EMIT modelReset();
+        return {};
     }
+    // What was changed here and not yet written is applied to the file as
+    // it is now, still to be written; over a damaged file nothing is taken.
+    QByteArray whole = read.bytes;
+    const DrawFile::Index idx = DrawFile::index(whole);
+    whole.truncate(idx.wholeLength);
+    RecordMerge merge = RecordMerge::of(m_base, current(), RecordRun{whole, idx.positions, {}}, idx.trailingBytes);
+    if (!merge.damage.isEmpty())
+        return damageError(merge.damage, QStringLiteral("It was not read; the draws held here are kept."));
+    if (idx.tooManyRecords)
+        return limitError();
+    take(m_path, std::move(read));
+    m_conflicts = std::move(merge.conflicts);
+    m_follow = std::move(merge.follow);
+    m_changed = merge.merged.bytes != m_base.bytes;
+    setImage(std::move(merge.merged.bytes), std::move(merge.merged.positions),
+             m_changed ? std::move(merge.merged.origin) : QVector<qint32>{});
     Q_EMIT modelReset();
     return {};
+}
+
+QString DrawModel::damageError(const QString &damage, const QString &outcome) const
+{
+    return QStringLiteral("The database %1 is not as a copy of Numerast leaves it: %2. Another program damaged it "
+                          "or put another kind of file in its place. %3 Its backup %1.bak is left as it was.")
+        .arg(fileName(), damage, outcome);
 }
 
 void DrawModel::dropChanges()
 {
     if (!m_open || !m_changed)
         return;
-    keepFormer(true);
+    // Each draw held goes back to the draw it was read as; one added here is gone.
+    using Kind = RecordAlignment::Kind;
+    QVector<qint32> to(count(), -1);
+    QVector<Kind> kind(count(), Kind::Gone);
+    const RecordRun held = current();
+    for (int j = 0; j < count(); ++j) {
+        const int i = originOf(j);
+        if (i < 0)
+            continue;
+        to[j] = i;
+        kind[j] = m_base.record(i) == held.record(j) ? Kind::Same : Kind::Changed;
+    }
+    m_follow = RecordAlignment::given(m_base.count(), std::move(to), std::move(kind));
     m_changed = false;
     m_conflicts.clear();
     setImage(m_base.bytes, m_base.positions, {});
@@ -280,6 +320,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
         return out;
     }
     RecordRun toWrite = ours;
+    std::optional<RecordAlignment> follow;
     FileRead now;
     if (const QString changed = checkFileAsRead(); !changed.isEmpty()) {
         // Another writer changed the file: this copy's changes go onto it as it is now.
@@ -295,7 +336,13 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
             return out;
         }
         whole.truncate(idx.wholeLength);
-        RecordMerge merge = RecordMerge::of(m_base, ours, RecordRun{whole, idx.positions, {}});
+        RecordMerge merge = RecordMerge::of(m_base, ours, RecordRun{whole, idx.positions, {}}, idx.trailingBytes);
+        if (!merge.damage.isEmpty()) {
+            out.error = damageError(merge.damage, QStringLiteral("Nothing was written to it; the draws held here "
+                                                                 "are kept."));
+            return out;
+        }
+        follow = std::move(merge.follow);
         toWrite = std::move(merge.merged);
         m_conflicts = std::move(merge.conflicts);
         out.merged = true;
@@ -312,7 +359,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     }
     m_changedElsewhere = false;
     if (out.merged)
-        keepFormer(true);
+        m_follow = std::move(follow);
     noteFileAsWritten(toWrite.bytes);
     m_base = RecordRun{toWrite.bytes, toWrite.positions, {}};
     m_fileLength = toWrite.bytes.size();
@@ -320,7 +367,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     m_changed = false;
     // The draws as held, written as they were: nothing to decode again.
     if (toWrite.bytes.isSharedWith(m_image))
-        m_origin = RecordRun::identity(count());
+        m_origin.clear();
     else
         setImage(toWrite.bytes, toWrite.positions, {});
     return out;
@@ -355,8 +402,7 @@ bool DrawModel::clear()
     m_changedElsewhere = false;
     m_changed = false;
     m_base = {};
-    m_former.reset();
-    m_followed.reset();
+    m_follow.reset();
     return wasOpen;
 }
 
@@ -390,12 +436,6 @@ void DrawModel::decodeLast()
 {
     m_numbers.append(decodeNumbers(count()));
     m_weekdays.append(decodeWeekday(count()));
-}
-
-void DrawModel::dropLast()
-{
-    m_numbers.removeLast();
-    m_weekdays.removeLast();
 }
 
 DrawModel::Numbers DrawModel::numbers(int k) const
@@ -483,7 +523,7 @@ QString DrawModel::append(const DrawRecord &record)
             f.close();
             m_image.append(bytes);
             m_positions.append(at);
-            m_origin.append(static_cast<qint32>(m_origin.size()));
+            m_origin.clear(); // as the file holds them: each stands for itself
             decodeLast();
             m_fileLength = end + bytes.size();
             noteFileAsWritten(m_image);
@@ -552,13 +592,13 @@ QString DrawModel::saveDraw(int k, const DrawRecord &record, bool *written)
     putRecord(ours.bytes, ours.positions, k, DrawFile::encodeRecord(record));
     // The draw as the file held it when this copy read it (its change
     // conflicts when another writer touched that record).
-    const int stored = m_origin.value(k - 1, -1);
+    const int stored = originOf(k - 1);
     const Written out = writeMerged(ours);
     if (!out.error.isEmpty())
         return out.error;
     bool mine = true;
     for (const MergeConflict &c : m_conflicts)
-        mine = mine && c.baseIndex != stored;
+        mine = mine && !(c.notWritten() && c.baseIndex == stored && stored >= 0);
     if (written)
         *written = mine;
     if (out.merged)
@@ -576,6 +616,7 @@ QString DrawModel::remove(int k)
         return why;
     const qint64 length = recordLength(k);
     m_image.remove(m_positions[k - 1] - 1, length);
+    ownOrigin();
     m_positions.removeAt(k - 1);
     m_origin.removeAt(k - 1);
     m_numbers.removeAt(k - 1);

@@ -54,9 +54,8 @@ public:
         int bonus = 0;
     };
     Numbers numbers(int k) const;
-    // The same as seven bytes, B1..B6 then BB, without a copy.
+    // The same as seven bytes, B1..B6 then BB.
     using NumberBytes = DrawFile::NumberValues;
-    const NumberBytes &numberBytes(int k) const { return m_numbers[k - 1]; }
     // The first two characters of draw k's weekday ("Sa" for "Sat"), read
     // straight from the bytes: what a weekday filter compares.
     QString dayPrefix(int k) const;
@@ -108,20 +107,16 @@ public:
     QString save();
     // Every write (append, save, saveDraw, rewrite) takes the file's
     // WriteLock and, holding it, checks that the file is still what this
-    // model read or last wrote: its size, modification time and contents.
-    // When another program (another copy of this one, say) changed it since,
-    // the changes made here (draws added, changed and removed) are applied
-    // to the file as it is now, keeping the other program's: a draw is known
-    // by its stored record, so each change lands on the draw it was made to,
-    // wherever that draw now stands. Where the other program changed or
-    // removed a draw that a change here also touched, its draw stays and the
-    // change made here is not written: conflicts() names each one. The model
-    // then holds the file as written, and the views hear of it as of a
-    // reading (modelReset), with formerDraw() to follow each draw. When the
-    // other copy keeps the lock beyond its wait, when the file was removed
-    // or cannot be read, nothing is written and the write says why.
-    // The conflicts of the last write or reading, each a change made here
-    // that was not written because another writer touched the same draw.
+    // model read or last wrote (size, modification time, contents). When
+    // another program changed it since, this copy's changes are applied to
+    // the file as it is now (RecordMerge), keeping the other program's, and
+    // the views hear of it as of a reading (modelReset), formerDraw()
+    // following each draw through the merge's own mapping. A file that is
+    // no database as a copy of the program leaves it is not written over.
+
+    // The conflicts of the last write or reading: each a change made here
+    // that was not written because another writer touched the same draw, or
+    // a draw both added that was written once.
     const QVector<MergeConflict> &conflicts() const { return m_conflicts; }
     // The same as one text for the user, empty when there were none.
     QString conflictReport() const;
@@ -137,7 +132,9 @@ public:
     // replaced it, say). The changes held in memory only are applied to it
     // as a write would apply them, and stay to be written; those that meet
     // another writer's change of the same draw are dropped and named in
-    // conflicts(). Returns an error text; on failure the model is closed.
+    // conflicts(). Returns an error text; on failure to read the file the
+    // model is closed, while a file that is no database as a copy of the
+    // program leaves it is not read over changes held here: they stay.
     QString reload();
     // Lets the changes held in memory only go: the draws are again as the
     // file held them when this model last read or wrote it.
@@ -154,13 +151,16 @@ public:
     // draw k just before it stands now, by its stored record. A draw changed
     // by the other writer is the same draw, changed. Draw 0: gone; draw -1:
     // the draws read are another database's (or none), so nothing follows.
+    // Unknown: the draw could not be told apart among the other writer's
+    // many changes (draw 0 then too), which is not to say it is gone.
     struct Whereabouts {
         int draw = 0;
         bool changed = false;
+        bool unknown = false;
     };
     Whereabouts formerDraw(int k) const;
     // How many draws there were just before the last reading.
-    int formerCount() const { return m_former ? m_former->count() : 0; }
+    int formerCount() const { return m_follow ? m_follow->firstCount() : 0; }
 
 Q_SIGNALS:
     void modelReset();             // opened, closed or reloaded
@@ -187,14 +187,11 @@ private:
     // origin: per record, the record of the file as last read or written it
     // stands for (-1: added here); empty: each stands for itself.
     void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin);
-    // The draws held now become the former ones that formerDraw() follows.
-    void keepFormer(bool comparable);
     qint64 recordLength(int k) const;
     NumberBytes decodeNumbers(int k) const;
     qint8 decodeWeekday(int k) const;
-    // Appends the decoded values of the last draw, or takes them back.
+    // Appends the decoded values of the last draw.
     void decodeLast();
-    void dropLast();
 
     QString refusal() const; // why the file may not be changed now, empty when it may
     // Why draw k may not become record, empty when it may.
@@ -211,7 +208,13 @@ private:
         bool merged = false; // another writer's changes were taken in
     };
     Written writeMerged(const RecordRun &ours);
-    RecordRun current() const { return {m_image, m_positions, m_origin}; }
+    // The draws held, each with the draw of m_base it stands for.
+    RecordRun current() const;
+    int originOf(int j) const { return m_origin.isEmpty() ? j : m_origin[j]; }
+    // m_origin listed in full, before a change that moves the draws.
+    void ownOrigin();
+    // Why a file another writer left is not written over or read.
+    QString damageError(const QString &damage, const QString &outcome) const;
     // Notes the file as this model now knows it: contents are its bytes.
     void noteFileAsWritten(const QByteArray &contents);
 
@@ -224,9 +227,8 @@ private:
     RecordRun m_base; // its whole records: the draws before the changes held here
     bool m_changedElsewhere = false;
     QVector<MergeConflict> m_conflicts;
-    // The draws before the last reading, and where each stands now (made when asked).
-    std::optional<RecordRun> m_former;
-    mutable std::optional<RecordAlignment> m_followed;
+    // Where each draw held just before the last reading stands now.
+    std::optional<RecordAlignment> m_follow;
 
     bool m_open = false;
     bool m_readOnly = false;
@@ -235,7 +237,7 @@ private:
     QString m_path;
     QByteArray m_image; // the whole records, as the file holds them after a save
     QVector<qint32> m_positions;
-    QVector<qint32> m_origin; // per draw, the draw of m_base it stands for (-1: added here)
+    QVector<qint32> m_origin; // per draw, the draw of m_base it stands for (-1: added here); empty: itself
     QVector<NumberBytes> m_numbers; // per draw, kept in step with m_positions
     QVector<qint8> m_weekdays;      // the same
     qint64 m_fileLength = 0;

@@ -35,21 +35,22 @@ HeldDraw::Reading HeldDraw::reloaded(const DrawModel &model)
         return Reading::Gone;
     }
     // Gone: the first draw after it still there, else the last before it.
+    const Reading lost = now.unknown ? Reading::Unknown : Reading::Gone;
     const int former = model.formerCount();
     for (int k = m_draw + 1; k <= former; ++k) {
         if (const int at = model.formerDraw(k).draw; at > 0) {
             m_draw = at;
-            return Reading::Gone;
+            return lost;
         }
     }
     for (int k = m_draw - 1; k >= 1; --k) {
         if (const int at = model.formerDraw(k).draw; at > 0) {
             m_draw = at;
-            return Reading::Gone;
+            return lost;
         }
     }
     m_draw = model.count() > 0 ? 1 : 0;
-    return Reading::Gone;
+    return lost;
 }
 
 } // namespace nm

@@ -8,9 +8,9 @@ class DrawModel;
 // before it moves its number down, its own removal makes its neighbour (the
 // draw that followed it, or else the new last one) the held draw, and after
 // a reading of the file it is the draw holding the same stored record, or
-// that record as another writer changed it (DrawModel::formerDraw), wherever
-// it now stands. A draw is its stored record: another draw of the same date
-// is another draw.
+// that record as another writer changed it, wherever it now stands
+// (DrawModel::formerDraw). A draw is its stored record: another draw of the
+// same date is another draw.
 class HeldDraw {
 public:
     // The draw held: 1-based, 0 for none.
@@ -24,8 +24,9 @@ public:
     // The file was read again. Where the draw is gone, its neighbour is held
     // (the first draw after it that is still there, else the last before
     // it); when the draws read are another database's, the draw of the same
-    // number or the last.
-    enum class Reading { Same, Changed, Gone };
+    // number or the last. Unknown: the draw could not be told apart among
+    // the other writer's changes, and its neighbour is held as for one gone.
+    enum class Reading { Same, Changed, Gone, Unknown };
     Reading reloaded(const DrawModel &model);
 
 private:

@@ -5,83 +5,37 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
+#include <limits>
+#include <tuple>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace nm {
 namespace {
 
-// Beyond this many differing records the runs are taken as unrelated in
-// between their common start and end: the search would cost more than it
-// tells (a file sorted the other way, say).
-constexpr int kMostDifferences = 2000;
-// Beyond this many pairs a stretch of differing records is not searched for
-// changed draws: they count as gone and new.
+// Beyond this many pairs a stretch of records left between two found ones is
+// not searched for changed draws: its draws cannot be told apart.
 constexpr qint64 kMostPairings = 250000;
+// Beyond this many pairs the records of one date (or of the same numbers),
+// or the copies of one record, are not searched one against the other.
+constexpr qint64 kMostBucketPairs = 10000;
 // How alike two records must be to be one draw changed (see similarity()).
 constexpr int kSameDrawScore = 7;
+// The one record left on each side between two found ones is that draw
+// changed when they share this much besides the date (a heavy correction),
+// and not when they share next to nothing (a draw removed, another added).
+constexpr int kLonePairScore = 4;
 
-using Matches = std::vector<std::pair<int, int>>;
+struct ViewHash {
+    size_t operator()(QByteArrayView v) const { return qHash(v); }
+};
 
-// The longest run of matching records of x[0..n) and y[0..m) in order
-// (Myers' difference search); empty when they differ in more than
-// kMostDifferences records.
-template <typename Equal>
-Matches commonRecords(int n, int m, Equal equal)
-{
-    const int most = std::min(n + m, kMostDifferences);
-    const int offset = most + 1;
-    std::vector<int> v(static_cast<size_t>(2 * most + 3), 0);
-    std::vector<std::vector<int>> trace; // v over -d..d after each round d
-    const auto at = [&](int k) -> int & { return v[static_cast<size_t>(offset + k)]; };
-    for (int d = 0; d <= most; ++d) {
-        for (int k = -d; k <= d; k += 2) {
-            int x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
-            int y = x - k;
-            while (x < n && y < m && equal(x, y)) {
-                ++x;
-                ++y;
-            }
-            at(k) = x;
-            if (x >= n && y >= m) {
-                // Walk back through the rounds, taking the matches of each.
-                Matches out;
-                int cx = n;
-                int cy = m;
-                for (int e = d; e > 0; --e) {
-                    const std::vector<int> &prev = trace[static_cast<size_t>(e - 1)];
-                    const auto before = [&](int kk) { return prev[static_cast<size_t>(kk + e - 1)]; };
-                    const int ck = cx - cy;
-                    const int pk = (ck == -e || (ck != e && before(ck - 1) < before(ck + 1))) ? ck + 1 : ck - 1;
-                    const int px = before(pk);
-                    const int py = px - pk;
-                    while (cx > px && cy > py) {
-                        out.emplace_back(cx - 1, cy - 1);
-                        --cx;
-                        --cy;
-                    }
-                    cx = px;
-                    cy = py;
-                }
-                while (cx > 0 && cy > 0) {
-                    out.emplace_back(cx - 1, cy - 1);
-                    --cx;
-                    --cy;
-                }
-                std::reverse(out.begin(), out.end());
-                return out;
-            }
-        }
-        trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
-    }
-    return {};
-}
-
-// What two records of one stretch share, as a score: the date counts three,
-// the weekday and the bonus one each, and each main number they both hold one.
+// What two records share, as a score: the date counts three, the weekday and
+// the bonus one each, and each main number they both hold one.
 struct Likeness {
     QByteArrayView date;
     QByteArrayView day;
@@ -101,9 +55,9 @@ Likeness likenessOf(QByteArrayView record)
     return l;
 }
 
-int similarity(const Likeness &a, const Likeness &b)
+int sharedBesidesDate(const Likeness &a, const Likeness &b)
 {
-    int score = (a.date == b.date ? 3 : 0) + (a.day == b.day ? 1 : 0) + (a.bonus == b.bonus ? 1 : 0);
+    int score = (a.day == b.day ? 1 : 0) + (a.bonus == b.bonus ? 1 : 0);
     std::array<int, 6> used{};
     for (int x : a.main) {
         if (x <= 0)
@@ -119,6 +73,57 @@ int similarity(const Likeness &a, const Likeness &b)
     return score;
 }
 
+int similarity(const Likeness &a, const Likeness &b)
+{
+    return (a.date == b.date ? 3 : 0) + sharedBesidesDate(a, b);
+}
+
+// The numbers of a draw whatever their order: what a draw keeps when another
+// writer corrects only its date.
+quint64 numbersKey(const Likeness &l)
+{
+    std::array<int, 6> main = l.main;
+    std::sort(main.begin(), main.end());
+    quint64 key = static_cast<quint64>(l.bonus & 0xff);
+    for (int x : main)
+        key = (key << 8) | static_cast<quint64>(x & 0xff);
+    return key;
+}
+
+// An order-kept pairing of the places xs (ascending) with the places ys
+// (ascending) that pairs as many as the shorter holds at the least total
+// cost(x, y).
+template <typename Cost>
+std::vector<std::pair<int, int>> cheapestPairing(const std::vector<int> &xs, const std::vector<int> &ys, Cost cost)
+{
+    const bool swap = xs.size() > ys.size();
+    const std::vector<int> &a = swap ? ys : xs;
+    const std::vector<int> &b = swap ? xs : ys;
+    const auto costOf = [&](size_t i, size_t j) { return swap ? cost(b[j], a[i]) : cost(a[i], b[j]); };
+    std::vector<std::pair<int, int>> out;
+    if (static_cast<qint64>(a.size()) * static_cast<qint64>(b.size()) > kMostBucketPairs) {
+        for (size_t i = 0; i < a.size(); ++i)
+            out.emplace_back(swap ? b[i] : a[i], swap ? a[i] : b[i]);
+        return out;
+    }
+    // f[i][j]: the least cost of pairing a[0..i) each with one of b[0..j).
+    const size_t w = b.size() + 1;
+    constexpr qint64 kNone = std::numeric_limits<qint64>::max() / 4;
+    std::vector<qint64> f((a.size() + 1) * w, kNone);
+    for (size_t j = 0; j <= b.size(); ++j)
+        f[j] = 0;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = i; j <= b.size(); ++j)
+            f[i * w + j] = std::min(f[i * w + j - 1], f[(i - 1) * w + j - 1] + costOf(i - 1, j - 1));
+    for (size_t i = a.size(), j = b.size(); i > 0; --j) {
+        if (f[i * w + j] == f[(i - 1) * w + j - 1] + costOf(i - 1, j - 1)) {
+            out.emplace_back(swap ? b[j - 1] : a[i - 1], swap ? a[i - 1] : b[j - 1]);
+            --i;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArrayView RecordRun::record(int i) const
@@ -126,14 +131,6 @@ QByteArrayView RecordRun::record(int i) const
     const qint64 start = positions[i] - 1;
     const qint64 end = i + 1 < positions.size() ? positions[i + 1] - 1 : bytes.size();
     return QByteArrayView(bytes).sliced(start, end - start);
-}
-
-QVector<qint32> RecordRun::identity(int n)
-{
-    QVector<qint32> out(n);
-    for (int i = 0; i < n; ++i)
-        out[i] = i;
-    return out;
 }
 
 RecordRun RecordRun::of(const QVector<QByteArrayView> &records)
@@ -151,106 +148,287 @@ RecordRun RecordRun::of(const QVector<QByteArrayView> &records)
     return run;
 }
 
-RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &after)
+int RecordAlignment::to(int i) const
 {
+    if (i < m_head)
+        return i;
+    if (i >= m_n - m_tail)
+        return i - m_n + m_m;
+    return m_to[i - m_head];
+}
+
+RecordAlignment::Kind RecordAlignment::kind(int i) const
+{
+    if (i < m_head || i >= m_n - m_tail)
+        return Kind::Same;
+    return m_kind[i - m_head];
+}
+
+int RecordAlignment::from(int j) const
+{
+    if (j < m_head)
+        return j;
+    if (j >= m_m - m_tail)
+        return j - m_m + m_n;
+    return m_from[j - m_head];
+}
+
+void RecordAlignment::match(int i, int j, Kind kind)
+{
+    m_to[i - m_head] = j;
+    m_kind[i - m_head] = kind;
+    m_from[j - m_head] = i;
+}
+
+RecordAlignment RecordAlignment::given(int m, QVector<qint32> to, QVector<Kind> kind)
+{
+    RecordAlignment out;
+    out.m_n = static_cast<int>(to.size());
+    out.m_m = m;
+    out.m_from.fill(-1, m);
+    for (int i = 0; i < out.m_n; ++i)
+        if (to[i] >= 0 && to[i] < m)
+            out.m_from[to[i]] = i;
+    out.m_to = std::move(to);
+    out.m_kind = std::move(kind);
+    return out;
+}
+
+RecordAlignment RecordAlignment::commonEnds(const RecordRun &before, const RecordRun &after)
+{
+    RecordAlignment out;
     const int n = before.count();
     const int m = after.count();
-    RecordAlignment out;
-    out.to.fill(-1, n);
-    out.kind.fill(Kind::Gone, n);
-    out.from.fill(-1, m);
-    const auto match = [&](int i, int j, Kind kind) {
-        out.to[i] = j;
-        out.kind[i] = kind;
-        out.from[j] = i;
-    };
-
-    // The common start and end, found as runs of equal bytes (a record
-    // holds its own lengths, so equal bytes from a common boundary are equal
-    // records); what lies between is searched.
+    out.m_n = n;
+    out.m_m = m;
+    // A record holds its own lengths, so records from a common boundary over
+    // equal bytes are equal records: the common start and end are counted in
+    // whole blocks of bytes, then in records by a search of the positions.
     const QByteArrayView x(before.bytes);
     const QByteArrayView y(after.bytes);
     const qsizetype shorter = std::min(x.size(), y.size());
-    qsizetype same = 0;
-    while (same < shorter) {
-        // Whole blocks at a time.
-        const qsizetype block = std::min<qsizetype>(4096, shorter - same);
-        if (std::memcmp(x.data() + same, y.data() + same, static_cast<size_t>(block)) != 0) {
-            while (x[same] == y[same])
-                ++same;
+    const auto equalRun = [&](bool fromEnd) {
+        qsizetype same = 0;
+        while (same < shorter) {
+            const qsizetype block = std::min<qsizetype>(4096, shorter - same);
+            const char *px = fromEnd ? x.data() + x.size() - same - block : x.data() + same;
+            const char *py = fromEnd ? y.data() + y.size() - same - block : y.data() + same;
+            if (std::memcmp(px, py, static_cast<size_t>(block)) == 0) {
+                same += block;
+                continue;
+            }
+            if (fromEnd) {
+                while (x[x.size() - 1 - same] == y[y.size() - 1 - same])
+                    ++same;
+            } else {
+                while (x[same] == y[same])
+                    ++same;
+            }
             break;
         }
-        same += block;
-    }
-    const auto end = [](const RecordRun &r, int i) -> qsizetype {
-        return i + 1 < r.count() ? r.positions[i + 1] - 1 : r.bytes.size();
+        return same;
     };
-    int head = 0;
-    while (head < n && head < m && end(before, head) <= same && end(before, head) == end(after, head))
-        ++head;
-    qsizetype sameEnd = 0;
-    while (sameEnd < shorter) {
-        const qsizetype block = std::min<qsizetype>(4096, shorter - sameEnd);
-        if (std::memcmp(x.data() + x.size() - sameEnd - block, y.data() + y.size() - sameEnd - block,
-                        static_cast<size_t>(block))
-            != 0) {
-            while (x[x.size() - 1 - sameEnd] == y[y.size() - 1 - sameEnd])
-                ++sameEnd;
-            break;
-        }
-        sameEnd += block;
+    const qsizetype same = equalRun(false);
+    // Records 0..head-1 end within the equal start.
+    const auto firstPast = std::upper_bound(before.positions.begin() + std::min(1, n), before.positions.end(),
+                                            static_cast<qint32>(same + 1));
+    int head = static_cast<int>(firstPast - before.positions.begin()) - 1;
+    if (n > 0 && x.size() <= same)
+        head = n;
+    head = std::max(0, std::min({head, n, m}));
+    // The last t records stand alike when the boundary before the t-th
+    // from the end is one place in both and within the equal end; when it
+    // holds for t it holds for every smaller t.
+    const qsizetype sameEnd = equalRun(true);
+    const auto endsAlike = [&](int t) {
+        const qsizetype fromEndX = x.size() - (before.positions[n - t] - 1);
+        const qsizetype fromEndY = y.size() - (after.positions[m - t] - 1);
+        return fromEndX == fromEndY && fromEndX <= sameEnd;
+    };
+    int lo = 0;
+    int hi = std::min(n, m) - head;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (endsAlike(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
-    int tail = 0;
-    while (tail < n - head && tail < m - head) {
-        const qsizetype fromEndX = x.size() - (before.positions[n - 1 - tail] - 1);
-        const qsizetype fromEndY = y.size() - (after.positions[m - 1 - tail] - 1);
-        if (fromEndX != fromEndY || fromEndX > sameEnd)
-            break;
-        ++tail;
-    }
-    Matches matches;
-    matches.reserve(static_cast<size_t>(head + tail));
-    for (int i = 0; i < head; ++i)
-        matches.emplace_back(i, i);
-    const int midN = n - head - tail;
-    const int midM = m - head - tail;
-    if (midN > 0 && midM > 0) {
-        std::vector<size_t> hx(static_cast<size_t>(midN));
-        std::vector<size_t> hy(static_cast<size_t>(midM));
-        for (int i = 0; i < midN; ++i)
-            hx[static_cast<size_t>(i)] = qHash(before.record(head + i));
-        for (int j = 0; j < midM; ++j)
-            hy[static_cast<size_t>(j)] = qHash(after.record(head + j));
-        const Matches middle = commonRecords(midN, midM, [&](int x, int y) {
-            return hx[static_cast<size_t>(x)] == hy[static_cast<size_t>(y)]
-                && before.record(head + x) == after.record(head + y);
-        });
-        for (const auto &[x, y] : middle)
-            matches.emplace_back(head + x, head + y);
-    }
-    for (int t = tail; t > 0; --t)
-        matches.emplace_back(n - t, m - t);
-    for (const auto &[i, j] : matches)
-        match(i, j, Kind::Same);
+    out.m_head = head;
+    out.m_tail = lo;
+    out.m_to.fill(-1, n - head - lo);
+    out.m_kind.fill(Kind::Gone, n - head - lo);
+    out.m_from.fill(-1, m - head - lo);
+    return out;
+}
 
-    // Between two matches: the same draw changed, where one is alike enough.
-    const auto pairStretch = [&](int i0, int i1, int j0, int j1) {
-        const int h1 = i1 - i0;
-        const int h2 = j1 - j0;
-        if (h1 <= 0 || h2 <= 0)
-            return;
-        if (h1 == 1 && h2 == 1) {
-            match(i0, j0, Kind::Changed);
-            return;
+void RecordAlignment::matchWholeRecords(const RecordRun &before, const RecordRun &after)
+{
+    const int endI = m_n - m_tail;
+    const int endJ = m_m - m_tail;
+    if (m_head >= endI || m_head >= endJ)
+        return;
+    // Every record between, grouped by its bytes.
+    struct Group {
+        std::vector<int> before;
+        std::vector<int> after;
+    };
+    std::unordered_map<QByteArrayView, Group, ViewHash> groups;
+    groups.reserve(static_cast<size_t>(endI - m_head));
+    for (int i = m_head; i < endI; ++i)
+        groups[before.record(i)].before.push_back(i);
+    std::vector<const Group *> copies;
+    for (int j = m_head; j < endJ; ++j) {
+        const auto found = groups.find(after.record(j));
+        if (found != groups.end())
+            found->second.after.push_back(j);
+    }
+    for (const auto &[bytes, g] : groups) {
+        if (g.after.empty())
+            continue;
+        if (g.before.size() == 1 && g.after.size() == 1)
+            match(g.before[0], g.after[0], Kind::Same);
+        else
+            copies.push_back(&g);
+    }
+    if (copies.empty())
+        return;
+    // Records that stand more than once (a draw typed twice): each copy is
+    // the one nearest the place the records found around it point to.
+    std::vector<int> expected(static_cast<size_t>(endI - m_head));
+    int lastI = m_head - 1;
+    int lastJ = m_head - 1;
+    for (int i = m_head; i < endI; ++i) {
+        expected[static_cast<size_t>(i - m_head)] = lastJ + (i - lastI);
+        if (matchedBefore(i)) {
+            lastI = i;
+            lastJ = to(i);
         }
-        if (static_cast<qint64>(h1) * h2 > kMostPairings)
-            return;
-        std::vector<Likeness> a(static_cast<size_t>(h1));
-        std::vector<Likeness> b(static_cast<size_t>(h2));
-        for (int i = 0; i < h1; ++i)
-            a[static_cast<size_t>(i)] = likenessOf(before.record(i0 + i));
-        for (int j = 0; j < h2; ++j)
-            b[static_cast<size_t>(j)] = likenessOf(after.record(j0 + j));
+    }
+    for (const Group *g : copies) {
+        const auto pairs = cheapestPairing(g->before, g->after, [&](int i, int j) {
+            return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
+        });
+        for (const auto &[i, j] : pairs)
+            match(i, j, Kind::Same);
+    }
+}
+
+void RecordAlignment::pairChangedRecords(const RecordRun &before, const RecordRun &after)
+{
+    const int endI = m_n - m_tail;
+    const int endJ = m_m - m_tail;
+    std::vector<int> leftBefore;
+    std::vector<int> leftAfter;
+    for (int i = m_head; i < endI; ++i)
+        if (!matchedBefore(i))
+            leftBefore.push_back(i);
+    for (int j = m_head; j < endJ; ++j)
+        if (!matchedAfter(j))
+            leftAfter.push_back(j);
+    if (leftBefore.empty())
+        return;
+    // Decoded once each, only the records left.
+    std::unordered_map<int, Likeness> likeBefore;
+    std::unordered_map<int, Likeness> likeAfter;
+    for (int i : leftBefore)
+        likeBefore.emplace(i, likenessOf(before.record(i)));
+    for (int j : leftAfter)
+        likeAfter.emplace(j, likenessOf(after.record(j)));
+
+    // Where each record left would stand by the records found before it.
+    std::vector<int> expected(static_cast<size_t>(endI - m_head));
+    {
+        int lastI = m_head - 1;
+        int lastJ = m_head - 1;
+        for (int i = m_head; i < endI; ++i) {
+            expected[static_cast<size_t>(i - m_head)] = lastJ + (i - lastI);
+            if (matchedBefore(i)) {
+                lastI = i;
+                lastJ = to(i);
+            }
+        }
+    }
+    const auto expectedPlace = [&](int i) { return expected[static_cast<size_t>(i - m_head)]; };
+    // The records of one date, then those of the same numbers, paired most
+    // alike first (nearest the expected place among equals).
+    const auto pairByKey = [&](auto keyOf) {
+        using Key = decltype(keyOf(Likeness{}));
+        std::unordered_map<Key, std::pair<std::vector<int>, std::vector<int>>> buckets;
+        for (int i : leftBefore)
+            if (!matchedBefore(i))
+                buckets[keyOf(likeBefore[i])].first.push_back(i);
+        for (int j : leftAfter)
+            if (!matchedAfter(j))
+                if (auto found = buckets.find(keyOf(likeAfter[j])); found != buckets.end())
+                    found->second.second.push_back(j);
+        for (auto &[key, sides] : buckets) {
+            const auto &[is, js] = sides;
+            if (js.empty() || static_cast<qint64>(is.size()) * static_cast<qint64>(js.size()) > kMostBucketPairs)
+                continue;
+            struct Candidate {
+                int score;
+                int distance;
+                int i;
+                int j;
+            };
+            std::vector<Candidate> candidates;
+            for (int i : is) {
+                const int place = expectedPlace(i);
+                for (int j : js)
+                    if (const int s = similarity(likeBefore[i], likeAfter[j]); s >= kSameDrawScore)
+                        candidates.push_back({s, std::abs(place - j), i, j});
+            }
+            std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+                return std::tie(b.score, a.distance, a.i) < std::tie(a.score, b.distance, b.i);
+            });
+            for (const Candidate &c : candidates)
+                if (!matchedBefore(c.i) && !matchedAfter(c.j))
+                    match(c.i, c.j, Kind::Changed);
+        }
+    };
+    pairByKey([](const Likeness &l) { return qHash(l.date); });
+    pairByKey([](const Likeness &l) { return numbersKey(l); });
+
+    // The rest by place: the records left between two found ones, against
+    // those left in the gap after the first one's place.
+    // Per record of the second run from head on, the first found one from it on.
+    std::vector<int> nextFound(static_cast<size_t>(endJ - m_head + 1), endJ);
+    for (int j = endJ - 1; j >= m_head; --j)
+        nextFound[static_cast<size_t>(j - m_head)] = matchedAfter(j) ? j : nextFound[static_cast<size_t>(j - m_head + 1)];
+    for (int i0 = m_head; i0 < endI;) {
+        if (matchedBefore(i0)) {
+            ++i0;
+            continue;
+        }
+        int i1 = i0;
+        while (i1 < endI && !matchedBefore(i1))
+            ++i1;
+        // The gap after the place of the record found before the stretch.
+        const int start = std::max(i0 > 0 ? to(i0 - 1) + 1 : 0, m_head);
+        const int stop = start < endJ ? nextFound[static_cast<size_t>(start - m_head)] : endJ;
+        std::vector<int> js;
+        for (int j = start; j < stop; ++j)
+            if (!matchedAfter(j))
+                js.push_back(j);
+        const int h1 = i1 - i0;
+        const int h2 = static_cast<int>(js.size());
+        if (h2 == 0) {
+            i0 = i1;
+            continue;
+        }
+        if (h1 == 1 && h2 == 1) {
+            if (sharedBesidesDate(likeBefore[i0], likeAfter[js[0]]) >= kLonePairScore)
+                match(i0, js[0], Kind::Changed);
+            i0 = i1;
+            continue;
+        }
+        if (static_cast<qint64>(h1) * h2 > kMostPairings) {
+            for (int i = i0; i < i1; ++i)
+                m_kind[i - m_head] = Kind::Unknown;
+            i0 = i1;
+            continue;
+        }
         // The pairs, in order on both sides, of the highest total likeness.
         const auto cell = [&](std::vector<int> &t, int i, int j) -> int & {
             return t[static_cast<size_t>(i) * static_cast<size_t>(h2 + 1) + static_cast<size_t>(j)];
@@ -259,62 +437,106 @@ RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &af
         for (int i = 1; i <= h1; ++i) {
             for (int j = 1; j <= h2; ++j) {
                 int v = std::max(cell(best, i - 1, j), cell(best, i, j - 1));
-                const int s = similarity(a[static_cast<size_t>(i - 1)], b[static_cast<size_t>(j - 1)]);
+                const int s = similarity(likeBefore[i0 + i - 1], likeAfter[js[static_cast<size_t>(j - 1)]]);
                 if (s >= kSameDrawScore)
                     v = std::max(v, cell(best, i - 1, j - 1) + s);
                 cell(best, i, j) = v;
             }
         }
-        int i = h1;
-        int j = h2;
-        while (i > 0 && j > 0) {
+        for (int i = h1, j = h2; i > 0 && j > 0;) {
             if (cell(best, i, j) == cell(best, i - 1, j)) {
                 --i;
             } else if (cell(best, i, j) == cell(best, i, j - 1)) {
                 --j;
             } else {
-                match(i0 + i - 1, j0 + j - 1, Kind::Changed);
+                match(i0 + i - 1, js[static_cast<size_t>(j - 1)], Kind::Changed);
                 --i;
                 --j;
             }
         }
-    };
-    int pi = -1;
-    int pj = -1;
-    for (const auto &[i, j] : matches) {
-        pairStretch(pi + 1, i, pj + 1, j);
-        pi = i;
-        pj = j;
+        i0 = i1;
     }
-    pairStretch(pi + 1, n, pj + 1, m);
+}
+
+RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &after)
+{
+    RecordAlignment out = commonEnds(before, after);
+    out.matchWholeRecords(before, after);
+    out.pairChangedRecords(before, after);
     return out;
 }
 
-RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs)
+QString recordDamage(QByteArrayView record)
+{
+    const DrawFile::RecordFields f = DrawFile::recordFields(record, 0);
+    for (const QByteArrayView text : f.texts)
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return QStringLiteral("it holds a control character");
+    if (f.texts[8].trimmed().isEmpty())
+        return QStringLiteral("it holds no date");
+    constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
+    for (const size_t i : kNumberTexts)
+        if (DrawFile::numberFieldValue(f.texts[i]) == DrawFile::kNotANumber)
+            return QStringLiteral("a number field holds \"%1\", no number from 0 to 99")
+                .arg(QString::fromLatin1(f.texts[i].first(std::min<qsizetype>(f.texts[i].size(), 20))));
+    return {};
+}
+
+namespace {
+
+// How this copy's own changes stand against the run it read: per base
+// record, its record in ours (-1: removed here) and whether it changed.
+struct OwnChanges {
+    std::vector<int> to;
+    std::vector<char> changed;
+};
+
+OwnChanges ownChanges(const RecordRun &base, const RecordRun &ours)
+{
+    OwnChanges out;
+    out.to.assign(static_cast<size_t>(base.count()), -1);
+    out.changed.assign(static_cast<size_t>(base.count()), 0);
+    for (int j = 0; j < ours.count(); ++j) {
+        const int i = ours.originOf(j);
+        if (i < 0 || i >= base.count() || out.to[static_cast<size_t>(i)] >= 0)
+            continue;
+        out.to[static_cast<size_t>(i)] = j;
+        out.changed[static_cast<size_t>(i)] = base.record(i) != ours.record(j);
+    }
+    return out;
+}
+
+// Why theirs is no run of draws a copy of the program leaves; empty when it
+// is one. Records found unchanged from the base are the user's own.
+QString damageOf(const RecordRun &theirs, const RecordAlignment &there, qint64 trailingBytes)
+{
+    if (trailingBytes > 0)
+        return QStringLiteral("its last %1 bytes are no whole draw record").arg(trailingBytes);
+    for (int j = 0; j < theirs.count(); ++j) {
+        const int i = there.from(j);
+        if (i >= 0 && there.kind(i) == RecordAlignment::Kind::Same)
+            continue;
+        if (const QString why = recordDamage(theirs.record(j)); !why.isEmpty())
+            return QStringLiteral("its record %1 is no draw: %2").arg(j + 1).arg(why);
+    }
+    return {};
+}
+
+} // namespace
+
+RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs,
+                            qint64 theirsTrailingBytes)
 {
     using Kind = RecordAlignment::Kind;
-    RecordAlignment here;
-    if (ours.origin.size() == ours.count()) {
-        // What this copy changed is known: each record says which it was.
-        here.to.fill(-1, base.count());
-        here.kind.fill(Kind::Gone, base.count());
-        here.from = ours.origin;
-        for (int j = 0; j < ours.count(); ++j) {
-            const int i = ours.origin[j];
-            if (i < 0 || i >= base.count()) {
-                here.from[j] = -1;
-                continue;
-            }
-            here.to[i] = j;
-            here.kind[i] = base.record(i) == ours.record(j) ? Kind::Same : Kind::Changed;
-        }
-    } else {
-        here = RecordAlignment::of(base, ours);
-    }
+    RecordMerge out;
     const RecordAlignment there = RecordAlignment::of(base, theirs);
+    out.damage = damageOf(theirs, there, theirsTrailingBytes);
+    if (!out.damage.isEmpty())
+        return out;
+    const OwnChanges here = ownChanges(base, ours);
     const int n = base.count();
     const int t = theirs.count();
-    RecordMerge out;
     std::vector<std::optional<QByteArrayView>> replaced(static_cast<size_t>(t));
     std::vector<char> removed(static_cast<size_t>(t), 0);
     std::vector<QVector<QByteArrayView>> inserted(static_cast<size_t>(t + 1)); // before theirs[p]; t: at the end
@@ -326,44 +548,66 @@ RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const 
         c.baseIndex = i;
         c.stored = DrawFile::decodeRecord(base.bytes, base.positions[i] - 1);
         if (h == MergeConflict::Here::Changed)
-            c.ours = DrawFile::decodeRecord(ours.bytes, ours.positions[here.to[i]] - 1);
+            c.ours = DrawFile::decodeRecord(ours.bytes, ours.positions[here.to[static_cast<size_t>(i)]] - 1);
         if (th == MergeConflict::There::Changed)
-            c.theirs = DrawFile::decodeRecord(theirs.bytes, theirs.positions[there.to[i]] - 1);
+            c.theirs = DrawFile::decodeRecord(theirs.bytes, theirs.positions[there.to(i)] - 1);
         out.conflicts.append(c);
     };
     for (int i = 0; i < n; ++i) {
-        const Kind mine = here.kind[i];
-        if (mine == Kind::Same)
+        const int mineAt = here.to[static_cast<size_t>(i)];
+        const bool mineChanged = mineAt >= 0 && here.changed[static_cast<size_t>(i)];
+        if (mineAt >= 0 && !mineChanged)
             continue;
-        const int at = there.to[i];
-        switch (there.kind[i]) {
+        const MergeConflict::Here mine = mineChanged ? MergeConflict::Here::Changed : MergeConflict::Here::Removed;
+        const int at = there.to(i);
+        switch (there.kind(i)) {
         case Kind::Same:
-            if (mine == Kind::Changed)
-                replaced[static_cast<size_t>(at)] = ours.record(here.to[i]);
+            if (mineChanged)
+                replaced[static_cast<size_t>(at)] = ours.record(mineAt);
             else
                 removed[static_cast<size_t>(at)] = 1;
             break;
         case Kind::Changed:
             // Both changed it alike: nothing to say.
-            if (mine == Kind::Changed && theirs.record(at) == ours.record(here.to[i]))
+            if (mineChanged && theirs.record(at) == ours.record(mineAt))
                 break;
-            conflict(i, mine == Kind::Changed ? MergeConflict::Here::Changed : MergeConflict::Here::Removed,
-                     MergeConflict::There::Changed);
+            conflict(i, mine, MergeConflict::There::Changed);
             break;
         case Kind::Gone:
             // Removed on both sides: the same outcome.
-            if (mine == Kind::Changed)
-                conflict(i, MergeConflict::Here::Changed, MergeConflict::There::Removed);
+            if (mineChanged)
+                conflict(i, mine, MergeConflict::There::Removed);
+            break;
+        case Kind::Unknown:
+            conflict(i, mine, MergeConflict::There::Unknown);
             break;
         }
     }
+    // The draws the other writer added, by their bytes: one added here too
+    // is written once.
+    std::unordered_map<QByteArrayView, std::vector<int>, ViewHash> addedThere;
+    for (int p = t - 1; p >= 0; --p)
+        if (there.from(p) < 0)
+            addedThere[theirs.record(p)].push_back(p);
     // Draws added here go after the draw they followed here, past what the
     // other writer added there; those added after the last draw read go at
     // the end.
+    std::vector<int> addedAlike(static_cast<size_t>(ours.count()), -1);
     int anchor = -1; // the base record the draws added here follow
     for (int j = 0; j < ours.count(); ++j) {
-        if (here.from[j] >= 0) {
-            anchor = here.from[j];
+        const int i = ours.originOf(j);
+        if (i >= 0 && i < n && here.to[static_cast<size_t>(i)] == j) {
+            anchor = i;
+            continue;
+        }
+        if (auto found = addedThere.find(ours.record(j)); found != addedThere.end() && !found->second.empty()) {
+            addedAlike[static_cast<size_t>(j)] = found->second.back();
+            found->second.pop_back();
+            MergeConflict c;
+            c.here = MergeConflict::Here::Added;
+            c.there = MergeConflict::There::AddedAlike;
+            c.stored = DrawFile::decodeRecord(ours.bytes, ours.positions[j] - 1);
+            out.conflicts.append(c);
             continue;
         }
         int place = 0;
@@ -371,28 +615,79 @@ RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const 
             place = t;
         } else {
             for (int a = anchor; a >= 0; --a) {
-                if (there.to[a] >= 0) {
-                    place = there.to[a] + 1;
+                if (there.to(a) >= 0) {
+                    place = there.to(a) + 1;
                     break;
                 }
             }
         }
         inserted[static_cast<size_t>(place)].append(ours.record(j));
     }
+    // The merged run, and where each record of theirs and each added here stands in it.
     QVector<QByteArrayView> records;
     QVector<qint32> origin;
     records.reserve(t + ours.count());
     origin.reserve(t + ours.count());
+    std::vector<int> placeOfTheirs(static_cast<size_t>(t), -1);
+    std::vector<std::vector<int>> insertedPlaces(static_cast<size_t>(t + 1));
     for (int p = 0; p <= t; ++p) {
-        records += inserted[static_cast<size_t>(p)];
-        origin.insert(origin.size(), inserted[static_cast<size_t>(p)].size(), -1);
+        for (const QByteArrayView r : inserted[static_cast<size_t>(p)]) {
+            insertedPlaces[static_cast<size_t>(p)].push_back(static_cast<int>(records.size()));
+            records.append(r);
+            origin.append(-1);
+        }
         if (p == t || removed[static_cast<size_t>(p)])
             continue;
+        placeOfTheirs[static_cast<size_t>(p)] = static_cast<int>(records.size());
         records.append(replaced[static_cast<size_t>(p)].value_or(theirs.record(p)));
         origin.append(p);
     }
     out.merged = RecordRun::of(records);
     out.merged.origin = std::move(origin);
+
+    // The one mapping: where each draw held here stands in the merged run.
+    QVector<qint32> followTo(ours.count(), -1);
+    QVector<Kind> followKind(ours.count(), Kind::Gone);
+    std::vector<size_t> nextInserted(static_cast<size_t>(t + 1), 0);
+    anchor = -1;
+    for (int j = 0; j < ours.count(); ++j) {
+        const int i = ours.originOf(j);
+        if (i >= 0 && i < n && here.to[static_cast<size_t>(i)] == j) {
+            anchor = i;
+            const Kind k = there.kind(i);
+            if (k == Kind::Gone || k == Kind::Unknown) {
+                followKind[j] = k;
+                continue;
+            }
+            const int at = there.to(i);
+            followTo[j] = placeOfTheirs[static_cast<size_t>(at)];
+            // What stands there now is this copy's own record, unless the
+            // other writer's change of the draw stayed.
+            followKind[j] = out.merged.record(followTo[j]) == ours.record(j) ? Kind::Same : Kind::Changed;
+            continue;
+        }
+        if (const int p = addedAlike[static_cast<size_t>(j)]; p >= 0) {
+            followTo[j] = placeOfTheirs[static_cast<size_t>(p)];
+            followKind[j] = Kind::Same;
+            continue;
+        }
+        // Found again the way it was placed above.
+        int place = 0;
+        if (anchor == n - 1) {
+            place = t;
+        } else {
+            for (int a = anchor; a >= 0; --a) {
+                if (there.to(a) >= 0) {
+                    place = there.to(a) + 1;
+                    break;
+                }
+            }
+        }
+        size_t &next = nextInserted[static_cast<size_t>(place)];
+        followTo[j] = insertedPlaces[static_cast<size_t>(place)][next++];
+        followKind[j] = Kind::Same;
+    }
+    out.follow = RecordAlignment::given(out.merged.count(), std::move(followTo), std::move(followKind));
     return out;
 }
 
@@ -411,15 +706,31 @@ QString describeDraw(const DrawRecord &record)
 QString describeConflict(const MergeConflict &c)
 {
     const QString draw = QStringLiteral("The draw %1").arg(describeDraw(c.stored));
-    const QString there = c.there == MergeConflict::There::Changed
-        ? QStringLiteral("was changed by another program (another copy of Numerast, perhaps) to %1")
-              .arg(describeDraw(c.theirs))
-        : QStringLiteral("was removed by another program (another copy of Numerast, perhaps)");
-    const QString here = c.here == MergeConflict::Here::Changed
-        ? QStringLiteral("the change made here, to %1, was not saved over it.").arg(describeDraw(c.ours))
-        : (c.there == MergeConflict::There::Changed ? QStringLiteral("it was not deleted here.")
-                                                     : QString());
-    return draw + u' ' + there + QStringLiteral("; ") + here;
+    if (c.there == MergeConflict::There::AddedAlike)
+        return draw + QStringLiteral(" was added by another program (another copy of Numerast, perhaps) too; it is "
+                                     "in the database once.");
+    QString there;
+    switch (c.there) {
+    case MergeConflict::There::Changed:
+        there = QStringLiteral("was changed by another program (another copy of Numerast, perhaps) to %1")
+                    .arg(describeDraw(c.theirs));
+        break;
+    case MergeConflict::There::Removed:
+        there = QStringLiteral("was removed by another program (another copy of Numerast, perhaps)");
+        break;
+    default:
+        there = QStringLiteral("could not be told apart in the database as another program (another copy of "
+                               "Numerast, perhaps) changed it, which changed too many draws around it");
+        break;
+    }
+    QString here;
+    if (c.here == MergeConflict::Here::Changed)
+        here = c.there == MergeConflict::There::Unknown
+            ? QStringLiteral("the change made here, to %1, was not saved.").arg(describeDraw(c.ours))
+            : QStringLiteral("the change made here, to %1, was not saved over it.").arg(describeDraw(c.ours));
+    else if (c.there != MergeConflict::There::Removed)
+        here = QStringLiteral("it was not deleted here.");
+    return draw + u' ' + there + (here.isEmpty() ? QStringLiteral(".") : QStringLiteral("; ") + here);
 }
 
 } // namespace nm

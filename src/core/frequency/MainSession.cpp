@@ -208,7 +208,7 @@ MainSession::Reload MainSession::drawsReloaded()
     m_start.reloaded(m_model);
     Reload outcome;
     outcome.editor = m_editor.reloaded(m_model);
-    if (outcome.editor == HeldDraw::Reading::Gone)
+    if (outcome.editor == HeldDraw::Reading::Gone || outcome.editor == HeldDraw::Reading::Unknown)
         m_editor.release();
     if (m_mode == EntryMode::Adding || m_currentDraw == 0) {
         standOnHeld(false);
@@ -218,7 +218,8 @@ MainSession::Reload MainSession::drawsReloaded()
     }
     const QString formerDate = m_shown.DrawDate;
     const HeldDraw::Reading reading = m_held.reloaded(m_model);
-    outcome.sameDraw = reading != HeldDraw::Reading::Gone;
+    const bool unknown = reading == HeldDraw::Reading::Unknown;
+    outcome.sameDraw = reading != HeldDraw::Reading::Gone && !unknown;
     outcome.changed = reading == HeldDraw::Reading::Changed;
     if (!outcome.sameDraw && m_mode == EntryMode::Editing) {
         // What was typed for a draw that is gone stays, as a new draw.
@@ -229,6 +230,22 @@ MainSession::Reload MainSession::drawsReloaded()
     // A database closed has nothing to show: there is nothing to say.
     if (outcome.sameDraw || !m_model.isOpen())
         return outcome;
+    if (unknown) {
+        // Not to be told gone: another writer changed too much around it.
+        const QString which = outcome.editingGone ? QStringLiteral("being edited") : QStringLiteral("shown");
+        outcome.notice = QStringLiteral("The draw of %1 that was %2 could not be told apart in the database as "
+                                        "another program (another copy of Numerast, perhaps) changed it, which "
+                                        "changed too many draws around it.")
+                             .arg(formerDate, which);
+        outcome.notice += outcome.editingGone
+            ? QStringLiteral(" What was typed for it stays in the boxes as a new draw: Save adds it, Reset lets it "
+                             "go.")
+            : (m_currentDraw == 0 ? QStringLiteral(" The database now holds no draws.")
+                                  : QStringLiteral(" Draw %1, of %2, is shown now.")
+                                        .arg(m_currentDraw)
+                                        .arg(m_shown.DrawDate));
+        return outcome;
+    }
     outcome.notice = outcome.editingGone
         ? QStringLiteral("The draw of %1 that was being edited is no longer in the database: another program "
                          "(another copy of Numerast, perhaps) removed it. What was typed for it stays in the boxes "

@@ -351,11 +351,11 @@ QString DrawEntryPanel::unsavedTyping() const
     const MainSession &session = m_w.session();
     switch (mode()) {
     case Mode::Adding:
-        if (entryFields() != m_boxesShown)
+        if (!entryFields().sameValues(m_boxesShown))
             return QStringLiteral("The new draw being typed");
         break;
     case Mode::Editing:
-        if (entryFields() != m_boxesShown)
+        if (!entryFields().sameValues(m_boxesShown))
             return QStringLiteral("The change to draw %1 (%2) typed in the boxes")
                 .arg(session.currentDraw())
                 .arg(session.dateAsShown());
@@ -401,7 +401,7 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
         stored.at(EntryFields::kDay) = CompleteWeekday(now.DrawDay);
         stored.at(EntryFields::kDate) = session.dateAsShown();
         for (int i = 0; i < EntryFields::kCount; ++i) {
-            if (entryBox(i)->text() == m_boxesShown.at(i))
+            if (EntryFields::sameValue(i, entryBox(i)->text(), m_boxesShown.at(i)))
                 entryBox(i)->setText(stored.at(i));
             m_boxesShown.at(i) = stored.at(i);
         }
@@ -425,7 +425,7 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
         m_fillingRowEditor = true;
         for (size_t i = 0; i < TxtChange.size(); ++i) {
             const QString value = cells.value(static_cast<int>(i));
-            if (!typed || TxtChange[i]->text() == m_rowEditorShown[i])
+            if (!typed || EntryFields::sameValue(kChangeField[i], TxtChange[i]->text(), m_rowEditorShown[i]))
                 TxtChange[i]->setText(value);
             m_rowEditorShown[i] = value;
         }
@@ -435,7 +435,7 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
     }
     // Its draw is gone. What was typed for it is a new draw in the boxes,
     // when nothing else is typed there; else it is named and let go.
-    const bool typed = rowEditorTexts() != m_rowEditorShown;
+    const bool typed = rowEditorTyped();
     const std::array<QString, 9> texts = rowEditorTexts();
     CmdCancelSave_Click();
     if (!typed)
@@ -804,7 +804,15 @@ std::array<QString, 9> DrawEntryPanel::rowEditorTexts() const
 
 bool DrawEntryPanel::rowEditorHoldsTyping() const
 {
-    return rowEditorOpen() && m_w.session().rowEditorDraw() > 0 && rowEditorTexts() != m_rowEditorShown;
+    return rowEditorOpen() && m_w.session().rowEditorDraw() > 0 && rowEditorTyped();
+}
+
+bool DrawEntryPanel::rowEditorTyped() const
+{
+    for (size_t i = 0; i < TxtChange.size(); ++i)
+        if (!EntryFields::sameValue(kChangeField[i], TxtChange[i]->text(), m_rowEditorShown[i]))
+            return true;
+    return false;
 }
 
 void DrawEntryPanel::followCurrentDraw()

@@ -161,10 +161,12 @@ private:
     void fillRowEditor(int k);
     std::array<QString, 9> rowEditorTexts() const;
     bool rowEditorHoldsTyping() const;
+    // True when a value in the row editor's boxes differs from the one shown.
+    bool rowEditorTyped() const;
     // The session and the buttons follow whether the row editor holds changes not saved.
     void followRowEditorTyping();
     // What the boxes held when a draw was last shown in them, or they were
-    // emptied: typing is what differs from it.
+    // emptied: typing is a value that differs from it.
     void noteBoxesShown();
     void reportFailure(const QString &procedure, const QString &error);
 
