@@ -344,6 +344,9 @@ void MainWindow::LoadFirstDatabase()
         Prompts::warning(this, error + QStringLiteral("\nThe database was not changed."));
         return;
     }
+    // The database in use read again: changes held here that met another
+    // program's change of the same draw are named.
+    showWriteConflicts(this, m_registry->model());
     if (m_registry->model().trailingBytes() > 0) {
         Prompts::warning(this, QStringLiteral("The last %1 bytes of %2 are not a whole draw and were not read. "
                                               "They stay in the file until it is next saved, and then in %2.bak.")

@@ -650,10 +650,14 @@ void FrmImportWizard::Command2_Click()
         return;
     }
     // The database in use was replaced: what is open follows the file, so
-    // that nothing older is written back over it.
-    if (checked)
+    // that nothing older is written back over it. Changes held here go onto
+    // it; those that met a change of the import are named.
+    if (checked) {
         if (const QString error = model.open(model.path()); !error.isEmpty())
             Prompts::warning(this, error);
+        else
+            showWriteConflicts(this, model);
+    }
     if (auto *databases = m_registry->find<DataBaseWindow>())
         databases->RefreshFileList();
     Prompts::info(this, ImportDatabase::kImportCompleteMessage);

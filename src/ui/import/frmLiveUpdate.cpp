@@ -565,6 +565,10 @@ DownloadOutcome frmLiveUpdate::install(const DownloadOutcome &downloaded)
             return refused(KeptUnsavedNotInstalledText(target.localName));
         if (const QString error = m_model.save(); !error.isEmpty())
             return refused(error + QStringLiteral(" The downloaded copy was not installed."));
+        // Saved onto the file as another copy left it: what was not written is named.
+        showWriteConflicts(this, m_model);
+        if (Prompts::closedDuringQuestion(this))
+            return refused(QStringLiteral("The draws changed here were saved; the downloaded copy was not installed."));
     }
     const DownloadOutcome outcome = InstallDownload(m_job, downloaded);
     // The main window's draws follow a database file that was replaced under it.
