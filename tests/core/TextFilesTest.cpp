@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,77 @@ TEST_P(TemporaryCopyTakenAway, IsNamedAsTheCauseAndNothingIsPutInPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileWritten, TemporaryCopyTakenAway, ::testing::ValuesIn(kTakenAway),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A folder reached through links, each made as "link -> target" under a
+// temporary folder before the folder itself; movedTo, when set, is another
+// folder the last link is made to name while the copy is written.
+struct ThroughLinks {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> links;
+    const char *folder;
+    const char *movedTo;
+};
+
+const ThroughLinks kThroughLinks[] = {
+    {"FolderIsALink", {{"Reports", "elsewhere"}}, "Reports", nullptr},
+    {"PathRunsThroughALink", {{"Numerast", "elsewhere"}}, "Numerast/Reports", nullptr},
+    {"LinkToALink", {{"hop", "elsewhere"}, {"Reports", "hop"}}, "Reports", nullptr},
+    {"LinkNamesAnotherFolderSince", {{"Reports", "elsewhere"}}, "Reports", "other"},
+};
+
+class TemporaryCopyThroughLinks : public ::testing::TestWithParam<ThroughLinks> {};
+
+} // namespace
+
+// The folder is the one the links named when the copy was made: the copy
+// takes the file's name there, the links stay links; a link made to name
+// another folder meanwhile is as good as the folder gone.
+TEST_P(TemporaryCopyThroughLinks, PutsTheFileInTheFolderTheLinksName)
+{
+    const ThroughLinks &c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkdir(QStringLiteral("elsewhere"));
+    QStringList links;
+    for (const auto &[link, target] : c.links) {
+        links << root.filePath(QString::fromLatin1(link));
+        ASSERT_TRUE(QFile::link(root.filePath(QString::fromLatin1(target)), links.last()));
+    }
+    const QString dir = root.filePath(QString::fromLatin1(c.folder));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/Weekly.rpt");
+    writeAll(path, "old\r\n");
+    QString said;
+    {
+        TemporaryCopy copy(path);
+        ASSERT_TRUE(copy.isOpen()) << copy.errorString().toStdString();
+        ASSERT_EQ(copy.file().write("new\r\n"), 5);
+        if (c.movedTo) {
+            QDir(root.path()).mkdir(QString::fromLatin1(c.movedTo));
+            ASSERT_TRUE(QFile::remove(links.last()));
+            ASSERT_TRUE(QFile::link(root.filePath(QString::fromLatin1(c.movedTo)), links.last()));
+        }
+        said = copy.putInPlace();
+    }
+    if (c.movedTo) {
+        EXPECT_EQ(said.toStdString(), QStringLiteral("the folder %1 was removed or renamed while the file was being written")
+                                          .arg(QDir::toNativeSeparators(dir))
+                                          .toStdString());
+        EXPECT_EQ(readAll(root.filePath(QStringLiteral("elsewhere/Weekly.rpt"))), QByteArray("old\r\n"));
+        EXPECT_EQ(readAll(path), QByteArray("<missing>"));
+    } else {
+        EXPECT_EQ(said.toStdString(), std::string());
+        EXPECT_EQ(readAll(path), QByteArray("new\r\n"));
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Weekly.rpt")});
+    }
+    for (const QString &link : std::as_const(links))
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, TemporaryCopyThroughLinks, ::testing::ValuesIn(kThroughLinks),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TextFiles, ListsAreReadAsDelimitedFields)

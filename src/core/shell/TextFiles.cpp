@@ -128,6 +128,16 @@ std::optional<FileId> idAt(const QString &path, mode_t *mode = nullptr)
     return FileId(st.st_dev, st.st_ino);
 }
 
+// The folder a path names, a link followed to the folder it names; none when
+// no folder is there.
+std::optional<std::pair<quint64, quint64>> folderAt(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return std::pair<quint64, quint64>(st.st_dev, st.st_ino);
+}
+
 // True when path still names the file open on fd: nobody removed it or put
 // another in its place since.
 bool stillNames(int fd, const QString &path)
@@ -225,6 +235,7 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
         return;
     }
     m_error.clear();
+    m_folder = folderAt(QFileInfo(m_file.fileName()).absolutePath());
     noteOwnCopy(idOf(m_file.handle()), true);
     // The file it replaces keeps who may read it.
     const QFileInfo existing(m_target);
@@ -249,8 +260,11 @@ QString TemporaryCopy::whyNotInPlace() const
 {
     const QString copy = QDir::toNativeSeparators(m_file.fileName());
     const QString folder = QFileInfo(m_file.fileName()).absolutePath();
-    mode_t mode = 0;
-    if (!idAt(folder, &mode) || !S_ISDIR(mode))
+    // The folder as it was when the copy was made: a folder reached through
+    // a link (DataBases kept elsewhere, a program folder that is a link) is
+    // the folder the link names, and still there while the link names it.
+    const std::optional<std::pair<quint64, quint64>> now = folderAt(folder);
+    if (!now || (m_folder && now != m_folder))
         return QStringLiteral("the folder %1 was removed or renamed while the file was being written")
             .arg(QDir::toNativeSeparators(folder));
     if (!idAt(m_file.fileName()))

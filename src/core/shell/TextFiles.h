@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace nm {
 
 // Small text files of the program (lists, reports): Windows-1252 bytes with
@@ -77,6 +80,10 @@ private:
     QString m_target;
     QFile m_file;
     QString m_error;
+    // The folder the copy was made in, as the system knew it then, a link
+    // followed to the folder it names (device and file number): the folder
+    // is still there when the same folder is found under its path.
+    std::optional<std::pair<quint64, quint64>> m_folder;
     bool m_placed = false;
 };
 
