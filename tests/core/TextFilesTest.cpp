@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +201,95 @@ TEST_P(TemporaryCopyThroughLinks, PutsTheFileInTheFolderTheLinksName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TemporaryCopyThroughLinks, ::testing::ValuesIn(kThroughLinks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+constexpr char kCopyMark[] = "user.numerast.temporary-copy";
+
+// The value of the temporary copies' mark on a file, "<none>" when it has none.
+QByteArray markOf(const QString &path)
+{
+    char value[16] = {};
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), kCopyMark, value, sizeof value);
+    const int error = errno;
+    if (n >= 0)
+        return QByteArray(value, static_cast<int>(n));
+    return error == ENODATA ? QByteArray("<none>") : QByteArray("<error: ") + std::strerror(error) + '>';
+}
+
+// Why the file system of a folder cannot carry the mark, empty when it can.
+QString userAttributesMissing(const QString &folder)
+{
+    const QString probe = folder + QStringLiteral("/attribute probe");
+    writeAll(probe, "x");
+    const bool kept = ::setxattr(QFile::encodeName(probe).constData(), "user.numerast.probe", "1", 1, 0) == 0;
+    const int error = errno;
+    QFile::remove(probe);
+    return kept ? QString()
+                : QStringLiteral("the file system of %1 keeps no user extended attributes (%2)")
+                      .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A write of the program, and the files it finishes (paths under the
+// program folder).
+struct FinishedWrite {
+    const char *name;
+    std::function<QString(test::TempProgramFolder &)> write;
+    QStringList files;
+};
+
+const FinishedWrite kFinishedWrites[] = {
+    {"DatabaseRewrittenAndItsBackup",
+     [](test::TempProgramFolder &f) {
+         const QString path = f.path(QStringLiteral("DataBases/UK.dat"));
+         const QString first = WriteFileKeepingBackup(path, "first");
+         return first.isEmpty() ? WriteFileKeepingBackup(path, "second") : first;
+     },
+     {QStringLiteral("DataBases/UK.dat"), QStringLiteral("DataBases/UK.dat.bak")}},
+    {"SettingsFile",
+     [](test::TempProgramFolder &f) {
+         return f.settings().set(QStringLiteral("Quorvale"), QStringLiteral("Data"), QStringLiteral("DataBaseName"),
+                                 QStringLiteral("UK.dat"))
+                    ? QString()
+                    : f.settings().saveFailure() + f.settings().lockRefusal();
+     },
+     {QStringLiteral("settings.ini")}},
+    {"NewFileBesideNoOther",
+     [](test::TempProgramFolder &f) { return WriteNewFile(f.path(QStringLiteral("wheels/new.ini")), "[Wheels]\r\n"); },
+     {QStringLiteral("wheels/new.ini")}},
+    {"PdfInAFolderTheUserPicked",
+     [](test::TempProgramFolder &f) {
+         QDir(f.root()).mkdir(QStringLiteral("picked"));
+         return WriteFileBytes(f.path(QStringLiteral("picked/Report.pdf")), "%PDF-1.4\n");
+     },
+     {QStringLiteral("picked/Report.pdf")}},
+};
+
+class FinishedFiles : public ::testing::TestWithParam<FinishedWrite> {};
+
+} // namespace
+
+// Temporary copies carry the mark that lets the clean-up know them as the
+// program's own; a file the copy became carries none.
+TEST_P(FinishedFiles, CarryNoMarkOfATemporaryCopy)
+{
+    test::TempProgramFolder folder;
+    if (const QString why = userAttributesMissing(folder.root()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const FinishedWrite &w = GetParam();
+    ASSERT_EQ(w.write(folder).toStdString(), std::string());
+    for (const QString &file : w.files) {
+        ASSERT_TRUE(QFile::exists(folder.path(file))) << file.toStdString();
+        EXPECT_EQ(markOf(folder.path(file)), QByteArray("<none>")) << file.toStdString();
+    }
+    // A copy of the same file, while it is written, carries it.
+    TemporaryCopy copy(folder.path(w.files.first()));
+    ASSERT_TRUE(copy.isOpen()) << copy.errorString().toStdString();
+    EXPECT_EQ(markOf(copy.file().fileName()), QByteArray("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, FinishedFiles, ::testing::ValuesIn(kFinishedWrites),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TextFiles, ListsAreReadAsDelimitedFields)

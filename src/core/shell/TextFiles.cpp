@@ -192,15 +192,27 @@ bool lockNewCopy(int fd, const QString &path)
 // system that keeps no such record, a copy left by a write cut short stays.
 constexpr char kOwnCopySign[] = "user.numerast.temporary-copy";
 
-void signOwnCopy(int fd)
+// True when the copy now carries the sign.
+bool signOwnCopy(int fd)
 {
-    ::fsetxattr(fd, kOwnCopySign, "1", 1, 0);
+    return ::fsetxattr(fd, kOwnCopySign, "1", 1, 0) == 0;
 }
 
 bool signedOwnCopy(int fd)
 {
     char value = 0;
     return ::fgetxattr(fd, kOwnCopySign, &value, 1) == 1 && value == '1';
+}
+
+// Takes the sign off a copy about to become the file it was made for: the
+// finished file is no leftover, and keeps nothing of the program's. Returns
+// the system's words when the sign is still on it, empty when it is off.
+QString unsignOwnCopy(int fd)
+{
+    if (::fremovexattr(fd, kOwnCopySign) == 0 || errno == ENODATA)
+        return {};
+    const int error = errno;
+    return signedOwnCopy(fd) ? qt_error_string(error) : QString();
 }
 
 } // namespace
@@ -218,7 +230,7 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
         m_file.setFileName(m_target + marker() + randomSuffix());
         if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions)) {
             if (lockNewCopy(m_file.handle(), m_file.fileName())) {
-                signOwnCopy(m_file.handle());
+                m_signed = signOwnCopy(m_file.handle());
                 break;
             }
             m_file.close();
@@ -294,6 +306,21 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
     // the copy's name is never put in place of the file.
     if (const QString why = whyNotInPlace(); !why.isEmpty())
         return why;
+    // The file put in place carries no sign of a temporary copy; a copy left
+    // where it is gets it back, for a clean-up to know it as the program's
+    // should the process end before the copy is removed.
+    const bool wasSigned = m_signed;
+    if (m_signed) {
+        if (const QString why = unsignOwnCopy(m_file.handle()); !why.isEmpty())
+            return QStringLiteral("the mark of a temporary copy could not be taken off its copy %1 (%2)")
+                .arg(QDir::toNativeSeparators(m_file.fileName()), why);
+        m_signed = false;
+    }
+    const auto notPlaced = [&](QString why) {
+        if (wasSigned)
+            m_signed = signOwnCopy(m_file.handle());
+        return why;
+    };
     std::error_code error;
     if (placing == Placing::IfAbsent) {
         // A link fails where a file already is, with no moment in between.
@@ -303,10 +330,10 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
         if (error == std::errc::file_exists || QFileInfo::exists(m_target)) {
             if (alreadyThere)
                 *alreadyThere = true;
-            return {};
+            return notPlaced({});
         }
         if (const QString why = whyNotInPlace(); !why.isEmpty())
-            return why;
+            return notPlaced(why);
         // A file system without links: the file is still absent just now.
         error.clear();
     }
@@ -315,7 +342,7 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
         // The system's words ("No such file or directory") only where the
         // copy is still there to be put in place.
         const QString why = whyNotInPlace();
-        return why.isEmpty() ? QString::fromLocal8Bit(error.message()) : why;
+        return notPlaced(why.isEmpty() ? QString::fromLocal8Bit(error.message()) : why);
     }
     m_placed = true;
     noteOwnCopy(idOf(m_file.handle()), false);
