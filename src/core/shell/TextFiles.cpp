@@ -352,14 +352,15 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
 
 namespace {
 
-// Removes a marked copy the program signed (see signOwnCopy: a user's file
-// of the same name is never removed) unless a living process holds it, which it does for
-// as long as it writes it (TemporaryCopy): a copy whose writer ended, however
-// it ended, is locked at once; one whose writer is stopped or slow, however
-// long, is not, and stays. Only a plain file is removed, never what a link
-// names; opening never waits (a named pipe put there) nor follows a link. A
-// copy that cannot be opened or locked (another user's, a file system
-// without locks) cannot be told from one being written, and stays.
+// Removes a copy with the program's marker in its name and its sign on it
+// (see signOwnCopy: a user's file of the same name is never removed) unless
+// a living process holds it locked, which its writer does for as long as it
+// writes it (TemporaryCopy). A copy whose writer ended, however it ended,
+// can be locked at once, and goes; one whose writer is stopped or slow,
+// however long, cannot, and stays. Only a plain file is removed, never what
+// a link names; opening never waits (a named pipe put there) nor follows a
+// link. A copy that cannot be opened or locked (another user's, a file
+// system without locks) cannot be told from one being written, and stays.
 bool removeUnlessHeld(const QString &path)
 {
     mode_t mode = 0;
