@@ -66,6 +66,16 @@ protected:
                            std::move(check), {}};
     }
 
+    // A file brought down as the program does it: DownloadChecked (on the
+    // transfers' worker) leaves the local file as it is; InstallDownload (on
+    // the wizard's thread) puts what came in its place.
+    DownloadOutcome downloadThenInstall(const DownloadJob &j)
+    {
+        const DownloadOutcome got = DownloadChecked(client, j, {}, noCancel);
+        EXPECT_TRUE(got.downloaded()) << got.message.toStdString();
+        return InstallDownload(j, got);
+    }
+
     test::TempProgramFolder folder;
     test::FtpTestServer server;
     CurlFtpClient client;
@@ -136,10 +146,15 @@ TEST_F(FtpTransferTest, InstallsTheServersBytesAndKeepsTheFormerFileAsBak)
     const QString local = folder.path(QStringLiteral("DataBases/UK.dat"));
     ASSERT_TRUE(writeAll(local, before));
     qint64 lastProgress = 0;
-    const DownloadOutcome out = DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile),
-                                                   [&](qint64 done) { lastProgress = done; }, noCancel);
-    ASSERT_TRUE(out.installed()) << out.message.toStdString();
+    const DownloadJob j = job(QStringLiteral("UK.dat"), local, CheckDrawFile);
+    const DownloadOutcome got = DownloadChecked(client, j, [&](qint64 done) { lastProgress = done; }, noCancel);
+    ASSERT_TRUE(got.downloaded()) << got.message.toStdString();
     EXPECT_EQ(lastProgress, remote.size());
+    EXPECT_EQ(got.bytes, remote);
+    EXPECT_EQ(test::fileBytes(local), before); // not yet installed
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"});
+    const DownloadOutcome out = InstallDownload(j, got);
+    ASSERT_TRUE(out.installed()) << out.message.toStdString();
     EXPECT_EQ(test::fileBytes(local), remote);
     EXPECT_EQ(test::fileBytes(local + QStringLiteral(".bak")), before);
     EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), (QStringList{"UK.dat", "UK.dat.bak", "UK.dat.lock"}));
@@ -206,8 +221,7 @@ TEST_F(FtpTransferTest, AUsersFileAtTheLockPathServesAsTheLockAndIsKept)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(numbers) == numbers.size() && file.flush());
             ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
         }
-        const DownloadOutcome out =
-            DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+        const DownloadOutcome out = downloadThenInstall(job(QStringLiteral("UK.dat"), local, CheckDrawFile));
         ASSERT_TRUE(out.installed()) << out.message.toStdString();
         EXPECT_EQ(test::fileBytes(local), remote);
         for (const QString &path : usersFiles) {
@@ -231,8 +245,7 @@ TEST_F(FtpTransferTest, ANamedPipeAtEitherLockPathHangsNothing)
         test::NamedPipe pipe(local + QStringLiteral(".lock"));
         if (!pipe.made())
             GTEST_SKIP() << "no named pipe can be made here";
-        const DownloadOutcome out =
-            DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+        const DownloadOutcome out = downloadThenInstall(job(QStringLiteral("UK.dat"), local, CheckDrawFile));
         EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
         EXPECT_TRUE(out.message.contains(QStringLiteral("is a named pipe (FIFO)"))) << out.message.toStdString();
         EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
@@ -241,8 +254,7 @@ TEST_F(FtpTransferTest, ANamedPipeAtEitherLockPathHangsNothing)
     }
     test::NamedPipe pipe(local + QStringLiteral(".lock.rmlock"));
     ASSERT_TRUE(pipe.made());
-    const DownloadOutcome out =
-        DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+    const DownloadOutcome out = downloadThenInstall(job(QStringLiteral("UK.dat"), local, CheckDrawFile));
     ASSERT_TRUE(out.installed()) << out.message.toStdString();
     EXPECT_EQ(test::fileBytes(local), remote);
     EXPECT_FALSE(pipe.readerWaited());
@@ -260,8 +272,7 @@ TEST_P(FtpBackupAccessTest, TheBakHasThePermissionsOfTheFileItKeeps)
     ASSERT_TRUE(writeAll(local, DrawFile::encodeAll(test::syntheticDraws(2))));
     const mode_t mode = static_cast<mode_t>(GetParam());
     ASSERT_EQ(::chmod(QFile::encodeName(local).constData(), mode), 0);
-    const DownloadOutcome out =
-        DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local, CheckDrawFile), {}, noCancel);
+    const DownloadOutcome out = downloadThenInstall(job(QStringLiteral("UK.dat"), local, CheckDrawFile));
     ASSERT_TRUE(out.installed()) << out.message.toStdString();
     for (const QString &file : {local + QStringLiteral(".bak"), local}) {
         struct stat st{};
@@ -293,7 +304,7 @@ TEST_P(FtpBadFileTest, AFileThatFailsItsCheckReplacesNothing)
     const QString local = wheels ? folder.path(QStringLiteral("wheels/wheels.ini")) : folder.path(QStringLiteral("DataBases/UK.dat"));
     const QByteArray before("old content");
     ASSERT_TRUE(writeAll(local, before));
-    const DownloadOutcome out = DownloadAndInstall(
+    const DownloadOutcome out = DownloadChecked(
         client, job(name, local, wheels ? DownloadCheck(CheckWheelDefinitions) : DownloadCheck(CheckDrawFile)), {},
         noCancel);
     EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
@@ -337,7 +348,7 @@ TEST_F(FtpTransferTest, ATransferCutOffMidwayLeavesTheOldFile)
     const QByteArray before = DrawFile::encodeAll(test::syntheticDraws(5));
     ASSERT_TRUE(writeAll(local, before));
     DownloadJob j = job(QStringLiteral("UK.dat"), local);
-    const DownloadOutcome out = DownloadAndInstall(client, j, [&](qint64 done) {
+    const DownloadOutcome out = DownloadChecked(client, j, [&](qint64 done) {
         if (done > 100 * 1024 && server.running())
             server.stop();
     }, noCancel);
@@ -347,11 +358,7 @@ TEST_F(FtpTransferTest, ATransferCutOffMidwayLeavesTheOldFile)
     EXPECT_TRUE(out.message.startsWith(QStringLiteral("The transfer of Files/UK.dat failed after"))) << out.message.toStdString();
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed.")));
     EXPECT_EQ(test::fileBytes(local), before);
-    // No temporary file is left; a download that came whole took the lock,
-    // whose file stays.
-    QStringList files = filesIn(folder.path(QStringLiteral("DataBases")));
-    files.removeOne(QStringLiteral("UK.dat.lock"));
-    EXPECT_EQ(files, QStringList{"UK.dat"});
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), QStringList{"UK.dat"}); // no temporary file left
 }
 
 TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
@@ -362,7 +369,7 @@ TEST_F(FtpTransferTest, CancelStopsWithinASecondAndLeavesTheOldFile)
     ASSERT_TRUE(writeAll(local, "old"));
     std::atomic_bool cancel{false};
     QElapsedTimer sinceCancel;
-    const DownloadOutcome out = DownloadAndInstall(client, job(QStringLiteral("UK.dat"), local), [&](qint64 done) {
+    const DownloadOutcome out = DownloadChecked(client, job(QStringLiteral("UK.dat"), local), [&](qint64 done) {
         if (done > 64 * 1024 && !cancel) {
             cancel = true;
             sinceCancel.start();
@@ -385,6 +392,7 @@ struct FullDiskCase {
     const char *name;
     int localDraws;
     int remoteDraws;
+    bool cameWhole; // the download came whole, and its installation was cut short
 };
 
 class FtpFullDiskTest : public FtpTransferTest, public ::testing::WithParamInterface<FullDiskCase> {};
@@ -402,21 +410,24 @@ TEST_P(FtpFullDiskTest, TheUpdateFailsAndTheFileStaysAsItWas)
     {
         test::FileSizeLimit limit(std::min(before.size(), remote.size()) + 2);
         ASSERT_TRUE(limit.active());
-        out = DownloadAndInstall(client, j, {}, noCancel);
+        out = DownloadChecked(client, j, {}, noCancel);
+        EXPECT_EQ(out.downloaded(), GetParam().cameWhole) << out.message.toStdString();
+        if (out.downloaded())
+            out = InstallDownload(j, out);
     }
     EXPECT_EQ(out.status, DownloadOutcome::Status::Failed);
     EXPECT_TRUE(out.message.endsWith(QStringLiteral("Your file UK.dat was not changed."))) << out.message.toStdString();
     EXPECT_EQ(test::fileBytes(local), before);
-    // No temporary file is left; a download that came whole took the lock,
-    // whose file stays.
-    QStringList files = filesIn(folder.path(QStringLiteral("DataBases")));
-    files.removeOne(QStringLiteral("UK.dat.lock"));
-    EXPECT_EQ(files, QStringList{"UK.dat"});
+    // No temporary file is left; the installation took the lock, whose file stays.
+    QStringList expected{"UK.dat"};
+    if (GetParam().cameWhole)
+        expected << QStringLiteral("UK.dat.lock");
+    EXPECT_EQ(filesIn(folder.path(QStringLiteral("DataBases"))), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateOnAFullDisk, FtpFullDiskTest,
-                         ::testing::Values(FullDiskCase{"DownloadCutShort", 20, 40},
-                                           FullDiskCase{"BackupCutShort", 40, 20}),
+                         ::testing::Values(FullDiskCase{"DownloadCutShort", 20, 40, false},
+                                           FullDiskCase{"BackupCutShort", 40, 20, true}),
                          [](const ::testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
 TEST(MachineListing, ReadsTypeSizeAndTime)

@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "shell/ProgramFolder.h"
 #include "shell/WriteLock.h"
 #include "frequency/GraphAppearance.h"
 #include "shell/SettingsKeys.h"
@@ -66,7 +67,8 @@ void fillBoxes(const test::MainWidgets &ui, const QStringList &numbers, const QS
 struct Entry : test::DrawDatabase {
     std::unique_ptr<MainWindow> w;
 
-    explicit Entry(const QVector<DrawRecord> &draws) : DrawDatabase(draws)
+    explicit Entry(const QVector<DrawRecord> &draws, test::Linked linked = test::Linked::Nothing)
+        : DrawDatabase(draws, QStringLiteral("UK-National-Lottery.dat"), linked)
     {
         w = std::make_unique<MainWindow>();
         // Shown as the program shows it: its graph and hidden pages made after the first paint.
@@ -443,6 +445,52 @@ private Q_SLOTS:
         QCOMPARE(e.cell(1, 1), QStringLiteral("13"));
         QVERIFY(!drawModel().isChanged());
         QCOMPARE(test::ui(e.w).selectedRow(), 2); // the rewrite ends on the last draw
+    }
+
+    // DataBases a link to a folder elsewhere, or the program folder itself a
+    // link: an edit, a deletion written at the close and the settings all go
+    // to the folder the link names, without a word, and the links stay links.
+    void wholeWritesGoThroughALinkedFolder_data()
+    {
+        QTest::addColumn<test::Linked>("linked");
+        QTest::newRow("DataBases a link") << test::Linked::DataBases;
+        QTest::newRow("the program folder a link") << test::Linked::ProgramFolder;
+    }
+
+    void wholeWritesGoThroughALinkedFolder()
+    {
+        QFETCH(test::Linked, linked);
+        Entry e(threeDraws(), linked);
+        const QString link = linked == test::Linked::DataBases ? e.fx.folder().path(QStringLiteral("DataBases"))
+                                                                : e.fx.folder().root();
+        QVERIFY(QFileInfo(link).isSymLink());
+        const QByteArray before = test::fileBytes(e.path);
+        e.clickRow(1);
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        test::ui(e.w).ballBox(1)->setText(QStringLiteral("13"));
+        QTest::mouseClick(test::ui(e.w).cmdedit, Qt::LeftButton);
+        QVector<DrawRecord> expected = threeDraws();
+        expected[1].B2 = QStringLiteral("13");
+        expected[1].DrawDay = QStringLiteral("We");
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), before);
+
+        const QByteArray edited = test::fileBytes(e.path);
+        e.clickRow(0);
+        QTest::mouseClick(e.named<ClickLabel>("Command18"), Qt::LeftButton);
+        QVERIFY(e.w->close());
+        expected.removeFirst();
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(expected));
+        QCOMPARE(test::fileBytes(e.path + QStringLiteral(".bak")), edited);
+        QCOMPARE(QDir(QFileInfo(e.path).path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{e.name, e.name + QStringLiteral(".bak"), e.name + QStringLiteral(".lock")}));
+        // The fixture named the database in the settings: in the file.
+        QVERIFY(test::fileBytes(ProgramFolder::settingsFilePath()).contains("DataBaseName=UK-National-Lottery.dat"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        const auto shown = Prompts::shown();
+        for (const Prompts::Shown &said : shown)
+            qWarning("said: %s", qPrintable(said.text));
+        QVERIFY(shown.isEmpty());
     }
 
     void editAfterADeletionActsOnTheDrawShown()

@@ -169,14 +169,10 @@ private Q_SLOTS:
         w.Form_Activate();
         QObject *cell = test::findNamed(&w, QStringLiteral("ProgressBar1(1)"));
         QVERIFY(cell);
-        const QMetaProperty value = cell->metaObject()->property(cell->metaObject()->indexOfProperty("value"));
-        QVERIFY(value.hasNotifySignal());
-        QSignalSpy values(cell, value.notifySignal());
+        QCOMPARE(cell->property("value").toFloat(), 0.0f);
         scan(w);
         QCOMPARE(cell->property("value").toFloat(), 3.0f);
         QCOMPARE(cell->property("maximum").toFloat(), 3.0f); // every bar scaled to the top count
-        QVERIFY(!values.isEmpty());
-        QCOMPARE(values.last().first().toFloat(), 3.0f);
         QCOMPARE(cell->property("border").toInt(), 0);
         QCOMPARE(cell->property("barColour").value<QColor>(), colourFromBgr(kBgrBlue));
         QCOMPARE(cell->property("backColour").value<QColor>(), colourFromBgr(kBgrWhite));

@@ -2,6 +2,7 @@
 // closed (as at logout or by Close All) while the question is open. No window
 // may be deleted under its own question, and the close still happens once the
 // question has gone. The sanitizer round runs this test.
+#include "support/LiveUpdateSteps.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -34,7 +35,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace nm;
@@ -88,18 +88,6 @@ class QuestionsAtCloseTest : public QObject {
     template <class T> T *child(QWidget *root, const char *name)
     {
         return test::findNamed<T>(root, QString::fromLatin1(name));
-    }
-
-    // Steps 2 and 3 of the update wizard, then the spy on step 4's end.
-    std::unique_ptr<QSignalSpy> connectUpdate(frmLiveUpdate *w)
-    {
-        auto *next = child<QPushButton>(w, "cmdNext");
-        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QTest::mouseClick(next, Qt::LeftButton);
-        if (connected.isEmpty() && !connected.wait(20000))
-            return {};
-        return std::make_unique<QSignalSpy>(w, &frmLiveUpdate::updateEnded);
     }
 
 private Q_SLOTS:
@@ -175,8 +163,7 @@ private Q_SLOTS:
             m_server->configure(FtpServerChoice::LiveUpdateServer);
             frmLiveUpdate *w = ShowLiveUpdate(registry, QStringLiteral("UK.dat"));
             asking = w;
-            auto ended = connectUpdate(w);
-            QVERIFY(ended);
+            QVERIFY(test::connectLiveUpdate(*w));
             if (slow) {
                 QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);
                 QTRY_VERIFY_WITH_TIMEOUT(!child<QLabel>(w, "Lbl_FileSize")->text().isEmpty(), 10000);
@@ -206,8 +193,7 @@ private Q_SLOTS:
             m_server->configure(FtpServerChoice::LiveUpdateServer);
             frmLiveUpdate *w = ShowLiveUpdate(registry, QStringLiteral("UK.dat"));
             asking = w;
-            auto ended = connectUpdate(w);
-            QVERIFY(ended);
+            QVERIFY(test::connectLiveUpdate(*w));
             Prompts::setNextAnswer(Prompts::Answer::Yes);
             closeAllDuringNextQuestion();
             QTest::mouseClick(child<QPushButton>(w, "cmdNext"), Qt::LeftButton);

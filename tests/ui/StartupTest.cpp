@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "DrawFileBuilder.h"
 #include "FileBytes.h"
 #include "NamedPipe.h"
 
@@ -40,6 +41,15 @@ private:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<frmMain *>(w))
                 return f;
+        return nullptr;
+    }
+
+    // The splash the program's start shows, found among the top-level windows.
+    static frmSplash *shownSplash()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<frmSplash *>(w); s && s->isVisible())
+                return s;
         return nullptr;
     }
 
@@ -196,10 +206,7 @@ private Q_SLOTS:
         }
         SettingsStore store(path); // as the program makes it at its start
         startProgram(store);
-        frmSplash *splash = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *s = qobject_cast<frmSplash *>(w); s && s->isVisible())
-                splash = s;
+        frmSplash *splash = shownSplash();
         QVERIFY(splash); // the default: the splash shows
         QTest::mouseClick(splash->Command2, Qt::LeftButton);
         QVERIFY(theFrame());
@@ -232,6 +239,44 @@ private Q_SLOTS:
                          | QFileDevice::ReadOther);
         }
         QCOMPARE(readSetting(keys::AppPath), fx.folder().root()); // kept for the run
+    }
+
+    // A program folder that is a link (NUMERAST_HOME naming one), or whose
+    // DataBases is: the start makes the shipped files and writes the
+    // settings there without a word, and so does the close.
+    void aLinkedFolderStartsAndClosesWithoutAWord_data()
+    {
+        QTest::addColumn<test::Linked>("linked");
+        QTest::newRow("DataBases a link") << test::Linked::DataBases;
+        QTest::newRow("the program folder a link") << test::Linked::ProgramFolder;
+    }
+
+    void aLinkedFolderStartsAndClosesWithoutAWord()
+    {
+        QFETCH(test::Linked, linked);
+        test::UiFixture fx(linked);
+        const QString database = ProgramFolder::databasePath(QStringLiteral("UK-National-Lottery.dat"));
+        QVERIFY(test::writeDrawFile(database, test::syntheticDraws(3)));
+        const QString settings = ProgramFolder::settingsFilePath();
+        QFile::remove(settings);
+        SettingsStore store(settings); // as the program makes it at its start
+        startProgram(store);
+        frmSplash *splash = shownSplash();
+        QVERIFY(splash);
+        QTest::mouseClick(splash->Command2, Qt::LeftButton);
+        QVERIFY(theFrame());
+        QCOMPARE(theFrame()->windowTitle(), QStringLiteral("Numerast UK-National-Lottery.dat"));
+        QVERIFY(test::fileBytes(settings).contains("AppPath=" + QFile::encodeName(fx.folder().root())));
+        closeFrame();
+        QVERIFY(test::fileBytes(settings).contains("MainLeft="));
+        QCOMPARE(test::fileBytes(database), test::syntheticDrawBytes(3));
+        const auto shown = Prompts::shown();
+        for (const Prompts::Shown &said : shown)
+            qWarning("said: %s", qPrintable(said.text));
+        QVERIFY(shown.isEmpty());
+        QVERIFY(QFileInfo(linked == test::Linked::DataBases ? fx.folder().path(QStringLiteral("DataBases"))
+                                                            : fx.folder().root())
+                    .isSymLink());
     }
 
     void splashSwitchedOffGoesStraightToTheFrame()

@@ -100,12 +100,10 @@ private Q_SLOTS:
         test::UiFixture fx;
         WindowRegistry registry;
         GraphAppearance &look = registry.appearance();
-        QSignalSpy scheme(&look, &GraphAppearance::schemeChanged);
         QSignalSpy highlight(&look, &GraphAppearance::highlightChanged);
         look.setScheme(kThreeColourScheme);
         QCOMPARE(look.scheme(), kThreeColourScheme);
         QCOMPARE(graphColours(), kThreeColourScheme);
-        QCOMPARE(scheme.count(), 1);
 
         QVERIFY(!look.twoBands());
         look.setStyle(GraphStyle::ColdAndHot);

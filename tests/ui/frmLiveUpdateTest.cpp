@@ -1,3 +1,4 @@
+#include "support/LiveUpdateSteps.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
@@ -108,29 +109,13 @@ class frmLiveUpdateTest : public QObject {
     void next() { QTest::mouseClick(named<QPushButton>("cmdNext"), Qt::LeftButton); }
 
     // Steps 2 and 3: true when connected.
-    bool connect()
-    {
-        next();
-        QSignalSpy ended(wizard(), &frmLiveUpdate::connectEnded);
-        next();
-        if (ended.isEmpty() && !ended.wait(20000))
-            return false;
-        return ended.first().first().toBool();
-    }
+    bool connect() { return test::connectLiveUpdate(*wizard()); }
 
-    // Step 4 started; the spy sees its end.
-    std::unique_ptr<QSignalSpy> startUpdate()
-    {
-        auto spy = std::make_unique<QSignalSpy>(wizard(), &frmLiveUpdate::updateEnded);
-        next();
-        return spy;
-    }
-
+    // Step 4, to its end.
     void runUpdate()
     {
-        auto ended = startUpdate();
-        if (ended->isEmpty())
-            QVERIFY(ended->wait(30000));
+        next();
+        QVERIFY(test::waitForLiveUpdateEnd(*wizard()));
     }
 
 private Q_SLOTS:
@@ -384,10 +369,10 @@ private Q_SLOTS:
         m_server->putFileOfSize(QStringLiteral("UK.dat"), 2 * 1024 * 1024);
         QVERIFY(startServer(256 * 1024));
         QVERIFY(connect());
-        auto ended = startUpdate();
+        next();
         QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
         m_server->stop();
-        QVERIFY(ended->wait(30000));
+        QVERIFY(test::waitForLiveUpdateEnd(*wizard()));
         QCOMPARE(test::fileBytes(dbPath()), before);
         QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
         QVERIFY2(text("lblInfo").startsWith(QStringLiteral("The transfer of Files/UK.dat failed after ")),
@@ -405,7 +390,7 @@ private Q_SLOTS:
         m_server->putFile(QStringLiteral("wheels.vkr"), wheels(400)); // newer, but the run ends at the cancel
         QVERIFY(startServer(3 * 1000 * 1000));
         QVERIFY(connect());
-        auto ended = startUpdate();
+        next();
         QVERIFY(QTest::qWaitFor([this] { return !text("lbl_Time").isEmpty(); }, 10000));
         QVERIFY(named<QGroupBox>("frmTransfert")->isVisible());
         QCOMPARE(named<QGroupBox>("frmTransfert")->title(), QStringLiteral("Transfert Files/UK.dat"));
@@ -418,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return text("lbl_Time") != left && text("Lbl_FileSize") != size; }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return text("Percent") != percent; }, 5000));
         QVERIFY(named("Percent")->width() > width);
-        QVERIFY(ended->isEmpty());
+        QVERIFY(!test::liveUpdateEnded(*wizard()));
 
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         QElapsedTimer clock;
@@ -427,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(Prompts::lastShown().title, QStringLiteral("LiveUpdate"));
         QCOMPARE(Prompts::lastShown().text, QStringLiteral("Do you really want cancel the update ?"));
         QVERIFY(Prompts::lastShown().noByDefault);
-        QVERIFY(ended->wait(5000));
+        QVERIFY(test::waitForLiveUpdateEnd(*wizard(), 5000));
         // After a cancel the server is not asked about the wheel file.
         QVERIFY2(!text("lbltherfile").contains(QStringLiteral("wheel")), qPrintable(text("lbltherfile")));
         QCOMPARE(test::fileBytes(wheelsPath()), wheels(200));
@@ -477,13 +462,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_frame->mainWindow(false));
 
         auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
-        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
-        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QVERIFY(test::connectLiveUpdate(*w));
         QTest::mouseClick(next, Qt::LeftButton);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(connected.wait(20000));
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(ended.wait(20000));
+        QVERIFY(test::waitForLiveUpdateEnd(*w, 20000));
         QCOMPARE(drawModel().count(), 2);
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Numerast UK.dat"));
         QPointer<frmLiveUpdate> gone(w);
@@ -521,11 +502,7 @@ private Q_SLOTS:
         QVERIFY(w);
         QTRY_VERIFY(!m_frame->mainWindow(false));
         auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
-        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
-        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(connected.wait(20000));
+        QVERIFY(test::connectLiveUpdate(*w));
         QTest::mouseClick(next, Qt::LeftButton);
         auto *received = test::findNamed<QLabel>(w, QStringLiteral("Lbl_FileSize"));
         QVERIFY(QTest::qWaitFor([received] { return !received->text().isEmpty(); }, 10000));
@@ -536,8 +513,8 @@ private Q_SLOTS:
         QCOMPARE(drawModel().remove(1), QString());
         Prompts::clearShown();
         Prompts::setNextAnswer(save ? Prompts::Answer::Yes : Prompts::Answer::No);
-        QVERIFY(ended.isEmpty()); // all of it while the copy came down
-        QVERIFY(ended.wait(30000));
+        QVERIFY(!test::liveUpdateEnded(*w)); // all of it while the copy came down
+        QVERIFY(test::waitForLiveUpdateEnd(*w));
 
         QCOMPARE(Prompts::shown().size(), 2);
         QCOMPARE(Prompts::shown().first().text, SaveBeforeInstallQuestion(QStringLiteral("UK.dat")));
@@ -613,13 +590,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(local).size(), 0);
 
         auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
-        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
-        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QVERIFY(test::connectLiveUpdate(*w));
         QTest::mouseClick(next, Qt::LeftButton);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(connected.wait(20000));
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(ended.wait(20000));
+        QVERIFY(test::waitForLiveUpdateEnd(*w, 20000));
         QCOMPARE(test::fileBytes(local), test::syntheticDrawBytes(4));
     }
 };

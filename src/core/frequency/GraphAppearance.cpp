@@ -51,7 +51,6 @@ const GraphColours &GraphAppearance::scheme() const
 void GraphAppearance::setScheme(const GraphColours &scheme)
 {
     SetGraphColours(scheme);
-    Q_EMIT schemeChanged();
 }
 
 GraphColours GraphAppearance::schemeOf(GraphStyle style)

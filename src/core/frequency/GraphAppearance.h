@@ -55,7 +55,6 @@ Q_SIGNALS:
     void marksChanged();
     void highlightChanged(bool on);
     void styleRequested(nm::GraphStyle style);
-    void schemeChanged();
 
 private:
     Settings m_settings;

@@ -51,9 +51,12 @@ DrawRecord recordOf(const ImportRow &row);
 // Writes one record per row, in row order, as the whole file at path,
 // through a temporary file; an existing file is kept as "<name>.bak". Returns
 // an error text, empty on success; on failure the file at path is as it was.
-// check, when given, runs once the file's WriteLock is held, just before the
-// write: a text it returns is the refusal, and nothing is written. The lock
-// keeps another copy of the program from writing the file in between.
+// check, when given, runs once the file's WriteLock has been tried, just
+// before the write: a text it returns is the refusal, and nothing is
+// written. With the lock held, another copy of the program cannot write the
+// file in between; with the lock not taken (another copy still writing
+// after the wait), nothing is written, and the check's text, when it has
+// one, is returned rather than the lock's refusal.
 QString write(const QString &path, const QVector<ImportRow> &rows, const std::function<QString()> &check = {});
 
 } // namespace ImportDatabase

@@ -128,6 +128,16 @@ std::optional<FileId> idAt(const QString &path, mode_t *mode = nullptr)
     return FileId(st.st_dev, st.st_ino);
 }
 
+// The folder a path names, a link followed to the folder it names; none when
+// no folder is there.
+std::optional<std::pair<quint64, quint64>> folderAt(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return std::pair<quint64, quint64>(st.st_dev, st.st_ino);
+}
+
 // True when path still names the file open on fd: nobody removed it or put
 // another in its place since.
 bool stillNames(int fd, const QString &path)
@@ -182,15 +192,27 @@ bool lockNewCopy(int fd, const QString &path)
 // system that keeps no such record, a copy left by a write cut short stays.
 constexpr char kOwnCopySign[] = "user.numerast.temporary-copy";
 
-void signOwnCopy(int fd)
+// True when the copy now carries the sign.
+bool signOwnCopy(int fd)
 {
-    ::fsetxattr(fd, kOwnCopySign, "1", 1, 0);
+    return ::fsetxattr(fd, kOwnCopySign, "1", 1, 0) == 0;
 }
 
 bool signedOwnCopy(int fd)
 {
     char value = 0;
     return ::fgetxattr(fd, kOwnCopySign, &value, 1) == 1 && value == '1';
+}
+
+// Takes the sign off a copy about to become the file it was made for: the
+// finished file is no leftover, and keeps nothing of the program's. Returns
+// the system's words when the sign is still on it, empty when it is off.
+QString unsignOwnCopy(int fd)
+{
+    if (::fremovexattr(fd, kOwnCopySign) == 0 || errno == ENODATA)
+        return {};
+    const int error = errno;
+    return signedOwnCopy(fd) ? qt_error_string(error) : QString();
 }
 
 } // namespace
@@ -208,7 +230,7 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
         m_file.setFileName(m_target + marker() + randomSuffix());
         if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly, permissions)) {
             if (lockNewCopy(m_file.handle(), m_file.fileName())) {
-                signOwnCopy(m_file.handle());
+                m_signed = signOwnCopy(m_file.handle());
                 break;
             }
             m_file.close();
@@ -225,6 +247,7 @@ TemporaryCopy::TemporaryCopy(const QString &path, FileAccess access) : m_target(
         return;
     }
     m_error.clear();
+    m_folder = folderAt(QFileInfo(m_file.fileName()).absolutePath());
     noteOwnCopy(idOf(m_file.handle()), true);
     // The file it replaces keeps who may read it.
     const QFileInfo existing(m_target);
@@ -249,8 +272,11 @@ QString TemporaryCopy::whyNotInPlace() const
 {
     const QString copy = QDir::toNativeSeparators(m_file.fileName());
     const QString folder = QFileInfo(m_file.fileName()).absolutePath();
-    mode_t mode = 0;
-    if (!idAt(folder, &mode) || !S_ISDIR(mode))
+    // The folder as it was when the copy was made: a folder reached through
+    // a link (DataBases kept elsewhere, a program folder that is a link) is
+    // the folder the link names, and still there while the link names it.
+    const std::optional<std::pair<quint64, quint64>> now = folderAt(folder);
+    if (!now || (m_folder && now != m_folder))
         return QStringLiteral("the folder %1 was removed or renamed while the file was being written")
             .arg(QDir::toNativeSeparators(folder));
     if (!idAt(m_file.fileName()))
@@ -280,6 +306,21 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
     // the copy's name is never put in place of the file.
     if (const QString why = whyNotInPlace(); !why.isEmpty())
         return why;
+    // The file put in place carries no sign of a temporary copy; a copy left
+    // where it is gets it back, for a clean-up to know it as the program's
+    // should the process end before the copy is removed.
+    const bool wasSigned = m_signed;
+    if (m_signed) {
+        if (const QString why = unsignOwnCopy(m_file.handle()); !why.isEmpty())
+            return QStringLiteral("the mark of a temporary copy could not be taken off its copy %1 (%2)")
+                .arg(QDir::toNativeSeparators(m_file.fileName()), why);
+        m_signed = false;
+    }
+    const auto notPlaced = [&](QString why) {
+        if (wasSigned)
+            m_signed = signOwnCopy(m_file.handle());
+        return why;
+    };
     std::error_code error;
     if (placing == Placing::IfAbsent) {
         // A link fails where a file already is, with no moment in between.
@@ -289,10 +330,10 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
         if (error == std::errc::file_exists || QFileInfo::exists(m_target)) {
             if (alreadyThere)
                 *alreadyThere = true;
-            return {};
+            return notPlaced({});
         }
         if (const QString why = whyNotInPlace(); !why.isEmpty())
-            return why;
+            return notPlaced(why);
         // A file system without links: the file is still absent just now.
         error.clear();
     }
@@ -301,7 +342,7 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
         // The system's words ("No such file or directory") only where the
         // copy is still there to be put in place.
         const QString why = whyNotInPlace();
-        return why.isEmpty() ? QString::fromLocal8Bit(error.message()) : why;
+        return notPlaced(why.isEmpty() ? QString::fromLocal8Bit(error.message()) : why);
     }
     m_placed = true;
     noteOwnCopy(idOf(m_file.handle()), false);
@@ -311,14 +352,15 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
 
 namespace {
 
-// Removes a marked copy the program signed (see signOwnCopy: a user's file
-// of the same name is never removed) unless a living process holds it, which it does for
-// as long as it writes it (TemporaryCopy): a copy whose writer ended, however
-// it ended, is locked at once; one whose writer is stopped or slow, however
-// long, is not, and stays. Only a plain file is removed, never what a link
-// names; opening never waits (a named pipe put there) nor follows a link. A
-// copy that cannot be opened or locked (another user's, a file system
-// without locks) cannot be told from one being written, and stays.
+// Removes a copy with the program's marker in its name and its sign on it
+// (see signOwnCopy: a user's file of the same name is never removed) unless
+// a living process holds it locked, which its writer does for as long as it
+// writes it (TemporaryCopy). A copy whose writer ended, however it ended,
+// can be locked at once, and goes; one whose writer is stopped or slow,
+// however long, cannot, and stays. Only a plain file is removed, never what
+// a link names; opening never waits (a named pipe put there) nor follows a
+// link. A copy that cannot be opened or locked (another user's, a file
+// system without locks) cannot be told from one being written, and stays.
 bool removeUnlessHeld(const QString &path)
 {
     mode_t mode = 0;

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace nm {
 
 // Small text files of the program (lists, reports): Windows-1252 bytes with
@@ -42,8 +45,10 @@ QString describeWriteFailure(const QString &path, qint64 size, const QFileDevice
 // From the moment it is made, before a byte goes in, until it is put in place
 // or removed, the copy is locked (flock() on its own descriptor), which tells
 // the clean-up that a living process is writing it; the system lets the lock
-// go when the process ends, however it ends. The copy is removed when the
-// object goes, unless it was put in place.
+// go when the process ends, however it ends. The copy is signed as the
+// program's own (see RemoveStaleTemporaryFiles) while it is a copy; the sign
+// comes off before it takes the file's name, so the finished file carries
+// none. The copy is removed when the object goes, unless it was put in place.
 class TemporaryCopy final {
 public:
     // Opens a new, empty copy for reading and writing; isOpen() tells whether
@@ -62,7 +67,8 @@ public:
     // file as it is (*alreadyThere tells so) and drops the copy. Returns
     // why it could not, empty on success: a copy that another program
     // removed or replaced while it was written, or whose folder went, is
-    // named as such, and nothing is put in place.
+    // named as such, and so is one whose sign would not come off; nothing
+    // is put in place then.
     enum class Placing { Replace, IfAbsent };
     QString putInPlace(Placing placing = Placing::Replace, bool *alreadyThere = nullptr);
 
@@ -77,6 +83,11 @@ private:
     QString m_target;
     QFile m_file;
     QString m_error;
+    // The folder the copy was made in, as the system knew it then, a link
+    // followed to the folder it names (device and file number): the folder
+    // is still there when the same folder is found under its path.
+    std::optional<std::pair<quint64, quint64>> m_folder;
+    bool m_signed = false; // the copy carries the program's sign
     bool m_placed = false;
 };
 

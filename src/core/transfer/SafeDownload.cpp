@@ -116,10 +116,4 @@ DownloadOutcome InstallDownload(const DownloadJob &job, const DownloadOutcome &d
     return outcome(Status::Installed, stored, {});
 }
 
-DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
-                                   const std::atomic_bool &cancel)
-{
-    return InstallDownload(job, DownloadChecked(client, job, progress, cancel));
-}
-
 } // namespace nm

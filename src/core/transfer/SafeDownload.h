@@ -48,9 +48,6 @@ DownloadOutcome DownloadChecked(FtpClient &client, const DownloadJob &job, const
 // A file that is no longer as the job noted it at the start is left as it is,
 // and the message says so. On any failure the local file stays as it was.
 DownloadOutcome InstallDownload(const DownloadJob &job, const DownloadOutcome &downloaded);
-// The two in one.
-DownloadOutcome DownloadAndInstall(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
-                                   const std::atomic_bool &cancel);
 
 } // namespace nm
 

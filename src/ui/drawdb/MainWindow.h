@@ -47,8 +47,10 @@ inline const QString kTypingAtCloseQuestion =
 // list's highlighted row, the entry boxes (while browsing) and "Draw Number"
 // are drawn from it after every change, and the list's one input is its
 // current row, whatever moved it. The draw entry panel owns the entry boxes
-// and their buttons; the window asks it only whether they hold typing not
-// yet saved, before it closes.
+// and their buttons; the window has it show the current draw, its number
+// and the mode, follow a reading of the file again, and, as the window
+// closes, say whether it holds typing not yet saved and save that typing
+// when the user answers Yes.
 class MainWindow final : public QWidget, public ScanWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)

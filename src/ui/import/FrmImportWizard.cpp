@@ -637,8 +637,10 @@ void FrmImportWizard::Command2_Click()
     if (target.exists && !Prompts::ask(this, target.question()))
         return;
     // The database in use is replaced only as this copy read it: another
-    // program's change since then is shown first. The check runs under the
-    // write's lock, so that no other copy writes between it and the write.
+    // program's change since then is shown first. The check runs once the
+    // write has tried its lock: held, no other copy writes between the check
+    // and the write; still busy after the wait, nothing is written, and a
+    // change the check found is said rather than the busy lock.
     DrawModel &model = m_registry->model();
     const bool checked = target.inUse && model.isOpen();
     std::function<QString()> asRead;

@@ -383,7 +383,6 @@ void frmLiveUpdate::onConnected(const FtpResult &result)
         cmdBack->setEnabled(false);
         cmdCancel->setEnabled(false);
     }
-    Q_EMIT connectEnded(result.ok());
 }
 
 // ---------------------------------------------------------------------------
@@ -604,7 +603,6 @@ void frmLiveUpdate::endUpdate()
     if (!m_failures.isEmpty())
         Prompts::warning(this, m_failures.join(QStringLiteral("\n\n")), QStringLiteral("LiveUpdate"));
     raise();
-    Q_EMIT updateEnded();
 }
 
 // ---------------------------------------------------------------------------

@@ -58,9 +58,6 @@ Q_SIGNALS:
     void filesUpdated();
     // Back went below step 1.
     void stepOutOfRange();
-    // The connection of step 3 and the comparison of step 4 ended.
-    void connectEnded(bool connected);
-    void updateEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

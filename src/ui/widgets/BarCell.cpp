@@ -88,7 +88,6 @@ void BarCell::setValue(float value)
         return;
     m_value = value;
     refresh();
-    Q_EMIT valueChanged(value);
 }
 
 void BarCell::setMaximum(float maximum)

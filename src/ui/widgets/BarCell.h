@@ -18,7 +18,7 @@ namespace nm {
 class BarCell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarCell)
-    Q_PROPERTY(float value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(float value READ value WRITE setValue)
     Q_PROPERTY(float maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(QColor barColour READ barColour WRITE setBarColour)
     Q_PROPERTY(QColor backColour READ backColour WRITE setBackColour)
@@ -40,8 +40,6 @@ public:
     // 0 none, 1 a single line: the user's marker on a bar.
     int border() const { return m_border; }
     void setBorder(int style);
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
 
     // The tip shown over the cell and read out with it: its own tool tip,
     // else the one its graph gives (empty for none).
@@ -56,8 +54,6 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    void valueChanged(float value);
-
     void hovered(int number, QPoint pos);
     // Any mouse button pressed over the cell while it is enabled.
     void pressed(int number, Qt::MouseButton button, QPoint pos);
@@ -82,7 +78,6 @@ private:
     QColor m_bar;
     QColor m_back;
     int m_border = 0;
-    QString m_tag;
 };
 
 } // namespace nm

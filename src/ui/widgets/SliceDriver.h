@@ -64,7 +64,6 @@ public:
     qint64 done() const { return m_done; }
     qint64 total() const { return m_total; }
 
-    int sliceMilliseconds() const { return m_sliceMs; }
     void setSliceMilliseconds(int milliseconds) { m_sliceMs = milliseconds; }
 
     // Shows the state on a button: the idle caption while nothing runs, the

@@ -6,8 +6,8 @@
 
 namespace nm::test {
 
-DrawDatabase::DrawDatabase(const QVector<DrawRecord> &draws, const QString &fileName)
-    : name(fileName), path(fx.folder().path(QStringLiteral("DataBases/") + fileName))
+DrawDatabase::DrawDatabase(const QVector<DrawRecord> &draws, const QString &fileName, Linked linked)
+    : fx(linked), name(fileName), path(fx.folder().path(QStringLiteral("DataBases/") + fileName))
 {
     writeSetting(keys::DataBaseName, name);
     writeDrawFile(path, draws);

@@ -19,7 +19,8 @@ struct DrawDatabase {
     QString path;
 
     explicit DrawDatabase(const QVector<DrawRecord> &draws,
-                          const QString &fileName = QStringLiteral("UK-National-Lottery.dat"));
+                          const QString &fileName = QStringLiteral("UK-National-Lottery.dat"),
+                          Linked linked = Linked::Nothing);
     ~DrawDatabase();
     DrawDatabase(const DrawDatabase &) = delete;
     DrawDatabase &operator=(const DrawDatabase &) = delete;

@@ -13,7 +13,7 @@
 
 namespace nm::test {
 
-UiFixture::UiFixture() : m_folder(std::make_unique<TempProgramFolder>())
+UiFixture::UiFixture(Linked linked) : m_folder(std::make_unique<TempProgramFolder>(linked))
 {
     applyProgramFont(); // as the program does at start
     Prompts::setTestMode(true);

@@ -14,7 +14,7 @@ namespace nm::test {
 // message boxes that are recorded instead of shown.
 class UiFixture {
 public:
-    UiFixture();
+    explicit UiFixture(Linked linked = Linked::Nothing);
     ~UiFixture();
     TempProgramFolder &folder() { return *m_folder; }
 
