@@ -119,9 +119,12 @@ void MainWindow::connectModel()
         const MainSession::Reload reload = m_session.drawsReloaded();
         const QString editorNotice = m_entry->followReload(reload);
         followModel();
-        const QString notice = reload.notice.isEmpty() && !editorNotice.isEmpty()
-            ? QStringLiteral("The draw the Draw Editor was open on is no longer in the database.") + editorNotice
-            : reload.notice + editorNotice;
+        const QString editorGone = reload.editor == HeldDraw::Reading::Unknown
+            ? QStringLiteral("The draw the Draw Editor was open on could not be told apart in the database as "
+                             "another program (another copy of Numerast, perhaps) changed it.")
+            : QStringLiteral("The draw the Draw Editor was open on is no longer in the database.");
+        const QString notice = reload.notice.isEmpty() && !editorNotice.isEmpty() ? editorGone + editorNotice
+                                                                                 : reload.notice + editorNotice;
         if (!notice.isEmpty())
             Prompts::info(this, notice);
     });
