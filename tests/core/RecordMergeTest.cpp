@@ -148,7 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"removed here, changed there", {"a", "b", "c"}, {"a", "c"}, {"a", "B", "c"}, {"a", "B", "c"}, 1},
         MergeCase{"two of a date: each change on its own draw", {"a", "a2", "b"}, {"A", "a2", "b"}, {"a", "b"},
                   {"A", "b"}, 0},
-        MergeCase{"the file emptied", {"a", "b"}, {"a", "b", "x"}, {}, {"x"}, 0}),
+        MergeCase{"the file emptied", {"a", "b"}, {"a", "b", "x"}, {}, {"x"}, 0},
+        // A draw is its record wherever the other writer put it.
+        MergeCase{"removed here, moved there", {"a", "b", "c", "d"}, {"a", "c", "d"}, {"b", "a", "c", "d"},
+                  {"a", "c", "d"}, 0},
+        MergeCase{"changed here, sorted the other way there", {"a", "b", "c"}, {"a", "B", "c"}, {"c", "b", "a"},
+                  {"c", "B", "a"}, 0},
+        // Removed there and another draw added in its place: not the draw changed.
+        MergeCase{"changed here, replaced there", {"a", "b", "c"}, {"a", "b", "C"}, {"a", "b", "y"},
+                  {"a", "b", "y"}, 1},
+        // Both added tonight's draw: it is written once, and said.
+        MergeCase{"added alike on both sides", {"a", "b"}, {"a", "b", "x"}, {"a", "b", "x"}, {"a", "b", "x"}, 1}),
     [](const auto &info) { return caseName(info); });
 
 TEST(MergeConflicts, SayWhichDrawAndWhatTheOtherWriterDid)
