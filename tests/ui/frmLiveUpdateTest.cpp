@@ -8,6 +8,7 @@
 #include "drawdb/DrawModel.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "transfer/FtpTransfers.h"
 #include "transfer/LiveUpdate.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DatabaseReload.h"
@@ -440,6 +441,78 @@ private Q_SLOTS:
         QCOMPARE(text("lblInfo"),
                  QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
         QCOMPARE(text("Lbl_FileSize"), QString());
+    }
+
+    void aDownloadEndedWhileTheCancelQuestionIsOpenWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<bool>("byClose"); // the question comes from a close request, or from Cancel
+        QTest::addColumn<bool>("cancel");  // the answer: Yes cancels
+        QTest::newRow("close, Yes") << true << true;
+        QTest::newRow("close, No") << true << false;
+        QTest::newRow("Cancel, Yes") << false << true;
+        QTest::newRow("Cancel, No") << false << false;
+    }
+
+    // "Do you really want cancel the update ?" left open past the end of the
+    // transfer: nothing is installed while it is open; Yes then cancels,
+    // with nothing installed, and No lets the install go on.
+    void aDownloadEndedWhileTheCancelQuestionIsOpenWaitsForTheAnswer()
+    {
+        QFETCH(bool, byClose);
+        QFETCH(bool, cancel);
+        const QByteArray before = test::syntheticDrawBytes(3);
+        test::writeAll(dbPath(), before);
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        QVERIFY(startServer(64 * 1024));
+        QVERIFY(connect());
+        auto *transfers = wizard()->findChild<FtpTransfers *>();
+        QVERIFY(transfers);
+        QSignalSpy downloaded(transfers, &FtpTransfers::downloaded);
+        auto ended = startUpdate();
+        QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
+
+        bool askedDuringTheTransfer = false;
+        bool transferEndedWhileAsked = false;
+        QByteArray fileWhileAsked;
+        Prompts::clearShown();
+        Prompts::setNextAnswer(cancel ? Prompts::Answer::Yes : Prompts::Answer::No);
+        Prompts::setWhileNextShown([&] {
+            // A user who leaves the question open: the transfer ends meanwhile.
+            askedDuringTheTransfer = downloaded.isEmpty();
+            transferEndedWhileAsked = downloaded.wait(30000);
+            QTest::qWait(100);
+            fileWhileAsked = test::fileBytes(dbPath());
+        });
+        if (byClose)
+            QCOMPARE(wizard()->close(), cancel);
+        else
+            QTest::mouseClick(named<QPushButton>("cmdCancel"), Qt::LeftButton);
+        QVERIFY(!Prompts::shown().isEmpty());
+        QCOMPARE(Prompts::shown().first().text, QStringLiteral("Do you really want cancel the update ?"));
+        QVERIFY(askedDuringTheTransfer);
+        QVERIFY(transferEndedWhileAsked);
+        QCOMPARE(fileWhileAsked, before);
+
+        if (byClose && cancel) {
+            QTest::qWait(200); // the wizard is gone: nothing comes after the answer either
+            QVERIFY(ended->isEmpty());
+        } else {
+            QVERIFY(!ended->isEmpty() || ended->wait(10000));
+        }
+        const QString folder = QFileInfo(dbPath()).absolutePath();
+        if (cancel) {
+            QCOMPARE(test::fileBytes(dbPath()), before);
+            QCOMPARE(filesIn(folder), QStringList{"UK.dat"});
+            if (!byClose)
+                QCOMPARE(text("lblInfo"),
+                         QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
+        } else {
+            QCOMPARE(test::fileBytes(dbPath()), server);
+            QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), before);
+            QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 1 file(s) updated !"));
+            QVERIFY(wizard()->isVisible());
+        }
     }
 
     void afterATransferCancelClosesTheRestartedWizardAtOnce()
