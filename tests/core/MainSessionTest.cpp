@@ -419,3 +419,56 @@ INSTANTIATE_TEST_SUITE_P(
                       DatabaseChangeCase{"read again with fewer", 5, 0, 0, 2, 2, 1},
                       DatabaseChangeCase{"read again empty", 5, 0, 0, 0, 0, 0}),
     caseName<DatabaseChangeCase>);
+
+namespace {
+
+// What begins to hold a draw while a scan runs.
+struct HoldCase {
+    const char *name;
+    bool (*begin)(MainSession &session); // true when it was taken
+};
+
+class WhileAScanRuns : public MainSessionTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// While a scan runs (reading draws, or waiting for the answer to the
+// range-change question) nothing begins to hold a draw; once it has
+// stopped, each is taken.
+TEST_P(WhileAScanRuns, NothingBeginsToHoldADraw)
+{
+    QVector<DrawRecord> draws = test::syntheticDraws(300, 49);
+    draws[249].B6 = QStringLiteral("59"); // a range change at draw 250
+    for (const bool waitingForAnswer : {false, true}) {
+        test::ModelOnDisk db(draws);
+        MainSession session(db.model);
+        session.activate();
+        ASSERT_TRUE(session.openRowEditor());
+        session.startScan({});
+        ASSERT_EQ(session.stepScan(waitingForAnswer ? INT_MAX : 10),
+                  waitingForAnswer ? Status::RangeChange : Status::Running);
+        session.followScan();
+        const int shown = session.currentDraw();
+        ASSERT_TRUE(session.scanRunning());
+        EXPECT_FALSE(session.mayHoldDraw());
+        EXPECT_FALSE(GetParam().begin(session)) << waitingForAnswer;
+        EXPECT_EQ(session.entryMode(), Mode::Browse);
+        EXPECT_FALSE(session.rowEditorChanged());
+        EXPECT_TRUE(session.canMove());
+        EXPECT_EQ(session.currentDraw(), shown);
+
+        session.stopScan();
+        session.endScan();
+        EXPECT_FALSE(session.scanRunning());
+        EXPECT_TRUE(session.mayHoldDraw());
+        EXPECT_TRUE(GetParam().begin(session)) << waitingForAnswer;
+        EXPECT_FALSE(session.canMove());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, WhileAScanRuns,
+    ::testing::Values(HoldCase{"Add", [](MainSession &s) { return s.beginAdding(); }},
+                      HoldCase{"Edit", [](MainSession &s) { return s.beginEditing(); }},
+                      HoldCase{"typing in the row editor", [](MainSession &s) { return s.setRowEditorChanged(true); }}),
+    caseName<HoldCase>);
+
+} // namespace

@@ -252,6 +252,14 @@ void MainSession::followRowEditor()
         m_editor.hold(m_model, m_currentDraw);
 }
 
+bool MainSession::setRowEditorChanged(bool changed)
+{
+    if (changed && !mayHoldDraw())
+        return false;
+    m_rowEditorChanged = changed;
+    return true;
+}
+
 void MainSession::closeRowEditor()
 {
     m_editor.release();
@@ -280,16 +288,21 @@ void MainSession::standOnHeld(bool retake)
 // ---------------------------------------------------------------------------
 // Adding and editing a draw
 
-void MainSession::beginAdding()
+bool MainSession::beginAdding()
 {
+    if (!mayHoldDraw())
+        return false;
     m_mode = EntryMode::Adding;
     m_currentDraw = m_model.count() + 1;
+    return true;
 }
 
-void MainSession::beginEditing()
+bool MainSession::beginEditing()
 {
-    if (onStoredDraw())
-        m_mode = EntryMode::Editing;
+    if (!mayHoldDraw() || !onStoredDraw())
+        return false;
+    m_mode = EntryMode::Editing;
+    return true;
 }
 
 void MainSession::endEntry()
