@@ -172,6 +172,7 @@ MainSession::BrowseStep MainSession::last() const
 
 void MainSession::drawRemoved(int k)
 {
+    m_scanner.drawsChanged();
     m_start.removed(m_model, k);
     const bool own = m_currentDraw == k;
     if (own && m_mode == EntryMode::Editing)
@@ -183,11 +184,13 @@ void MainSession::drawRemoved(int k)
 
 void MainSession::drawChanged(int k)
 {
+    m_scanner.drawsChanged();
     standOnHeld(k == m_currentDraw);
 }
 
 void MainSession::drawAppended(int)
 {
+    m_scanner.drawsChanged();
     standOnHeld(false);
 }
 
@@ -205,6 +208,7 @@ QString MainSession::goneNotice(const QString &formerDate) const
 
 MainSession::Reload MainSession::drawsReloaded()
 {
+    m_scanner.drawsChanged();
     m_start.reloaded(m_model);
     Reload outcome;
     outcome.editor = m_editor.reloaded(m_model);

@@ -27,7 +27,7 @@ class GraphAppearance;
 // boxes otherwise hold only what the user types. The window passes every
 // change of the database's draws on (drawRemoved, drawChanged, drawAppended,
 // drawsReloaded), so that the copy of the current draw kept here is always
-// the draw as stored.
+// the draw as stored and a scan is never continued over draws that changed.
 class MainSession {
 public:
     enum class EntryMode { Browse, Adding, Editing };
@@ -123,7 +123,10 @@ public:
     // the removal of the current draw itself makes its neighbour (the draw
     // that followed it, or else the new last one) the current draw. A change
     // of the current draw is taken in every mode (the boxes may hold typing;
-    // what is kept here is the draw as stored).
+    // what is kept here is the draw as stored). Every change of the draws
+    // (these and a reading below) also tells the scan: what it counted is no
+    // longer the draws by their numbers, so the next Scan starts afresh, and
+    // a running one stops.
     void drawRemoved(int k);
     void drawChanged(int k);
     void drawAppended(int k);

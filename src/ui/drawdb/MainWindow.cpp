@@ -96,11 +96,13 @@ void MainWindow::connectModel()
 {
     // One handler for each change of the draws, each telling in this order:
     // the scan (a reading of the file forgets it), the session (its draws
-    // follow their records), the entry panel (after a reading, the boxes and
-    // the row editor follow the session) and last the window, which shows
-    // the current draw. The lists' models follow the draws on their own
-    // connections, made with the widgets before these, so that their rows
-    // have taken the change when the window shows the current draw.
+    // follow their records, and its scan, stopped, is not continued over
+    // changed draws), the entry panel (after a reading, the boxes and the
+    // row editor follow the session) and last the window, which ends a walk
+    // the change stopped and shows the current draw. The lists' models
+    // follow the draws on their own connections, made with the widgets
+    // before these, so that their rows have taken the change when the
+    // window shows the current draw.
     DrawModel &model = m_registry->model();
     connect(&model, &DrawModel::drawRemoved, this, [this](int k) {
         m_session.drawRemoved(k);
@@ -130,6 +132,8 @@ void MainWindow::connectModel()
 void MainWindow::followModel()
 {
     m_modelChanging = false;
+    // A scan that ran stopped when the draws changed under it.
+    m_scan->followSession();
     showCurrentDraw();
     if (m_scan->attached())
         showGraph();

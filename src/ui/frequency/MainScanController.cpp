@@ -168,6 +168,12 @@ void MainScanController::startWalk()
     m_window->EnableTheButtons();
 }
 
+void MainScanController::followSession()
+{
+    if (m_driver.isRunning() && !scanning())
+        m_driver.stop();
+}
+
 void MainScanController::stopAtNextSlice()
 {
     if (scanning())

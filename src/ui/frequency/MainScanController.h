@@ -44,6 +44,9 @@ public:
     const Ranking &ranking() const { return m_session.ranking(); }
     // True while the scan runs ("Stop" on the button), as the session says.
     bool scanning() const { return m_session.scanRunning(); }
+    // The session's scan stopped by itself (the draws changed under it): the
+    // walk ends now, with its end sequence; the next press starts afresh.
+    void followSession();
     // Ends a running walk at its next slice, as moving to another draw does.
     void stopAtNextSlice();
     // At most this many draws a slice (0, the default: as many as the
