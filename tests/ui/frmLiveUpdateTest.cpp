@@ -515,6 +515,53 @@ private Q_SLOTS:
         }
     }
 
+    // A request to end the program while a download runs beside the main
+    // window: the Delete pending there is written before the update asks
+    // whether to cancel, though the update then keeps the program open.
+    void aRequestToEndWritesThePendingDeleteBeforeTheUpdateAsks()
+    {
+        const QVector<DrawRecord> draws = test::syntheticDraws(3);
+        test::writeAll(dbPath(), DrawFile::encodeAll(draws));
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("New.dat"), server);
+        QVERIFY(startServer(64 * 1024));
+        m_server->configure(FtpServerChoice::DatabaseListServer);
+        writeSetting(keys::DataBaseName, QStringLiteral("UK.dat"));
+        m_frame = new frmMain;
+        m_frame->show();
+        m_frame->MDIForm_Load();
+        FrmGetDatabases *list = ShowDatabaseList(m_frame->registry());
+        QSignalSpy listed(list, &FrmGetDatabases::listingEnded);
+        QVERIFY(listed.wait(20000));
+        test::findNamed<QListWidget>(list, QStringLiteral("TheDataBaseList"))->setCurrentRow(0);
+        QTest::mouseClick(test::findNamed<ClickLabel>(list, QStringLiteral("lblbuttons(0)")), Qt::LeftButton);
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(connected.wait(20000));
+        QTest::mouseClick(next, Qt::LeftButton);
+        auto *received = test::findNamed<QLabel>(w, QStringLiteral("Lbl_FileSize"));
+        QVERIFY(QTest::qWaitFor([received] { return !received->text().isEmpty(); }, 10000));
+
+        QVERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().remove(1), QString());
+        Prompts::clearShown();
+        QByteArray fileWhenAsked;
+        Prompts::setWhileNextShown([&] { fileWhenAsked = test::fileBytes(dbPath()); });
+        m_frame->endAsRequested(); // the question answered No
+        QVERIFY(m_frame->isVisible());
+        QVERIFY(!Prompts::shown().isEmpty());
+        QCOMPARE(Prompts::shown().first().text, QStringLiteral("Do you really want cancel the update ?"));
+        QCOMPARE(fileWhenAsked, DrawFile::encodeAll(draws.mid(1)));
+        QVERIFY(!drawModel().isChanged());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(test::fileBytes(ProgramFolder::databasePath(QStringLiteral("New.dat"))), server);
+    }
+
     void afterATransferCancelClosesTheRestartedWizardAtOnce()
     {
         test::writeAll(dbPath(), test::syntheticDrawBytes(1));

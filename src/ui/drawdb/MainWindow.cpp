@@ -410,6 +410,20 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
+QString MainWindow::writePending()
+{
+    DrawModel &model = m_registry->model();
+    // A save with nothing to write names no conflict (those of an earlier
+    // write were told then). While the close asks whether to let the
+    // changes go, the answer decides.
+    if (!model.isChanged() || m_askingAtClose)
+        return {};
+    const QString error = model.save();
+    if (error.isEmpty())
+        showWriteConflicts(this, model);
+    return error;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A close asked for while a question below is open waits for its answer.
@@ -423,12 +437,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // database it opened, through a temporary file, and only when draws
     // were changed; on failure the file stays as it was.
     DrawModel &model = m_registry->model();
-    // A save with nothing to write names no conflict (those of an earlier
-    // write were told then).
-    const bool pending = model.isChanged();
-    QString error = model.save();
-    if (error.isEmpty() && pending)
-        showWriteConflicts(this, model);
+    QString error = writePending();
     const bool typing = !m_entry->unsavedTyping().isEmpty();
     if (!settleTyping()) {
         event->ignore();

@@ -115,6 +115,9 @@ StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     m_driver.setParent(this);
     m_driver.refuseCloseWhileRunning(this, kWaitForScanMessage);
     connect(&m_driver, &SliceDriver::ended, this, &StatisticWindow::scanFinished);
+    // The program is to end: the scan stops, and the window closes without
+    // the message.
+    connect(m_registry, &WindowRegistry::endAnnounced, this, [this] { m_driver.stop(); });
     connect(m_registry, &WindowRegistry::activated, this, [this](QWidget *window) {
         if (window == this)
             Form_Activate();
