@@ -419,3 +419,154 @@ INSTANTIATE_TEST_SUITE_P(
                       DatabaseChangeCase{"read again with fewer", 5, 0, 0, 2, 2, 1},
                       DatabaseChangeCase{"read again empty", 5, 0, 0, 0, 0, 0}),
     caseName<DatabaseChangeCase>);
+
+namespace {
+
+// A press of "Scan" as the main window makes it: a new scan, or the
+// stopped one continued, as the session says.
+void pressScan(MainSession &session)
+{
+    if (session.scanPressAction({}) == FrequencyScanner::PressAction::Continue)
+        session.continueScan();
+    else
+        session.startScan({});
+}
+
+// How the draws change after ten of forty draws were counted.
+struct ScanChangeCase {
+    const char *name;
+    bool stopped; // Stop was pressed before the change; else the scan still runs
+    void (*change)(DrawModel &model, MainSession &session);
+};
+
+void removeEarlier(DrawModel &model, MainSession &session)
+{
+    ASSERT_TRUE(model.remove(4).isEmpty());
+    session.drawRemoved(4);
+}
+
+void removeLater(DrawModel &model, MainSession &session)
+{
+    ASSERT_TRUE(model.remove(30).isEmpty());
+    session.drawRemoved(30);
+}
+
+void changeEarlier(DrawModel &model, MainSession &session)
+{
+    ASSERT_TRUE(model.replace(3, test::makeDraw({44, 45, 46, 47, 48, 49}, 43, QStringLiteral("Sat"),
+                                                QStringLiteral("01/02/05")))
+                    .isEmpty());
+    session.drawChanged(3);
+}
+
+void append(DrawModel &model, MainSession &session)
+{
+    ASSERT_TRUE(model.append(test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/02/05")))
+                    .isEmpty());
+    session.drawAppended(model.count());
+}
+
+void readAgain(DrawModel &model, MainSession &session)
+{
+    QVector<DrawRecord> file = test::syntheticDraws(40);
+    file.remove(1, 2);
+    ASSERT_TRUE(test::writeDrawFile(model.path(), file));
+    ASSERT_TRUE(model.reload().isEmpty());
+    session.drawsReloaded();
+}
+
+class AfterAChangeOfTheDraws : public MainSessionTest, public ::testing::WithParamInterface<ScanChangeCase> {};
+
+// A scan stopped (or running) when the draws change is not continued over
+// them: the next Scan counts the draws as they are, as a fresh scan does.
+TEST_P(AfterAChangeOfTheDraws, ScanCountsTheDrawsAsTheyAre)
+{
+    const ScanChangeCase &c = GetParam();
+    test::ModelOnDisk db(test::syntheticDraws(40));
+    MainSession session(db.model);
+    session.activate();
+    pressScan(session);
+    ASSERT_EQ(session.stepScan(10), Status::Running);
+    session.followScan();
+    if (c.stopped) {
+        session.stopScan();
+        session.endScan();
+    }
+    c.change(db.model, session);
+    EXPECT_FALSE(session.scanRunning()) << "a running scan stops at the change";
+    EXPECT_EQ(session.stepScan(INT_MAX), Status::Stopped) << "and reads nothing more";
+    EXPECT_EQ(session.scanPressAction({}), FrequencyScanner::PressAction::StartNew);
+
+    pressScan(session);
+    ASSERT_EQ(session.stepScan(INT_MAX), Status::Finished);
+    session.endScan();
+    const ScanResult fresh = test::scanAll(db.model);
+    EXPECT_EQ(session.result().counts, fresh.counts);
+    EXPECT_EQ(session.result().drawsCounted, fresh.drawsCounted);
+    EXPECT_EQ(session.result().firstDraw, 1);
+    EXPECT_EQ(session.result().lastDraw, db.model.count());
+    EXPECT_EQ(session.currentDraw(), db.model.count());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AfterAChangeOfTheDraws,
+    ::testing::Values(ScanChangeCase{"an earlier draw deleted", true, removeEarlier},
+                      ScanChangeCase{"a later draw deleted", true, removeLater},
+                      ScanChangeCase{"an earlier draw edited", true, changeEarlier},
+                      ScanChangeCase{"a draw added", true, append},
+                      ScanChangeCase{"the file read again", true, readAgain},
+                      ScanChangeCase{"an earlier draw deleted while it runs", false, removeEarlier},
+                      ScanChangeCase{"an earlier draw edited while it runs", false, changeEarlier},
+                      ScanChangeCase{"a draw added while it runs", false, append}),
+    caseName<ScanChangeCase>);
+
+// What begins to hold a draw while a scan runs.
+struct HoldCase {
+    const char *name;
+    bool (*begin)(MainSession &session); // true when it was taken
+};
+
+class WhileAScanRuns : public MainSessionTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// While a scan runs (reading draws, or waiting for the answer to the
+// range-change question) nothing begins to hold a draw; once it has
+// stopped, each is taken.
+TEST_P(WhileAScanRuns, NothingBeginsToHoldADraw)
+{
+    QVector<DrawRecord> draws = test::syntheticDraws(300, 49);
+    draws[249].B6 = QStringLiteral("59"); // a range change at draw 250
+    for (const bool waitingForAnswer : {false, true}) {
+        test::ModelOnDisk db(draws);
+        MainSession session(db.model);
+        session.activate();
+        ASSERT_TRUE(session.openRowEditor());
+        session.startScan({});
+        ASSERT_EQ(session.stepScan(waitingForAnswer ? INT_MAX : 10),
+                  waitingForAnswer ? Status::RangeChange : Status::Running);
+        session.followScan();
+        const int shown = session.currentDraw();
+        ASSERT_TRUE(session.scanRunning());
+        EXPECT_FALSE(session.mayHoldDraw());
+        EXPECT_FALSE(GetParam().begin(session)) << waitingForAnswer;
+        EXPECT_EQ(session.entryMode(), Mode::Browse);
+        EXPECT_FALSE(session.rowEditorChanged());
+        EXPECT_TRUE(session.canMove());
+        EXPECT_EQ(session.currentDraw(), shown);
+
+        session.stopScan();
+        session.endScan();
+        EXPECT_FALSE(session.scanRunning());
+        EXPECT_TRUE(session.mayHoldDraw());
+        EXPECT_TRUE(GetParam().begin(session)) << waitingForAnswer;
+        EXPECT_FALSE(session.canMove());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, WhileAScanRuns,
+    ::testing::Values(HoldCase{"Add", [](MainSession &s) { return s.beginAdding(); }},
+                      HoldCase{"Edit", [](MainSession &s) { return s.beginEditing(); }},
+                      HoldCase{"typing in the row editor", [](MainSession &s) { return s.setRowEditorChanged(true); }}),
+    caseName<HoldCase>);
+
+} // namespace

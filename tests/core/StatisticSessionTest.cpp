@@ -374,3 +374,30 @@ TEST_F(Session, RebuiltTablesLetEveryPositionBarAnswer)
     EXPECT_FALSE(session.view().bar(0, 99).visible) << "enabled, still hidden";
     EXPECT_FALSE(session.view().bar(0, 0).enabled);
 }
+
+// A change of the draws while the scan runs stops it (it would count some
+// draws as they were and others as they are) and lists the draws as they
+// are; the next scan counts them so.
+TEST(StatisticSessionChange, AChangeWhileTheScanRunsStopsItAndTheNextScanCountsTheDrawsAsTheyAre)
+{
+    test::ModelOnDisk db(test::syntheticDraws(40));
+    StatisticSession session(db.model);
+    session.load();
+    ASSERT_TRUE(session.startScan());
+    ASSERT_EQ(session.stepScan(10), Status::Running);
+    const DrawRecord edited = test::sixDraw({44, 45, 46, 47, 48, 49}, QStringLiteral("01/02/05"));
+    ASSERT_TRUE(db.model.replace(3, edited).isEmpty());
+    session.drawsChanged();
+    EXPECT_FALSE(session.scanning());
+    EXPECT_EQ(session.stepScan(INT_MAX), Status::Idle);
+    EXPECT_FALSE(session.stats().scanned());
+    EXPECT_EQ(session.drawList().line(2), QStringLiteral("44 45 46 47 48 49 01/02/05 Sat"));
+
+    ASSERT_TRUE(session.startScan());
+    ASSERT_EQ(session.stepScan(INT_MAX), Status::Finished);
+    const PositionStats fresh = test::scanPositions(db.model);
+    for (int p = 0; p < PositionStats::kPositions; ++p)
+        for (int n = 0; n < PositionStats::kNumbers; ++n)
+            ASSERT_EQ(session.stats().count(p, n), fresh.count(p, n)) << p << " " << n;
+    EXPECT_EQ(session.stats().count(0, 44), 1);
+}

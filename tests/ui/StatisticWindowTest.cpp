@@ -18,6 +18,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/Prompts.h"
+#include "ui/widgets/SliceDriver.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -608,6 +609,53 @@ private Q_SLOTS:
         QVERIFY(ws.button(QStringLiteral("LabGraph"))->isEnabled());
         QVERIFY(ws.registry.close(ws.w));
         QTRY_VERIFY(ws.w.isNull());
+    }
+
+    void aChangeOfTheDrawsStopsTheScan_data()
+    {
+        QTest::addColumn<bool>("added");
+        QTest::newRow("a draw edited") << false;
+        QTest::newRow("a draw added") << true;
+    }
+
+    // A draw edited or added (in the main window) while the scan runs stops
+    // it: it would count some draws as they were, others as they are. The
+    // next scan shows the draws as they are.
+    void aChangeOfTheDrawsStopsTheScan()
+    {
+        QFETCH(bool, added);
+        World world(test::syntheticDraws(40));
+        Windows ws;
+        ws.w->setDrawsPerSlice(1);
+        auto *driver = ws.w->findChild<SliceDriver *>(QStringLiteral("ScanDriver"));
+        QVERIFY(driver);
+        const DrawRecord draw = test::makeDraw({44, 45, 46, 47, 48, 49}, 43, QStringLiteral("Sat"),
+                                               QStringLiteral("01/02/05"));
+        int slices = 0;
+        connect(driver, &SliceDriver::progress, ws.w, [&] {
+            if (++slices == 5)
+                QCOMPARE(added ? drawModel().append(draw) : drawModel().replace(2, draw), QString());
+        });
+        QSignalSpy ended(ws.w.data(), &StatisticWindow::scanEnded);
+        ws.click(QStringLiteral("CmdScan"));
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(slices, 5);
+        QCOMPARE(ws.bar("ProgressBar8", 44)->value(), 0.0f);
+
+        ws.scan();
+        const PositionStats fresh = [] {
+            StatisticSession s(drawModel());
+            s.load();
+            s.startScan();
+            s.stepScan(INT_MAX);
+            return s.stats();
+        }();
+        const char *const arrays[] = {"ProgressBar8", "ProgressBar7", "ProgressBar3",
+                                      "ProgressBar4", "ProgressBar5", "ProgressBar6"};
+        for (int p = 0; p < PositionStats::kPositions; ++p)
+            for (int n = 1; n < 99; ++n)
+                QCOMPARE(ws.bar(arrays[p], n)->value(), float(fresh.count(p, n)));
+        QCOMPARE(ws.bar("ProgressBar8", 44)->value(), 1.0f);
     }
 
     void aWindowTornDownMidScanLeavesNothingRunning()

@@ -25,24 +25,25 @@ class TerminationTest : public QObject {
     static constexpr int kDraws = 5;
     static inline const QString kDatabase = QStringLiteral("UK-Ended.dat");
 
-    // A program folder whose database holds kDraws draws, set to start
-    // straight in the frame without tips.
+    // A program folder whose database holds the given draws (kDraws by
+    // default), set to start straight in the frame without tips.
     struct Folder {
         test::TempProgramFolder folder;
         QString database = ProgramFolder::databasePath(kDatabase);
-        Folder()
+        int draws;
+        explicit Folder(int drawCount = kDraws) : draws(drawCount)
         {
             const Settings settings(folder.settings());
             settings.write(keys::SplashScreen, QStringLiteral("1"));
             settings.writeBool(keys::Tips, false);
             settings.write(keys::DataBaseName, kDatabase);
-            QVERIFY(test::writeDrawFile(database, test::syntheticDraws(kDraws)));
+            QVERIFY(test::writeDrawFile(database, test::syntheticDraws(draws)));
         }
     };
 
-    // Starts the program on the folder and waits until it has deleted the
-    // first draw; false when it never did.
-    static bool startAndDelete(QProcess &program, const Folder &folder)
+    // Starts the program on the folder (with the arguments given) and waits
+    // until it has deleted the first draw; false when it never did.
+    static bool startAndDelete(QProcess &program, const Folder &folder, const QStringList &arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NUMERAST_HOME"), folder.folder.root());
@@ -55,7 +56,7 @@ class TerminationTest : public QObject {
             for (const int s : {SIGTERM, SIGHUP, SIGINT})
                 std::signal(s, SIG_DFL);
         });
-        program.start(QStringLiteral(NM_DELETE_THEN_WAIT), {});
+        program.start(QStringLiteral(NM_DELETE_THEN_WAIT), arguments);
         return program.waitForStarted() && waitForLine(program, QStringLiteral("deleted")).has_value();
     }
 
@@ -86,15 +87,15 @@ class TerminationTest : public QObject {
                && program.exitCode() == 0;
     }
 
-    // The file holds the draws but the first, every record whole.
-    static void holdsAllButTheFirst(const QString &database)
+    // The file holds the folder's draws but the first, every record whole.
+    static void holdsAllButTheFirst(const Folder &folder)
     {
-        const QByteArray bytes = test::fileBytes(database);
+        const QByteArray bytes = test::fileBytes(folder.database);
         const DrawFile::ParseResult read = DrawFile::parse(bytes);
         QCOMPARE(read.trailingBytes, qint64(0));
         QCOMPARE(read.wholeLength, bytes.size());
-        QCOMPARE(read.records, test::syntheticDraws(kDraws).mid(1));
-        QCOMPARE(bytes, DrawFile::encodeAll(test::syntheticDraws(kDraws).mid(1)));
+        QCOMPARE(read.records, test::syntheticDraws(folder.draws).mid(1));
+        QCOMPARE(bytes, DrawFile::encodeAll(test::syntheticDraws(folder.draws).mid(1)));
     }
 
 private Q_SLOTS:
@@ -102,29 +103,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<int>("times"); // a second request while the first is handled
-        QTest::newRow("SIGTERM") << int(SIGTERM) << 1;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << 1;
-        QTest::newRow("SIGINT") << int(SIGINT) << 1;
-        QTest::newRow("SIGTERM twice") << int(SIGTERM) << 2;
-        QTest::newRow("SIGINT then SIGTERM") << int(SIGINT) << -1;
+        // The statistics window, which will not close while it scans, scans
+        // 30,000 draws, one a slice, when the request comes: the scan stops.
+        QTest::addColumn<bool>("statisticsScan");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 1 << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 1 << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << 1 << false;
+        QTest::newRow("SIGTERM twice") << int(SIGTERM) << 2 << false;
+        QTest::newRow("SIGINT then SIGTERM") << int(SIGINT) << -1 << false;
+        QTest::newRow("SIGTERM while the statistics window scans") << int(SIGTERM) << 1 << true;
+        QTest::newRow("SIGTERM twice while the statistics window scans") << int(SIGTERM) << 2 << true;
     }
 
     void aRequestToEndWritesTheDelete()
     {
         QFETCH(int, signalNumber);
         QFETCH(int, times);
-        Folder folder;
+        QFETCH(bool, statisticsScan);
+        Folder folder(statisticsScan ? 30000 : kDraws);
         QProcess program;
-        QVERIFY(startAndDelete(program, folder));
-        QCOMPARE(test::fileBytes(folder.database), test::syntheticDrawBytes(kDraws)); // not yet written
+        QVERIFY(startAndDelete(program, folder,
+                               statisticsScan ? QStringList{QStringLiteral("scan-statistics")} : QStringList{}));
+        if (statisticsScan)
+            QVERIFY(waitForLine(program, QStringLiteral("scanning")));
+        QCOMPARE(test::fileBytes(folder.database), test::syntheticDrawBytes(folder.draws)); // not yet written
         send(program, signalNumber);
         if (times == 2)
             send(program, signalNumber);
         if (times < 0)
             send(program, SIGTERM);
+        if (statisticsScan)
+            QCOMPARE(waitForLine(program, QStringLiteral("scan ended: ")).value_or(QString()),
+                     QStringLiteral("scan ended: stopped"));
         QVERIFY(endedNormally(program));
-        holdsAllButTheFirst(folder.database);
-        QCOMPARE(test::fileBytes(folder.database + QStringLiteral(".bak")), test::syntheticDrawBytes(kDraws));
+        holdsAllButTheFirst(folder);
+        QCOMPARE(test::fileBytes(folder.database + QStringLiteral(".bak")), test::syntheticDrawBytes(folder.draws));
     }
 
     // A service manager that repeats its request until the process is gone:
@@ -147,7 +160,7 @@ private Q_SLOTS:
                                     .arg(run)
                                     .arg(program.exitStatus())
                                     .arg(program.exitCode())));
-            holdsAllButTheFirst(folder.database);
+            holdsAllButTheFirst(folder);
         }
     }
 
@@ -176,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(QDir().rmdir(backup));
         send(program, SIGTERM);
         QVERIFY(endedNormally(program));
-        holdsAllButTheFirst(folder.database);
+        holdsAllButTheFirst(folder);
     }
 };
 

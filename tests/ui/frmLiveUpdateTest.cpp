@@ -9,6 +9,7 @@
 #include "drawdb/DrawModel.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsKeys.h"
+#include "transfer/FtpTransfers.h"
 #include "transfer/LiveUpdate.h"
 #include "ui/drawdb/DataBaseWindow.h"
 #include "ui/drawdb/DatabaseReload.h"
@@ -425,6 +426,125 @@ private Q_SLOTS:
         QCOMPARE(text("lblInfo"),
                  QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
         QCOMPARE(text("Lbl_FileSize"), QString());
+    }
+
+    void aDownloadEndedWhileTheCancelQuestionIsOpenWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<bool>("byClose"); // the question comes from a close request, or from Cancel
+        QTest::addColumn<bool>("cancel");  // the answer: Yes cancels
+        QTest::newRow("close, Yes") << true << true;
+        QTest::newRow("close, No") << true << false;
+        QTest::newRow("Cancel, Yes") << false << true;
+        QTest::newRow("Cancel, No") << false << false;
+    }
+
+    // "Do you really want cancel the update ?" left open past the end of the
+    // transfer: nothing is installed while it is open; Yes then cancels,
+    // with nothing installed, and No lets the install go on.
+    void aDownloadEndedWhileTheCancelQuestionIsOpenWaitsForTheAnswer()
+    {
+        QFETCH(bool, byClose);
+        QFETCH(bool, cancel);
+        const QByteArray before = test::syntheticDrawBytes(3);
+        test::writeAll(dbPath(), before);
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        QVERIFY(startServer(64 * 1024));
+        QVERIFY(connect());
+        auto *transfers = wizard()->findChild<FtpTransfers *>();
+        QVERIFY(transfers);
+        QSignalSpy downloaded(transfers, &FtpTransfers::downloaded);
+        auto ended = startUpdate();
+        QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
+
+        bool askedDuringTheTransfer = false;
+        bool transferEndedWhileAsked = false;
+        QByteArray fileWhileAsked;
+        Prompts::clearShown();
+        Prompts::setNextAnswer(cancel ? Prompts::Answer::Yes : Prompts::Answer::No);
+        Prompts::setWhileNextShown([&] {
+            // A user who leaves the question open: the transfer ends meanwhile.
+            askedDuringTheTransfer = downloaded.isEmpty();
+            transferEndedWhileAsked = downloaded.wait(30000);
+            QTest::qWait(100);
+            fileWhileAsked = test::fileBytes(dbPath());
+        });
+        if (byClose)
+            QCOMPARE(wizard()->close(), cancel);
+        else
+            QTest::mouseClick(named<QPushButton>("cmdCancel"), Qt::LeftButton);
+        QVERIFY(!Prompts::shown().isEmpty());
+        QCOMPARE(Prompts::shown().first().text, QStringLiteral("Do you really want cancel the update ?"));
+        QVERIFY(askedDuringTheTransfer);
+        QVERIFY(transferEndedWhileAsked);
+        QCOMPARE(fileWhileAsked, before);
+
+        if (byClose && cancel) {
+            QTest::qWait(200); // the wizard is gone: nothing comes after the answer either
+            QVERIFY(ended->isEmpty());
+        } else {
+            QVERIFY(!ended->isEmpty() || ended->wait(10000));
+        }
+        const QString folder = QFileInfo(dbPath()).absolutePath();
+        if (cancel) {
+            QCOMPARE(test::fileBytes(dbPath()), before);
+            QCOMPARE(filesIn(folder), QStringList{"UK.dat"});
+            if (!byClose)
+                QCOMPARE(text("lblInfo"),
+                         QStringLiteral("The transfer of Files/UK.dat was cancelled. Your file UK.dat was not changed."));
+        } else {
+            QCOMPARE(test::fileBytes(dbPath()), server);
+            QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), before);
+            QCOMPARE(text("lblEnd"), QStringLiteral("Update finish 1 file(s) updated !"));
+            QVERIFY(wizard()->isVisible());
+        }
+    }
+
+    // A request to end the program while a download runs beside the main
+    // window: the Delete pending there is written before the update asks
+    // whether to cancel, though the update then keeps the program open.
+    void aRequestToEndWritesThePendingDeleteBeforeTheUpdateAsks()
+    {
+        const QVector<DrawRecord> draws = test::syntheticDraws(3);
+        test::writeAll(dbPath(), DrawFile::encodeAll(draws));
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("New.dat"), server);
+        QVERIFY(startServer(64 * 1024));
+        m_server->configure(FtpServerChoice::DatabaseListServer);
+        writeSetting(keys::DataBaseName, QStringLiteral("UK.dat"));
+        m_frame = new frmMain;
+        m_frame->show();
+        m_frame->MDIForm_Load();
+        FrmGetDatabases *list = ShowDatabaseList(m_frame->registry());
+        QSignalSpy listed(list, &FrmGetDatabases::listingEnded);
+        QVERIFY(listed.wait(20000));
+        test::findNamed<QListWidget>(list, QStringLiteral("TheDataBaseList"))->setCurrentRow(0);
+        QTest::mouseClick(test::findNamed<ClickLabel>(list, QStringLiteral("lblbuttons(0)")), Qt::LeftButton);
+        frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
+        QVERIFY(w);
+        auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
+        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
+        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(connected.wait(20000));
+        QTest::mouseClick(next, Qt::LeftButton);
+        auto *received = test::findNamed<QLabel>(w, QStringLiteral("Lbl_FileSize"));
+        QVERIFY(QTest::qWaitFor([received] { return !received->text().isEmpty(); }, 10000));
+
+        QVERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().remove(1), QString());
+        Prompts::clearShown();
+        QByteArray fileWhenAsked;
+        Prompts::setWhileNextShown([&] { fileWhenAsked = test::fileBytes(dbPath()); });
+        m_frame->endAsRequested(); // the question answered No
+        QVERIFY(m_frame->isVisible());
+        QVERIFY(!Prompts::shown().isEmpty());
+        QCOMPARE(Prompts::shown().first().text, QStringLiteral("Do you really want cancel the update ?"));
+        QCOMPARE(fileWhenAsked, DrawFile::encodeAll(draws.mid(1)));
+        QVERIFY(!drawModel().isChanged());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(test::fileBytes(ProgramFolder::databasePath(QStringLiteral("New.dat"))), server);
     }
 
     void afterATransferCancelClosesTheRestartedWizardAtOnce()

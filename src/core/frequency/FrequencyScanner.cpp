@@ -19,8 +19,9 @@ FrequencyScanner::PressAction FrequencyScanner::pressAction(const ScanFilter &fi
     case Status::Stopped:
     case Status::Running:
     case Status::RangeChange:
-        // A changed filter or range starts afresh rather than mixing two scans.
-        return filter == m_filter ? PressAction::Continue : PressAction::StartNew;
+        // A changed filter or range starts afresh rather than mixing two
+        // scans, and so do draws changed since the scan counted them.
+        return filter == m_filter && m_drawsAsCounted ? PressAction::Continue : PressAction::StartNew;
     case Status::Idle:
         break;
     }
@@ -38,6 +39,7 @@ void FrequencyScanner::start(const ScanFilter &filter)
     m_next = m_result.rangeStart;
     m_allDays = filter.allDays();
     m_weekday = m_allDays ? kNoWeekday : *filter.weekday;
+    m_drawsAsCounted = true;
     m_error.clear();
 
     // The rules of the game as its first draws show them, wherever this scan starts.
@@ -52,7 +54,7 @@ void FrequencyScanner::start(const ScanFilter &filter)
 
 void FrequencyScanner::proceed()
 {
-    if (m_status == Status::Stopped)
+    if (m_status == Status::Stopped && m_drawsAsCounted)
         m_status = Status::Running;
 }
 
@@ -71,7 +73,16 @@ void FrequencyScanner::reset()
     m_learnedMax = 0;
     m_allDays = true;
     m_weekday = kNoWeekday;
+    m_drawsAsCounted = true;
     m_error.clear();
+}
+
+void FrequencyScanner::drawsChanged()
+{
+    // Its cursor and its counts name draws by number: after a removal the
+    // next draw would be skipped and a counted one may be gone.
+    m_drawsAsCounted = false;
+    stop();
 }
 
 bool FrequencyScanner::endReached() const

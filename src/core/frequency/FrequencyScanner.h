@@ -55,7 +55,8 @@ public:
 
     // Begins a new scan from the first draw of the filter's range.
     void start(const ScanFilter &filter);
-    // Continues a stopped scan where it stopped, adding to its counts.
+    // Continues a stopped scan where it stopped, adding to its counts; a
+    // scan the draws changed under is not continued.
     void proceed();
     // Reads up to maxDraws draws, or until the deadline passes.
     Status step(int maxDraws);
@@ -66,6 +67,11 @@ public:
     void stop();
     // Forgets the scan (a new database was opened, the graph was reset).
     void reset();
+    // The draws changed (one removed, changed or added, or all read again):
+    // what was counted no longer matches the draws by their numbers, so the
+    // scan is not continued. A running scan stops where it is; the next
+    // press starts afresh. Its counts so far stay to be shown.
+    void drawsChanged();
 
     Status status() const { return m_status; }
     // The filter in force; after a range change with zeroing it names the new range start.
@@ -93,6 +99,7 @@ private:
     int m_next = 1;
     int m_learnedMax = 0;
     bool m_allDays = true;
+    bool m_drawsAsCounted = true; // the draws are those the scan counted: it may go on
     int m_weekday = kNoWeekday; // the filter's weekday, compared with each draw's as the model decoded it
     QString m_error;
 };

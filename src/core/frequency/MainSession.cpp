@@ -172,6 +172,7 @@ MainSession::BrowseStep MainSession::last() const
 
 void MainSession::drawRemoved(int k)
 {
+    m_scanner.drawsChanged();
     m_start.removed(m_model, k);
     const bool own = m_currentDraw == k;
     if (own && m_mode == EntryMode::Editing)
@@ -183,11 +184,13 @@ void MainSession::drawRemoved(int k)
 
 void MainSession::drawChanged(int k)
 {
+    m_scanner.drawsChanged();
     standOnHeld(k == m_currentDraw);
 }
 
 void MainSession::drawAppended(int)
 {
+    m_scanner.drawsChanged();
     standOnHeld(false);
 }
 
@@ -205,6 +208,7 @@ QString MainSession::goneNotice(const QString &formerDate) const
 
 MainSession::Reload MainSession::drawsReloaded()
 {
+    m_scanner.drawsChanged();
     m_start.reloaded(m_model);
     Reload outcome;
     outcome.editor = m_editor.reloaded(m_model);
@@ -269,6 +273,14 @@ void MainSession::followRowEditor()
         m_editor.hold(m_model, m_currentDraw);
 }
 
+bool MainSession::setRowEditorChanged(bool changed)
+{
+    if (changed && !mayHoldDraw())
+        return false;
+    m_rowEditorChanged = changed;
+    return true;
+}
+
 void MainSession::closeRowEditor()
 {
     m_editor.release();
@@ -297,16 +309,21 @@ void MainSession::standOnHeld(bool retake)
 // ---------------------------------------------------------------------------
 // Adding and editing a draw
 
-void MainSession::beginAdding()
+bool MainSession::beginAdding()
 {
+    if (!mayHoldDraw())
+        return false;
     m_mode = EntryMode::Adding;
     m_currentDraw = m_model.count() + 1;
+    return true;
 }
 
-void MainSession::beginEditing()
+bool MainSession::beginEditing()
 {
-    if (onStoredDraw())
-        m_mode = EntryMode::Editing;
+    if (!mayHoldDraw() || !onStoredDraw())
+        return false;
+    m_mode = EntryMode::Editing;
+    return true;
 }
 
 void MainSession::endEntry()

@@ -27,7 +27,7 @@ class GraphAppearance;
 // boxes otherwise hold only what the user types. The window passes every
 // change of the database's draws on (drawRemoved, drawChanged, drawAppended,
 // drawsReloaded), so that the copy of the current draw kept here is always
-// the draw as stored.
+// the draw as stored and a scan is never continued over draws that changed.
 class MainSession {
 public:
     enum class EntryMode { Browse, Adding, Editing };
@@ -79,8 +79,9 @@ public:
     // not saved).
     bool canMove() const { return m_mode == EntryMode::Browse && !m_rowEditorChanged; }
     // The row editor, open on the current draw, holds changes not saved
-    // (true) or none (false).
-    void setRowEditorChanged(bool changed) { m_rowEditorChanged = changed; }
+    // (true) or none (false). A change begins to hold its draw: refused
+    // (false, nothing changes) while a scan runs.
+    bool setRowEditorChanged(bool changed);
     bool rowEditorChanged() const { return m_rowEditorChanged; }
     // Rewinds to draw 1: every bar and the counts of the numbers 0 to 99 to
     // 0 (higher counts stay), draw 1 shown when there is one and no draw is
@@ -122,7 +123,10 @@ public:
     // the removal of the current draw itself makes its neighbour (the draw
     // that followed it, or else the new last one) the current draw. A change
     // of the current draw is taken in every mode (the boxes may hold typing;
-    // what is kept here is the draw as stored).
+    // what is kept here is the draw as stored). Every change of the draws
+    // (these and a reading below) also tells the scan: what it counted is no
+    // longer the draws by their numbers, so the next Scan starts afresh, and
+    // a running one stops.
     void drawRemoved(int k);
     void drawChanged(int k);
     void drawAppended(int k);
@@ -156,19 +160,21 @@ public:
 
     // Whether the user may begin to hold a draw (Add, Edit, the row editor
     // opening or taking typing): not while a scan runs, since the scan moves
-    // the current draw at every slice. A running scan never moves a draw the
-    // user holds: followScan() leaves the current draw where it is then.
+    // the current draw at every slice. The operations that begin to hold one
+    // refuse while it runs. A running scan never moves a draw the user held
+    // before it began: followScan() leaves the current draw where it is then.
     bool mayHoldDraw() const { return !scanRunning(); }
 
     // -- Adding and editing a draw -------------------------------------------
 
     EntryMode entryMode() const { return m_mode; }
     // "Add" (and "Clear" while adding): a new draw is being typed; it is
-    // numbered one past the last draw and has no row in the list yet.
-    void beginAdding();
-    // "Edit": the shown draw is being edited; nothing happens when no stored
-    // draw is shown.
-    void beginEditing();
+    // numbered one past the last draw and has no row in the list yet. False,
+    // changing nothing, while a scan runs.
+    bool beginAdding();
+    // "Edit": the shown draw is being edited. False, changing nothing, when
+    // no stored draw is shown or a scan runs.
+    bool beginEditing();
     // Saved, or left with "Reset": back to browsing, on the last draw when
     // the new draw was not saved.
     void endEntry();
@@ -179,6 +185,10 @@ public:
     const ScanResult &result() const { return m_scanner.result(); }
     // The ranking of the last refresh; empty until a scan has counted something.
     const Ranking &ranking() const { return m_ranking; }
+    // Whether a scan runs (it reads draws, or waits for the answer to the
+    // range-change question): the one answer the window's buttons and the
+    // rules above go by.
+    bool scanRunning() const;
 
     // What a press of "Scan" does with this filter.
     FrequencyScanner::PressAction scanPressAction(const ScanFilter &filter) const
@@ -252,7 +262,6 @@ private:
     // the last; otherwise the held draw is the current one, shown again when
     // it is another draw or its record changed; none in an empty database.
     void standOnHeld(bool retake);
-    bool scanRunning() const;
     // A draw of a reading's notice ("the draw of 13/01/05 that was shown").
     QString goneNotice(const QString &formerDate) const;
 

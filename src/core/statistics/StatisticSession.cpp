@@ -69,6 +69,11 @@ void StatisticSession::chooseDayFilter(int entryRow)
     chooseDayFilter(dayFilterItems().value(entryRow));
 }
 
+void StatisticSession::drawsChanged()
+{
+    chooseDayFilter(m_filter);
+}
+
 bool StatisticSession::startScan()
 {
     if (scanning() || m_list.size() < PositionScanner::kMinimumDraws)

@@ -70,6 +70,11 @@ public:
     // The same for an entry given by its row in dayFilterItems() (a row
     // outside the list reads as an empty entry).
     void chooseDayFilter(int entryRow);
+    // The draws changed (one removed, changed or added, or all read again):
+    // the same as choosing the day filter again. A running scan stops, for
+    // it would count some draws as they were and others as they are; the
+    // next scan starts afresh, as every scan does.
+    void drawsChanged();
     const QString &dayFilter() const { return m_filter; }
     const StatsDrawList &drawList() const { return m_list; }
 

@@ -21,6 +21,12 @@ QString unchanged(const DownloadJob &job)
 
 } // namespace
 
+DownloadOutcome CancelledDownload(const DownloadJob &job, qint64 received)
+{
+    return outcome(DownloadOutcome::Status::Cancelled, received,
+                   QStringLiteral("The transfer of %1 was cancelled.").arg(job.remotePath) + unchanged(job));
+}
+
 DownloadOutcome DownloadChecked(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
                                 const std::atomic_bool &cancel)
 {
@@ -43,8 +49,7 @@ DownloadOutcome DownloadChecked(FtpClient &client, const DownloadJob &job, const
             progress(done);
     }, cancel);
     if (result.status == FtpResult::Status::Cancelled)
-        return outcome(Status::Cancelled, received,
-                       QStringLiteral("The transfer of %1 was cancelled.").arg(job.remotePath) + unchanged(job));
+        return CancelledDownload(job, received);
     if (!temp.flush())
         return outcome(Status::Failed, received,
                        QStringLiteral("The transfer of %1 could not be stored: %2.").arg(job.remotePath, temp.errorString())

@@ -43,6 +43,8 @@ struct DownloadOutcome {
 // temporary file goes and the message says what happened.
 DownloadOutcome DownloadChecked(FtpClient &client, const DownloadJob &job, const FtpClient::Progress &progress,
                                 const std::atomic_bool &cancel);
+// What a transfer cancelled after received bytes gives: nothing stays of it.
+DownloadOutcome CancelledDownload(const DownloadJob &job, qint64 received);
 // Puts downloaded bytes in place of the local file through an atomic rename,
 // keeping the former file as "<name>.bak", holding the file's WriteLock.
 // A file that is no longer as the job noted it at the start is left as it is,

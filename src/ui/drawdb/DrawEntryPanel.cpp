@@ -440,8 +440,7 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
     CmdCancelSave_Click();
     if (!typed)
         return QStringLiteral(" The Draw Editor that was open on it is closed.");
-    if (mode() == Mode::Browse) {
-        m_w.session().beginAdding();
+    if (mode() == Mode::Browse && m_w.session().beginAdding()) {
         m_w.showCurrentDraw();
         Shape4->show();
         clearBoxes();
@@ -553,6 +552,9 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
+    // No new draw while a scan runs (Add is greyed then too).
+    if (!m_w.session().mayHoldDraw())
+        return;
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);
     // The last draw is shown and named, then the new draw takes its place.
@@ -561,7 +563,8 @@ void DrawEntryPanel::cmdAdd_Click()
     const MainSession &session = m_w.session();
     m_w.showStatus(QStringLiteral("The last entry was on ") + session.dayAsShown() + QStringLiteral(" the ")
                    + session.dateAsShown());
-    m_w.session().beginAdding();
+    if (!m_w.session().beginAdding())
+        return;
     // Every box takes a number, whatever the last draw lacked (after the
     // move to it, whose boxes greyed what it lacks).
     for (int i = 0; i <= EntryFields::kBonus; ++i)
@@ -687,9 +690,9 @@ int DrawEntryPanel::shownDraw() const
 void DrawEntryPanel::cmdedit_Click()
 {
     if (mode() != Mode::Editing) {
-        // Only a stored draw can be edited (Edit is greyed without one).
-        m_w.session().beginEditing();
-        if (mode() != Mode::Editing)
+        // Only a stored draw can be edited, and none while a scan runs
+        // (Edit is greyed then).
+        if (!m_w.session().beginEditing())
             return;
         m_w.EnableTheButtons();
         balls[0]->setFocus();
@@ -790,7 +793,11 @@ void DrawEntryPanel::followRowEditorTyping()
     const bool changed = rowEditorHoldsTyping();
     if (changed == m_w.session().rowEditorChanged())
         return;
-    m_w.session().setRowEditorChanged(changed);
+    if (!m_w.session().setRowEditorChanged(changed)) {
+        // Typing refused (a scan runs): the boxes show the draw as stored.
+        fillRowEditor(m_w.session().rowEditorDraw());
+        return;
+    }
     m_w.EnableTheButtons();
 }
 

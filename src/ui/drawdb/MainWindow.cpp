@@ -96,11 +96,13 @@ void MainWindow::connectModel()
 {
     // One handler for each change of the draws, each telling in this order:
     // the scan (a reading of the file forgets it), the session (its draws
-    // follow their records), the entry panel (after a reading, the boxes and
-    // the row editor follow the session) and last the window, which shows
-    // the current draw. The lists' models follow the draws on their own
-    // connections, made with the widgets before these, so that their rows
-    // have taken the change when the window shows the current draw.
+    // follow their records, and its scan, stopped, is not continued over
+    // changed draws), the entry panel (after a reading, the boxes and the
+    // row editor follow the session) and last the window, which ends a walk
+    // the change stopped and shows the current draw. The lists' models
+    // follow the draws on their own connections, made with the widgets
+    // before these, so that their rows have taken the change when the
+    // window shows the current draw.
     DrawModel &model = m_registry->model();
     connect(&model, &DrawModel::drawRemoved, this, [this](int k) {
         m_session.drawRemoved(k);
@@ -133,6 +135,8 @@ void MainWindow::connectModel()
 void MainWindow::followModel()
 {
     m_modelChanging = false;
+    // A scan that ran stopped when the draws changed under it.
+    m_scan->followSession();
     showCurrentDraw();
     if (m_scan->attached())
         showGraph();
@@ -412,6 +416,20 @@ bool MainWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
+QString MainWindow::writePending()
+{
+    DrawModel &model = m_registry->model();
+    // A save with nothing to write names no conflict (those of an earlier
+    // write were told then). While the close asks whether to let the
+    // changes go, the answer decides.
+    if (!model.isChanged() || m_askingAtClose)
+        return {};
+    const QString error = model.save();
+    if (error.isEmpty())
+        showWriteConflicts(this, model);
+    return error;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A close asked for while a question below is open waits for its answer.
@@ -425,12 +443,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // database it opened, through a temporary file, and only when draws
     // were changed; on failure the file stays as it was.
     DrawModel &model = m_registry->model();
-    // A save with nothing to write names no conflict (those of an earlier
-    // write were told then).
-    const bool pending = model.isChanged();
-    QString error = model.save();
-    if (error.isEmpty() && pending)
-        showWriteConflicts(this, model);
+    QString error = writePending();
     const bool typing = !m_entry->unsavedTyping().isEmpty();
     if (!settleTyping()) {
         event->ignore();

@@ -71,6 +71,13 @@ public:
 
     // Opens the current database as the open database.
     void LoadFirstDatabase();
+    // Writes what is pending in the list (a draw deleted, a change saved in
+    // the row editor) through the model's checked write, as the window's
+    // close does first, and names the draws another copy's changes kept.
+    // Returns the write's error text, empty when it wrote or had nothing to
+    // write (or its close is asking whether to let the changes go); a
+    // failure is not shown here.
+    QString writePending();
 
     void Form_Load();
     // Runs each time the window becomes the active child window: the graph

@@ -168,6 +168,12 @@ void MainScanController::startWalk()
     m_window->EnableTheButtons();
 }
 
+void MainScanController::followSession()
+{
+    if (m_driver.isRunning() && !scanning())
+        m_driver.stop();
+}
+
 void MainScanController::stopAtNextSlice()
 {
     if (scanning())
@@ -201,7 +207,8 @@ SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
 
 void MainScanController::walkEnded(SliceDriver::End end)
 {
-    if (m_forgetting)
+    // A reset forgot the scan: the walk ends without its end sequence.
+    if (scanner().status() == FrequencyScanner::Status::Idle)
         return;
     switch (end) {
     case SliceDriver::End::Stopped:
@@ -287,11 +294,9 @@ void MainScanController::resetScan()
     // forgotten. Whatever reset it shows the current draw next, in the list
     // of draws too (Reset and the range boxes move to a draw, a database
     // read again is followed by the window).
-    const bool dropped = scanning();
-    m_forgetting = true;
-    m_driver.stop();
-    m_forgetting = false;
+    const bool dropped = m_driver.isRunning();
     m_session.resetScan();
+    m_driver.stop();
     // What the walk greyed follows the window's mode again.
     if (dropped) {
         m_results->setMakeWheelEnabled(true);

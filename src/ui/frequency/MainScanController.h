@@ -42,8 +42,11 @@ public:
     // The ranking of the last refresh (List3 / LstMainWindowSorted); empty
     // until a scan has counted something.
     const Ranking &ranking() const { return m_session.ranking(); }
-    // True while the walk runs ("Stop" on the button).
-    bool scanning() const { return m_driver.isRunning(); }
+    // True while the scan runs ("Stop" on the button), as the session says.
+    bool scanning() const { return m_session.scanRunning(); }
+    // The session's scan stopped by itself (the draws changed under it): the
+    // walk ends now, with its end sequence; the next press starts afresh.
+    void followSession();
     // Ends a running walk at its next slice, as moving to another draw does.
     void stopAtNextSlice();
     // At most this many draws a slice (0, the default: as many as the
@@ -109,7 +112,6 @@ private:
     SliceDriver m_driver;
     bool m_stopAtNextSlice = false;
     int m_drawsPerSlice = 0;
-    bool m_forgetting = false; // a reset drops the walk without its end sequence
     ScanFilterPanel *m_filter = nullptr;
     GraphOptionsPanel *m_options = nullptr;
     GraphLayoutPanel *m_layout = nullptr;

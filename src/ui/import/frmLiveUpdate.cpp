@@ -26,9 +26,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace nm {
 namespace {
@@ -287,10 +289,30 @@ void frmLiveUpdate::cmdCancel_Click()
         closeWizard();
         return;
     }
-    if (Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true) && m_TransferStarted) {
+    if (m_askingCancel)
+        return; // the question is open already
+    const bool cancel = askCancel();
+    if (Prompts::closedDuringQuestion(this))
+        return; // the wizard is going: nothing more is fetched
+    if (cancel && m_TransferStarted) {
         m_transfers->cancel();
         frmTransfert->hide();
     }
+    takeHeldOutcome(cancel);
+}
+
+bool frmLiveUpdate::askCancel()
+{
+    const QScopedValueRollback asking(m_askingCancel, true);
+    return Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true);
+}
+
+void frmLiveUpdate::takeHeldOutcome(bool cancelled)
+{
+    const std::optional<DownloadOutcome> held = std::exchange(m_heldOutcome, std::nullopt);
+    if (!held)
+        return;
+    onDownloaded(cancelled && held->downloaded() ? CancelledDownload(m_job, held->received) : *held);
 }
 
 void frmLiveUpdate::closeWizard()
@@ -303,13 +325,19 @@ void frmLiveUpdate::closeWizard()
 
 void frmLiveUpdate::closeEvent(QCloseEvent *event)
 {
-    if (m_TransferStarted) {
-        if (!Prompts::ask(this, CancelUpdateQuestion(), QStringLiteral("LiveUpdate"), true)) {
-            event->ignore();
-            return;
-        }
+    // The cancel question is open: its answer decides.
+    if (m_askingCancel) {
+        event->ignore();
+        return;
     }
-    // Whatever still runs stops here; the local files stay as they were.
+    if (m_TransferStarted && !askCancel()) {
+        event->ignore();
+        takeHeldOutcome(false); // the update goes on
+        return;
+    }
+    // Whatever still runs stops here, and what came while the question was
+    // open is let go: the local files stay as they were.
+    m_heldOutcome.reset();
     if (m_transfers)
         m_transfers->cancel();
     event->accept();
@@ -519,6 +547,12 @@ void frmLiveUpdate::startDownload(qint64 remoteSize)
 
 void frmLiveUpdate::onDownloaded(const DownloadOutcome &downloaded)
 {
+    // Nothing is installed while the user is asked whether to cancel the
+    // update: what came waits for the answer.
+    if (m_askingCancel) {
+        m_heldOutcome = downloaded;
+        return;
+    }
     m_TransferStarted = false;
     const DownloadOutcome outcome = downloaded.downloaded() ? install(downloaded) : downloaded;
     m_job = DownloadJob{}; // its note holds a copy of the file

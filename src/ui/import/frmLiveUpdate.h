@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -78,6 +79,12 @@ private:
     void skipFile(const QString &why);
     void startDownload(qint64 remoteSize);
     void onDownloaded(const DownloadOutcome &outcome);
+    // "Do you really want cancel the update ?": true on Yes. While it is
+    // open a download that ends is held, not installed.
+    bool askCancel();
+    // The download held while the question was open goes on after the
+    // answer: installed after No; after Yes nothing of it is installed.
+    void takeHeldOutcome(bool cancelled);
     DownloadOutcome install(const DownloadOutcome &downloaded);
     void endUpdate();
     void ProgressBar(qint64 total, qint64 done);
@@ -117,6 +124,8 @@ private:
     QList<UpdateTarget> m_targets;
     int m_index = 0;
     DownloadJob m_job; // the download that runs, or ran last
+    bool m_askingCancel = false; // the cancel question is open
+    std::optional<DownloadOutcome> m_heldOutcome; // the download that ended while it was
     int m_transfersStarted = 0; // n
     int m_installed = 0;
     QStringList m_failures;

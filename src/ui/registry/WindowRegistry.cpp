@@ -283,4 +283,9 @@ void WindowRegistry::announceDatabase(const QString &name)
     Q_EMIT databaseAnnounced(name);
 }
 
+void WindowRegistry::announceEnd()
+{
+    Q_EMIT endAnnounced();
+}
+
 } // namespace nm

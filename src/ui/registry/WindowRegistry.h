@@ -140,6 +140,11 @@ public:
 
     // The frame shows the open database's name in its caption.
     void announceDatabase(const QString &name);
+    // The program is asked to end (a termination request): every window
+    // stops the work that would keep it from closing (a scan), so that the
+    // closing that follows ends the program. Questions a close asks are
+    // still asked.
+    void announceEnd();
 
     // Menus a window shows on the frame's menu bar while it is the active
     // window (they go with the window).
@@ -155,6 +160,7 @@ Q_SIGNALS:
     // A window of a kind (its name) closed.
     void closed(const QString &name);
     void databaseAnnounced(const QString &name);
+    void endAnnounced();
 
 private:
     static QString stripNamespace(const char *className);

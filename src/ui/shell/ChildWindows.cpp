@@ -60,6 +60,12 @@ void liveUpdate(WindowRegistry &registry)
     MnuLiveUpdate_Click(registry);
 }
 
+void writePendingDraws(WindowRegistry &registry)
+{
+    if (MainWindow *main = registry.find<MainWindow>())
+        main->writePending();
+}
+
 void showStandardDeviation(WindowRegistry &registry)
 {
     if (MainWindow *main = registry.find<MainWindow>())

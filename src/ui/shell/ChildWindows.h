@@ -23,6 +23,9 @@ QWidget *mainWindowOf(WindowRegistry &registry, bool create = true);
 void showDataBaseWindow(WindowRegistry &registry);
 void importDraws(WindowRegistry &registry, QWidget *frame);
 void liveUpdate(WindowRegistry &registry);
+// The main window writes what is pending in its list, when it is open; a
+// failure is not shown (its close asks about it).
+void writePendingDraws(WindowRegistry &registry);
 // The main window's "Draw Statistics" box, when the main window is open.
 void showStandardDeviation(WindowRegistry &registry);
 // The wheel window, handed the main window's scan counts (none without a scan).

@@ -17,18 +17,20 @@
 namespace nm {
 namespace {
 
-// A termination request ends the program as the user ends it: the frame is
-// closed, which closes every window, the main window saving what is pending
-// through its usual checked write. Where that close would ask (a save that
-// failed), it asks, and the program stays until the user answers: nothing
-// the user did is dropped unasked. Before the frame exists (the splash, or a
-// message at the start) nothing is pending, and the windows shown close.
+// A termination request ends the program as the user ends it: what is
+// pending is saved through the main window's usual checked write, a scan
+// still running stops, and the frame is closed, which closes every window.
+// Where that close would ask (a save that failed, a download to cancel), it
+// asks, and the program stays as the user answers: nothing the user did is
+// dropped unasked.
+// Before the frame exists (the splash, or a message at the start) nothing is
+// pending, and the windows shown close.
 void endAsExit()
 {
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         if (auto *frame = qobject_cast<frmMain *>(w); frame && frame->isVisible()) {
-            frame->close();
+            frame->endAsRequested();
             return;
         }
     QApplication::closeAllWindows();

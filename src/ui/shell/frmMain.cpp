@@ -608,6 +608,13 @@ bool frmMain::UnloadAllForms()
     return true;
 }
 
+void frmMain::endAsRequested()
+{
+    m_registry->announceEnd();
+    writePendingDraws(*m_registry);
+    close();
+}
+
 void frmMain::closeEvent(QCloseEvent *event)
 {
     MDIForm_Unload();

@@ -61,6 +61,13 @@ public:
     void MDIForm_Load();
     // Closes every child window, newest first. False when one refused to close.
     bool UnloadAllForms();
+    // A request to end the program from outside (a shutdown, a closed
+    // terminal): the frame closes as when the user closes it, except that
+    // what is pending in the main window is written first, whichever window
+    // then refuses to close, and work still running (a scan) stops rather
+    // than keep its window open. Where the close asks (a save that failed, a
+    // download to cancel) it asks, and the frame stays as the answer says.
+    void endAsRequested();
 
     // --- Window bar -------------------------------------------------------
     // Lit (on = true: back colour &HE0E0E0, enabled) while its window is the

@@ -110,16 +110,26 @@ StatisticWindow::StatisticWindow(WindowRegistry *registry, QWidget *parent)
     setWindowTitle(QStringLiteral("Statistics Window "));
     buildWidgets();
 
+    // Found by name, so that tests can hear how its scan ends.
+    m_driver.setObjectName(QStringLiteral("ScanDriver"));
+    m_driver.setParent(this);
     m_driver.refuseCloseWhileRunning(this, kWaitForScanMessage);
     connect(&m_driver, &SliceDriver::ended, this, &StatisticWindow::scanFinished);
+    // The program is to end: the scan stops, and the window closes without
+    // the message.
+    connect(m_registry, &WindowRegistry::endAnnounced, this, [this] { m_driver.stop(); });
     connect(m_registry, &WindowRegistry::activated, this, [this](QWidget *window) {
         if (window == this)
             Form_Activate();
     });
-    // Draws taken out of the database, or another database: the listed
-    // draws are no longer there, so the list is built again.
-    connect(&m_registry->model(), &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
-    connect(&m_registry->model(), &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
+    // Any change of the draws (one taken out, changed or added, or another
+    // database): the listed draws are no longer those in the database, so
+    // the list is built again, and a scan that runs stops.
+    const DrawModel &model = m_registry->model();
+    connect(&model, &DrawModel::drawRemoved, this, &StatisticWindow::rebuildDrawList);
+    connect(&model, &DrawModel::drawChanged, this, &StatisticWindow::rebuildDrawList);
+    connect(&model, &DrawModel::drawAppended, this, &StatisticWindow::rebuildDrawList);
+    connect(&model, &DrawModel::modelReset, this, &StatisticWindow::rebuildDrawList);
     Form_Load();
 }
 
@@ -599,7 +609,7 @@ void StatisticWindow::runScan()
     showOptions();
     showGraphs();
     m_driver.start([this](const QDeadlineTimer &deadline) {
-        switch (m_session.stepScan(deadline)) {
+        switch (m_drawsPerSlice > 0 ? m_session.stepScan(m_drawsPerSlice) : m_session.stepScan(deadline)) {
         case Status::Running:
             return SliceDriver::Step::More;
         case Status::Finished:
@@ -641,7 +651,7 @@ void StatisticWindow::Combo10_Click(int index)
 void StatisticWindow::rebuildDrawList()
 {
     m_driver.stop();
-    m_session.chooseDayFilter(m_session.dayFilter());
+    m_session.drawsChanged();
     showDrawList();
     showGraphs();
 }

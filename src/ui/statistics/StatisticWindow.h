@@ -51,6 +51,9 @@ public:
     void Form_Activate();
     // True while the position scan runs.
     bool scanning() const;
+    // At most this many draws a slice (0, the default: as many as the
+    // slice's time allows), so that a test sees a scan in many slices.
+    void setDrawsPerSlice(int draws) { m_drawsPerSlice = draws; }
     // What "Perm" gives the wheel window: each number's strongest position,
     // the number-set modes, the main-ball counts and the grid's top numbers.
     PositionWheelHandOff wheelHandOff() const;
@@ -135,6 +138,7 @@ private:
     WindowRegistry *m_registry;
     StatisticSession m_session;
     SliceDriver m_driver;
+    int m_drawsPerSlice = 0;
     StatsDrawLineModel *m_lines = nullptr;
     QFrame *m_shownPanel = nullptr;
     bool m_selecting = false; // the draw list's selection is being set from the session
