@@ -454,7 +454,7 @@ private Q_SLOTS:
         auto *transfers = wizard()->findChild<FtpTransfers *>();
         QVERIFY(transfers);
         QSignalSpy downloaded(transfers, &FtpTransfers::downloaded);
-        auto ended = startUpdate();
+        next();
         QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
 
         bool askedDuringTheTransfer = false;
@@ -481,9 +481,9 @@ private Q_SLOTS:
 
         if (byClose && cancel) {
             QTest::qWait(200); // the wizard is gone: nothing comes after the answer either
-            QVERIFY(ended->isEmpty());
+            QVERIFY(!test::liveUpdateEnded(*m_wizard));
         } else {
-            QVERIFY(!ended->isEmpty() || ended->wait(10000));
+            QVERIFY(test::waitForLiveUpdateEnd(*wizard(), 10000));
         }
         const QString folder = QFileInfo(dbPath()).absolutePath();
         if (cancel) {
@@ -523,11 +523,7 @@ private Q_SLOTS:
         frmLiveUpdate *w = m_frame->childWindow<frmLiveUpdate>(false);
         QVERIFY(w);
         auto *next = test::findNamed<QPushButton>(w, QStringLiteral("cmdNext"));
-        QSignalSpy connected(w, &frmLiveUpdate::connectEnded);
-        QSignalSpy ended(w, &frmLiveUpdate::updateEnded);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY(connected.wait(20000));
+        QVERIFY(test::connectLiveUpdate(*w));
         QTest::mouseClick(next, Qt::LeftButton);
         auto *received = test::findNamed<QLabel>(w, QStringLiteral("Lbl_FileSize"));
         QVERIFY(QTest::qWaitFor([received] { return !received->text().isEmpty(); }, 10000));
@@ -543,7 +539,7 @@ private Q_SLOTS:
         QCOMPARE(Prompts::shown().first().text, QStringLiteral("Do you really want cancel the update ?"));
         QCOMPARE(fileWhenAsked, DrawFile::encodeAll(draws.mid(1)));
         QVERIFY(!drawModel().isChanged());
-        QVERIFY(ended.wait(30000));
+        QVERIFY(test::waitForLiveUpdateEnd(*w, 30000));
         QCOMPARE(test::fileBytes(ProgramFolder::databasePath(QStringLiteral("New.dat"))), server);
     }
 
