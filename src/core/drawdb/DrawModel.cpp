@@ -236,9 +236,13 @@ QString DrawModel::reload()
 
 QString DrawModel::damageError(const QString &damage, const QString &outcome) const
 {
-    return QStringLiteral("The database %1 is not as a copy of Numerast leaves it: %2. Another program damaged it "
-                          "or put another kind of file in its place. %3 Its backup %1.bak is left as it was.")
-        .arg(fileName(), damage, outcome);
+    QString error = QStringLiteral("The database %1 is not as a copy of Numerast leaves it: %2. Another program "
+                                   "damaged it or put another kind of file in its place. %3")
+                        .arg(fileName(), damage, outcome);
+    // A database never written whole has no backup to speak of.
+    if (QFileInfo::exists(m_path + QStringLiteral(".bak")))
+        error += QStringLiteral(" Its backup %1.bak is left as it was.").arg(fileName());
+    return error;
 }
 
 void DrawModel::dropChanges()
