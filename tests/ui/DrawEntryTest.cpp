@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "import/ImportDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WriteLock.h"
 #include "frequency/GraphAppearance.h"
@@ -1396,7 +1397,7 @@ private Q_SLOTS:
         imported.removeAt(1);
         QVERIFY(test::writeDrawFile(e.path, imported));
         // As the import does once it has replaced the database in use.
-        QCOMPARE(drawModel().open(drawModel().path()), QString());
+        QCOMPARE(drawModel().reload(ImportDatabase::kWriterName), QString());
         QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
         if (rowEditor)
             e.verifyOneDraw(4); // the boxes of an edit hold its typing
@@ -1424,6 +1425,30 @@ private Q_SLOTS:
         for (int i = 0; i < 9; ++i)
             if (i != 3)
                 QVERIFY(file[i] == expected[i]);
+    }
+
+    // The import replaces the database in use without the draw being
+    // edited: the user is told that the import removed it, not another
+    // program, and what was typed stays as a new draw.
+    void theImportThatRemovesTheDrawEditedSaysSo()
+    {
+        const QVector<DrawRecord> ten = tenDraws();
+        Entry e(ten);
+        e.clickRow(4);
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        QVector<DrawRecord> imported = ten;
+        imported.removeAt(4);
+        QVERIFY(test::writeDrawFile(e.path, imported));
+        // As the import does once it has replaced the database in use.
+        QCOMPARE(drawModel().reload(ImportDatabase::kWriterName), QString());
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The draw of 05/01/05 that was being edited is no longer in the database: "
+                                            "the import removed it. What was typed for it stays in the boxes as a new "
+                                            "draw: Save adds it, Reset lets it go.")});
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(imported));
     }
 
     // "Close without saving?" answered Yes lets the Delete go for good: a

@@ -195,10 +195,11 @@ QString DrawModel::refusal() const
     return {};
 }
 
-QString DrawModel::reload()
+QString DrawModel::reload(const QString &writer)
 {
     if (!m_open)
         return QStringLiteral("No database is open.");
+    m_writer = writer;
     FileRead read = readFile(m_path);
     if (!read.error.isEmpty()) {
         close();
@@ -272,7 +273,7 @@ QString DrawModel::conflictReport() const
 {
     QStringList lines;
     for (const MergeConflict &c : m_conflicts)
-        lines << describeConflict(c);
+        lines << describeConflict(c, m_writer);
     return lines.join(u'\n');
 }
 
@@ -314,6 +315,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
 {
     Written out;
     m_conflicts.clear();
+    m_writer = kAnotherWriter;
     if (const QString tooLong = DrawFile::checkFileSize(fileName(), ours.bytes.size()); !tooLong.isEmpty()) {
         out.error = QStringLiteral("The database would become too long: %1").arg(tooLong);
         return out;
@@ -407,6 +409,7 @@ bool DrawModel::clear()
     m_changed = false;
     m_base = {};
     m_follow.reset();
+    m_writer = kAnotherWriter;
     return wasOpen;
 }
 
