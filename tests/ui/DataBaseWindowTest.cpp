@@ -1,9 +1,11 @@
+#include "support/MainWindowProbe.h"
 #include "support/UiFixture.h"
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 
+#include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "platform/ShellOpen.h"
 #include "shell/ProgramFolder.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QtTest>
 
 using namespace nm;
@@ -69,11 +72,11 @@ class DataBaseWindowTest : public QObject {
     QPointer<frmMain> m_frame;
     QStringList m_opened;
 
-    // A frame on A.dat (3 draws) with B.dat (5 draws) beside it, and the
-    // database window shown.
-    DataBaseWindow *openOnA()
+    // A frame on A.dat (3 draws, or those given) with B.dat (5 draws) beside
+    // it, and the database window shown.
+    DataBaseWindow *openOnA(const QVector<DrawRecord> &a = test::syntheticDraws(3))
     {
-        test::writeDrawFile(m_fx->folder().path(QStringLiteral("DataBases/A.dat")), test::syntheticDraws(3));
+        test::writeDrawFile(m_fx->folder().path(QStringLiteral("DataBases/A.dat")), a);
         test::writeDrawFile(m_fx->folder().path(QStringLiteral("DataBases/B.dat")), test::syntheticDraws(5));
         writeSetting(keys::DataBaseName, QStringLiteral("A.dat"));
         m_frame = new frmMain;
@@ -225,6 +228,71 @@ private Q_SLOTS:
         QCOMPARE(Prompts::shown().size(), 2);
         QVERIFY(drawModel().path().endsWith(QStringLiteral("/A.dat")));
         QCOMPARE(drawModel().count(), 3);
+    }
+
+    // A Load of the database in use writes the changes held first, onto
+    // the file as another copy of the program left it: a Delete pending in
+    // the main window (written as that window closes for the Load), or one
+    // still held once that window has gone (written by the Load itself). The
+    // other copy had changed the draw deleted: its draw stays, and the user
+    // is told which draw and why it is still there.
+    void aLoadOfTheDatabaseInUseNamesADeleteItDidNotWrite_data()
+    {
+        QTest::addColumn<bool>("mainWindow"); // the Delete pending in the main window
+        QTest::addColumn<QStringList>("said");
+        const QString conflict = QStringLiteral(
+            "The draw 08/01/05 (08 09 10 11 12 13, bonus 14) was changed by another program (another copy of "
+            "Numerast, perhaps) to 08/01/05 (07 09 10 11 12 13, bonus 14); it was not deleted here.");
+        const QString reload =
+            QStringLiteral("This is the active database, it is already loaded, do you want Numerast to re-load it?");
+        const QString change = QStringLiteral("This will change Numerast's database file to A.dat, are you sure!.");
+        QTest::newRow("in the main window") << true << QStringList{conflict, reload, change};
+        QTest::newRow("held with no main window") << false << QStringList{reload, conflict, change};
+    }
+    void aLoadOfTheDatabaseInUseNamesADeleteItDidNotWrite()
+    {
+        QFETCH(bool, mainWindow);
+        QFETCH(QStringList, said);
+        const QVector<DrawRecord> draws{
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sa"), QStringLiteral("01/01/05")),
+            test::makeDraw({8, 9, 10, 11, 12, 13}, 14, QStringLiteral("Sa"), QStringLiteral("08/01/05")),
+            test::makeDraw({15, 16, 17, 18, 19, 20}, 21, QStringLiteral("Sa"), QStringLiteral("15/01/05"))};
+        QPointer<DataBaseWindow> w = openOnA(draws);
+        QPointer<MainWindow> main = m_frame->mainWindow(false);
+        QVERIFY(main);
+        if (mainWindow) {
+            QTableView *list = test::ui(*main).ListView1;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+            QTest::mouseClick(test::findNamed<ClickLabel>(main.data(), QStringLiteral("Command18")), Qt::LeftButton);
+        } else {
+            QVERIFY(m_frame->registry().close(main));
+            QTRY_VERIFY(main.isNull());
+            QCOMPARE(drawModel().remove(2), QString());
+        }
+        QVERIFY(drawModel().isChanged());
+        QCOMPARE(drawModel().count(), 2);
+        const QString path = m_fx->folder().path(QStringLiteral("DataBases/A.dat"));
+        QVector<DrawRecord> theirs = draws;
+        theirs[1].B1 = QStringLiteral("07");
+        {
+            DrawModel otherCopy;
+            QCOMPARE(otherCopy.open(path), QString());
+            QCOMPARE(otherCopy.replace(2, theirs[1]), QString());
+            QCOMPARE(otherCopy.save(), QString());
+        }
+        select(w, QStringLiteral("A.dat"));
+        Prompts::clearShown();
+        for (qsizetype box = 0; box < said.size(); ++box) // each box in turn: the questions answered Yes
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+        QCOMPARE(shownTexts(), said);
+        QCOMPARE(DrawFile::parse(test::fileBytes(path)).records, theirs);
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(m_frame->mainWindow(false));
+        QCOMPARE(drawModel().path(), path);
+        QCOMPARE(drawModel().count(), 3);
+        QVERIFY(!drawModel().isChanged());
+        QCOMPARE(drawModel().draw(2), theirs[1]);
     }
 
     void loadWithoutSelectionSaysSo()

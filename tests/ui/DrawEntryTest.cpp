@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
+#include "import/ImportDatabase.h"
 #include "shell/ProgramFolder.h"
 #include "shell/WriteLock.h"
 #include "frequency/GraphAppearance.h"
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QtTest>
 
@@ -49,6 +51,56 @@ QVector<DrawRecord> threeDraws()
     second.Reserved = 7; // a value of another writer's, which every rewrite keeps
     return {test::makeDraw({5, 12, 23, 34, 41, 47}, 9, QStringLiteral("Sat"), QStringLiteral("05/03/05")), second,
             test::makeDraw({10, 20, 30, 40, 44, 49}, 11, QStringLiteral("Sat"), QStringLiteral("12/03/05"))};
+}
+
+// Ten draws alike but for the first number and the date: draw k is
+// "k/01/05 (k 14 20 30 40 46, bonus 7)", on a Saturday.
+QVector<DrawRecord> tenDraws()
+{
+    QVector<DrawRecord> ten;
+    for (int k = 1; k <= 10; ++k)
+        ten << test::makeDraw({k, 14, 20, 30, 40, 46}, 7, QStringLiteral("Sa"),
+                              QStringLiteral("%1/01/05").arg(k, 2, 10, QChar(u'0')));
+    return ten;
+}
+
+// The draw that both copies add to the ten draws in the tests of another copy.
+DrawRecord eleventhDraw()
+{
+    return test::makeDraw({11, 14, 20, 30, 40, 46}, 7, QStringLiteral("Sa"), QStringLiteral("11/01/05"));
+}
+
+// What another copy of the program does to the database, reading it and
+// writing it under the program's own lock as that copy would.
+enum class OtherCopy { ChangesDraw5, RemovesDraw5, AddsTheEleventh };
+
+QString otherCopyWrites(const QString &path, OtherCopy change)
+{
+    DrawModel other;
+    if (const QString error = other.open(path); !error.isEmpty())
+        return error;
+    switch (change) {
+    case OtherCopy::ChangesDraw5: {
+        DrawRecord draw = other.draw(5);
+        draw.B1 = QStringLiteral("06");
+        const QString error = other.replace(5, draw);
+        return error.isEmpty() ? other.save() : error;
+    }
+    case OtherCopy::RemovesDraw5: {
+        const QString error = other.remove(5);
+        return error.isEmpty() ? other.save() : error;
+    }
+    case OtherCopy::AddsTheEleventh: return other.append(eleventhDraw());
+    }
+    return {};
+}
+
+QStringList shownTexts()
+{
+    QStringList out;
+    for (const Prompts::Shown &s : Prompts::shown())
+        out << s.text;
+    return out;
 }
 
 // The entry boxes filled as typed: B1..B6, the bonus, the day and the date.
@@ -927,6 +979,217 @@ private Q_SLOTS:
         e.verifyOneDraw(5);
     }
 
+    // Each way this window writes the database meets another copy's change
+    // of the same draw: the other copy's draw stays in the file, and the
+    // user is told which draw, what the other copy did and what became of
+    // the change made here, in these words and no others.
+    void aConflictOnEveryWriteIsNamed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("other"); // OtherCopy
+        QTest::addColumn<QStringList>("said");
+        const QString removed = QStringLiteral(
+            "The draw 05/01/05 (05 14 20 30 40 46, bonus 07) was removed by another program (another copy of Numerast, "
+            "perhaps); the change made here, to 05/01/05 (05 14 20 33 40 46, bonus 07), was not saved over it.");
+        const QString changedNotDeleted = QStringLiteral(
+            "The draw 05/01/05 (05 14 20 30 40 46, bonus 07) was changed by another program (another copy of "
+            "Numerast, perhaps) to 05/01/05 (06 14 20 30 40 46, bonus 07); it was not deleted here.");
+        QTest::newRow("Edit's Save, the draw removed there")
+            << "edit" << int(OtherCopy::RemovesDraw5)
+            << QStringList{QStringLiteral("The draw of 05/01/05 that was being edited is no longer in the database: "
+                                          "another program (another copy of Numerast, perhaps) removed it. What was "
+                                          "typed for it stays in the boxes as a new draw: Save adds it, Reset lets it "
+                                          "go."),
+                           removed + QStringLiteral("\n") + kTypingKeptNote};
+        QTest::newRow("Add's Save, the same draw added there")
+            << "add" << int(OtherCopy::AddsTheEleventh)
+            << QStringList{QStringLiteral("The draw 11/01/05 (11 14 20 30 40 46, bonus 07) was added by another "
+                                          "program (another copy of Numerast, perhaps) too; it is in the database "
+                                          "once.")};
+        QTest::newRow("Add's Save, a Delete pending on the draw changed there")
+            << "delete, add" << int(OtherCopy::ChangesDraw5) << QStringList{changedNotDeleted};
+        QTest::newRow("the close, a Delete pending on the draw changed there")
+            << "delete, close" << int(OtherCopy::ChangesDraw5) << QStringList{changedNotDeleted};
+        QTest::newRow("the close, the row editor's change of the draw removed there")
+            << "row editor, close" << int(OtherCopy::RemovesDraw5)
+            << QStringList{QStringLiteral("The draw of 05/01/05 that was shown is no longer in the database. Draw 5, "
+                                          "of 06/01/05, is shown now. The Draw Editor that was open on it is closed."),
+                           removed};
+        QTest::newRow("the row editor's Save at the close, the draw changed there")
+            << "row editor typing, close" << int(OtherCopy::ChangesDraw5)
+            << QStringList{QStringLiteral("The change to draw 5 (05/01/05) in the Draw Editor ") + kTypingAtCloseQuestion,
+                           QStringLiteral("The draw 05/01/05 (05 14 20 30 40 46, bonus 07) was changed by another "
+                                          "program (another copy of Numerast, perhaps) to 05/01/05 (06 14 20 30 40 46, "
+                                          "bonus 07); the change made here, to 05/01/05 (05 14 20 33 40 46, bonus 07), "
+                                          "was not saved over it.")};
+    }
+    void aConflictOnEveryWriteIsNamed()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, other);
+        QFETCH(QStringList, said);
+        Entry e(tenDraws());
+        const bool adds = path.endsWith(QLatin1String("add"));
+        const bool closes = path.endsWith(QLatin1String("close"));
+        if (path.startsWith(QLatin1String("delete"))) {
+            e.clickRow(4);
+            e.click("Command18");
+        } else if (path.startsWith(QLatin1String("row editor"))) {
+            e.doubleClickRow(4);
+            QVERIFY(e.named("Picture6")->isVisible());
+            e.change(3)->setText(QStringLiteral("33"));
+            if (path == QLatin1String("row editor, close"))
+                e.click("Label18");
+        } else if (path == QLatin1String("edit")) {
+            e.clickRow(4);
+            e.click("cmdedit");
+            test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        }
+        if (adds) {
+            e.click("cmdAdd");
+            e.fillNewDraw({"11", "14", "20", "30", "40", "46"}, "7", "Sat", "11/01/05");
+        }
+        QCOMPARE(otherCopyWrites(e.path, static_cast<OtherCopy>(other)), QString());
+        QVector<DrawRecord> expected = DrawFile::parse(test::fileBytes(e.path)).records;
+        if (adds && other != int(OtherCopy::AddsTheEleventh))
+            expected << eleventhDraw();
+        Prompts::clearShown();
+        if (closes) {
+            if (path == QLatin1String("row editor typing, close"))
+                Prompts::setNextAnswer(Prompts::Answer::Yes); // save the typing
+            QVERIFY(e.w->close());
+        } else {
+            e.click(adds ? "cmdSave" : "cmdedit");
+        }
+        QCOMPARE(shownTexts(), said);
+        e.verifyFile(expected);
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    // After a conflict, a box the user did not type in takes the other
+    // copy's value: draw 5's first number is stored as "3" (one digit, as
+    // another program may write it); B4 is typed, the other copy makes B1 5.
+    // Save names the conflict and keeps the typing over the other copy's
+    // draw; a second Save writes both.
+    void afterAConflictTheBoxesNotTypedInTakeTheOtherCopysValues()
+    {
+        QVector<DrawRecord> draws = tenDraws();
+        draws[4].B1 = QStringLiteral("3");
+        Entry e(draws);
+        e.clickRow(4);
+        e.click("cmdedit");
+        QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("3"));
+        test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        {
+            DrawModel other;
+            QCOMPARE(other.open(e.path), QString());
+            DrawRecord theirs = other.draw(5);
+            theirs.B1 = QStringLiteral("5");
+            QCOMPARE(other.replace(5, theirs), QString());
+            QCOMPARE(other.save(), QString());
+        }
+        e.click("cmdedit");
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The draw 05/01/05 (3 14 20 30 40 46, bonus 07) was changed by another "
+                                            "program (another copy of Numerast, perhaps) to 05/01/05 (5 14 20 30 40 "
+                                            "46, bonus 07); the change made here, to 05/01/05 (03 14 20 33 40 46, "
+                                            "bonus 07), was not saved over it.\n")
+                             + kTypingKeptNote});
+        QCOMPARE(DrawFile::parse(test::fileBytes(e.path)).records.at(4).B1, QStringLiteral("5"));
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Editing);
+        QCOMPARE(test::ui(e.w).ballBox(0)->text().toInt(), 5);
+        QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
+
+        Prompts::clearShown();
+        e.click("cmdedit");
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Browse);
+        QVector<DrawRecord> expected = draws;
+        expected[4].B1 = QStringLiteral("05");
+        expected[4].B4 = QStringLiteral("33");
+        e.verifyFile(expected);
+    }
+
+    // Another program left a file that is no database in place of the one
+    // in use: Add, Edit and the close refuse to write over it and say why;
+    // the file and its backup stay as they are, and so do the draws held
+    // and what was typed.
+    void aDamagedFileIsNeitherWrittenNorReadOver_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");
+        const QString head = QStringLiteral("The database UK-National-Lottery.dat is not as a copy of Numerast leaves "
+                                            "it: ");
+        const QString tail = QStringLiteral(". Another program damaged it or put another kind of file in its place. "
+                                            "Nothing was written to it; the draws held here are kept.");
+        const QString noBackup = head + QStringLiteral("its last 300 bytes are no whole draw record") + tail;
+        const QString backup = head + QStringLiteral("its last 22 bytes are no whole draw record") + tail
+                               + QStringLiteral(" Its backup UK-National-Lottery.dat.bak is left as it was.");
+        QTest::newRow("Add, random bytes") << "add" << "random bytes" << noBackup;
+        QTest::newRow("Edit, random bytes") << "edit" << "random bytes" << noBackup + u'\n' + kTypingKeptNote;
+        QTest::newRow("the close, random bytes")
+            << "close" << "random bytes" << noBackup + QStringLiteral("\n\n") + kCloseWithoutSavingQuestion;
+        QTest::newRow("Add, half a record") << "add" << "half record" << backup;
+        QTest::newRow("Edit, half a record") << "edit" << "half record" << backup + u'\n' + kTypingKeptNote;
+        QTest::newRow("the close, half a record")
+            << "close" << "half record" << backup + QStringLiteral("\n\n") + kCloseWithoutSavingQuestion;
+    }
+    void aDamagedFileIsNeitherWrittenNorReadOver()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        Entry e(tenDraws());
+        const QString bak = e.path + QStringLiteral(".bak");
+        if (path == QLatin1String("add")) {
+            e.click("cmdAdd");
+            e.fillNewDraw({"11", "14", "20", "30", "40", "46"}, "7", "Sat", "11/01/05");
+        } else if (path == QLatin1String("edit")) {
+            e.clickRow(4);
+            e.click("cmdedit");
+            test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        } else {
+            e.clickRow(4);
+            e.click("Command18");
+        }
+        QByteArray bytes;
+        if (damage == QLatin1String("random bytes")) {
+            QRandomGenerator dice(51);
+            for (int i = 0; i < 300; ++i)
+                bytes += static_cast<char>(dice.bounded(256));
+        } else {
+            // A backup of an earlier save, and the file as another writer
+            // left it when it stopped halfway through adding a draw.
+            test::writeAll(bak, DrawFile::encodeAll(tenDraws().mid(0, 9)));
+            const QByteArray record = DrawFile::encodeRecord(eleventhDraw());
+            bytes = test::fileBytes(e.path) + record.first(record.size() / 2);
+        }
+        test::writeAll(e.path, bytes);
+        const QByteArray backup = test::fileBytes(bak);
+        Prompts::clearShown();
+        if (path == QLatin1String("close")) {
+            Prompts::setNextAnswer(Prompts::Answer::No); // the window stays open
+            QVERIFY(!e.w->close());
+        } else {
+            e.click(path == QLatin1String("add") ? "cmdSave" : "cmdedit");
+        }
+        QCOMPARE(shownTexts(), QStringList{said});
+        QCOMPARE(test::fileBytes(e.path), bytes);
+        QCOMPARE(test::fileBytes(bak), backup);
+        QCOMPARE(QFile::exists(bak), damage == QLatin1String("half record"));
+        // The draws held are as they were, and so is what was typed.
+        QCOMPARE(drawModel().count(), path == QLatin1String("close") ? 9 : 10);
+        QCOMPARE(drawModel().isChanged(), path == QLatin1String("close"));
+        if (path == QLatin1String("edit")) {
+            QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Editing);
+            QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
+        } else if (path == QLatin1String("add")) {
+            QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+            QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11"));
+        }
+    }
+
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
     {
         test::DrawDatabase db(threeDraws());
@@ -1117,10 +1380,7 @@ private Q_SLOTS:
         QFETCH(QString, editor);
         QFETCH(bool, typed);
         const bool rowEditor = editor == QLatin1String("row editor");
-        QVector<DrawRecord> ten;
-        for (int k = 1; k <= 10; ++k)
-            ten << test::makeDraw({k, 14, 20, 30, 40, 46}, 7, QStringLiteral("Sa"),
-                                  QStringLiteral("%1/01/05").arg(k, 2, 10, QChar(u'0')));
+        const QVector<DrawRecord> ten = tenDraws();
         Entry e(ten);
         if (rowEditor) {
             e.doubleClickRow(4);
@@ -1137,7 +1397,7 @@ private Q_SLOTS:
         imported.removeAt(1);
         QVERIFY(test::writeDrawFile(e.path, imported));
         // As the import does once it has replaced the database in use.
-        QCOMPARE(drawModel().open(drawModel().path()), QString());
+        QCOMPARE(drawModel().reload(ImportDatabase::kWriterName), QString());
         QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
         if (rowEditor)
             e.verifyOneDraw(4); // the boxes of an edit hold its typing
@@ -1165,6 +1425,30 @@ private Q_SLOTS:
         for (int i = 0; i < 9; ++i)
             if (i != 3)
                 QVERIFY(file[i] == expected[i]);
+    }
+
+    // The import replaces the database in use without the draw being
+    // edited: the user is told that the import removed it, not another
+    // program, and what was typed stays as a new draw.
+    void theImportThatRemovesTheDrawEditedSaysSo()
+    {
+        const QVector<DrawRecord> ten = tenDraws();
+        Entry e(ten);
+        e.clickRow(4);
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        QVector<DrawRecord> imported = ten;
+        imported.removeAt(4);
+        QVERIFY(test::writeDrawFile(e.path, imported));
+        // As the import does once it has replaced the database in use.
+        QCOMPARE(drawModel().reload(ImportDatabase::kWriterName), QString());
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The draw of 05/01/05 that was being edited is no longer in the database: "
+                                            "the import removed it. What was typed for it stays in the boxes as a new "
+                                            "draw: Save adds it, Reset lets it go.")});
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
+        QCOMPARE(test::fileBytes(e.path), DrawFile::encodeAll(imported));
     }
 
     // "Close without saving?" answered Yes lets the Delete go for good: a

@@ -600,6 +600,56 @@ private Q_SLOTS:
         QCOMPARE(drawModel().draw(1).DrawDate, QStringLiteral("03/01/04"));
     }
 
+    // The import over the database in use while a Delete is held there:
+    // the Delete goes onto the imported draws and stays to be saved, unless
+    // the import changed the draw deleted; then the import's draw stays and
+    // the user is told which draw and that the import changed it.
+    void aDeleteHeldOverTheImportIsKeptOrNamed_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QStringList>("said");
+        const QString replace = QStringLiteral("The database file UK-InUse.dat is the database in use, do you wish to "
+                                               "replace it with the imported draws?");
+        QTest::newRow("a draw the import kept") << 1 << QStringList{replace, kComplete};
+        QTest::newRow("a draw the import changed")
+            << 2
+            << QStringList{replace,
+                           QStringLiteral("The draw 10/01/04 (01 02 03 04 05 07, bonus 08) was changed by the import "
+                                          "to 10/01/04 (01 02 03 04 05 06, bonus 08); it was not deleted here."),
+                           kComplete};
+    }
+    void aDeleteHeldOverTheImportIsKeptOrNamed()
+    {
+        QFETCH(int, deleted);
+        QFETCH(QStringList, said);
+        // What the import writes, and the database in use as it differs: B6 of its second draw.
+        const QVector<DrawRecord> imported{
+            test::makeDraw({10, 20, 30, 40, 41, 42}, 9, QStringLiteral("Sat"), QStringLiteral("03/01/04")),
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 8, QStringLiteral("Sat"), QStringLiteral("10/01/04")),
+            test::makeDraw({5, 12, 23, 34, 41, 45}, 7, QStringLiteral("Sat"), QStringLiteral("17/01/04"))};
+        QVector<DrawRecord> inUse = imported;
+        inUse[1].B6 = QStringLiteral("07");
+        const QString open = ProgramFolder::databasePath(QStringLiteral("UK-InUse.dat"));
+        QVERIFY(test::writeDrawFile(open, inUse));
+        QCOMPARE(drawModel().open(open), QString());
+        QCOMPARE(drawModel().remove(deleted), QString());
+        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
+        validateNewestFirst();
+        named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-InUse"));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        wizard()->Command2_Click();
+        QCOMPARE(shownTexts(), said);
+        QCOMPARE(DrawFile::parse(test::fileBytes(open)).records, imported);
+        QVector<DrawRecord> held = imported;
+        if (deleted == 1)
+            held.removeFirst();
+        QCOMPARE(drawModel().isChanged(), deleted == 1);
+        QCOMPARE(drawModel().count(), held.size());
+        for (int k = 1; k <= drawModel().count(); ++k)
+            QCOMPARE(drawModel().draw(k), held[k - 1]);
+    }
+
     void namesAreCheckedBeforeAnythingIsWritten_data()
     {
         QTest::addColumn<QString>("typed");

@@ -363,6 +363,82 @@ private Q_SLOTS:
         }
     }
 
+    // A Delete held in the open database when another copy changed the
+    // draw deleted: saved on the user's word before the download, or before
+    // the install once the draws changed during it, it goes onto the file
+    // as the other copy left it; the other copy's draw stays, and the user
+    // is told which draw and why it is still there.
+    void aDeleteSavedOverAnotherCopysChangeIsNamed_data()
+    {
+        QTest::addColumn<bool>("duringTheDownload"); // the Delete and the other copy's change
+        QTest::addColumn<QStringList>("said");
+        const QString conflict = QStringLiteral(
+            "The draw 08/01/05 (08 09 10 11 12 13, bonus 14) was changed by another program (another copy of "
+            "Numerast, perhaps) to 08/01/05 (07 09 10 11 12 13, bonus 14); it was not deleted here.");
+        QTest::newRow("saved before the download")
+            << false << QStringList{SaveBeforeDownloadQuestion(QStringLiteral("UK.dat")), conflict};
+        QTest::newRow("saved before the install")
+            << true
+            << QStringList{SaveBeforeInstallQuestion(QStringLiteral("UK.dat")), conflict,
+                           QStringLiteral("Your file UK.dat was changed while Files/UK.dat was downloading (a draw "
+                                          "saved to it, by this copy of Numerast or another). The downloaded copy was "
+                                          "not installed, so that those changes are kept.")};
+    }
+    void aDeleteSavedOverAnotherCopysChangeIsNamed()
+    {
+        QFETCH(bool, duringTheDownload);
+        QFETCH(QStringList, said);
+        const QVector<DrawRecord> draws{
+            test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sa"), QStringLiteral("01/01/05")),
+            test::makeDraw({8, 9, 10, 11, 12, 13}, 14, QStringLiteral("Sa"), QStringLiteral("08/01/05")),
+            test::makeDraw({15, 16, 17, 18, 19, 20}, 21, QStringLiteral("Sa"), QStringLiteral("15/01/05"))};
+        QVector<DrawRecord> theirs = draws;
+        theirs[1].B1 = QStringLiteral("07");
+        // Draw 2 deleted here, and changed by another copy on the file.
+        const auto deleteMeetsAnotherCopy = [&] {
+            if (const QString error = drawModel().remove(2); !error.isEmpty())
+                return error;
+            DrawModel otherCopy;
+            QString error = otherCopy.open(dbPath());
+            if (error.isEmpty())
+                error = otherCopy.replace(2, theirs[1]);
+            return error.isEmpty() ? otherCopy.save() : error;
+        };
+        test::writeAll(dbPath(), DrawFile::encodeAll(draws));
+        QCOMPARE(drawModel().open(dbPath()), QString());
+        const QByteArray server = test::syntheticDrawBytes(6000);
+        m_server->putFile(QStringLiteral("UK.dat"), server);
+        QVERIFY(startServer(duringTheDownload ? 64 * 1024 : 0));
+        if (!duringTheDownload)
+            QCOMPARE(deleteMeetsAnotherCopy(), QString());
+        QVERIFY(connect());
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::Yes); // save
+        next();
+        if (duringTheDownload) {
+            QVERIFY(QTest::qWaitFor([this] { return !text("Lbl_FileSize").isEmpty(); }, 10000));
+            QCOMPARE(deleteMeetsAnotherCopy(), QString());
+            QVERIFY(!test::liveUpdateEnded(*wizard())); // while the copy came down
+        }
+        QVERIFY(test::waitForLiveUpdateEnd(*wizard()));
+
+        QCOMPARE(shownTexts(), said);
+        QVERIFY(!drawModel().isChanged());
+        const QByteArray saved = DrawFile::encodeAll(theirs);
+        if (duringTheDownload) {
+            QCOMPARE(test::fileBytes(dbPath()), saved);
+            QCOMPARE(drawModel().count(), 3);
+            QCOMPARE(drawModel().draw(2), theirs[1]);
+            QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate failed !"));
+        } else {
+            // The server's copy is put in place of the file as saved.
+            QCOMPARE(test::fileBytes(dbPath()), server);
+            QCOMPARE(test::fileBytes(dbPath() + QStringLiteral(".bak")), saved);
+            QCOMPARE(drawModel().count(), 6000);
+            QCOMPARE(text("lblCaption"), QStringLiteral("LiveUpdate successfully !"));
+        }
+    }
+
     void aTransferCutOffMidwayLeavesTheDatabaseAsItWas()
     {
         const QByteArray before = test::syntheticDrawBytes(3);

@@ -195,10 +195,11 @@ QString DrawModel::refusal() const
     return {};
 }
 
-QString DrawModel::reload()
+QString DrawModel::reload(const QString &writer)
 {
     if (!m_open)
         return QStringLiteral("No database is open.");
+    m_writer = writer;
     FileRead read = readFile(m_path);
     if (!read.error.isEmpty()) {
         close();
@@ -236,9 +237,13 @@ QString DrawModel::reload()
 
 QString DrawModel::damageError(const QString &damage, const QString &outcome) const
 {
-    return QStringLiteral("The database %1 is not as a copy of Numerast leaves it: %2. Another program damaged it "
-                          "or put another kind of file in its place. %3 Its backup %1.bak is left as it was.")
-        .arg(fileName(), damage, outcome);
+    QString error = QStringLiteral("The database %1 is not as a copy of Numerast leaves it: %2. Another program "
+                                   "damaged it or put another kind of file in its place. %3")
+                        .arg(fileName(), damage, outcome);
+    // A database never written whole has no backup to speak of.
+    if (QFileInfo::exists(m_path + QStringLiteral(".bak")))
+        error += QStringLiteral(" Its backup %1.bak is left as it was.").arg(fileName());
+    return error;
 }
 
 void DrawModel::dropChanges()
@@ -268,7 +273,7 @@ QString DrawModel::conflictReport() const
 {
     QStringList lines;
     for (const MergeConflict &c : m_conflicts)
-        lines << describeConflict(c);
+        lines << describeConflict(c, m_writer);
     return lines.join(u'\n');
 }
 
@@ -310,6 +315,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
 {
     Written out;
     m_conflicts.clear();
+    m_writer = kAnotherWriter;
     if (const QString tooLong = DrawFile::checkFileSize(fileName(), ours.bytes.size()); !tooLong.isEmpty()) {
         out.error = QStringLiteral("The database would become too long: %1").arg(tooLong);
         return out;
@@ -403,6 +409,7 @@ bool DrawModel::clear()
     m_changed = false;
     m_base = {};
     m_follow.reset();
+    m_writer = kAnotherWriter;
     return wasOpen;
 }
 

@@ -120,6 +120,9 @@ public:
     const QVector<MergeConflict> &conflicts() const { return m_conflicts; }
     // The same as one text for the user, empty when there were none.
     QString conflictReport() const;
+    // Who made the file as the last write or reading took it in, as the
+    // messages name it: kAnotherWriter, unless the reading was told.
+    const QString &otherWriter() const { return m_writer; }
     // True while the last check found the file changed by another program
     // (until the next write or open).
     bool fileChangedElsewhere() const { return m_changedElsewhere; }
@@ -135,7 +138,9 @@ public:
     // conflicts(). Returns an error text; on failure to read the file the
     // model is closed, while a file that is no database as a copy of the
     // program leaves it is not read over changes held here: they stay.
-    QString reload();
+    // writer: who made the file as it is now, when it is known (the import
+    // of this copy, which replaced it); the conflicts name it.
+    QString reload(const QString &writer = kAnotherWriter);
     // Lets the changes held in memory only go: the draws are again as the
     // file held them when this model last read or wrote it.
     void dropChanges();
@@ -227,6 +232,7 @@ private:
     RecordRun m_base; // its whole records: the draws before the changes held here
     bool m_changedElsewhere = false;
     QVector<MergeConflict> m_conflicts;
+    QString m_writer = kAnotherWriter; // who made the file the last write or reading took in
     // Where each draw held just before the last reading stands now.
     std::optional<RecordAlignment> m_follow;
 

@@ -732,24 +732,23 @@ QString describeDraw(const DrawRecord &record)
     return text + u')';
 }
 
-QString describeConflict(const MergeConflict &c)
+QString describeConflict(const MergeConflict &c, const QString &writer)
 {
     const QString draw = QStringLiteral("The draw %1").arg(describeDraw(c.stored));
     if (c.there == MergeConflict::There::AddedAlike)
-        return draw + QStringLiteral(" was added by another program (another copy of Numerast, perhaps) too; it is "
-                                     "in the database once.");
+        return draw + QStringLiteral(" was added by %1 too; it is in the database once.").arg(writer);
     QString there;
     switch (c.there) {
     case MergeConflict::There::Changed:
-        there = QStringLiteral("was changed by another program (another copy of Numerast, perhaps) to %1")
-                    .arg(describeDraw(c.theirs));
+        there = QStringLiteral("was changed by %1 to %2").arg(writer, describeDraw(c.theirs));
         break;
     case MergeConflict::There::Removed:
-        there = QStringLiteral("was removed by another program (another copy of Numerast, perhaps)");
+        there = QStringLiteral("was removed by %1").arg(writer);
         break;
     default:
-        there = QStringLiteral("could not be told apart in the database as another program (another copy of "
-                               "Numerast, perhaps) changed it, which changed too many draws around it");
+        there = QStringLiteral("could not be told apart in the database as %1 changed it, which changed too many "
+                               "draws around it")
+                    .arg(writer);
         break;
     }
     QString here;

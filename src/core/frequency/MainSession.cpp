@@ -237,10 +237,9 @@ MainSession::Reload MainSession::drawsReloaded()
     if (unknown) {
         // Not to be told gone: another writer changed too much around it.
         const QString which = outcome.editingGone ? QStringLiteral("being edited") : QStringLiteral("shown");
-        outcome.notice = QStringLiteral("The draw of %1 that was %2 could not be told apart in the database as "
-                                        "another program (another copy of Numerast, perhaps) changed it, which "
-                                        "changed too many draws around it.")
-                             .arg(formerDate, which);
+        outcome.notice = QStringLiteral("The draw of %1 that was %2 could not be told apart in the database as %3 "
+                                        "changed it, which changed too many draws around it.")
+                             .arg(formerDate, which, m_model.otherWriter());
         outcome.notice += outcome.editingGone
             ? QStringLiteral(" What was typed for it stays in the boxes as a new draw: Save adds it, Reset lets it "
                              "go.")
@@ -251,10 +250,9 @@ MainSession::Reload MainSession::drawsReloaded()
         return outcome;
     }
     outcome.notice = outcome.editingGone
-        ? QStringLiteral("The draw of %1 that was being edited is no longer in the database: another program "
-                         "(another copy of Numerast, perhaps) removed it. What was typed for it stays in the boxes "
-                         "as a new draw: Save adds it, Reset lets it go.")
-              .arg(formerDate)
+        ? QStringLiteral("The draw of %1 that was being edited is no longer in the database: %2 removed it. What "
+                         "was typed for it stays in the boxes as a new draw: Save adds it, Reset lets it go.")
+              .arg(formerDate, m_model.otherWriter())
         : goneNotice(formerDate);
     return outcome;
 }

@@ -15,6 +15,7 @@ namespace nm::ImportDatabase {
 
 const QString kEnterNameMessage = QStringLiteral("Please enter a file name");
 const QString kImportCompleteMessage = QStringLiteral("Import complete! please open the database window to load your draw");
+const QString kWriterName = QStringLiteral("the import");
 
 namespace {
 

@@ -20,6 +20,9 @@ namespace ImportDatabase {
 
 extern const QString kEnterNameMessage;     // "Please enter a file name"
 extern const QString kImportCompleteMessage; // shown after a successful write
+// The import as the messages name it where it replaced the database in use
+// under changes held there ("was changed by the import").
+extern const QString kWriterName;
 constexpr int kMaxNameLength = 100;
 
 // The typed name with the symbols a file name cannot use removed, runs of

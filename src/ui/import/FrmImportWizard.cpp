@@ -653,9 +653,9 @@ void FrmImportWizard::Command2_Click()
     }
     // The database in use was replaced: what is open follows the file, so
     // that nothing older is written back over it. Changes held here go onto
-    // it; those that met a change of the import are named.
+    // it; those that met a change of the import are named, as the import's.
     if (checked) {
-        if (const QString error = model.open(model.path()); !error.isEmpty())
+        if (const QString error = model.reload(ImportDatabase::kWriterName); !error.isEmpty())
             Prompts::warning(this, error);
         else
             showWriteConflicts(this, model);
