@@ -29,19 +29,25 @@ using nm::bench::bigDatabase;
 // (the start-up benchmark times that, with the widgets made after it).
 
 // From opening the file to a list model whose first screen of rows is read.
+// The model is closed between openings (untimed): opening the database
+// already open would read it again, following its draws.
 void BM_OpenToFilledModel32767(benchmark::State &state)
 {
     const QString path = bigDatabase().path;
     nm::DrawModel draws;
     nm::DrawTableModel table(draws);
+    int rows = 0;
     for (auto _ : state) {
         draws.open(path);
         for (int row = 0; row < 30; ++row)
             for (int c = 0; c < table.columnCount(); ++c)
                 benchmark::DoNotOptimize(table.index(row, c).data());
-        benchmark::DoNotOptimize(table.rowCount());
+        benchmark::DoNotOptimize(rows = table.rowCount());
+        state.PauseTiming();
+        draws.close();
+        state.ResumeTiming();
     }
-    state.counters["rows"] = table.rowCount();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_OpenToFilledModel32767)->Unit(benchmark::kMillisecond);
 

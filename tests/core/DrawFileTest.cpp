@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace nm;
 
 namespace {
@@ -335,3 +337,83 @@ TEST_F(DrawModelTest, DayPrefixIsTheWeekdaysFirstTwoCharacters)
     for (int k = 1; k <= drawModel().count(); ++k)
         EXPECT_EQ(drawModel().dayPrefix(k), days[k - 1].left(2)) << k;
 }
+
+// Another program put something that is no database in place of the file:
+// every write and reading again is refused with the file named, the file and
+// its backup stay as they are, and so do the draws held and their changes.
+namespace {
+
+struct Damage {
+    const char *name;
+    QByteArray bytes;
+};
+
+QByteArray randomBytes(int n)
+{
+    QByteArray out;
+    quint32 x = 2463534242u;
+    for (int i = 0; i < n; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        out.append(static_cast<char>(x & 0xff));
+    }
+    return out;
+}
+
+const Damage kDamages[] = {
+    {"RandomBytes", randomBytes(500)},
+    {"NulBytes", QByteArray(400, '\0')},
+    {"HalfARecord", kExample.left(22)},
+    {"JunkAfterTheRecords", kExample.repeated(3) + "junk\r\n"},
+    {"TextExport", "Sat,05/03/05,05,12,23,34,41,47,09\r\nWed,09/03/05,01,02,03,04,05,06,07\r\n"},
+};
+
+} // namespace
+
+class DamagedDatabase : public ::testing::TestWithParam<Damage> {
+protected:
+    test::TempProgramFolder folder;
+    QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+};
+
+TEST_P(DamagedDatabase, IsNeitherWrittenOverNorReadOverTheChangesHeld)
+{
+    ASSERT_TRUE(test::writeDrawFile(path, test::syntheticDraws(5)));
+    DrawModel model;
+    ASSERT_TRUE(model.open(path).isEmpty());
+    // A save makes the backup; then a change is held.
+    ASSERT_TRUE(model.replace(1, example()).isEmpty());
+    ASSERT_TRUE(model.save().isEmpty());
+    ASSERT_TRUE(model.remove(2).isEmpty());
+    const QByteArray held = model.recordBytes();
+    const QByteArray backup = test::fileBytes(path + QStringLiteral(".bak"));
+    ASSERT_FALSE(backup.isEmpty());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(GetParam().bytes), GetParam().bytes.size());
+    }
+    DrawRecord other = example();
+    other.DrawDate = QStringLiteral("12/03/05");
+    const std::pair<const char *, std::function<QString()>> writes[] = {
+        {"saveDraw", [&] { return model.saveDraw(3, other); }},
+        {"save", [&] { return model.save(); }},
+        {"append", [&] { return model.append(other); }},
+        {"reload", [&] { return model.reload(); }},
+    };
+    for (const auto &[name, write] : writes) {
+        const QString error = write();
+        EXPECT_TRUE(error.contains(QStringLiteral("The database Test.dat is not as a copy of Numerast leaves it")))
+            << name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("Its backup Test.dat.bak is left as it was."))) << name;
+        EXPECT_EQ(test::fileBytes(path), GetParam().bytes) << name;
+        EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), backup) << name;
+        EXPECT_EQ(model.recordBytes(), held) << name;
+        EXPECT_EQ(model.count(), 4) << name;
+        EXPECT_TRUE(model.isChanged()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheDatabase, DamagedDatabase, ::testing::ValuesIn(kDamages),
+                         [](const auto &info) { return std::string(info.param.name); });

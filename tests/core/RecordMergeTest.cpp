@@ -16,11 +16,15 @@ using namespace nm;
 namespace {
 
 // Draw "a".."z" as a record of its own: date and numbers from its letter;
-// "A" is draw "a" with its second number changed, "a2" another draw of a's date.
+// "A" is draw "a" with its second number changed, "a2" another draw of a's
+// date, "a*" draw "a" corrected heavily (another date, three numbers changed).
 DrawRecord letterDraw(const std::string &name)
 {
     const int base = std::tolower(name[0]) - 'a' + 1;
     const QString date = QStringLiteral("%1/01/05").arg(base, 2, 10, QChar(u'0'));
+    if (name.size() > 1 && name[1] == '*')
+        return test::makeDraw({base, base + 1, base + 2, base + 33, base + 34, base + 35}, 7, QStringLiteral("Sat"),
+                              QStringLiteral("%1/02/05").arg(base, 2, 10, QChar(u'0')));
     if (name.size() > 1)
         return test::makeDraw({40, 41, 42, 43, 44, 45}, 9, QStringLiteral("Sat"), date);
     const int second = std::isupper(name[0]) ? base + 30 : base + 1;
@@ -110,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"moved", {"a", "b", "c", "d"}, {"a", "d", "b", "c"}, {1, 3, 4, 2}},
         AlignCase{"sorted the other way", {"a", "b", "c", "d"}, {"d", "c", "b", "a"}, {4, 3, 2, 1}},
         AlignCase{"moved and changed", {"a", "b", "c", "d"}, {"B", "a", "c", "d"}, {2, -1, 3, 4}},
+        // A draw corrected heavily is found between its two neighbours, in
+        // either order.
+        AlignCase{"corrected heavily", {"a", "b", "c", "d"}, {"a", "b*", "c", "d"}, {1, -2, 3, 4}},
+        AlignCase{"sorted the other way, one corrected heavily", {"a", "b", "c", "d"}, {"d", "c", "b*", "a"},
+                  {4, -3, 2, 1}},
         // The one record left on each side is the draw changed only when
         // they share more than a weekday or a number.
         AlignCase{"one removed, another added in its place", {"a", "b", "c"}, {"a", "y", "c"}, {1, 0, 3}},

@@ -404,13 +404,28 @@ void RecordAlignment::pairChangedRecords(const RecordRun &before, const RecordRu
         int i1 = i0;
         while (i1 < endI && !matchedBefore(i1))
             ++i1;
-        // The gap after the place of the record found before the stretch.
-        const int start = std::max(i0 > 0 ? to(i0 - 1) + 1 : 0, m_head);
+        // The gap after the place of the record found before the stretch;
+        // where the other writer turned the order round (the record found
+        // after the stretch stands before the one found before it, with only
+        // records left between them: a file sorted the other way), the gap
+        // between the two, taken in the stretch's order.
+        int start = std::max(i0 > 0 ? to(i0 - 1) + 1 : 0, m_head);
+        bool turned = false;
+        if (i0 > 0 && i1 < m_n) {
+            const int before = to(i0 - 1);
+            const int after = to(i1);
+            turned = after < before && after + 1 >= m_head
+                     && nextFound[static_cast<size_t>(after + 1 - m_head)] == before;
+            if (turned)
+                start = after + 1;
+        }
         const int stop = start < endJ ? nextFound[static_cast<size_t>(start - m_head)] : endJ;
         std::vector<int> js;
         for (int j = start; j < stop; ++j)
             if (!matchedAfter(j))
                 js.push_back(j);
+        if (turned)
+            std::reverse(js.begin(), js.end());
         const int h1 = i1 - i0;
         const int h2 = static_cast<int>(js.size());
         if (h2 == 0) {
