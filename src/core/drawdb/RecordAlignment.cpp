@@ -262,6 +262,22 @@ RecordAlignment RecordAlignment::commonEnds(const RecordRun &before, const Recor
     return out;
 }
 
+std::vector<int> RecordAlignment::expectedPlaces() const
+{
+    const int endI = m_n - m_tail;
+    std::vector<int> expected(static_cast<size_t>(std::max(0, endI - m_head)));
+    int lastI = m_head - 1;
+    int lastJ = m_head - 1;
+    for (int i = m_head; i < endI; ++i) {
+        expected[static_cast<size_t>(i - m_head)] = lastJ + (i - lastI);
+        if (matchedBefore(i)) {
+            lastI = i;
+            lastJ = to(i);
+        }
+    }
+    return expected;
+}
+
 void RecordAlignment::matchWholeRecords(const RecordRun &before, const RecordRun &after)
 {
     const int endI = m_n - m_tail;
@@ -295,16 +311,7 @@ void RecordAlignment::matchWholeRecords(const RecordRun &before, const RecordRun
         return;
     // Records that stand more than once (a draw typed twice): each copy is
     // the one nearest the place the records found around it point to.
-    std::vector<int> expected(static_cast<size_t>(endI - m_head));
-    int lastI = m_head - 1;
-    int lastJ = m_head - 1;
-    for (int i = m_head; i < endI; ++i) {
-        expected[static_cast<size_t>(i - m_head)] = lastJ + (i - lastI);
-        if (matchedBefore(i)) {
-            lastI = i;
-            lastJ = to(i);
-        }
-    }
+    const std::vector<int> expected = expectedPlaces();
     for (const Group *g : copies) {
         const auto pairs = cheapestPairing(g->before, g->after, [&](int i, int j) {
             return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
@@ -337,18 +344,7 @@ void RecordAlignment::pairChangedRecords(const RecordRun &before, const RecordRu
         likeAfter.emplace(j, likenessOf(after.record(j)));
 
     // Where each record left would stand by the records found before it.
-    std::vector<int> expected(static_cast<size_t>(endI - m_head));
-    {
-        int lastI = m_head - 1;
-        int lastJ = m_head - 1;
-        for (int i = m_head; i < endI; ++i) {
-            expected[static_cast<size_t>(i - m_head)] = lastJ + (i - lastI);
-            if (matchedBefore(i)) {
-                lastI = i;
-                lastJ = to(i);
-            }
-        }
-    }
+    const std::vector<int> expected = expectedPlaces();
     const auto expectedPlace = [&](int i) { return expected[static_cast<size_t>(i - m_head)]; };
     // The records of one date, then those of the same numbers, paired most
     // alike first (nearest the expected place among equals).

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace nm {
 
 // A run of whole records as the draw file holds them: the bytes and each
@@ -70,6 +72,9 @@ private:
     void matchWholeRecords(const RecordRun &before, const RecordRun &after);
     void pairChangedRecords(const RecordRun &before, const RecordRun &after);
     void match(int i, int j, Kind kind);
+    // Per record of the first run between head and tail: where it would
+    // stand in the second by the records found before it.
+    std::vector<int> expectedPlaces() const;
     bool matchedBefore(int i) const { return to(i) >= 0; }
     bool matchedAfter(int j) const { return from(j) >= 0; }
 };
