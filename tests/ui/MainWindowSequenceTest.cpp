@@ -9,9 +9,19 @@
 // changes, every change of the user's not let go is in the file, in the
 // database still to be written, still typed on screen, or was reported as not
 // written; nothing the user did not type is written with an older value.
+// The rough seeds' other writer also sorts the draws, moves one, changes a
+// number in most of them, corrects one heavily, writes the very draw the user
+// is typing, and damages the file (random bytes, NUL bytes, a record cut in
+// half, junk after the records, a text export) until it puts it back: every
+// write meanwhile is refused with the damage named and nothing is written
+// over it. The test knows who each draw is by an id of its own (never in the
+// file), so every message is judged against what each side did: a draw said
+// removed or changed by another program was so, one said no longer in the
+// database is not there, a draw both added is there once, and every change of
+// the user's not written is named.
 // A failing seed prints its steps; `MainWindowSequenceTest sequence:<seed>`
 // runs that seed alone and takes the same steps again (NM_SEQ_SHOW=1 prints
-// the steps of the seeds that pass too).
+// the steps of the seeds that pass too, NM_SEQ_TRACE=1 each step's outcome).
 
 #include "support/DrawDatabase.h"
 #include "support/FrameStart.h"
@@ -39,11 +49,13 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
@@ -52,6 +64,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 using namespace nm;
@@ -105,6 +118,14 @@ enum class Act {
     OtherReplace,   // the file replaced as the import does (a draw left out, a number changed), then read again
     LockHeld,       // the next step's save finds the lock held by another copy
     SlicedScan,     // Scan in slices of one draw, with clicks and other writers between slices
+    // Another writer that changes much at once (the rough seeds).
+    OtherSort,      // the draws sorted by date; a: 1 newest first
+    OtherMove,      // draw a moved to place b
+    OtherRewrite,   // one number changed in most draws
+    OtherCorrect,   // the current draw corrected heavily: its date and two or three numbers
+    OtherAddTyped,  // the draw being typed, as its Save will write it (a draw being edited: changed to it)
+    OtherDamage,    // a: 0 random bytes, 1 NUL bytes, 2 the last record cut in half, 3 junk after the records, 4 a text export
+    OtherRestore,   // the file as it was before the damage
 };
 
 // The acts' names, in their order above: NM_SEQ_LEAVE_OUT=Switch,RowDrag
@@ -114,9 +135,10 @@ const char *const kActNames[] = {
     "First", "Back", "Forward", "Last", "Edit", "TypeBox", "TypeDraw", "Save", "Clear", "Add", "Reset", "Delete",
     "EditorType", "EditorSave", "EditorCancel", "Scan", "StartBox", "ListPage", "FilterPage", "RangeScan",
     "WholeScan", "Switch", "CloseStay", "OtherAppend", "OtherDelete", "OtherChange", "OtherReplace", "LockHeld",
-    "SlicedScan",
+    "SlicedScan", "OtherSort", "OtherMove", "OtherRewrite", "OtherCorrect", "OtherAddTyped", "OtherDamage",
+    "OtherRestore",
 };
-static_assert(std::size(kActNames) == static_cast<size_t>(Act::SlicedScan) + 1);
+static_assert(std::size(kActNames) == static_cast<size_t>(Act::OtherRestore) + 1);
 
 bool leftOut(Act act)
 {
@@ -149,6 +171,8 @@ bool typedIn(const std::array<QString, 9> &now, const std::array<QString, 9> &sh
     return false;
 }
 const char *const kWeekdays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+// What the program says of a file that is no run of draws.
+const QString kDamageSaid = QStringLiteral("is not as a copy of Numerast leaves it");
 
 QString describe(const Step &s)
 {
@@ -193,6 +217,18 @@ QString describe(const Step &s)
     case Act::OtherReplace: return QStringLiteral("another writer replaces the file as the import does, the program reads it");
     case Act::LockHeld: return QStringLiteral("another copy holds the lock through the next step");
     case Act::SlicedScan: return QStringLiteral("Scan in slices of one draw");
+    case Act::OtherSort:
+        return QStringLiteral("another writer sorts the draws by date%1").arg(s.a ? QStringLiteral(", newest first") : QString());
+    case Act::OtherMove: return QStringLiteral("another writer moves draw %1 of the file to place %2").arg(s.a + 1).arg(s.b + 1);
+    case Act::OtherRewrite: return QStringLiteral("another writer changes a number in most draws");
+    case Act::OtherCorrect: return QStringLiteral("another writer corrects the current draw's date and numbers");
+    case Act::OtherAddTyped: return QStringLiteral("another writer writes the draw being typed, as its Save will");
+    case Act::OtherDamage: {
+        static const char *const kinds[] = {"random bytes in a record", "NUL bytes over a record", "the last record cut in half",
+                                            "junk after the records", "a text export of the draws"};
+        return QStringLiteral("another program damages the file: %1").arg(QLatin1String(kinds[s.a]));
+    }
+    case Act::OtherRestore: return QStringLiteral("another program puts back the file as it was before the damage");
     }
     return {};
 }
@@ -239,6 +275,9 @@ QString weekdayOf(const QDate &d)
 // what is typed, the row editor, the scan's start draw.
 struct Model {
     QVector<DrawRecord> draws;
+    // Who each draw is, in step with draws: an id of the test's own, never
+    // in the file, kept through every change of the draw by either side.
+    QVector<int> ids;
     int cur = 0; // 1-based; 0 in an empty database; one past the last while adding
     Mode mode = Mode::Browse;
     std::array<QString, 9> boxes;      // while adding or editing: B1..B6, bonus, day, date
@@ -331,17 +370,19 @@ public:
     // is another child window.
     // With `writer`, another writer changes the file between steps, and the
     // starting file has draws that share a date; with `sliced`, scans also
-    // run one draw a slice.
-    Run(quint64 seed, int draws, bool framed, bool writer = false, bool sliced = false)
-        : m_dice(seed), m_seed(seed), m_writer(writer), m_sliced(sliced)
+    // run one draw a slice; with `rough`, the other writer also sorts, moves,
+    // rewrites and corrects draws, writes the draw being typed, and damages
+    // the file (then puts it back), and every draw's Reserved is 0 as in a
+    // file the program wrote.
+    Run(quint64 seed, int draws, bool framed, bool writer = false, bool sliced = false, bool rough = false)
+        : m_dice(seed), m_seed(seed), m_writer(writer || rough), m_sliced(sliced), m_rough(rough)
     {
         QVector<DrawRecord> records = test::syntheticDraws(draws);
-        if (writer) {
+        if (m_writer) {
             // Every stored draw marked with a value of its own, which every
-            // rewrite keeps, so the test knows each draw wherever it stands;
-            // runs of draws on one date.
+            // rewrite keeps (not in the rough seeds); runs of draws on one date.
             for (int k = 0; k < records.size(); ++k) {
-                records[k].Reserved = static_cast<qint16>(100 + k);
+                records[k].Reserved = rough ? 0 : static_cast<qint16>(100 + k);
                 if (k % 4 != 0) {
                     records[k].DrawDate = records[k - 1].DrawDate;
                     records[k].DrawDay = records[k - 1].DrawDay;
@@ -352,8 +393,12 @@ public:
             records[1].Reserved = 7; // a value of another writer's that every rewrite keeps
         }
         m.draws = records;
+        for (int k = 0; k < records.size(); ++k)
+            m.ids << m_nextId++;
         m_disk = records;
+        m_diskIds = m.ids;
         m_base = records;
+        m_baseIds = m.ids;
         m_db = std::make_unique<test::DrawDatabase>(records);
         if (framed) {
             // The frame reads these at its start: dates day first, no tips.
@@ -405,7 +450,15 @@ public:
         for (int i = 0; i < n; ++i) {
             const Step s = pick();
             m_steps << describe(s);
-            if (const QString why = take(s); !why.isEmpty())
+            const QString why = take(s);
+            if (qEnvironmentVariableIsSet("NM_SEQ_TRACE")) {
+                QStringList said;
+                for (const Prompts::Shown &shown : Prompts::shown())
+                    said << shown.text;
+                qInfo().noquote() << i + 1 << m_steps.last() << "| mode" << static_cast<int>(m.mode) << "draw" << m.cur
+                                  << "of" << m.count() << boxesText(m.boxes) << "| said:" << said.join(QStringLiteral(" | "));
+            }
+            if (!why.isEmpty())
                 return report(why);
         }
         const QString failure = report(close());
@@ -555,13 +608,27 @@ private:
         if (!m.listPage)
             add(2, m.rangeScan ? Act::WholeScan : Act::RangeScan);
         add(4, Act::Switch);
-        add(m.typingQuestion().isEmpty() ? 0 : 2, Act::CloseStay);
+        add(m.typingQuestion().isEmpty() || typingMayGo() ? 0 : 2, Act::CloseStay);
         if (m_writer) {
-            add(3, Act::OtherAppend);
-            add(m_disk.isEmpty() ? 0 : 3, Act::OtherDelete);
-            add(m_disk.isEmpty() ? 0 : 3, Act::OtherChange);
-            add(m_disk.size() > 1 ? 1 : 0, Act::OtherReplace);
+            // A damaged file stops the other writer until it is put back; a
+            // heavy correction, until the program read it.
+            if (m_corrected && settled())
+                m_corrected = false;
+            const bool other = !m_damaged && !m_corrected;
+            add(other ? 3 : 0, Act::OtherAppend);
+            add(other && !m_disk.isEmpty() ? 3 : 0, Act::OtherDelete);
+            add(other && !m_disk.isEmpty() ? 3 : 0, Act::OtherChange);
+            add(other && m_disk.size() > 1 ? 1 : 0, Act::OtherReplace);
             add(typing && !m_lockNext ? 3 : 0, Act::LockHeld);
+            if (m_rough) {
+                add(other && m_disk.size() > 1 ? 1 : 0, Act::OtherSort);
+                add(other && m_disk.size() > 1 ? 1 : 0, Act::OtherMove);
+                add(other && m_disk.size() > 2 ? 1 : 0, Act::OtherRewrite);
+                add(other && settled() && m.cur >= 1 && m.cur <= m.count() ? 3 : 0, Act::OtherCorrect);
+                add(other && typedNewDraw() && !m_disk.contains(*typedNewDraw()) ? 6 : 0, Act::OtherAddTyped);
+                add(m_damaged ? 0 : 1, Act::OtherDamage);
+                add(m_damaged ? 6 : 0, Act::OtherRestore);
+            }
         }
         if (m_sliced)
             add(6, Act::SlicedScan);
@@ -633,6 +700,18 @@ private:
             s.text = recordText(m_otherDraw);
             break;
         case Act::OtherDelete: s.a = m_dice.between(-1, 1); break;
+        case Act::OtherSort: s.a = m_dice.below(2); break;
+        case Act::OtherMove: {
+            const int n = static_cast<int>(m_disk.size());
+            s.a = m_dice.below(n);
+            s.b = (s.a + m_dice.between(1, n - 1)) % n;
+            break;
+        }
+        case Act::OtherDamage:
+            s.a = m_dice.below(5);
+            if (m_disk.isEmpty() && s.a < 3)
+                s.a = 3;
+            break;
         default: break;
         }
         return s;
@@ -661,6 +740,7 @@ private:
         const std::unique_ptr<WriteLock> &held = m_held;
         const auto letGo = qScopeGuard([this] { m_held.reset(); });
         const bool locked = held != nullptr;
+        const bool damaged = m_damaged;
         const bool otherWrote = m_disk != m_base; // the file is not what the program read or wrote last
         const Model before = m;
         m_resets->clear();
@@ -820,6 +900,7 @@ private:
             if (moving && rows > 0) {
                 const int k = m.cur;
                 m.draws.removeAt(k - 1);
+                m.ids.removeAt(k - 1);
                 // A draw removed before the start draw moves it down; its
                 // own removal makes its neighbour the start draw.
                 if (m.start > k)
@@ -911,17 +992,39 @@ private:
         }
         case Act::OtherAppend:
             m_disk << m_otherDraw;
+            m_diskIds << m_nextId++;
             if (const QString why = otherWrites(); !why.isEmpty())
                 return why;
             break;
-        case Act::OtherDelete:
-            m_disk.removeAt(std::clamp(diskIndexOfCurrent() + s.a, 0, static_cast<int>(m_disk.size()) - 1));
+        case Act::OtherDelete: {
+            const int at = std::clamp(diskIndexOfCurrent() + s.a, 0, static_cast<int>(m_disk.size()) - 1);
+            m_disk.removeAt(at);
+            m_diskIds.removeAt(at);
             if (const QString why = otherWrites(); !why.isEmpty())
                 return why;
             break;
+        }
         case Act::OtherChange:
-            changeNumbers(m_disk[diskIndexOfCurrent()], m_dice.between(1, 2));
+            changeNumbers(diskIndexOfCurrent(), m_dice.between(1, 2));
             if (const QString why = otherWrites(); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherSort:
+        case Act::OtherMove:
+        case Act::OtherRewrite:
+        case Act::OtherCorrect:
+        case Act::OtherAddTyped:
+            roughWrite(s);
+            if (const QString why = otherWrites(); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherDamage:
+            if (const QString why = otherDamages(s.a); !why.isEmpty())
+                return why;
+            break;
+        case Act::OtherRestore:
+            m_damaged = false;
+            if (const QString why = otherWritesBytes(m_goodBytes); !why.isEmpty())
                 return why;
             break;
         case Act::OtherReplace:
@@ -939,8 +1042,12 @@ private:
                 if (!m_lastReport.isEmpty() && shown.text.contains(m_lastReport))
                     return QStringLiteral("nothing was written, yet the conflict reported before is reported again: %1")
                         .arg(m_lastReport);
-        if (saved && locked)
-            return refusedWrite(before, s.act != Act::CloseStay);
+        // Only a damaged file is said to be one.
+        for (const Prompts::Shown &shown : Prompts::shown())
+            if (shown.text.contains(kDamageSaid) && !damaged)
+                return QStringLiteral("the program says the file is damaged, which it is not: %1").arg(shown.text);
+        if (saved && (locked || damaged))
+            return refusedWrite(before, s.act != Act::CloseStay, !locked);
         if (saved && otherWrote)
             return mergedWrite(before, QStringLiteral("the file"));
         if (const QString why = checkMessages(); !why.isEmpty())
@@ -949,7 +1056,9 @@ private:
             return why;
         if (saved) {
             m_disk = m.draws;
+            m_diskIds = m.ids;
             m_base = m.draws;
+            m_baseIds = m.ids;
             return fileEqualsModel();
         }
         return diskUnchanged();
@@ -961,52 +1070,277 @@ private:
     DrawRecord otherDraw()
     {
         DrawRecord r;
-        QVector<int> picked;
-        while (picked.size() < 7) {
-            const int v = m_dice.between(1, 49);
-            if (!picked.contains(v))
-                picked << v;
-        }
-        std::sort(picked.begin(), picked.begin() + 6);
-        for (int i = 0; i < 6; ++i)
-            r.ball(i) = padTwo(QString::number(picked[i]));
-        r.BB = padTwo(QString::number(picked[6]));
-        if (!m_disk.isEmpty() && m_dice.below(2) == 0) {
-            const DrawRecord &same = m_disk[m_dice.below(static_cast<int>(m_disk.size()))];
-            r.DrawDate = same.DrawDate;
-            r.DrawDay = same.DrawDay;
-        } else {
-            r.DrawDate = randomDate();
-            r.DrawDay = storedDay(weekdayOf(*dateOf(r.DrawDate)));
-        }
-        r.Reserved = m_nextTag++;
+        // Another draw than any the program read: one that shared its bonus
+        // and most numbers with one of them, on its date or in its place,
+        // would be that draw changed.
+        do {
+            QVector<int> picked;
+            while (picked.size() < 7) {
+                const int v = m_dice.between(1, 49);
+                if (!picked.contains(v))
+                    picked << v;
+            }
+            std::sort(picked.begin(), picked.begin() + 6);
+            for (int i = 0; i < 6; ++i)
+                r.ball(i) = padTwo(QString::number(picked[i]));
+            r.BB = padTwo(QString::number(picked[6]));
+            if (!m_disk.isEmpty() && m_dice.below(2) == 0) {
+                const DrawRecord &same = m_disk[m_dice.below(static_cast<int>(m_disk.size()))];
+                r.DrawDate = same.DrawDate;
+                r.DrawDay = same.DrawDay;
+            } else {
+                r.DrawDate = randomDate();
+                r.DrawDay = storedDay(weekdayOf(*dateOf(r.DrawDate)));
+            }
+        } while (alikeAny(r, m_base) || alikeAny(r, m_disk));
+        r.Reserved = m_rough ? 0 : m_nextTag++;
         return r;
     }
 
-    // Changes n of the draw's main numbers to numbers it does not hold, its date kept.
-    void changeNumbers(DrawRecord &r, int n)
+    // What r shares with d: its bonus, and each number.
+    static int sharedWith(const DrawRecord &r, const DrawRecord &d)
     {
+        int shared = d.BB == r.BB ? 1 : 0;
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                if (r.ball(i) == d.ball(j)) {
+                    ++shared;
+                    break;
+                }
+        return shared;
+    }
+    // Whether r shares its bonus and numbers, three in all or more, with one of the draws.
+    static bool alikeAny(const DrawRecord &r, const QVector<DrawRecord> &draws)
+    {
+        return std::any_of(draws.begin(), draws.end(), [&r](const DrawRecord &d) { return sharedWith(r, d) >= 3; });
+    }
+    // Whether draw id, changed from was to now, became that much like
+    // another draw the program read.
+    bool becameAlike(const DrawRecord &was, const DrawRecord &now, int id) const
+    {
+        for (int k = 0; k < m_base.size(); ++k)
+            if (m_baseIds[k] != id && sharedWith(now, m_base[k]) >= 3 && sharedWith(was, m_base[k]) < 3)
+                return true;
+        return false;
+    }
+
+    // Changes n of the main numbers of the file's draw d to numbers it does
+    // not hold, its date kept; never more than three of the numbers it had
+    // when the program read it, so that it is still that draw.
+    void changeNumbers(int d, int n)
+    {
+        DrawRecord &r = m_disk[d];
+        const int b = static_cast<int>(m_baseIds.indexOf(m_diskIds[d]));
         for (int done = 0; done < n; ++done) {
-            const int i = m_dice.below(6);
-            QString v;
-            do
-                v = randomNumber();
-            while (r.ball(0) == v || r.ball(1) == v || r.ball(2) == v || r.ball(3) == v || r.ball(4) == v
-                   || r.ball(5) == v || r.BB == v);
-            r.ball(i) = v;
+            QVector<int> open;
+            for (int i = 0; i < 6; ++i)
+                if (b >= 0 && r.ball(i) != m_base[b].ball(i))
+                    open << i;
+            if (b < 0 || open.size() < 3)
+                open = {0, 1, 2, 3, 4, 5};
+            int i = m_dice.below(6);
+            if (!open.contains(i))
+                i = open[i % open.size()];
+            // Never so like another draw the program read that it would be that draw.
+            const DrawRecord was = r;
+            for (int tries = 0; tries < 50; ++tries) {
+                QString v;
+                do
+                    v = randomNumber();
+                while (was.ball(0) == v || was.ball(1) == v || was.ball(2) == v || was.ball(3) == v
+                       || was.ball(4) == v || was.ball(5) == v || was.BB == v);
+                r.ball(i) = v;
+                if (!becameAlike(was, r, m_diskIds[d]))
+                    break;
+            }
         }
     }
 
-    // The draw of the file that the window's current draw is (by its record), or the one at its place.
+    // The draw of the file that the window's current draw is, or the one at its place.
     int diskIndexOfCurrent() const
     {
-        if (m.cur >= 1 && m.cur <= m.count()) {
-            const QString k = keyOf(m.draw(m.cur));
-            for (int i = 0; i < m_disk.size(); ++i)
-                if (keyOf(m_disk[i]) == k)
-                    return i;
-        }
+        if (m.cur >= 1 && m.cur <= m.count())
+            if (const qsizetype i = m_diskIds.indexOf(m.ids[m.cur - 1]); i >= 0)
+                return static_cast<int>(i);
         return std::clamp(m.cur - 1, 0, static_cast<int>(m_disk.size()) - 1);
+    }
+
+    // Typing for a draw the other writer changed since the program read it:
+    // a reading may find it typed no longer (the values typed are the new
+    // ones), and a close would then ask nothing.
+    bool typingMayGo() const
+    {
+        if (!(m.mode == Mode::Editing || (m.mode == Mode::Browse && m.editorTyping())))
+            return false;
+        const qsizetype b = m_baseIds.indexOf(m.ids[m.cur - 1]);
+        const qsizetype d = m_diskIds.indexOf(m.ids[m.cur - 1]);
+        return b < 0 || d < 0 || !(m_base[b] == m_disk[d]);
+    }
+
+    // The draw being edited is in the file as the program read it.
+    bool editedAsRead() const
+    {
+        const qsizetype b = m_baseIds.indexOf(m.ids[m.cur - 1]);
+        const qsizetype d = m_diskIds.indexOf(m.ids[m.cur - 1]);
+        return b >= 0 && d >= 0 && m_base[b] == m_disk[d];
+    }
+
+    // The program has read every change of the other writer's.
+    bool settled() const { return m_disk == m_base && m_diskIds == m_baseIds; }
+
+    // The draw being added as its Save will write it; none while its Save
+    // would refuse it.
+    std::optional<DrawRecord> typedNewDraw() const
+    {
+        if (m.mode != Mode::Adding || !addable())
+            return std::nullopt;
+        std::array<QString, 9> b = m.boxes;
+        for (size_t i = 0; i < 7; ++i)
+            b[i] = padTwo(b[i]);
+        std::array<QString, 6> balls;
+        std::copy(b.begin(), b.begin() + 6, balls.begin());
+        std::sort(balls.begin(), balls.end());
+        DrawRecord r;
+        for (int i = 0; i < 6; ++i)
+            r.ball(i) = balls[static_cast<size_t>(i)];
+        r.BB = b[6].isEmpty() ? QStringLiteral("00") : b[6];
+        r.DrawDay = storedDay(b[7]);
+        r.DrawDate = b[8];
+        return r;
+    }
+
+    // The other writer's changes of much at once, in m_disk.
+    void roughWrite(const Step &s)
+    {
+        const int n = static_cast<int>(m_disk.size());
+        switch (s.act) {
+        case Act::OtherSort: {
+            // By date, draws of one date in their order; or all of it the other way round.
+            QVector<int> order(n);
+            std::iota(order.begin(), order.end(), 0);
+            const auto when = [this](int i) { return dateOf(m_disk[i].DrawDate).value_or(QDate()); };
+            std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return when(x) < when(y); });
+            if (s.a)
+                std::reverse(order.begin(), order.end());
+            QVector<DrawRecord> draws;
+            QVector<int> ids;
+            for (int i : order) {
+                draws << m_disk[i];
+                ids << m_diskIds[i];
+            }
+            m_disk = draws;
+            m_diskIds = ids;
+            break;
+        }
+        case Act::OtherMove:
+            m_disk.move(s.a, s.b);
+            m_diskIds.move(s.a, s.b);
+            break;
+        case Act::OtherRewrite:
+            for (int d = 0; d < n; ++d)
+                if (m_dice.below(4) != 0)
+                    changeNumbers(d, 1);
+            break;
+        case Act::OtherCorrect: {
+            // Still that draw by its weekday, its bonus and three numbers or
+            // more, among neighbours as the program read them.
+            DrawRecord &r = m_disk[diskIndexOfCurrent()];
+            const std::optional<QDate> d = dateOf(r.DrawDate);
+            const int weeks = m_dice.between(1, 20) * (m_dice.below(2) ? 1 : -1);
+            r.DrawDate = d ? d->addDays(7 * weeks).toString(QStringLiteral("dd/MM/yy")) : randomDate();
+            QVector<int> places{0, 1, 2, 3, 4, 5};
+            const int changes = m_dice.between(2, 3);
+            for (int done = 0; done < changes; ++done) {
+                const int i = places.takeAt(m_dice.below(static_cast<int>(places.size())));
+                QString v;
+                do
+                    v = randomNumber();
+                while (r.ball(0) == v || r.ball(1) == v || r.ball(2) == v || r.ball(3) == v || r.ball(4) == v
+                       || r.ball(5) == v || r.BB == v);
+                r.ball(i) = v;
+            }
+            m_corrected = true;
+            break;
+        }
+        case Act::OtherAddTyped:
+            m_disk << *typedNewDraw();
+            m_diskIds << m_nextId++;
+            break;
+        default: break;
+        }
+    }
+
+    // The other program writes these bytes over the file, holding the lock.
+    QString otherWritesBytes(const QByteArray &bytes)
+    {
+        std::unique_ptr<WriteLock> lock;
+        if (!m_held) {
+            lock = std::make_unique<WriteLock>(m_db->path);
+            if (!lock->isHeld())
+                return QStringLiteral("the other program could not take the lock");
+        }
+        QFile f(m_db->path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return QStringLiteral("the other program could not write the file");
+        return {};
+    }
+
+    // The file damaged as another program or a fault may leave it: no run
+    // of draws a copy of the program writes.
+    QString otherDamages(int kind)
+    {
+        m_goodBytes = test::fileBytes(m_db->path);
+        QByteArray bad = m_goodBytes;
+        const QVector<qint32> positions = DrawFile::index(bad).positions;
+        const int k = positions.isEmpty() ? 0 : m_dice.below(static_cast<int>(positions.size()));
+        const auto recordEnd = [&](int i) {
+            return i + 1 < positions.size() ? positions[i + 1] - 1 : static_cast<qint32>(bad.size());
+        };
+        switch (kind) {
+        case 0: {
+            // One text of a record (never its lengths) overwritten with
+            // random bytes, a control character among them.
+            const DrawFile::RecordFields f = DrawFile::recordFields(bad, positions[k] - 1);
+            QByteArrayView text = f.texts[static_cast<size_t>(m_dice.below(9))];
+            if (text.isEmpty())
+                text = f.texts[8];
+            const qsizetype at = text.data() - bad.constData();
+            for (qsizetype i = 0; i < text.size(); ++i)
+                bad[at + i] = static_cast<char>(m_dice.below(256));
+            bad[at + m_dice.below(static_cast<int>(text.size()))] = static_cast<char>(m_dice.below(32));
+            break;
+        }
+        case 1: {
+            const qint32 start = positions[k] - 1;
+            bad.replace(start, recordEnd(k) - start, QByteArray(recordEnd(k) - start, '\0'));
+            break;
+        }
+        case 2: {
+            const int last = static_cast<int>(positions.size()) - 1;
+            bad.truncate(positions[last] - 1 + (recordEnd(last) - positions[last] + 1) / 2);
+            break;
+        }
+        case 3: {
+            const int junk = m_dice.between(1, 30);
+            for (int i = 0; i < junk; ++i)
+                bad.append(static_cast<char>(m_dice.between(0x20, 0x7e)));
+            break;
+        }
+        default: {
+            bad = "Date,Day,B1,B2,B3,B4,B5,B6,Bonus\r\n";
+            for (const DrawRecord &r : m_disk) {
+                QStringList f{r.DrawDate, r.DrawDay};
+                for (int i = 0; i < 6; ++i)
+                    f << r.ball(i);
+                f << r.BB;
+                bad += f.join(u',').toLatin1() + "\r\n";
+            }
+            break;
+        }
+        }
+        m_damaged = true;
+        m_damagedBytes = bad;
+        return otherWritesBytes(bad);
     }
 
     // The other copy writes m_disk, holding the lock (its own, or the one it holds already).
@@ -1026,10 +1360,19 @@ private:
     // The file replaced whole as the import does, then read again by the program.
     QString otherReplaces(const Model &before)
     {
-        m_disk.removeAt(m_dice.below(static_cast<int>(m_disk.size())));
-        changeNumbers(m_disk[m_dice.below(static_cast<int>(m_disk.size()))], 1);
+        const int gone = m_dice.below(static_cast<int>(m_disk.size()));
+        m_disk.removeAt(gone);
+        m_diskIds.removeAt(gone);
+        changeNumbers(m_dice.below(static_cast<int>(m_disk.size())), 1);
         if (const QString why = otherWrites(); !why.isEmpty())
             return why;
+        return readAgain(before);
+    }
+
+    // The program reads the file again, as after the import, keeping the
+    // changes held here.
+    QString readAgain(const Model &before)
+    {
         if (const QString why = drawModel().reload(); !why.isEmpty())
             return QStringLiteral("the reading failed: %1").arg(why);
         showWriteConflicts(m_w, drawModel());
@@ -1039,35 +1382,47 @@ private:
         QVector<DrawRecord> held;
         for (int k = 1; k <= drawModel().count(); ++k)
             held << drawModel().draw(k);
-        if (const QString why = merged(m_base, before.draws, m_disk, held, QStringLiteral("the database")); !why.isEmpty())
+        QVector<int> heldIds;
+        if (const QString why = merged(Side{m_base, m_baseIds}, Side{before.draws, before.ids}, Side{m_disk, m_diskIds},
+                                       held, &heldIds, QStringLiteral("the database"));
+            !why.isEmpty())
+            return why;
+        if (const QString why = untrueNotices(before, heldIds, true); !why.isEmpty())
             return why;
         m_base = m_disk;
-        return followed(before, true);
+        m_baseIds = m_diskIds;
+        return followed(before, true, heldIds);
     }
 
     // A write refused, the lock held elsewhere: nothing changed, the typing
     // stays. The close says nothing of it: what it could not write stays in
     // the list, and it asks its question all the same.
-    QString refusedWrite(const Model &before, bool saysSo)
+    // A damaged file the same: a write is refused with the damage named, and
+    // nothing is written over the file.
+    QString refusedWrite(const Model &before, bool saysSo, bool damage)
     {
         if (!saysSo) {
             if (const QString why = checkMessages(); !why.isEmpty())
                 return why;
-            if (const QString why = fileIs(m_disk); !why.isEmpty())
+            if (const QString why = diskUnchanged(); !why.isEmpty())
                 return why;
             return check();
         }
         bool warned = false;
         for (const Prompts::Shown &shown : Prompts::shown())
-            warned = warned || shown.text.contains(QStringLiteral("lock"), Qt::CaseInsensitive)
-                     || shown.text.contains(QStringLiteral("another"), Qt::CaseInsensitive);
+            warned = warned
+                     || (damage ? shown.text.contains(kDamageSaid)
+                                : shown.text.contains(QStringLiteral("lock"), Qt::CaseInsensitive)
+                                      || shown.text.contains(QStringLiteral("another"), Qt::CaseInsensitive));
         if (!warned) {
             QStringList got;
             for (const Prompts::Shown &shown : Prompts::shown())
                 got << shown.text;
-            return QStringLiteral("a save with the lock held elsewhere said nothing of it: [%1]").arg(got.join(QStringLiteral(" | ")));
+            return QStringLiteral("a save %1 said nothing of it: [%2]")
+                .arg(damage ? QStringLiteral("over a damaged file") : QStringLiteral("with the lock held elsewhere"),
+                     got.join(QStringLiteral(" | ")));
         }
-        if (const QString why = fileIs(m_disk); !why.isEmpty())
+        if (const QString why = diskUnchanged(); !why.isEmpty())
             return why;
         const std::array<QString, 9> padded = m.boxes;
         m = before;
@@ -1096,36 +1451,108 @@ private:
                 return why;
             return check();
         }
-        if (const QString why = merged(m_base, m.draws, m_disk, held, QStringLiteral("the database")); !why.isEmpty())
+        QVector<int> heldIds;
+        if (const QString why = merged(Side{m_base, m_baseIds}, Side{m.draws, m.ids}, Side{m_disk, m_diskIds}, held,
+                                       &heldIds, QStringLiteral("the database"));
+            !why.isEmpty())
             return why;
+        if (const QString why = untrueNotices(before, heldIds, false); !why.isEmpty())
+            return why;
+        if (file == held)
+            m_diskIds = heldIds;
         m_disk = file;
         m_base = file;
-        return followed(before, false);
+        m_baseIds = m_diskIds;
+        return followed(before, false, heldIds);
     }
 
-    // Who a draw is: its mark, or for a draw the user added (no mark) its record.
-    static QString keyOf(const DrawRecord &r)
+    // A run of draws and who each is.
+    struct Side {
+        const QVector<DrawRecord> &draws;
+        const QVector<int> &ids;
+    };
+    using Keyed = QHash<int, DrawRecord>;
+    static Keyed keyed(const Side &side)
     {
-        return r.Reserved != 0 ? QStringLiteral("#%1").arg(r.Reserved) : recordText(r);
+        Keyed out;
+        for (int i = 0; i < side.draws.size(); ++i)
+            out.insert(side.ids[i], side.draws[i]);
+        return out;
+    }
+    static QList<int> sortedKeys(const Keyed &k)
+    {
+        QList<int> out = k.keys();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // Who each draw of `got` is, by its record: the other writer's draw or
+    // the user's (-1: neither wrote it). A draw both added alike is the
+    // other writer's: `alike` takes the user's id to it.
+    static QVector<int> identify(const QVector<DrawRecord> &got, const Keyed &b, const Keyed &o, const Keyed &t,
+                                 QHash<int, int> *alike)
+    {
+        QHash<QString, QVector<int>> byRecord;
+        for (int id : sortedKeys(t))
+            byRecord[recordText(t[id])] << id;
+        for (int id : sortedKeys(o))
+            if (QVector<int> &ids = byRecord[recordText(o[id])]; !ids.contains(id))
+                ids << id;
+        QSet<int> used;
+        QVector<int> out;
+        for (const DrawRecord &r : got) {
+            // Of copies alike, one the user removed is the one gone.
+            int who = -1;
+            for (int pass = 0; pass < 2 && who < 0; ++pass)
+                for (int id : byRecord.value(recordText(r)))
+                    if (!used.contains(id) && (pass == 1 || o.contains(id) || !b.contains(id))) {
+                        who = id;
+                        break;
+                    }
+            out << who;
+            used.insert(who);
+        }
+        for (int id : sortedKeys(o)) {
+            if (b.contains(id) || used.contains(id))
+                continue;
+            for (int other : byRecord.value(recordText(o[id])))
+                if (other != id && used.contains(other) && !b.contains(other) && t.contains(other)) {
+                    alike->insert(id, other);
+                    break;
+                }
+        }
+        return out;
+    }
+
+    // The ids of the draws of the run stored alike with draw id (itself among them).
+    static QVector<int> copiesOf(const Side &run, int id)
+    {
+        const qsizetype at = run.ids.indexOf(id);
+        if (at < 0)
+            return {id};
+        QVector<int> out;
+        for (int i = 0; i < run.draws.size(); ++i)
+            if (run.draws[i] == run.draws[at])
+                out << run.ids[i];
+        return out;
     }
 
     // `got` is `ours` (the user's changes since `base`) applied to `theirs`
     // (the other writer's): every change of either side is there, each draw
-    // no one changed is there as it was, and a change of the user's that is
-    // not there was reported as a conflict.
-    QString merged(const QVector<DrawRecord> &base, const QVector<DrawRecord> &ours,
-                   const QVector<DrawRecord> &theirs, const QVector<DrawRecord> &got, const QString &where) const
+    // no one changed is there as it was, a change of the user's that is not
+    // there was reported as a conflict, and every conflict named is true to
+    // what each side did. Who each draw of got is goes to gotIds.
+    QString merged(const Side &base, const Side &ours, const Side &theirs, const QVector<DrawRecord> &got,
+                   QVector<int> *gotIds, const QString &where) const
     {
-        const auto keyed = [](const QVector<DrawRecord> &run) {
-            QHash<QString, DrawRecord> out;
-            for (const DrawRecord &r : run)
-                out.insert(keyOf(r), r);
-            return out;
-        };
-        const QHash<QString, DrawRecord> b = keyed(base), o = keyed(ours), t = keyed(theirs);
-        QHash<QString, QVector<DrawRecord>> g;
-        for (const DrawRecord &r : got)
-            g[keyOf(r)] << r;
+        const Keyed b = keyed(base), o = keyed(ours), t = keyed(theirs);
+        QHash<int, int> alike;
+        const QVector<int> ids = identify(got, b, o, t, &alike);
+        if (gotIds)
+            *gotIds = ids;
+        QHash<int, QVector<DrawRecord>> g;
+        for (int p = 0; p < got.size(); ++p)
+            g[ids[p]] << got[p];
         const QVector<MergeConflict> &conflicts = drawModel().conflicts();
         if (!conflicts.isEmpty()) {
             bool told = false;
@@ -1146,17 +1573,93 @@ private:
                     return true;
             return false;
         };
-        const auto holds = [&g](const QString &k, const DrawRecord &r) { return g.value(k).contains(r); };
+        const auto conflictAddedAlike = [&conflicts](const DrawRecord &r) {
+            for (const MergeConflict &c : conflicts)
+                if (c.there == MergeConflict::There::AddedAlike && c.stored == r)
+                    return true;
+            return false;
+        };
+        const auto holds = [&g](int id, const DrawRecord &r) { return g.value(id).contains(r); };
+        const auto heldCount = [&got](const DrawRecord &r) { return static_cast<int>(got.count(r)); };
 
-        for (const DrawRecord &r : got) {
-            const QString k = keyOf(r);
-            if (!(t.contains(k) && t[k] == r) && !(o.contains(k) && o[k] == r))
-                return QStringLiteral("%1 holds %2, which neither the user nor the other writer wrote").arg(where, recordText(r));
-            if (r.Reserved != 0 && g[k].size() > 1)
-                return QStringLiteral("%1 holds the draw %2 %3 times").arg(where, k).arg(g[k].size());
+        // Each conflict named is what the two sides did.
+        for (const MergeConflict &c : conflicts) {
+            const QString said = describeConflict(c);
+            if (c.there == MergeConflict::There::AddedAlike) {
+                bool here = false;
+                bool there = false;
+                for (auto it = o.cbegin(); it != o.cend(); ++it)
+                    here = here || (!b.contains(it.key()) && it.value() == c.stored);
+                for (auto it = t.cbegin(); it != t.cend(); ++it)
+                    there = there || (!b.contains(it.key()) && it.value() == c.stored);
+                if (!here || !there || heldCount(c.stored) != 1)
+                    return QStringLiteral("untrue: \"%1\" (added here: %2, by the other writer: %3, held %4 times)")
+                        .arg(said)
+                        .arg(here)
+                        .arg(there)
+                        .arg(heldCount(c.stored));
+                continue;
+            }
+            if (c.baseIndex < 0 || c.baseIndex >= base.draws.size() || !(base.draws[c.baseIndex] == c.stored))
+                return QStringLiteral("untrue: \"%1\" names no draw the program read").arg(said);
+            // Of draws stored alike, which is which no one can tell: what is
+            // said must hold for one of them.
+            const QVector<int> alikeIds = copiesOf(base, base.ids[c.baseIndex]);
+            const auto ofOne = [&alikeIds](auto holdsFor) {
+                return std::any_of(alikeIds.begin(), alikeIds.end(), holdsFor);
+            };
+            const auto fits = [&](int k) {
+                return c.there == MergeConflict::There::Changed   ? t.contains(k) && t[k] == c.theirs
+                       : c.there == MergeConflict::There::Removed ? !t.contains(k)
+                                                                  : true;
+            };
+            const auto found = std::find_if(alikeIds.begin(), alikeIds.end(), fits);
+            const int id = found != alikeIds.end() ? *found : alikeIds.front();
+            if (c.here == MergeConflict::Here::Changed) {
+                if (!ofOne([&](int k) { return o.contains(k) && o[k] == c.ours && !(o[k] == b[k]); }))
+                    return QStringLiteral("untrue: \"%1\": the user did not change it so").arg(said);
+                if (ofOne([&](int k) { return holds(k, c.ours); }))
+                    return QStringLiteral("untrue: \"%1\": the change is in %2").arg(said, where);
+            } else if (c.here == MergeConflict::Here::Removed && ofOne([&](int k) { return o.contains(k); })
+                       && !ofOne([&](int k) { return !o.contains(k); })) {
+                return QStringLiteral("untrue: \"%1\": the user did not delete it").arg(said);
+            }
+            switch (c.there) {
+            case MergeConflict::There::Changed:
+                if (!t.contains(id) || !(t[id] == c.theirs) || t[id] == b[id])
+                    return QStringLiteral("untrue: \"%1\": the other writer %2")
+                        .arg(said, !t.contains(id) ? QStringLiteral("removed it")
+                                   : t[id] == b[id] ? QStringLiteral("left it as it was")
+                                                    : QStringLiteral("changed it to %1").arg(recordText(t[id])));
+                break;
+            case MergeConflict::There::Removed:
+                if (t.contains(id))
+                    return QStringLiteral("untrue: \"%1\": the other writer %2")
+                        .arg(said, t[id] == b[id] ? QStringLiteral("left it as it was")
+                                                  : QStringLiteral("changed it to %1").arg(recordText(t[id])));
+                break;
+            case MergeConflict::There::Unknown:
+                return QStringLiteral("untrue: \"%1\": the other writer's file holds %2 draws").arg(said).arg(t.size());
+            case MergeConflict::There::AddedAlike: break;
+            }
+        }
+
+        for (int p = 0; p < got.size(); ++p) {
+            const int id = ids[p];
+            if (id < 0)
+                return QStringLiteral("%1 holds %2, which neither the user nor the other writer wrote").arg(where, recordText(got[p]));
+            if (g[id].size() > 1)
+                return QStringLiteral("%1 holds the draw %2 %3 times").arg(where, recordText(got[p])).arg(g[id].size());
+            // A draw the user added is not written beside the same draw the other writer added.
+            if (!b.contains(id) && !t.contains(id))
+                for (int other : ids)
+                    if (other >= 0 && !b.contains(other) && t.contains(other) && t[other] == got[p])
+                        return QStringLiteral("%1 holds %2, which both added, %3 times")
+                            .arg(where, recordText(got[p]))
+                            .arg(heldCount(got[p]));
         }
         for (auto it = t.cbegin(); it != t.cend(); ++it) {
-            const QString &k = it.key();
+            const int k = it.key();
             const DrawRecord &tr = it.value();
             const bool otherTouched = !b.contains(k) || !(b[k] == tr);
             const bool userTouched = b.contains(k) && (!o.contains(k) || !(o[k] == b[k]));
@@ -1179,25 +1682,85 @@ private:
             }
         }
         for (auto it = b.cbegin(); it != b.cend(); ++it) {
-            const QString &k = it.key();
+            const int k = it.key();
             if (t.contains(k))
                 continue;
-            // The other writer removed it: never written back as it was.
-            if (holds(k, it.value()))
-                return QStringLiteral("%1 holds %2 again, which the other writer removed").arg(where, recordText(it.value()));
-            if (o.contains(k) && !(o[k] == it.value()) && !holds(k, o[k]) && !conflictOurs(o[k]))
+            // The other writer removed it: never written back.
+            if (g.contains(k))
+                return QStringLiteral("%1 holds %2 again, which the other writer removed").arg(where, recordText(g[k].front()));
+            if (o.contains(k) && !(o[k] == it.value()) && !conflictOurs(o[k]))
                 return QStringLiteral("the user's change %1 of %2, which the other writer removed, was not reported")
                     .arg(recordText(o[k]), recordText(it.value()));
         }
-        for (auto it = o.cbegin(); it != o.cend(); ++it)
-            if (!b.contains(it.key()) && !holds(it.key(), it.value()) && !conflictOurs(it.value()))
-                return QStringLiteral("%1 lost the user's new draw %2").arg(where, recordText(it.value()));
+        for (auto it = o.cbegin(); it != o.cend(); ++it) {
+            const int k = it.key();
+            if (b.contains(k) || holds(k, it.value()) || conflictOurs(it.value()))
+                continue;
+            if (alike.contains(k) && conflictAddedAlike(it.value()))
+                continue;
+            return QStringLiteral("%1 lost the user's new draw %2%3")
+                .arg(where, recordText(it.value()),
+                     alike.contains(k) ? QStringLiteral(" (the other writer added it too; not reported)") : QString());
+        }
+        return {};
+    }
+
+    // The notices of a reading or a merged write are true: a draw said to be
+    // no longer in the database is not there (and one said removed by
+    // another program was removed by the other writer), a draw still there
+    // is still the one shown, edited or in the row editor; none could not
+    // be told apart in these small files.
+    QString untrueNotices(const Model &before, const QVector<int> &heldIds, bool reading) const
+    {
+        const int id = before.cur >= 1 && before.cur <= before.count() ? before.ids[before.cur - 1] : -1;
+        // Of draws stored alike, which one is held no one can tell: the
+        // notice holds for one of them.
+        const QVector<int> alikeIds = copiesOf(Side{m_base, m_baseIds}, id);
+        QVector<int> places; // where they stand now, 1-based
+        bool oneGone = false;
+        bool oneRemovedThere = false;
+        for (int k : alikeIds) {
+            if (const qsizetype at = heldIds.indexOf(k); at >= 0)
+                places << static_cast<int>(at) + 1;
+            else
+                oneGone = true;
+            oneRemovedThere = oneRemovedThere || !m_diskIds.contains(k);
+        }
+        const int now = oneGone ? 0 : places.value(0);
+        const QString which = id < 0 ? QStringLiteral("none") : recordText(before.draw(before.cur));
+        for (const Prompts::Shown &shown : Prompts::shown()) {
+            const QString &text = shown.text;
+            if (text.contains(QStringLiteral("could not be told apart")))
+                return QStringLiteral("untrue: \"%1\" in a file of %2 draws").arg(text).arg(m_disk.size());
+            if (text.contains(QStringLiteral("that was shown is no longer in the database")) && now > 0)
+                return QStringLiteral("untrue: \"%1\": the draw shown, %2, is draw %3").arg(text, which).arg(now);
+            if (text.contains(QStringLiteral("that was being edited is no longer in the database")) && (now > 0 || !oneRemovedThere))
+                return QStringLiteral("untrue: \"%1\": the other writer did not remove the draw %2").arg(text, which);
+            if (text.contains(QStringLiteral("The draw the Draw Editor was open on is no longer in the database")) && now > 0)
+                return QStringLiteral("untrue: \"%1\": the row editor's draw %2 is draw %3").arg(text, which).arg(now);
+        }
+        // The draws held follow their draw while it is there.
+        if (id < 0 || now == 0)
+            return {};
+        const MainSession &session = m_w->session();
+        if (before.mode == Mode::Browse && session.entryMode() == MainSession::EntryMode::Browse
+            && !places.contains(session.currentDraw()))
+            return QStringLiteral("the draw shown, %1, is draw %2, the window on %3").arg(which).arg(now).arg(session.currentDraw());
+        if (before.editorOpen && before.mode == Mode::Browse && !places.contains(session.rowEditorDraw()))
+            return QStringLiteral("the row editor's draw %1 is draw %2, the editor on %3").arg(which).arg(now).arg(session.rowEditorDraw());
+        if (reading && before.mode == Mode::Editing
+            && (session.entryMode() != MainSession::EntryMode::Editing || !places.contains(session.currentDraw())))
+            return QStringLiteral("the draw being edited, %1, is draw %2, the window on %3 %4")
+                .arg(which)
+                .arg(now)
+                .arg(session.currentDraw())
+                .arg(session.entryMode() == MainSession::EntryMode::Editing ? QStringLiteral("editing") : QStringLiteral("not editing"));
         return {};
     }
 
     // After a reading or a merged write: what was typed stays, the held
     // draws followed their records; then the model takes the window's state.
-    QString followed(const Model &before, bool reading)
+    QString followed(const Model &before, bool reading, const QVector<int> &heldIds)
     {
         const MainSession &session = m_w->session();
         const auto mode = session.entryMode();
@@ -1239,19 +1802,9 @@ private:
                     return QStringLiteral("TxtChange(%1) lost its typing \"%2\"").arg(i).arg(before.editor[u]);
             }
         }
-        // A draw held while browsing is the same draw after a reading.
-        if (reading && before.mode == Mode::Browse && before.cur >= 1) {
-            const QString k = keyOf(before.draw(before.cur));
-            for (int i = 0; i < held.size(); ++i)
-                if (keyOf(held[i]) == k && session.currentDraw() != i + 1)
-                    return QStringLiteral("the current draw %1 stands at %2, the window on %3")
-                        .arg(recordText(held[i]))
-                        .arg(i + 1)
-                        .arg(session.currentDraw());
-        }
-
         // The model takes the window's state from here on.
         m.draws = held;
+        m.ids = heldIds;
         m.mode = mode == MainSession::EntryMode::Browse ? Mode::Browse
                  : mode == MainSession::EntryMode::Adding ? Mode::Adding
                                                           : Mode::Editing;
@@ -1285,7 +1838,12 @@ private:
         return QStringLiteral("the file holds %1 draws, not the %2 written last").arg(file.size()).arg(draws.size());
     }
     // A step that writes nothing leaves the file as the last writer left it.
-    QString diskUnchanged() const { return m_writer ? fileIs(m_disk) : QString(); }
+    QString diskUnchanged() const
+    {
+        if (m_damaged && test::fileBytes(m_db->path) != m_damagedBytes)
+            return QStringLiteral("the damaged file was written over");
+        return m_writer && !m_damaged ? fileIs(m_disk) : QString();
+    }
 
     // -- The scan in slices ------------------------------------------------
 
@@ -1331,14 +1889,15 @@ private:
                 typeInto(editorBox(i), randomNumber());
                 if (editorBox(i)->text() != before)
                     return QStringLiteral("TxtChange(%1) took typing while the scan runs").arg(i);
-            } else if (roll == 4 && m_writer) {
+            } else if (roll == 4 && m_writer && !m_damaged && !m_corrected) {
                 m_steps << QStringLiteral("  between slices: another writer adds a draw");
                 m_disk << otherDraw();
+                m_diskIds << m_nextId++;
                 if (const QString why = otherWrites(); !why.isEmpty())
                     return why;
-            } else if (roll == 5 && m_writer && !m_disk.isEmpty()) {
+            } else if (roll == 5 && m_writer && !m_damaged && !m_corrected && !m_disk.isEmpty()) {
                 m_steps << QStringLiteral("  between slices: another writer changes a draw's numbers");
-                changeNumbers(m_disk[m_dice.below(static_cast<int>(m_disk.size()))], 1);
+                changeNumbers(m_dice.below(static_cast<int>(m_disk.size())), 1);
                 if (const QString why = otherWrites(); !why.isEmpty())
                     return why;
             } else if (roll == 6 && !stopped) {
@@ -1376,6 +1935,10 @@ private:
         m.scanned = true;
         if (rows > 0 && from <= rows)
             m.moveTo(rows);
+        // Each slice showed its draw, the row editor with it: it shows the
+        // last one as stored, whatever it showed of it before.
+        if (m.editorOpen && rows > 0 && from < rows)
+            m.fillEditor();
         if (const QString why = check(); !why.isEmpty())
             return why;
         return diskUnchanged();
@@ -1465,6 +2028,7 @@ private:
         m.mode = Mode::Browse;
         if (adding) {
             m.draws << r;
+            m.ids << m_nextId++;
             m.cur = 0;
             m.moveTo(m.count());
             m.start = m.count(); // the new draw's line is chosen
@@ -1479,9 +2043,29 @@ private:
     // (when it would be saved) or let go on No; then the file is the model.
     QString close()
     {
+        // The other copy lets the lock go before the close (a close whose
+        // write is refused writes at its Yes, reporting conflicts before the
+        // question); a damaged file is put back first (the close would ask
+        // whether to let the changes go).
+        m_lockNext = false;
+        if (m_damaged) {
+            const Step restore{Act::OtherRestore, 0, 0, {}};
+            m_steps << describe(restore);
+            if (const QString why = take(restore); !why.isEmpty())
+                return why;
+        }
         // A close first writes what the list holds, and may report a
         // conflict in a box of its own before its question: a close
         // answered Cancel takes that first, as a step.
+        if (m_writer && typingMayGo()) {
+            // Read first, so that the question is known before the close.
+            m_steps << QStringLiteral("the program reads the file again");
+            Prompts::clearShown();
+            m_resets->clear();
+            const Model now = m;
+            if (const QString why = readAgain(now); !why.isEmpty())
+                return why;
+        }
         if (m_writer && !m.typingQuestion().isEmpty() && (!(m_disk == m_base) || !(m.draws == m_base))) {
             const Step stay{Act::CloseStay, 0, 0, {}};
             m_steps << describe(stay);
@@ -1494,7 +2078,10 @@ private:
         bool save = false;
         if (!question.isEmpty()) {
             m.messages << question;
-            save = m_dice.below(2) == 0 && (m.mode != Mode::Adding || addable());
+            // Yes only where the save is written: an edit of a draw the other
+            // writer changed since the program read it keeps the window open.
+            save = m_dice.below(2) == 0 && (m.mode != Mode::Adding || addable())
+                   && (m.mode != Mode::Editing || editedAsRead());
             Prompts::setNextAnswer(save ? Prompts::Answer::Yes : Prompts::Answer::No);
         }
         m_steps << QStringLiteral("close the window%1")
@@ -1516,7 +2103,8 @@ private:
             if (!pending)
                 return fileIs(m_disk);
             const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(m_db->path)).records;
-            return merged(m_base, m.draws, m_disk, file, QStringLiteral("the file"));
+            return merged(Side{m_base, m_baseIds}, Side{m.draws, m.ids}, Side{m_disk, m_diskIds}, file, nullptr,
+                          QStringLiteral("the file"));
         }
         if (const QString why = checkMessages(); !why.isEmpty())
             return why;
@@ -1684,9 +2272,21 @@ private:
     quint64 m_seed;
     bool m_writer = false;
     bool m_sliced = false;
+    bool m_rough = false;
     std::optional<std::chrono::milliseconds> m_previousWait;
     QVector<DrawRecord> m_disk; // the file as the last writer left it
+    QVector<int> m_diskIds;     // who its draws are
     QVector<DrawRecord> m_base; // the file as the program last read or wrote it
+    QVector<int> m_baseIds;
+    int m_nextId = 1;           // the id of the next draw either side adds
+    // Damage: the file holds m_damagedBytes, no run of draws, until the other
+    // program puts back m_goodBytes (the file of m_disk).
+    bool m_damaged = false;
+    QByteArray m_damagedBytes;
+    QByteArray m_goodBytes;
+    // A draw corrected so much that the program can tell it only among
+    // unchanged neighbours: the other writer waits until the program read it.
+    bool m_corrected = false;
     qint16 m_nextTag = 1000;    // the other writer's draws' marks
     DrawRecord m_otherDraw;     // the draw the next OtherAppend adds
     bool m_lockNext = false;
@@ -1727,20 +2327,25 @@ void MainWindowSequenceTest::sequence_data()
     QTest::addColumn<bool>("framed");
     QTest::addColumn<bool>("writer");
     QTest::addColumn<bool>("sliced");
+    QTest::addColumn<bool>("rough");
     for (quint64 seed = 1; seed <= 16; ++seed)
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << false << false;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << false << false << false;
     // From an empty database.
     for (quint64 seed : {101u, 102u})
-        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200 << false << false << false;
+        QTest::addRow("%llu", static_cast<unsigned long long>(seed)) << seed << 0 << 200 << false << false << false << false;
     // In the program's frame: the window switched to is another child window.
     for (quint64 seed : {201u, 202u})
-        QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true << false << false;
+        QTest::addRow("framed-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << true << false << false << false;
     // Another writer changes the file between steps; draws share dates.
     for (quint64 seed : {301u, 302u, 303u, 304u, 305u, 306u, 307u, 308u, 309u, 310u, 311u, 312u, 313u, 314u, 315u, 316u, 317u, 318u, 320u, 322u})
-        QTest::addRow("writer-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << true << false;
+        QTest::addRow("writer-%llu", static_cast<unsigned long long>(seed)) << seed << 12 << 300 << false << true << false << false;
     // Scans in slices of one draw, with clicks and another writer between slices.
     for (quint64 seed = 401; seed <= 404; ++seed)
-        QTest::addRow("sliced-%llu", static_cast<unsigned long long>(seed)) << seed << 14 << 200 << false << true << true;
+        QTest::addRow("sliced-%llu", static_cast<unsigned long long>(seed)) << seed << 14 << 200 << false << true << true << false;
+    // Another writer that also sorts, moves, rewrites many draws, corrects one
+    // heavily, writes the draw being typed and damages the file; Reserved 0.
+    for (quint64 seed : {501u, 502u, 503u, 504u, 505u, 506u, 507u, 508u, 569u, 737u})
+        QTest::addRow("rough-%llu", static_cast<unsigned long long>(seed)) << seed << 16 << 300 << false << false << false << true;
 }
 
 void MainWindowSequenceTest::sequence()
@@ -1751,7 +2356,8 @@ void MainWindowSequenceTest::sequence()
     QFETCH(bool, framed);
     QFETCH(bool, writer);
     QFETCH(bool, sliced);
-    Run run(seed, draws, framed, writer, sliced);
+    QFETCH(bool, rough);
+    Run run(seed, draws, framed, writer, sliced, rough);
     const QString started = run.start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QString failure = run.walk(steps);

@@ -286,10 +286,13 @@ QString DrawModel::checkFileAsRead()
                        "see the draws it holds now.")
             .arg(fileName());
     const QFileInfo info(m_path);
-    bool same = info.exists() && info.size() == m_onDisk.contents.size() && modifiedMs(m_path) == m_onDisk.modifiedMs;
+    bool same = info.exists() && info.size() == m_onDisk.contents.size();
+    const qint64 modified = modifiedMs(m_path);
     if (same) {
-        // A change of the same size within the same clock tick keeps both:
-        // only the content tells.
+        // A change of the same size within the same clock tick keeps both,
+        // and a file written again as it was (another program put back the
+        // file it had damaged, say) is what this copy read: only the
+        // content tells.
         QFile f;
         if (const QString why = openRegularFile(m_path, f); !why.isEmpty())
             return QStringLiteral("The database %1 could not be opened: %2. Nothing was written to it.")
@@ -300,8 +303,10 @@ QString DrawModel::checkFileAsRead()
                 .arg(m_path, f.errorString());
         same = bytes == m_onDisk.contents;
     }
-    if (same)
+    if (same) {
+        m_onDisk.modifiedMs = modified;
         return {};
+    }
     m_changedElsewhere = true;
     return changed;
 }

@@ -408,7 +408,10 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
     }
     if (reload.editingGone) {
         // The draw being edited is gone: what was typed is a new draw now,
-        // every box of it typing to be saved or let go.
+        // every box of it typing to be saved or let go, and every box open
+        // to typing as for Add (editing a draw without B5, B6 or a bonus
+        // had greyed them).
+        ungreyEveryBox();
         Shape4->show();
         EntryFields none;
         m_boxesShown = none;
@@ -441,6 +444,7 @@ QString DrawEntryPanel::followReload(const MainSession::Reload &reload)
     if (!typed)
         return QStringLiteral(" The Draw Editor that was open on it is closed.");
     if (mode() == Mode::Browse && m_w.session().beginAdding()) {
+        ungreyEveryBox();
         m_w.showCurrentDraw();
         Shape4->show();
         clearBoxes();
@@ -565,14 +569,19 @@ void DrawEntryPanel::cmdAdd_Click()
                    + session.dateAsShown());
     if (!m_w.session().beginAdding())
         return;
-    // Every box takes a number, whatever the last draw lacked (after the
-    // move to it, whose boxes greyed what it lacks).
+    // After the move to the last draw, whose boxes greyed what it lacks.
+    ungreyEveryBox();
+    m_w.showCurrentDraw();
+    cmdClear_Click();
+}
+
+void DrawEntryPanel::ungreyEveryBox()
+{
+    // A new draw takes a number in every box, whatever the draw shown before lacked.
     for (int i = 0; i <= EntryFields::kBonus; ++i)
         entryBox(i)->setEnabled(true);
     for (int element : {5, 7, 8, 9, 10})
         Label7[static_cast<size_t>(element)]->setEnabled(true);
-    m_w.showCurrentDraw();
-    cmdClear_Click();
 }
 
 void DrawEntryPanel::cmdClear_Click()

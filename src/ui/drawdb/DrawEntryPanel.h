@@ -174,6 +174,8 @@ private:
     void TxtBall07_GotFocus();
     void TxtBall07_Change();
     void applyGreying();
+    // Every number box and its caption open to typing, as for a new draw.
+    void ungreyEveryBox();
     void greyBox(QLineEdit *box, QLabel *caption, int number);
     void zeroGraphAndCountShownDraw();
 
