@@ -1066,6 +1066,25 @@ private Q_SLOTS:
         QVERIFY(!drawModel().isChanged());
     }
 
+    // A draw without a bonus is edited (its bonus box greyed) and another
+    // copy removes it: the typing is a new draw, and a new draw takes a
+    // bonus, so the box opens.
+    void aDrawRemovedThereWhileEditedTakesEveryNumberAsANewDraw()
+    {
+        QVector<DrawRecord> draws = tenDraws();
+        draws[4].BB = QStringLiteral("00");
+        Entry e(draws);
+        e.clickRow(4);
+        e.click("cmdedit");
+        QVERIFY(!test::ui(e.w).bonusBox()->isEnabled());
+        test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        QCOMPARE(otherCopyWrites(e.path, OtherCopy::RemovesDraw5), QString());
+        e.click("cmdedit");
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
+        QVERIFY(test::ui(e.w).bonusBox()->isEnabled());
+    }
+
     // After a conflict, a box the user did not type in takes the other
     // copy's value: draw 5's first number is stored as "3" (one digit, as
     // another program may write it); B4 is typed, the other copy makes B1 5.
