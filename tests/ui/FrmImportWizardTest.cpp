@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <optional>
+
 using namespace nm;
 
 namespace {
@@ -108,6 +110,20 @@ class FrmImportWizardTest : public QObject {
         Prompts::setNextAnswer(Prompts::Answer::Yes);
         QTest::mouseClick(buttonNamed("Command4"), Qt::LeftButton);
         QTest::mouseClick(buttonNamed("Command6"), Qt::LeftButton);
+    }
+
+    // The whole import of a newest-first file under the name typed, the
+    // last question (a file there already, the database in use) answered
+    // as given; the messages shown are from the write on.
+    void importNewestFirstAs(const QString &name, std::optional<Prompts::Answer> answer)
+    {
+        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
+        validateNewestFirst();
+        named<QLineEdit>(QStringLiteral("Text1"))->setText(name);
+        Prompts::clearShown();
+        if (answer)
+            Prompts::setNextAnswer(*answer);
+        wizard()->Command2_Click();
     }
 
 private Q_SLOTS:
@@ -536,12 +552,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old bytes");
         f.close();
-        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
-        validateNewestFirst();
-        named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-Kept"));
-        Prompts::clearShown();
-        Prompts::setNextAnswer(Prompts::Answer::No);
-        wizard()->Command2_Click();
+        importNewestFirstAs(QStringLiteral("UK-Kept"), Prompts::Answer::No);
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("The database file UK-Kept.dat already exists, do you wish to "
                                                           "replace it with the imported draws?")});
         QCOMPARE(test::fileBytes(old), QByteArray("old bytes"));
@@ -585,12 +596,7 @@ private Q_SLOTS:
         const QString open = ProgramFolder::databasePath(QStringLiteral("UK-InUse.dat"));
         QVERIFY(test::writeDrawFile(open, test::syntheticDraws(5)));
         QCOMPARE(drawModel().open(open), QString());
-        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
-        validateNewestFirst();
-        named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-InUse"));
-        Prompts::clearShown();
-        Prompts::setNextAnswer(Prompts::Answer::Yes);
-        wizard()->Command2_Click();
+        importNewestFirstAs(QStringLiteral("UK-InUse"), Prompts::Answer::Yes);
         QCOMPARE(shownTexts(), (QStringList{QStringLiteral("The database file UK-InUse.dat is the database in use, do you "
                                                            "wish to replace it with the imported draws?"),
                                             kComplete}));
@@ -633,12 +639,7 @@ private Q_SLOTS:
         QVERIFY(test::writeDrawFile(open, inUse));
         QCOMPARE(drawModel().open(open), QString());
         QCOMPARE(drawModel().remove(deleted), QString());
-        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
-        validateNewestFirst();
-        named<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("UK-InUse"));
-        Prompts::clearShown();
-        Prompts::setNextAnswer(Prompts::Answer::Yes);
-        wizard()->Command2_Click();
+        importNewestFirstAs(QStringLiteral("UK-InUse"), Prompts::Answer::Yes);
         QCOMPARE(shownTexts(), said);
         QCOMPARE(DrawFile::parse(test::fileBytes(open)).records, imported);
         QVector<DrawRecord> held = imported;
@@ -669,11 +670,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        readAndSplit(writeSource(QStringLiteral("h.csv"), kNewestFirst), 1);
-        validateNewestFirst();
-        named<QLineEdit>(QStringLiteral("Text1"))->setText(typed);
-        Prompts::clearShown();
-        wizard()->Command2_Click();
+        importNewestFirstAs(typed, std::nullopt);
         QCOMPARE(shownTexts(), QStringList{message});
         QCOMPARE(QDir(ProgramFolder::databasesDir()).entryList(QDir::Files), QStringList());
         QCOMPARE(wizard()->currentStep(), 3);
