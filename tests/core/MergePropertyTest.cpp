@@ -27,7 +27,8 @@
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
-#include "drawdb/RecordAlignment.h"
+#include "drawdb/MergeWords.h"
+#include "drawdb/RecordMerge.h"
 
 #include <QDate>
 #include <QFile>

@@ -4,7 +4,8 @@
 #include "DrawFileBuilder.h"
 
 #include "drawdb/DrawFile.h"
-#include "drawdb/RecordAlignment.h"
+#include "drawdb/MergeWords.h"
+#include "drawdb/RecordMerge.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,8 @@
 #include "FuzzCheck.h"
 
 #include "drawdb/DrawFile.h"
-#include "drawdb/RecordAlignment.h"
+#include "drawdb/MergeWords.h"
+#include "drawdb/RecordMerge.h"
 
 #include <algorithm>
 #include <set>

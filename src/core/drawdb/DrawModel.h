@@ -2,7 +2,8 @@
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawRecord.h"
-#include "drawdb/RecordAlignment.h"
+#include "drawdb/MergeWords.h"
+#include "drawdb/RecordMerge.h"
 
 #include <QByteArrayView>
 #include <QObject>

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,10 +28,6 @@ constexpr int kSameDrawScore = 7;
 // changed when they share this much besides the date (a heavy correction),
 // and not when they share next to nothing (a draw removed, another added).
 constexpr int kLonePairScore = 4;
-
-struct ViewHash {
-    size_t operator()(QByteArrayView v) const { return qHash(v); }
-};
 
 // What two records share, as a score: the date counts three, the weekday and
 // the bonus one each, and each main number they both hold one.
@@ -125,28 +120,6 @@ std::vector<std::pair<int, int>> cheapestPairing(const std::vector<int> &xs, con
 }
 
 } // namespace
-
-QByteArrayView RecordRun::record(int i) const
-{
-    const qint64 start = positions[i] - 1;
-    const qint64 end = i + 1 < positions.size() ? positions[i + 1] - 1 : bytes.size();
-    return QByteArrayView(bytes).sliced(start, end - start);
-}
-
-RecordRun RecordRun::of(const QVector<QByteArrayView> &records)
-{
-    RecordRun run;
-    qsizetype total = 0;
-    for (QByteArrayView r : records)
-        total += r.size();
-    run.bytes.reserve(total);
-    run.positions.reserve(records.size());
-    for (QByteArrayView r : records) {
-        run.positions.append(static_cast<qint32>(run.bytes.size() + 1));
-        run.bytes.append(r);
-    }
-    return run;
-}
 
 int RecordAlignment::to(int i) const
 {
@@ -289,7 +262,7 @@ void RecordAlignment::matchWholeRecords(const RecordRun &before, const RecordRun
         std::vector<int> before;
         std::vector<int> after;
     };
-    std::unordered_map<QByteArrayView, Group, ViewHash> groups;
+    std::unordered_map<QByteArrayView, Group, RecordBytesHash> groups;
     groups.reserve(static_cast<size_t>(endI - m_head));
     for (int i = m_head; i < endI; ++i)
         groups[before.record(i)].before.push_back(i);
@@ -475,301 +448,6 @@ RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &af
     out.matchWholeRecords(before, after);
     out.pairChangedRecords(before, after);
     return out;
-}
-
-QString recordDamage(QByteArrayView record)
-{
-    const DrawFile::RecordFields f = DrawFile::recordFields(record, 0);
-    for (const QByteArrayView text : f.texts)
-        for (const char c : text)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                return QStringLiteral("it holds a control character");
-    if (f.texts[8].trimmed().isEmpty())
-        return QStringLiteral("it holds no date");
-    constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
-    for (const size_t i : kNumberTexts)
-        if (DrawFile::numberFieldValue(f.texts[i]) == DrawFile::kNotANumber)
-            return QStringLiteral("a number field holds \"%1\", no number from 0 to 99")
-                .arg(QString::fromLatin1(f.texts[i].first(std::min<qsizetype>(f.texts[i].size(), 20))));
-    return {};
-}
-
-namespace {
-
-// How this copy's own changes stand against the run it read: per base
-// record, its record in ours (-1: removed here) and whether it changed.
-struct OwnChanges {
-    std::vector<int> to;
-    std::vector<char> changed;
-};
-
-OwnChanges ownChanges(const RecordRun &base, const RecordRun &ours)
-{
-    OwnChanges out;
-    out.to.assign(static_cast<size_t>(base.count()), -1);
-    out.changed.assign(static_cast<size_t>(base.count()), 0);
-    for (int j = 0; j < ours.count(); ++j) {
-        const int i = ours.originOf(j);
-        if (i < 0 || i >= base.count() || out.to[static_cast<size_t>(i)] >= 0)
-            continue;
-        out.to[static_cast<size_t>(i)] = j;
-        out.changed[static_cast<size_t>(i)] = base.record(i) != ours.record(j);
-    }
-    return out;
-}
-
-// Why theirs is no run of draws a copy of the program leaves; empty when it
-// is one. Records found unchanged from the base are the user's own.
-QString damageOf(const RecordRun &theirs, const RecordAlignment &there, qint64 trailingBytes)
-{
-    if (trailingBytes > 0)
-        return QStringLiteral("its last %1 bytes are no whole draw record").arg(trailingBytes);
-    for (int j = 0; j < theirs.count(); ++j) {
-        const int i = there.from(j);
-        if (i >= 0 && there.kind(i) == RecordAlignment::Kind::Same)
-            continue;
-        if (const QString why = recordDamage(theirs.record(j)); !why.isEmpty())
-            return QStringLiteral("its record %1 is no draw: %2").arg(j + 1).arg(why);
-    }
-    return {};
-}
-
-} // namespace
-
-namespace {
-
-// What the merge makes of theirs: per record of theirs, this copy's record
-// in its place or its removal; the draws added here, before which record of
-// theirs each goes; and where each record of ours ends up.
-struct MergePlan {
-    const RecordRun &base;
-    const RecordRun &ours;
-    const RecordRun &theirs;
-    const RecordAlignment &there;
-    OwnChanges here;
-    std::vector<std::optional<QByteArrayView>> replaced; // per record of theirs
-    std::vector<char> removed;                           // the same
-    // Per record of ours: the record of theirs it stands for (-1: none), or
-    // for one added here the place before which it goes (t: at the end),
-    // or the record of theirs the other writer added alike.
-    std::vector<int> theirsOf;
-    std::vector<int> insertAt;
-    QVector<MergeConflict> conflicts;
-
-    MergePlan(const RecordRun &b, const RecordRun &o, const RecordRun &t, const RecordAlignment &th)
-        : base(b), ours(o), theirs(t), there(th), here(ownChanges(b, o)),
-          replaced(static_cast<size_t>(t.count())), removed(static_cast<size_t>(t.count()), 0),
-          theirsOf(static_cast<size_t>(o.count()), -1), insertAt(static_cast<size_t>(o.count()), -1)
-    {
-    }
-    bool kept(int j) const
-    {
-        const int i = ours.originOf(j);
-        return i >= 0 && i < base.count() && here.to[static_cast<size_t>(i)] == j;
-    }
-    void conflict(int i, MergeConflict::Here h, MergeConflict::There th)
-    {
-        MergeConflict c;
-        c.here = h;
-        c.there = th;
-        c.baseIndex = i;
-        c.stored = DrawFile::decodeRecord(base.bytes, base.positions[i] - 1);
-        if (h == MergeConflict::Here::Changed)
-            c.ours = DrawFile::decodeRecord(ours.bytes, ours.positions[here.to[static_cast<size_t>(i)]] - 1);
-        if (th == MergeConflict::There::Changed)
-            c.theirs = DrawFile::decodeRecord(theirs.bytes, theirs.positions[there.to(i)] - 1);
-        conflicts.append(c);
-    }
-
-    // Each draw this copy changed or removed, onto the draw as the other
-    // writer left it, where that writer left it as read.
-    void applyOwnChanges()
-    {
-        using Kind = RecordAlignment::Kind;
-        for (int i = 0; i < base.count(); ++i) {
-            const int mineAt = here.to[static_cast<size_t>(i)];
-            const bool mineChanged = mineAt >= 0 && here.changed[static_cast<size_t>(i)];
-            if (mineAt >= 0 && !mineChanged)
-                continue;
-            const MergeConflict::Here mine = mineChanged ? MergeConflict::Here::Changed : MergeConflict::Here::Removed;
-            const int at = there.to(i);
-            switch (there.kind(i)) {
-            case Kind::Same:
-                if (mineChanged)
-                    replaced[static_cast<size_t>(at)] = ours.record(mineAt);
-                else
-                    removed[static_cast<size_t>(at)] = 1;
-                break;
-            case Kind::Changed:
-                // Both changed it alike: nothing to say.
-                if (mineChanged && theirs.record(at) == ours.record(mineAt))
-                    break;
-                conflict(i, mine, MergeConflict::There::Changed);
-                break;
-            case Kind::Gone:
-                // Removed on both sides: the same outcome.
-                if (mineChanged)
-                    conflict(i, mine, MergeConflict::There::Removed);
-                break;
-            case Kind::Unknown:
-                conflict(i, mine, MergeConflict::There::Unknown);
-                break;
-            }
-        }
-    }
-
-    // Draws added here go after the draw they followed here, past what the
-    // other writer added there; those added after the last draw read go at
-    // the end. One the other writer added alike is not added again.
-    void placeAdds()
-    {
-        std::unordered_map<QByteArrayView, std::vector<int>, ViewHash> addedThere;
-        for (int p = theirs.count() - 1; p >= 0; --p)
-            if (there.from(p) < 0)
-                addedThere[theirs.record(p)].push_back(p);
-        int anchor = -1; // the base record the draws added here follow
-        for (int j = 0; j < ours.count(); ++j) {
-            if (kept(j)) {
-                anchor = ours.originOf(j);
-                theirsOf[static_cast<size_t>(j)] = there.to(anchor);
-                continue;
-            }
-            if (auto found = addedThere.find(ours.record(j)); found != addedThere.end() && !found->second.empty()) {
-                theirsOf[static_cast<size_t>(j)] = found->second.back();
-                found->second.pop_back();
-                MergeConflict c;
-                c.here = MergeConflict::Here::Added;
-                c.there = MergeConflict::There::AddedAlike;
-                c.stored = DrawFile::decodeRecord(ours.bytes, ours.positions[j] - 1);
-                conflicts.append(c);
-                continue;
-            }
-            int place = 0;
-            if (anchor == base.count() - 1) {
-                place = theirs.count();
-            } else {
-                for (int a = anchor; a >= 0; --a) {
-                    if (there.to(a) >= 0) {
-                        place = there.to(a) + 1;
-                        break;
-                    }
-                }
-            }
-            insertAt[static_cast<size_t>(j)] = place;
-        }
-    }
-
-    // The merged run, and the one mapping: where each draw held here stands in it.
-    void build(RecordMerge &out) const
-    {
-        using Kind = RecordAlignment::Kind;
-        const int t = theirs.count();
-        std::vector<std::vector<int>> inserted(static_cast<size_t>(t + 1)); // records of ours, before theirs[p]
-        for (int j = 0; j < ours.count(); ++j)
-            if (const int p = insertAt[static_cast<size_t>(j)]; p >= 0)
-                inserted[static_cast<size_t>(p)].push_back(j);
-        QVector<QByteArrayView> records;
-        QVector<qint32> origin;
-        records.reserve(t + ours.count());
-        origin.reserve(t + ours.count());
-        std::vector<int> placeOfTheirs(static_cast<size_t>(t), -1);
-        QVector<qint32> followTo(ours.count(), -1);
-        QVector<Kind> followKind(ours.count(), Kind::Gone);
-        for (int p = 0; p <= t; ++p) {
-            for (const int j : inserted[static_cast<size_t>(p)]) {
-                followTo[j] = static_cast<qint32>(records.size());
-                followKind[j] = Kind::Same;
-                records.append(ours.record(j));
-                origin.append(-1);
-            }
-            if (p == t || removed[static_cast<size_t>(p)])
-                continue;
-            placeOfTheirs[static_cast<size_t>(p)] = static_cast<int>(records.size());
-            records.append(replaced[static_cast<size_t>(p)].value_or(theirs.record(p)));
-            origin.append(p);
-        }
-        out.merged = RecordRun::of(records);
-        out.merged.origin = std::move(origin);
-        for (int j = 0; j < ours.count(); ++j) {
-            if (insertAt[static_cast<size_t>(j)] >= 0)
-                continue;
-            if (!kept(j)) {
-                // Added alike by the other writer: that record is this one.
-                followTo[j] = placeOfTheirs[static_cast<size_t>(theirsOf[static_cast<size_t>(j)])];
-                followKind[j] = Kind::Same;
-                continue;
-            }
-            const Kind k = there.kind(ours.originOf(j));
-            if (k == Kind::Gone || k == Kind::Unknown) {
-                followKind[j] = k;
-                continue;
-            }
-            followTo[j] = placeOfTheirs[static_cast<size_t>(theirsOf[static_cast<size_t>(j)])];
-            // What stands there is this copy's own record, unless the other
-            // writer's change of the draw stayed.
-            followKind[j] = out.merged.record(followTo[j]) == ours.record(j) ? Kind::Same : Kind::Changed;
-        }
-        out.follow = RecordAlignment::given(out.merged.count(), std::move(followTo), std::move(followKind));
-    }
-};
-
-} // namespace
-
-RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs,
-                            qint64 theirsTrailingBytes)
-{
-    RecordMerge out;
-    const RecordAlignment there = RecordAlignment::of(base, theirs);
-    out.damage = damageOf(theirs, there, theirsTrailingBytes);
-    if (!out.damage.isEmpty())
-        return out;
-    MergePlan plan(base, ours, theirs, there);
-    plan.applyOwnChanges();
-    plan.placeAdds();
-    plan.build(out);
-    out.conflicts = std::move(plan.conflicts);
-    return out;
-}
-
-QString describeDraw(const DrawRecord &record)
-{
-    QStringList numbers;
-    for (int i = 0; i < 6; ++i)
-        if (!record.ball(i).trimmed().isEmpty())
-            numbers << record.ball(i).trimmed();
-    QString text = record.DrawDate.trimmed() + QStringLiteral(" (") + numbers.join(u' ');
-    if (record.bonusNumber() != 0)
-        text += QStringLiteral(", bonus ") + record.BB.trimmed();
-    return text + u')';
-}
-
-QString describeConflict(const MergeConflict &c, const QString &writer)
-{
-    const QString draw = QStringLiteral("The draw %1").arg(describeDraw(c.stored));
-    if (c.there == MergeConflict::There::AddedAlike)
-        return draw + QStringLiteral(" was added by %1 too; it is in the database once.").arg(writer);
-    QString there;
-    switch (c.there) {
-    case MergeConflict::There::Changed:
-        there = QStringLiteral("was changed by %1 to %2").arg(writer, describeDraw(c.theirs));
-        break;
-    case MergeConflict::There::Removed:
-        there = QStringLiteral("was removed by %1").arg(writer);
-        break;
-    default:
-        there = QStringLiteral("could not be told apart in the database as %1 changed it, which changed too many "
-                               "draws around it")
-                    .arg(writer);
-        break;
-    }
-    QString here;
-    if (c.here == MergeConflict::Here::Changed)
-        here = c.there == MergeConflict::There::Unknown
-            ? QStringLiteral("the change made here, to %1, was not saved.").arg(describeDraw(c.ours))
-            : QStringLiteral("the change made here, to %1, was not saved over it.").arg(describeDraw(c.ours));
-    else if (c.there != MergeConflict::There::Removed)
-        here = QStringLiteral("it was not deleted here.");
-    return draw + u' ' + there + (here.isEmpty() ? QStringLiteral(".") : QStringLiteral("; ") + here);
 }
 
 } // namespace nm
