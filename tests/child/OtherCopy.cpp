@@ -15,6 +15,12 @@
 //     is written, the database not yet) or "copying" (half the database's
 //     new temporary copy is written). Prints "stopping <step>" just before
 //     it stops and "edited" once the draw is in the file.
+//   other_copy append <database>
+//     adds the draw 1, 2, 3, 4, 5, 6 with bonus 8 of 01/01/01 at the end of
+//     the database in place, made again after reading the file again as
+//     add does, and stops itself once, when the file is at its end and the
+//     draw about to go in. Prints "stopping appending" just before it stops
+//     and "appended" once the draw is in the file.
 //   other_copy delete <database> <k>
 //     deletes draw k and saves the database, as a user of another copy
 //     would. Prints "deleted".
@@ -49,7 +55,7 @@ using namespace nm;
 namespace {
 
 // Where the edit mode stops itself; it stops once, then goes on as usual.
-enum class StopAt { Nowhere, Opened, Locked, Writing, Copying };
+enum class StopAt { Nowhere, Opened, Locked, Writing, Copying, Appending };
 StopAt g_stopAt = StopAt::Nowhere;
 
 void stopHere(const char *step)
@@ -75,6 +81,13 @@ bool isLockFile(int fd)
 {
     const std::string name = nameOf(fd);
     return name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0;
+}
+
+// True when fd is open on a database itself, not on a copy of it.
+bool isDatabase(int fd)
+{
+    const std::string name = nameOf(fd);
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0;
 }
 
 // True when fd is open on the temporary copy of a database, not of its backup.
@@ -120,6 +133,19 @@ extern "C" ssize_t write(int fd, const void *buffer, size_t count)
         return half;
     }
     return static_cast<ssize_t>(::syscall(SYS_write, fd, buffer, count));
+}
+
+// An append in place puts the database at its end just before the draw goes in.
+extern "C" off_t lseek(int fd, off_t offset, int whence) noexcept
+{
+    if (g_stopAt == StopAt::Appending && whence == SEEK_SET && isDatabase(fd))
+        stopHere("appending");
+    return static_cast<off_t>(::syscall(SYS_lseek, fd, offset, whence));
+}
+
+extern "C" off64_t lseek64(int fd, off64_t offset, int whence) noexcept
+{
+    return lseek(fd, offset, whence);
 }
 
 namespace {
@@ -224,6 +250,21 @@ int edit(const QString &database, const QString &step)
     return 0;
 }
 
+int append(const QString &database)
+{
+    DrawModel model;
+    if (const QString error = model.open(database); !error.isEmpty()) {
+        std::printf("open: %s\n", qPrintable(error));
+        return 1;
+    }
+    g_stopAt = StopAt::Appending;
+    const DrawRecord draw = test::makeDraw({1, 2, 3, 4, 5, 6}, 8, QStringLiteral("Sat"), QStringLiteral("01/01/01"));
+    if (!untilWritten(model, [&] { return model.append(draw); }))
+        return 1;
+    std::printf("appended\n");
+    return 0;
+}
+
 int deleteDraw(const QString &database, int k)
 {
     DrawModel model;
@@ -256,9 +297,11 @@ int main(int argc, char *argv[])
         return add(args[2], args[3].toInt(), args[4].toInt());
     if (args.size() == 4 && args[1] == QLatin1String("edit"))
         return edit(args[2], args[3]);
+    if (args.size() == 3 && args[1] == QLatin1String("append"))
+        return append(args[2]);
     if (args.size() == 4 && args[1] == QLatin1String("delete"))
         return deleteDraw(args[2], args[3].toInt());
     std::printf("usage: other_copy hold <file> | start <folder> | add <database> <tag> <count> | edit <database> "
-                "opened|locked|writing|copying | delete <database> <k>\n");
+                "opened|locked|writing|copying | append <database> | delete <database> <k>\n");
     return 64;
 }

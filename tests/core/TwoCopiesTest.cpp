@@ -281,6 +281,12 @@ public:
         }
         return false;
     }
+    // Starts it adding a draw at the end of the database in place, to stop
+    // itself just before the draw goes in; true once it says it stops there.
+    bool appendStopping(const QString &database)
+    {
+        return run({QStringLiteral("append"), database}, "stopping appending\n");
+    }
     // Starts it as the program starts on folder; true once it waits for go().
     bool startOn(const QString &folder) { return run({QStringLiteral("start"), folder}, "ready\n"); }
     void go()
@@ -842,6 +848,145 @@ TEST(AnotherCopyWriting, ALockFileReplacedBeforeItIsLockedIsOpenedAgain)
     holder.releaseAfter(0);
     EXPECT_TRUE(holder.endedWell()) << holder.output();
 }
+
+namespace {
+
+// Another copy's write, stopped inside its write while it holds the lock:
+// its new file about to take the database's name, or its draw about to go
+// in at the end of the file. Meanwhile another program takes the lock file
+// away, and this copy may make a new one, lock it and add a draw.
+struct LockFileTakenAway {
+    const char *name;
+    std::function<bool(OtherCopy &, const QString &)> stop;
+    bool thisCopyWrites;
+};
+
+const std::function<bool(OtherCopy &, const QString &)> kWholeFile = [](OtherCopy &other, const QString &database) {
+    return other.editStoppingAt(database, "writing");
+};
+const std::function<bool(OtherCopy &, const QString &)> kInPlace = [](OtherCopy &other, const QString &database) {
+    return other.appendStopping(database);
+};
+
+const LockFileTakenAway kTakenAway[] = {
+    {"WholeFile_Removed", kWholeFile, false},
+    {"WholeFile_RemovedAndAnotherCopyWrites", kWholeFile, true},
+    {"AppendInPlace_Removed", kInPlace, false},
+    {"AppendInPlace_RemovedAndAnotherCopyWrites", kInPlace, true},
+};
+
+class ALockFileTakenAwayDuringAWrite : public ::testing::TestWithParam<LockFileTakenAway> {};
+
+} // namespace
+
+TEST_P(ALockFileTakenAwayDuringAWrite, PutsNothingInPlaceAndSaysSo)
+{
+    ThisCopy copy;
+    ASSERT_TRUE(copy.openThreeDraws());
+    const QString lockFile = WriteLock::lockPath(copy.database);
+    OtherCopy other;
+    ASSERT_TRUE(GetParam().stop(other, copy.database)) << other.output();
+    ASSERT_TRUE(other.waitUntilStopped());
+
+    // A clean-up of "*.lock" files, or a sync tool, removes the lock file
+    // the other copy holds; this copy then locks a new one at once.
+    ASSERT_TRUE(QFile::remove(lockFile));
+    if (GetParam().thisCopyWrites) {
+        ASSERT_EQ(copy.model.append(drawOf(1)), QString());
+    }
+    const QByteArray file = test::fileBytes(copy.database);
+    const QByteArray backup = test::fileBytes(copy.database + QStringLiteral(".bak"));
+
+    other.resume();
+    EXPECT_FALSE(other.endedWell());
+    const std::string said = other.output();
+    EXPECT_NE(said.find("failed: Nothing was written to "), std::string::npos) << said;
+    EXPECT_NE(said.find(QStringLiteral(": its lock file %1, which keeps two copies of Numerast from writing it at "
+                                       "once, was removed")
+                            .arg(QDir::toNativeSeparators(lockFile))
+                            .toStdString()),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Try again."), std::string::npos) << said;
+    // The file and its backup as this copy left them, this copy's draw in it.
+    EXPECT_EQ(test::fileBytes(copy.database), file);
+    EXPECT_EQ(test::fileBytes(copy.database + QStringLiteral(".bak")), backup);
+    if (GetParam().thisCopyWrites) {
+        EXPECT_EQ(DrawFile::parse(file).records.value(3), drawOf(1));
+    }
+    const QString dir = QFileInfo(copy.database).absolutePath();
+    EXPECT_EQ(QDir(dir).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherCopysWrite, ALockFileTakenAwayDuringAWrite, ::testing::ValuesIn(kTakenAway),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A write under a lock whose file another program took away (and another
+// copy locked anew and wrote) puts nothing in place and names the lock file.
+struct WriteUnderALock {
+    const char *name;
+    std::function<QString(const QString &, const QByteArray &, const WriteLock &)> write;
+    bool anotherCopyWrites;
+};
+
+const std::function<QString(const QString &, const QByteArray &, const WriteLock &)> kBytes =
+    [](const QString &path, const QByteArray &bytes, const WriteLock &lock) {
+        return WriteFileBytes(path, bytes, FileAccess::Shared, &lock);
+    };
+const std::function<QString(const QString &, const QByteArray &, const WriteLock &)> kKeepingBackup =
+    [](const QString &path, const QByteArray &bytes, const WriteLock &lock) {
+        return WriteFileKeepingBackup(path, bytes, &lock);
+    };
+
+const WriteUnderALock kUnderALock[] = {
+    {"Whole_Removed", kBytes, false},
+    {"Whole_RemovedAndAnotherCopyWrites", kBytes, true},
+    {"KeepingBackup_Removed", kKeepingBackup, false},
+    {"KeepingBackup_RemovedAndAnotherCopyWrites", kKeepingBackup, true},
+};
+
+class WriteUnderALockTakenAway : public ::testing::TestWithParam<WriteUnderALock> {};
+
+} // namespace
+
+TEST_P(WriteUnderALockTakenAway, IsRefusedAndTheOtherWriteStays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("WebSites.txt"));
+    ASSERT_EQ(WriteFileBytes(path, "first"), QString());
+    const WriteLock lock(path);
+    ASSERT_TRUE(lock.isHeld());
+    ASSERT_EQ(lock.lost(QStringLiteral("it")), QString());
+
+    ASSERT_TRUE(QFile::remove(WriteLock::lockPath(path)));
+    QByteArray there = "first";
+    if (GetParam().anotherCopyWrites) {
+        const WriteLock theirs(path);
+        ASSERT_TRUE(theirs.isHeld());
+        there = "theirs";
+        ASSERT_EQ(WriteFileKeepingBackup(path, there, &theirs), QString());
+    }
+    const QByteArray backup = test::fileBytes(path + QStringLiteral(".bak"));
+
+    const QString said = GetParam().write(path, "mine", lock);
+    EXPECT_EQ(said.toStdString(),
+              QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
+                             "writing it at once, was %3 by another program while this copy was writing, so another "
+                             "copy may have written it meanwhile. Try again.")
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(WriteLock::lockPath(path)),
+                       GetParam().anotherCopyWrites ? QStringLiteral("removed or replaced") : QStringLiteral("removed"))
+                  .toStdString());
+    EXPECT_EQ(test::fileBytes(path), there);
+    EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), backup);
+    EXPECT_EQ(QDir(dir.path()).entryList({u'*' + TemporaryCopy::marker() + u'*'}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWholeWrite, WriteUnderALockTakenAway, ::testing::ValuesIn(kUnderALock),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TwoCopiesAtOnce, FirstStartsOnANewFolderBothStartAndEveryShippedFileIsWhole)
 {

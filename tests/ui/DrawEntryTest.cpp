@@ -39,9 +39,29 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace nm;
+
+namespace {
+
+// Done once at the next fsync() of this process: the moment a write holds
+// its lock and its new copy is whole, just before the copy takes its name.
+std::function<void()> g_atNextSync;
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (const std::function<void()> act = std::exchange(g_atNextSync, nullptr))
+        act();
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -1064,6 +1084,35 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), said);
         e.verifyFile(expected);
         QVERIFY(!drawModel().isChanged());
+    }
+
+    // While Edit's Save writes, a clean-up of "*.lock" files removes the lock
+    // file it holds, and another copy locks a new one and adds a draw: the
+    // edit is not put over that draw; the Save says why and keeps the typing.
+    void aLockFileTakenAwayWhileSavingPutsNothingOverTheOtherCopysDraw()
+    {
+        Entry e(tenDraws());
+        e.clickRow(4);
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(3)->setText(QStringLiteral("33"));
+        QString otherSaid = QStringLiteral("the save wrote nothing");
+        g_atNextSync = [&] {
+            QFile::remove(WriteLock::lockPath(e.path));
+            otherSaid = otherCopyWrites(e.path, OtherCopy::AddsTheEleventh);
+        };
+        Prompts::clearShown();
+        e.click("cmdedit");
+        g_atNextSync = nullptr;
+        QCOMPARE(otherSaid, QString());
+        QCOMPARE(Prompts::shown().size(), 1);
+        const QString said = Prompts::lastShown().text;
+        QVERIFY2(said.contains(QStringLiteral("its lock file %1, which keeps two copies of Numerast from writing it at "
+                                              "once, was removed")
+                                   .arg(QDir::toNativeSeparators(WriteLock::lockPath(e.path)))),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Try again.")), qPrintable(said));
+        e.verifyFile(tenDraws() << eleventhDraw());
+        QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
     }
 
     // A draw without a bonus is edited (its bonus box greyed) and another

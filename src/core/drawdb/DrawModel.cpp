@@ -363,7 +363,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
         out.error = QStringLiteral("The database would become too long: %1").arg(tooLong);
         return out;
     }
-    if (const QString error = WriteFileKeepingBackup(m_path, toWrite.bytes); !error.isEmpty()) {
+    if (const QString error = WriteFileKeepingBackup(m_path, toWrite.bytes, &lock); !error.isEmpty()) {
         m_conflicts.clear();
         out.error = error;
         return out;
@@ -518,10 +518,16 @@ QString DrawModel::append(const DrawRecord &record)
                                       "added. Nothing was written to it; save the draw again.")
                     .arg(fileName());
             }
+            // Not a byte goes in once another program took the lock file
+            // away: another copy may have locked a new one and written.
+            bool ok = f.seek(end);
+            if (const QString lost = ok ? lock.lost(QStringLiteral("the database %1").arg(fileName())) : QString();
+                !lost.isEmpty())
+                return lost;
             // Written whole or taken back: a short write (a full disk, a
             // file-size limit) must not leave part of a draw at the end of
             // the file.
-            const bool ok = f.seek(end) && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
+            ok = ok && f.write(bytes) == bytes.size() && f.size() == end + bytes.size();
             if (!ok) {
                 const QString error =
                     describeWriteFailure(m_path, end + bytes.size(), f, bytes.size(), QFileInfo(m_path).size() - end);

@@ -139,7 +139,7 @@ LoadResult change(const QString &path, const std::function<bool(QStringList &)> 
     LoadResult result = load(path);
     if (!result.error.isEmpty() || !edit(result.entries))
         return result;
-    result.error = WriteFileBytes(path, serialize(result.entries));
+    result.error = WriteFileBytes(path, serialize(result.entries), FileAccess::Shared, &lock);
     return result;
 }
 
@@ -150,7 +150,7 @@ QString save(const QString &path, const QStringList &entries)
     const WriteLock lock(path);
     if (QString why = lockRefusal(lock, path); !why.isEmpty())
         return why;
-    return WriteFileBytes(path, serialize(entries));
+    return WriteFileBytes(path, serialize(entries), FileAccess::Shared, &lock);
 }
 
 LoadResult add(const QString &path, const QString &entry)

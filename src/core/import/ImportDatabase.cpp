@@ -154,7 +154,7 @@ QString write(const QString &path, const QVector<ImportRow> &rows, const std::fu
     // A file it replaces is kept as "<name>.bak", the former backup going
     // only once the new one is whole; a write the disk cuts short replaces
     // nothing.
-    return WriteFileKeepingBackup(path, bytes);
+    return WriteFileKeepingBackup(path, bytes, &lock);
 }
 
 } // namespace nm::ImportDatabase

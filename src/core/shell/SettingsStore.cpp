@@ -236,7 +236,7 @@ bool SettingsStore::save()
         return false;
     }
     // The file holds the servers' passwords: it is the user's alone.
-    m_saveFailure = WriteFileBytes(m_filePath, bytes, FileAccess::OwnerOnly);
+    m_saveFailure = WriteFileBytes(m_filePath, bytes, FileAccess::OwnerOnly, &lock);
     if (!m_saveFailure.isEmpty())
         return false;
     m_entries = std::move(merged.m_entries);

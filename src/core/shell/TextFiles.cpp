@@ -4,6 +4,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/RegularFile.h"
 #include "shell/Win1252.h"
+#include "shell/WriteLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,7 +289,7 @@ QString TemporaryCopy::whyNotInPlace() const
     return {};
 }
 
-QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
+QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere, const WriteLock *lock)
 {
     if (alreadyThere)
         *alreadyThere = false;
@@ -321,6 +322,12 @@ QString TemporaryCopy::putInPlace(Placing placing, bool *alreadyThere)
             m_signed = signOwnCopy(m_file.handle());
         return why;
     };
+    // Another program took the lock file away while this copy wrote: another
+    // copy may have locked a new one and written the file meanwhile, and
+    // this copy's file would go over that write unseen.
+    if (lock)
+        if (QString why = lock->lost(QDir::toNativeSeparators(m_target)); !why.isEmpty())
+            return notPlaced(std::move(why));
     std::error_code error;
     if (placing == Placing::IfAbsent) {
         // A link fails where a file already is, with no moment in between.
@@ -439,7 +446,8 @@ QString fill(TemporaryCopy &copy, const QString &path, const QByteArray &bytes)
 // Writes the file whole through a temporary file renamed over it; the reason
 // when it could not, empty on success. Given permissions, the file gets
 // those, set before a byte goes in.
-QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared,
+QString writeWhole(const QString &path, const QByteArray &bytes, const WriteLock *lock,
+                   FileAccess access = FileAccess::Shared,
                    std::optional<QFileDevice::Permissions> permissions = std::nullopt)
 {
     const QFileInfo existing(finalPath(path));
@@ -452,7 +460,14 @@ QString writeWhole(const QString &path, const QByteArray &bytes, FileAccess acce
         copy.file().setPermissions(*permissions);
     if (const QString why = fill(copy, path, bytes); !why.isEmpty())
         return why;
-    return copy.putInPlace();
+    return copy.putInPlace(TemporaryCopy::Placing::Replace, nullptr, lock);
+}
+
+// The lock's words when it no longer holds: they say why nothing was written
+// better than any failure that followed from it.
+QString lockLost(const WriteLock *lock, const QString &path)
+{
+    return lock ? lock->lost(QDir::toNativeSeparators(path)) : QString();
 }
 
 } // namespace
@@ -469,15 +484,18 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access)
+QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access, const WriteLock *lock)
 {
     RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
-    if (const QString why = writeWhole(path, bytes, access); !why.isEmpty())
+    if (const QString why = writeWhole(path, bytes, lock, access); !why.isEmpty()) {
+        if (QString lost = lockLost(lock, path); !lost.isEmpty())
+            return lost;
         return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
+    }
     return {};
 }
 
-QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
+QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes, const WriteLock *lock)
 {
     // The file as it stands becomes the backup first, itself written whole
     // under a temporary name, so the former backup goes only once the new one
@@ -486,6 +504,10 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
     const QString bak = path + QStringLiteral(".bak");
     // Once for both writes: the backup lies in the file's folder.
     RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
+    // The backup is kept only for a write that may go ahead; each copy put
+    // in place checks the lock again.
+    if (QString lost = lockLost(lock, path); !lost.isEmpty())
+        return lost;
     if (QFile::exists(path)) {
         QByteArray previous;
         QString why = ReadFileBytes(path, &previous);
@@ -493,13 +515,18 @@ QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes)
         // database the user made private stays private in it), whatever a
         // former backup allowed.
         if (why.isEmpty())
-            why = writeWhole(bak, previous, FileAccess::OwnerOnly, QFileInfo(path).permissions());
+            why = writeWhole(bak, previous, lock, FileAccess::OwnerOnly, QFileInfo(path).permissions());
+        if (QString lost = why.isEmpty() ? QString() : lockLost(lock, path); !lost.isEmpty())
+            return lost;
         if (!why.isEmpty())
             return QStringLiteral("The previous file could not be kept as %1 (%2); %3 was not changed.")
                 .arg(QDir::toNativeSeparators(bak), why, shown);
     }
-    if (const QString why = writeWhole(path, bytes); !why.isEmpty())
+    if (const QString why = writeWhole(path, bytes, lock); !why.isEmpty()) {
+        if (QString lost = lockLost(lock, path); !lost.isEmpty())
+            return lost;
         return QStringLiteral("The file %1 could not be written (%2); it was not changed.").arg(shown, why);
+    }
     return {};
 }
 

@@ -11,6 +11,8 @@
 
 namespace nm {
 
+class WriteLock;
+
 // Small text files of the program (lists, reports): Windows-1252 bytes with
 // CR LF line ends. Writers replace the file through a temporary file, so a
 // failed write leaves the previous file as it was. Every operation returns an
@@ -20,12 +22,16 @@ namespace nm {
 // user alone (a file that holds a password).
 enum class FileAccess { Shared, OwnerOnly };
 
-// The bytes of a whole file, replaced through a temporary file.
-QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared);
+// The bytes of a whole file, replaced through a temporary file. Written
+// holding the file's lock, it is put in place only while the lock holds
+// (WriteLock::lost()): otherwise the file stays as it is and the answer is
+// the lock's own words.
+QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Shared,
+                       const WriteLock *lock = nullptr);
 // The same, first keeping the file it replaces as "<path>.bak" (a former
 // .bak is replaced only by a whole new one), with that file's permissions.
 // When the copy cannot be made nothing is written.
-QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes);
+QString WriteFileKeepingBackup(const QString &path, const QByteArray &bytes, const WriteLock *lock = nullptr);
 // The bytes of a whole file; a path that is not a regular file (a named
 // pipe, a device, a folder) is refused unopened (RegularFile.h).
 QString ReadFileBytes(const QString &path, QByteArray *bytes);
@@ -68,9 +74,12 @@ public:
     // why it could not, empty on success: a copy that another program
     // removed or replaced while it was written, or whose folder went, is
     // named as such, and so is one whose sign would not come off; nothing
-    // is put in place then.
+    // is put in place then. Given the lock held for the write, the copy is
+    // put in place only while that lock holds (WriteLock::lost()), checked
+    // at the last moment before it takes the file's name.
     enum class Placing { Replace, IfAbsent };
-    QString putInPlace(Placing placing = Placing::Replace, bool *alreadyThere = nullptr);
+    QString putInPlace(Placing placing = Placing::Replace, bool *alreadyThere = nullptr,
+                       const WriteLock *lock = nullptr);
 
     // The marker in every temporary copy's name.
     static QString marker();

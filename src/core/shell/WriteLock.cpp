@@ -202,6 +202,23 @@ bool WriteLock::tryOnce()
     return true;
 }
 
+QString WriteLock::lost(const QString &what) const
+{
+    if (m_fd < 0)
+        return {};
+    struct stat held {};
+    struct stat named {};
+    const bool found = ::lstat(QFile::encodeName(m_lockFile).constData(), &named) == 0;
+    if (::fstat(m_fd, &held) == 0 && found && S_ISREG(named.st_mode) && named.st_dev == held.st_dev
+        && named.st_ino == held.st_ino)
+        return {};
+    return QStringLiteral("Nothing was written to %1: its lock file %2, which keeps two copies of Numerast from "
+                          "writing it at once, was %3 by another program while this copy was writing, so another "
+                          "copy may have written it meanwhile. Try again.")
+        .arg(what, QDir::toNativeSeparators(m_lockFile),
+             found ? QStringLiteral("removed or replaced") : QStringLiteral("removed"));
+}
+
 QString WriteLock::refusal(const QString &what) const
 {
     const QString lockFile = QDir::toNativeSeparators(m_lockFile);

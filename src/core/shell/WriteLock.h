@@ -44,6 +44,15 @@ public:
     // full disk, a missing folder) lets the write go ahead without it: that
     // write names the cause in its own words.
     QString refusal(const QString &what) const;
+    // Why a write under this lock must not put its file in place, naming
+    // the file as `what`; empty when it may. It may not once the lock
+    // file's name no longer names the very file locked (another program
+    // removed it, or put another file, a link or anything else there):
+    // another copy could have made a new lock file, taken it and written
+    // meanwhile. Asked at the last moment before the new file takes its
+    // name, and before bytes go into a file in place. A write that holds
+    // no lock (refusal() let it go without one) has nothing to lose.
+    QString lost(const QString &what) const;
 
     // The lock file of a file.
     static QString lockPath(const QString &path);

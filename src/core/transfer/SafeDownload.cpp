@@ -116,7 +116,7 @@ DownloadOutcome InstallDownload(const DownloadJob &job, const DownloadOutcome &d
     }
     if (const QString why = lock.refusal(job.localName); !why.isEmpty())
         return outcome(Status::Failed, stored, why + unchanged(job));
-    if (const QString error = WriteFileKeepingBackup(job.localPath, downloaded.bytes); !error.isEmpty())
+    if (const QString error = WriteFileKeepingBackup(job.localPath, downloaded.bytes, &lock); !error.isEmpty())
         return outcome(Status::Failed, stored, error + unchanged(job));
     return outcome(Status::Installed, stored, {});
 }
