@@ -570,3 +570,126 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<HoldCase>);
 
 } // namespace
+
+namespace {
+
+// What the session shows and holds, to tell that a refused operation
+// changed nothing.
+struct SessionState {
+    Mode mode;
+    int currentDraw;
+    int drawNumber;
+    int startDraw;
+    int rowEditorDraw;
+    bool rowEditorChanged;
+    Status scan;
+    int nextDraw;
+    int drawsCounted;
+    std::array<int, 7> balls;
+    DrawRecord shown;
+    std::vector<int> bars;
+
+    static SessionState of(const MainSession &s)
+    {
+        std::vector<int> bars;
+        for (int i = 0; i < GraphView::kBars; ++i) {
+            bars.push_back(s.view().bar(i).number);
+            bars.push_back(s.view().bar(i).count);
+        }
+        return {s.entryMode(), s.currentDraw(), s.drawNumber(), s.startDraw(), s.rowEditorDraw(),
+                s.rowEditorChanged(), s.scanner().status(), s.scanner().nextDraw(), s.result().drawsCounted,
+                ballsOf(s), s.shownRecord(), bars};
+    }
+    bool operator==(const SessionState &) const = default;
+};
+
+// A state the session is brought to, and an operation its rules refuse there.
+struct RefusalCase {
+    const char *name;
+    void (*state)(MainSession &session);
+    bool (*action)(MainSession &session); // true when it was taken
+};
+
+// A scan counted four draws and was stopped: the next press carries it on.
+void scanStopped(MainSession &session)
+{
+    ASSERT_TRUE(session.startScan({}));
+    ASSERT_EQ(session.stepScan(4), Status::Running);
+    session.followScan();
+    session.stopScan();
+    session.endScan();
+    session.showDraw(3);
+}
+
+void editing(MainSession &session)
+{
+    session.showDraw(3);
+    ASSERT_TRUE(session.beginEditing());
+}
+
+void adding(MainSession &session)
+{
+    ASSERT_TRUE(session.beginAdding());
+}
+
+void rowEditorTyped(MainSession &session)
+{
+    session.showDraw(3);
+    ASSERT_TRUE(session.openRowEditor());
+    ASSERT_TRUE(session.setRowEditorChanged(true));
+}
+
+void scanning(MainSession &session)
+{
+    ASSERT_TRUE(session.openRowEditor());
+    ASSERT_TRUE(session.startScan({}));
+    ASSERT_EQ(session.stepScan(4), Status::Running);
+    session.followScan();
+}
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+bool add(MainSession &s) { return s.beginAdding(); }
+bool edit(MainSession &s) { return s.beginEditing(); }
+bool typeInRowEditor(MainSession &s) { return s.setRowEditorChanged(true); }
+bool scan(MainSession &s) { return s.startScan({}); }
+bool carryOn(MainSession &s) { return s.continueScan(); }
+
+class RefusedBySession : public MainSessionTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// The session's rules for the draw being worked on are the session's own:
+// whatever the window's buttons show, an operation its rules forbid is
+// refused and changes nothing.
+TEST_P(RefusedBySession, AndNothingChanges)
+{
+    test::ModelOnDisk db(test::syntheticDraws(40));
+    MainSession session(db.model);
+    session.activate();
+    if (GetParam().action == carryOn)
+        scanStopped(session);
+    GetParam().state(session);
+    if (HasFatalFailure())
+        return;
+    const SessionState before = SessionState::of(session);
+    EXPECT_FALSE(GetParam().action(session));
+    EXPECT_TRUE(SessionState::of(session) == before) << "the refusal changed the session";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RefusedBySession,
+    ::testing::Values(RefusalCase{"Add while a draw is edited", editing, add},
+                      RefusalCase{"Add while the row editor holds typing", rowEditorTyped, add},
+                      RefusalCase{"Scan while a new draw is typed", adding, scan},
+                      RefusalCase{"Scan while a draw is edited", editing, scan},
+                      RefusalCase{"Scan while the row editor holds typing", rowEditorTyped, scan},
+                      RefusalCase{"Scan carried on while a new draw is typed", adding, carryOn},
+                      RefusalCase{"Scan carried on while a draw is edited", editing, carryOn},
+                      RefusalCase{"Add while a scan runs", scanning, add},
+                      RefusalCase{"Edit while a scan runs", scanning, edit},
+                      RefusalCase{"typing in the row editor while a scan runs", scanning, typeInRowEditor}),
+    caseName<RefusalCase>);
+
+} // namespace

@@ -1705,6 +1705,56 @@ private Q_SLOTS:
         e.verifyFile(expected);
     }
 
+    // Add and Scan go by the session's rules, not only by their greying: a
+    // press that reaches the handler while a draw is edited, typed or held in
+    // the row editor changes nothing.
+    void addAndScanAskTheSession_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("Add while a draw is edited") << "edit" << "add";
+        QTest::newRow("Add while the row editor holds typing") << "row editor" << "add";
+        QTest::newRow("Scan while a new draw is typed") << "add" << "scan";
+        QTest::newRow("Scan while a draw is edited") << "edit" << "scan";
+        QTest::newRow("Scan while the row editor holds typing") << "row editor" << "scan";
+    }
+    void addAndScanAskTheSession()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, press);
+        Entry e(test::syntheticDraws(20));
+        e.clickRow(4);
+        if (state == QLatin1String("edit")) {
+            e.click("cmdedit");
+            test::ui(e.w).ballBox(0)->setText(QStringLiteral("44"));
+        } else if (state == QLatin1String("add")) {
+            e.click("cmdAdd");
+            test::ui(e.w).ballBox(0)->setText(QStringLiteral("44"));
+        } else {
+            e.doubleClickRow(4);
+            e.change(1)->setText(QStringLiteral("77"));
+        }
+        const MainSession::EntryMode mode = e.w->session().entryMode();
+        const int current = e.w->session().currentDraw();
+        const QString number = test::ui(e.w).txtRecNum->text();
+        QVERIFY(!(press == QLatin1String("add") ? test::ui(e.w).cmdAdd : test::ui(e.w).CmdScan)->isEnabled());
+
+        if (press == QLatin1String("add"))
+            e.panel().cmdAdd_Click();
+        else
+            e.w->scanController()->CmdScan_Click();
+        QVERIFY(!e.w->scanController()->scanning());
+        QCOMPARE(test::ui(e.w).CmdScan->text(), QStringLiteral("Scan"));
+        QCOMPARE(e.w->session().entryMode(), mode);
+        QCOMPARE(e.w->session().currentDraw(), current);
+        QCOMPARE(test::ui(e.w).txtRecNum->text(), number);
+        QCOMPARE(e.w->scanController()->result().drawsCounted, 0);
+        if (state == QLatin1String("row editor"))
+            QCOMPARE(e.change(1)->text(), QStringLiteral("77"));
+        else
+            QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("44"));
+    }
+
     void theRowEditorsSaveWaitsForTheScan()
     {
         Entry e(test::syntheticDraws(200));

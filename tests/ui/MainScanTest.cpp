@@ -469,13 +469,20 @@ private Q_SLOTS:
         QVERIFY(driver);
         driver->setSliceMilliseconds(0);
         QList<int> shownNumbers;
+        // The caption says what the session says, at every slice (the last
+        // one too, which ends the session's scan before the walk ends).
+        const auto captionOfSession = [&w] {
+            return w.session().scanRunning() ? QStringLiteral("Stop") : QStringLiteral("Scan");
+        };
         connect(driver, &SliceDriver::progress, &w, [&] {
+            QCOMPARE(ui.CmdScan->text(), captionOfSession());
             QCOMPARE(selectedRows(), before);
             shownNumbers << ui.txtRecNum->text().toInt();
             if (shownNumbers.size() == stopAfterSlice)
                 scanOf(w)->CmdScan_Click();
         });
         scan(w);
+        QCOMPARE(ui.CmdScan->text(), QStringLiteral("Scan"));
         QVERIFY(shownNumbers.size() >= (stopAfterSlice > 0 ? stopAfterSlice : 4));
         QVERIFY(std::is_sorted(shownNumbers.cbegin(), shownNumbers.cend()));
         QVERIFY(shownNumbers.first() < shownNumbers.last());

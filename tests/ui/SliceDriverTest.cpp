@@ -94,6 +94,34 @@ private Q_SLOTS:
         QVERIFY(!driver.isRunning());
     }
 
+    // A driver that follows a state held elsewhere starts once when it says
+    // the work runs, goes on through the same word again, and ends when it
+    // says the work does not.
+    void followStartsOnceAndStopsWithTheState()
+    {
+        SliceDriver driver;
+        QSignalSpy ended(&driver, &SliceDriver::ended);
+        int first = 0;
+        int second = 0;
+        driver.follow(false, [&](const QDeadlineTimer &) { return SliceDriver::Step::More; });
+        QVERIFY(!driver.isRunning());
+        driver.follow(true, [&](const QDeadlineTimer &) {
+            ++first;
+            return SliceDriver::Step::More;
+        });
+        driver.follow(true, [&](const QDeadlineTimer &) {
+            ++second;
+            return SliceDriver::Step::More;
+        });
+        QTRY_VERIFY(first > 1);
+        QCOMPARE(second, 0);
+        QCOMPARE(ended.count(), 0);
+        driver.follow(false, {});
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().value<SliceDriver::End>(), SliceDriver::End::Stopped);
+        QVERIFY(!driver.isRunning());
+    }
+
     void aFailedSliceEndsTheRun()
     {
         SliceDriver driver;

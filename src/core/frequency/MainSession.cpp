@@ -309,7 +309,7 @@ void MainSession::standOnHeld(bool retake)
 
 bool MainSession::beginAdding()
 {
-    if (!mayHoldDraw())
+    if (!mayBeginAdding())
         return false;
     m_mode = EntryMode::Adding;
     m_currentDraw = m_model.count() + 1;
@@ -339,19 +339,25 @@ void MainSession::endEntry()
 // ---------------------------------------------------------------------------
 // The scan
 
-void MainSession::startScan(const ScanFilter &filter)
+bool MainSession::startScan(const ScanFilter &filter)
 {
+    if (!mayStartScan())
+        return false;
     m_scanner.start(filter);
     m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
     m_view.zeroBars();
     m_view.showCounts(result());
+    return true;
 }
 
-void MainSession::continueScan()
+bool MainSession::continueScan()
 {
+    if (!mayStartScan())
+        return false;
     m_scanner.proceed();
     m_drawsRead = std::max(m_scanner.nextDraw() - 1, 0);
     m_view.showCounts(result());
+    return true;
 }
 
 FrequencyScanner::Status MainSession::stepScan(const QDeadlineTimer &deadline)

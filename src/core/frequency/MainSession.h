@@ -168,9 +168,16 @@ public:
     // -- Adding and editing a draw -------------------------------------------
 
     EntryMode entryMode() const { return m_mode; }
+    // Whether a new draw may be begun: not while a scan runs, nor while a
+    // stored draw is edited or the row editor holds changes not saved (the
+    // current draw would move past the end, away from the draw they are for).
+    bool mayBeginAdding() const
+    {
+        return mayHoldDraw() && m_mode != EntryMode::Editing && !m_rowEditorChanged;
+    }
     // "Add" (and "Clear" while adding): a new draw is being typed; it is
     // numbered one past the last draw and has no row in the list yet. False,
-    // changing nothing, while a scan runs.
+    // changing nothing, when mayBeginAdding() says no.
     bool beginAdding();
     // "Edit": the shown draw is being edited. False, changing nothing, when
     // no stored draw is shown or a scan runs.
@@ -190,16 +197,22 @@ public:
     // rules above go by.
     bool scanRunning() const;
 
+    // Whether a scan may start or carry on: only while the current draw may
+    // move (the scan moves it), not while a new draw is typed, a draw is
+    // edited or the row editor holds changes not saved.
+    bool mayStartScan() const { return canMove(); }
     // What a press of "Scan" does with this filter.
     FrequencyScanner::PressAction scanPressAction(const ScanFilter &filter) const
     {
         return m_scanner.pressAction(filter);
     }
     // A new scan from the first draw of the filter's range, every bar at 0
-    // and back on its own number.
-    void startScan(const ScanFilter &filter);
-    // Carries on with a stopped scan, every bar back on its own number.
-    void continueScan();
+    // and back on its own number. False, changing nothing, when
+    // mayStartScan() says no.
+    bool startScan(const ScanFilter &filter);
+    // Carries on with a stopped scan, every bar back on its own number; false,
+    // changing nothing, when mayStartScan() says no.
+    bool continueScan();
     // Reads a slice of draws; a range change pauses the scan until
     // answerRangeChange().
     FrequencyScanner::Status stepScan(const QDeadlineTimer &deadline);

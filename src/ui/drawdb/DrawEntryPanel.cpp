@@ -324,7 +324,7 @@ void DrawEntryPanel::followMode(bool scanning)
     // One edit at a time, none while a scan reads the draws: Add and Edit
     // wait while the row editor is open, and Edit needs a stored draw.
     cmdedit->setEnabled(!scanning && !editorOpen && (editing || (browsing && stored)));
-    cmdAdd->setEnabled(!scanning && !editorOpen && browsing);
+    cmdAdd->setEnabled(!editorOpen && browsing && m_w.session().mayBeginAdding());
     cmdedit->setText(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
     tbar3->setEnabled(adding || editing);
     cmdSave->setEnabled(adding);
@@ -556,8 +556,9 @@ void DrawEntryPanel::applyGreying()
 
 void DrawEntryPanel::cmdAdd_Click()
 {
-    // No new draw while a scan runs (Add is greyed then too).
-    if (!m_w.session().mayHoldDraw())
+    // No new draw while a scan runs, a draw is edited or the row editor
+    // holds typing: the session says (Add is greyed then too).
+    if (!m_w.session().mayBeginAdding())
         return;
     if (startupValues().ShowTips)
         NumerastFunctions::ShowTip(&m_w, kTip5);

@@ -568,9 +568,10 @@ void MainWindow::EnableTheButtons()
     for (ClickLabel *b : {cmdFirst, cmdPrev, cmdNext, cmdLast})
         b->setEnabled(!scanning && browsing);
     m_entry->followMode(scanning);
-    // A running scan can always be stopped.
+    // A running scan can always be stopped; one starts when the session
+    // lets it.
     if (m_scan->attached())
-        m_scan->CmdScan->setEnabled(scanning || browsing);
+        m_scan->CmdScan->setEnabled(scanning || m_session.mayStartScan());
 }
 
 QWidget *MainWindow::page(Page page) const

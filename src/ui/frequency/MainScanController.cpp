@@ -50,7 +50,7 @@ void MainScanController::attach(WidgetsMade made)
     CmdScan->setBackColour(colourFromBgr(kLabelButtonBack));
     placeTwips(CmdScan, 10050, 4250, 700, 330);
     connect(CmdScan, &ClickLabel::clicked, this, &MainScanController::CmdScan_Click);
-    m_driver.showStateOn(CmdScan, kScan, kStop);
+    showScanState();
     connect(&m_driver, &SliceDriver::progress, this, &MainScanController::showProgress);
     connect(&m_driver, &SliceDriver::ended, this, &MainScanController::walkEnded);
 
@@ -128,6 +128,11 @@ GraphAppearance &MainScanController::appearance() const
 
 void MainScanController::CmdScan_Click()
 {
+    // A running scan stops; none starts while the session refuses it (a draw
+    // typed or edited, or the row editor holding typing: the button is greyed
+    // then too).
+    if (!scanning() && !m_session.mayStartScan())
+        return;
     // The scan reads and shows its filter on the scan filter page.
     ensureHiddenPages();
     m_window->scanPressed();
@@ -137,25 +142,29 @@ void MainScanController::CmdScan_Click()
     m_results->setMakeWheelEnabled(false);
 
     if (scanning()) {
-        m_driver.stop();
+        // "Stop": the walk follows the session's scan, stopped.
+        m_session.stopScan();
+        followSession();
         return;
     }
     const ScanFilter filter = scanFilter()->filter();
+    bool started = false;
     switch (m_session.scanPressAction(filter)) {
     case FrequencyScanner::PressAction::AskNewScan:
-        if (!Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle)) {
-            m_results->setMakeWheelEnabled(true);
-            m_window->EnableTheButtons();
-            return;
-        }
-        m_session.startScan(filter);
+        if (Prompts::ask(m_window->asWidget(), kNewScanText, kNewScanTitle))
+            started = m_session.startScan(filter);
         break;
     case FrequencyScanner::PressAction::StartNew:
-        m_session.startScan(filter);
+        started = m_session.startScan(filter);
         break;
     case FrequencyScanner::PressAction::Continue:
-        m_session.continueScan();
+        started = m_session.continueScan();
         break;
+    }
+    if (!started) {
+        m_results->setMakeWheelEnabled(true);
+        m_window->EnableTheButtons();
+        return;
     }
     startWalk();
 }
@@ -164,14 +173,20 @@ void MainScanController::startWalk()
 {
     showView();
     m_stopAtNextSlice = false;
-    m_driver.start([this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
+    followSession();
     m_window->EnableTheButtons();
 }
 
 void MainScanController::followSession()
 {
-    if (m_driver.isRunning() && !scanning())
-        m_driver.stop();
+    m_driver.follow(scanning(), [this](const QDeadlineTimer &deadline) { return scanSlice(deadline); });
+    showScanState();
+}
+
+void MainScanController::showScanState()
+{
+    if (CmdScan)
+        CmdScan->setText(scanning() ? kStop : kScan);
 }
 
 void MainScanController::stopAtNextSlice()
@@ -207,12 +222,18 @@ SliceDriver::Step MainScanController::scanSlice(const QDeadlineTimer &deadline)
 
 void MainScanController::walkEnded(SliceDriver::End end)
 {
-    // A reset forgot the scan: the walk ends without its end sequence.
-    if (scanner().status() == FrequencyScanner::Status::Idle)
+    showScanState();
+    if (scanner().status() == FrequencyScanner::Status::Idle) {
+        // A reset forgot the scan: the walk ends without its end sequence,
+        // and what it greyed follows the window's mode again.
+        m_results->setMakeWheelEnabled(true);
+        m_window->EnableTheButtons();
         return;
+    }
     switch (end) {
     case SliceDriver::End::Stopped:
-        // The Stop button: the next press carries on from here.
+        // Stopped (the Stop button, the draws changed): the next press
+        // carries on from here, or starts afresh when the draws changed.
         m_session.stopScan();
         endSequence();
         return;
@@ -228,6 +249,7 @@ void MainScanController::walkEnded(SliceDriver::End end)
 void MainScanController::showProgress()
 {
     m_session.followScan();
+    showScanState();
     showView();
     // The draw reached shows in the boxes and "Draw Number" only: the list
     // of draws follows once, when the walk ends, for a selection moved every
@@ -293,15 +315,10 @@ void MainScanController::resetScan()
     // The walk is dropped without its end sequence: what it counted is
     // forgotten. Whatever reset it shows the current draw next, in the list
     // of draws too (Reset and the range boxes move to a draw, a database
-    // read again is followed by the window).
-    const bool dropped = m_driver.isRunning();
+    // read again is followed by the window). A walk running ends with the
+    // session's scan (walkEnded).
     m_session.resetScan();
-    m_driver.stop();
-    // What the walk greyed follows the window's mode again.
-    if (dropped) {
-        m_results->setMakeWheelEnabled(true);
-        m_window->EnableTheButtons();
-    }
+    followSession();
 }
 
 // ---------------------------------------------------------------------------

@@ -21,8 +21,9 @@ class ScanFilterPanel;
 // button, the ranking and colour bands on the bars, and the panels of the
 // scan filter, graph options, graph layout, results and combination checker.
 // The scan runs in slices from a slice driver and repaints once per slice;
-// the counts live in the scan's result, never in the bars, and the button's
-// caption only shows whether the scan runs.
+// the counts live in the scan's result, never in the bars. Whether the scan
+// runs is the session's alone: the driver is started and stopped from it
+// (followSession), and the button's caption shows it.
 class MainScanController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainScanController)
@@ -44,8 +45,11 @@ public:
     const Ranking &ranking() const { return m_session.ranking(); }
     // True while the scan runs ("Stop" on the button), as the session says.
     bool scanning() const { return m_session.scanRunning(); }
-    // The session's scan stopped by itself (the draws changed under it): the
-    // walk ends now, with its end sequence; the next press starts afresh.
+    // The walk follows the session's scan: it starts when the scan runs and
+    // no walk does; a walk ends when the scan has stopped (the Stop button,
+    // the draws changed under it: with its end sequence; the next press
+    // starts afresh after a change), or was forgotten (without one). The
+    // button's caption shows the session's state.
     void followSession();
     // Ends a running walk at its next slice, as moving to another draw does.
     void stopAtNextSlice();
@@ -97,6 +101,8 @@ Q_SIGNALS:
 
 private:
     void startWalk();
+    // "Stop" while the session's scan runs, "Scan" otherwise.
+    void showScanState();
     SliceDriver::Step scanSlice(const QDeadlineTimer &deadline);
     void walkEnded(SliceDriver::End end);
     // The graph, the draw reached and the filter's count after a slice.

@@ -44,6 +44,14 @@ void SliceDriver::stop()
     finish(End::Stopped);
 }
 
+void SliceDriver::follow(bool run, Work work)
+{
+    if (!run)
+        stop();
+    else if (!m_running)
+        start(std::move(work));
+}
+
 void SliceDriver::setProgress(qint64 done, qint64 total)
 {
     m_done = done;

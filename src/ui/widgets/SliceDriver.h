@@ -57,6 +57,11 @@ public:
     // once (ended(Stopped) before this returns); asked from inside a slice,
     // it ends when that slice returns.
     void stop();
+    // For work whose running is held elsewhere (a session's scan): starts it
+    // when `run` says it runs and no run is going, ends the run (as stop()
+    // does) when `run` says it does not; nothing else. The owner then asks
+    // the state it holds, not the driver, whether the work runs.
+    void follow(bool run, Work work);
     bool isRunning() const { return m_running; }
 
     // How far the work is; progress() carries it after every slice.
