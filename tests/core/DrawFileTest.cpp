@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 using namespace nm;
 
@@ -432,6 +433,11 @@ struct DamagedReadCase {
     bool takenAsLink;    // the first of them a link that leads nowhere
     const char *keptAs;  // empty: nothing may be written
 };
+
+void PrintTo(const DamagedReadCase &c, std::ostream *os)
+{
+    *os << c.row;
+}
 
 class DamagedReadTest : public ::testing::TestWithParam<DamagedReadCase> {};
 
