@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
 
 using namespace nm;
 
@@ -417,3 +420,112 @@ TEST_P(DamagedDatabase, IsNeitherWrittenOverNorReadOverTheChangesHeld)
 
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheDatabase, DamagedDatabase, ::testing::ValuesIn(kDamages),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A file damaged before it was read, and the names beside it already taken
+// by files of the user's: the first write keeps the file as read under the
+// first free name (or writes nothing when none is free), whatever the
+// writes after it do; no file of the user's is touched.
+struct DamagedReadCase {
+    const char *row;
+    int taken;           // "<name>.damaged", "<name>.damaged-2", ... already there
+    bool takenAsLink;    // the first of them a link that leads nowhere
+    const char *keptAs;  // empty: nothing may be written
+};
+
+void PrintTo(const DamagedReadCase &c, std::ostream *os)
+{
+    *os << c.row;
+}
+
+class DamagedReadTest : public ::testing::TestWithParam<DamagedReadCase> {};
+
+const DamagedReadCase kDamagedReads[] = {
+    {"no name taken", 0, false, "Test.dat.damaged"},
+    {"the name taken by a file of the user's", 1, false, "Test.dat.damaged-2"},
+    {"two names taken", 2, false, "Test.dat.damaged-3"},
+    {"the name taken by a link that leads nowhere", 1, true, "Test.dat.damaged-2"},
+    {"every name taken", 1000, false, ""},
+};
+
+} // namespace
+
+TEST_P(DamagedReadTest, TheFileReadAsDamagedIsKeptBesideItBeforeTheFirstWrite)
+{
+    const DamagedReadCase &c = GetParam();
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+    const QVector<DrawRecord> draws = test::syntheticDraws(4);
+    // Draw 3's first length broken: it and draw 4 are no whole record.
+    QByteArray broken = DrawFile::encodeRecord(draws[2]) + DrawFile::encodeRecord(draws[3]);
+    broken[2] = '\xff';
+    broken[3] = '\xff';
+    const QByteArray damaged = DrawFile::encodeAll(draws.mid(0, 2)) + broken;
+    ASSERT_TRUE(test::writeDrawFile(path, draws.mid(0, 2)));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(damaged), damaged.size());
+    }
+    QStringList users;
+    for (int n = 1; n <= c.taken; ++n) {
+        const QString name = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        if (n == 1 && c.takenAsLink) {
+            ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nowhere")), name));
+            continue;
+        }
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("the user's ") + QByteArray::number(n));
+        users << name;
+    }
+
+    DrawModel model;
+    ASSERT_EQ(model.open(path), QString());
+    EXPECT_EQ(model.count(), 2);
+    const QString said = QStringLiteral("The database Test.dat is damaged: its last %1 bytes are no whole draw "
+                                        "record, so they were not read; the 2 draws before them were.")
+                             .arg(broken.size());
+    if (*c.keptAs) {
+        EXPECT_EQ(model.readDamage(), said + QStringLiteral(" The file as it is will be kept whole as %1 when the "
+                                                            "database is next written.")
+                                                 .arg(QString::fromLatin1(c.keptAs)));
+    } else {
+        EXPECT_TRUE(model.readDamage().startsWith(said + QStringLiteral(" No name beside it is free")));
+    }
+
+    // An Add is never put after the bytes not read; then a second write.
+    const QString added = model.append(draws[3]);
+    const QString saved = added.isEmpty() ? model.saveDraw(1, draws[2]) : added;
+    if (!*c.keptAs) {
+        EXPECT_TRUE(added.startsWith(QStringLiteral("The database Test.dat was damaged when it was read, and the "
+                                                    "file as read could not be kept whole beside it: ")))
+            << added.toStdString();
+        EXPECT_EQ(test::fileBytes(path), damaged);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
+        EXPECT_EQ(model.count(), 2);
+    } else {
+        EXPECT_EQ(added, QString());
+        EXPECT_EQ(saved, QString());
+        const QString kept = folder.path(QStringLiteral("DataBases/") + QString::fromLatin1(c.keptAs));
+        EXPECT_EQ(model.damagedCopy(), kept);
+        EXPECT_EQ(test::fileBytes(kept), damaged) << "what could not be read is still on disk";
+        EXPECT_EQ(QFileInfo(kept).permissions(), QFileInfo(path).permissions());
+        EXPECT_EQ(test::fileBytes(path), DrawFile::encodeAll({draws[2], draws[1], draws[3]}));
+        EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")), DrawFile::encodeAll(draws.mid(0, 2) << draws[3]));
+    }
+    for (int n = 0; n < users.size(); ++n)
+        EXPECT_EQ(test::fileBytes(users[n]),
+                  QByteArray("the user's ") + QByteArray::number(n + (c.takenAsLink ? 2 : 1)));
+    if (c.takenAsLink) {
+        EXPECT_TRUE(QFileInfo(path + QStringLiteral(".damaged")).isSymLink());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModel, DamagedReadTest, ::testing::ValuesIn(kDamagedReads),
+                         [](const auto &info) {
+                             std::string name = info.param.row;
+                             std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             return name;
+                         });

@@ -184,6 +184,10 @@ private Q_SLOTS:
         QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("A.dat"));
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Numerast A.dat"));
         QVERIFY(!w.isNull());
+        // The database in use is still open, its draws there for every window.
+        QVERIFY(drawModel().isOpen());
+        QVERIFY(drawModel().path().endsWith(QStringLiteral("/A.dat")));
+        QCOMPARE(drawModel().count(), 3);
         // Closing the database window brings the main window back on A.
         w->parentWidget()->close();
         QTRY_VERIFY(m_frame->mainWindow(false) && drawModel().isOpen());
@@ -207,6 +211,54 @@ private Q_SLOTS:
         QVERIFY(m_frame->mainWindow(false));
         busy->parentWidget()->setParent(nullptr);
         delete busy->parentWidget();
+    }
+
+    // A Delete pending in the main window that cannot be written (another
+    // program damaged the file since it was read), the close answered No:
+    // the Load says why the main window stayed open, not that it is busy.
+    void aLoadAfterARefusedSaveGivesTheRealReason()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        QPointer<MainWindow> main = m_frame->mainWindow(false);
+        QVERIFY(main);
+        QTableView *list = test::ui(*main).ListView1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QTest::mouseClick(test::findNamed<ClickLabel>(main.data(), QStringLiteral("Command18")), Qt::LeftButton);
+        QVERIFY(drawModel().isChanged());
+        const QString path = m_fx->folder().path(QStringLiteral("DataBases/A.dat"));
+        test::writeAll(path, test::fileBytes(path) + QByteArray("\x02\x00\x30", 3));
+        select(w, QStringLiteral("B.dat"));
+        Prompts::clearShown();
+        Prompts::setNextAnswer(Prompts::Answer::No); // the close without saving
+        w->Command15_Click();
+        const QStringList said = shownTexts();
+        QCOMPARE(said.size(), 2);
+        QVERIFY(said[0].endsWith(kCloseWithoutSavingQuestion));
+        QCOMPARE(said[1], QStringLiteral("The window \"Numerast A.dat\" was kept open, so the database was not "
+                                         "changed: the draws changed in it could not be saved, and they were kept. "
+                                         "Save them once the database can be written, or close the window and answer "
+                                         "Yes to let them go, then try again."));
+        QCOMPARE(readSetting(keys::DataBaseName), QStringLiteral("A.dat"));
+        QVERIFY(main);
+        QCOMPARE(drawModel().count(), 2);
+    }
+
+    // A database damaged before the Load reads it says what could not be read.
+    void aLoadOfADamagedDatabaseSaysWhatWasNotRead()
+    {
+        QPointer<DataBaseWindow> w = openOnA();
+        const QString path = m_fx->folder().path(QStringLiteral("DataBases/B.dat"));
+        test::writeAll(path, test::fileBytes(path) + QByteArray("\x02\x00\x30", 3));
+        select(w, QStringLiteral("B.dat"));
+        Prompts::setNextAnswer(Prompts::Answer::Yes);
+        w->Command15_Click();
+        QCOMPARE(shownTexts(),
+                 (QStringList{QStringLiteral("This will change Numerast's database file to B.dat, are you sure!."),
+                              QStringLiteral("The database B.dat is damaged: its last 3 bytes are no whole draw "
+                                             "record, so they were not read; the 5 draws before them were. The file "
+                                             "as it is will be kept whole as B.dat.damaged when the database is next "
+                                             "written.")}));
+        QCOMPARE(drawModel().count(), 5);
     }
 
     void reloadingTheActiveDatabaseAsksFirst()

@@ -9,6 +9,7 @@
 #include "drawdb/DrawModel.h"
 #include "frequency/GraphView.h"
 #include "shell/SettingsKeys.h"
+#include "ui/drawdb/DatabaseReload.h"
 #include "ui/drawdb/DrawRowsModel.h"
 #include "ui/drawdb/MainWindow.h"
 #include "ui/frequency/MainScanController.h"
@@ -53,6 +54,14 @@ QVector<DrawRecord> threeDraws()
 
 // A program folder holding one database that is the current one.
 using World = test::DrawDatabase;
+
+QStringList shownTexts()
+{
+    QStringList out;
+    for (const auto &s : Prompts::shown())
+        out << s.text;
+    return out;
+}
 
 QString cell(const MainWindow &w, int row, int column)
 {
@@ -313,6 +322,64 @@ private Q_SLOTS:
         // What the user let go is gone from the program too: no later write brings it back.
         QCOMPARE(drawModel().isChanged(), !closeAnyway);
         QCOMPARE(drawModel().count(), closeAnyway ? 3 : 2);
+    }
+
+    // A database damaged before it is read (draw 3's length broken: it and
+    // draw 4 are not read) is said once, at the start or when it is read
+    // again; the first write keeps the file as read beside it, so that the
+    // second, which replaces the backup, loses none of it.
+    void aDamagedDatabaseReadIsSaidAndKeptBesideIt_data()
+    {
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("opened at the start") << false;
+        QTest::newRow("read again") << true;
+    }
+    void aDamagedDatabaseReadIsSaidAndKeptBesideIt()
+    {
+        QFETCH(bool, readAgain);
+        const QVector<DrawRecord> draws = test::syntheticDraws(4);
+        World world(draws.mid(0, 2));
+        QByteArray broken = DrawFile::encodeRecord(draws[2]) + DrawFile::encodeRecord(draws[3]);
+        broken[2] = '\xff';
+        const QByteArray damaged = DrawFile::encodeAll(draws.mid(0, 2)) + broken;
+        if (!readAgain)
+            test::writeAll(world.path, damaged);
+        Prompts::clearShown();
+        auto w = std::make_unique<MainWindow>();
+        QVERIFY(test::showMainWindow(*w));
+        const QString said = QStringLiteral("The database UK-National-Lottery.dat is damaged: its last %1 bytes are no "
+                                            "whole draw record, so they were not read; the 2 draws before them were. "
+                                            "The file as it is will be kept whole as UK-National-Lottery.dat.damaged "
+                                            "when the database is next written.")
+                                 .arg(broken.size());
+        if (readAgain) {
+            QCOMPARE(shownTexts(), QStringList{});
+            test::writeAll(world.path, damaged);
+            Prompts::setNextAnswer(Prompts::Answer::Yes);
+            QVERIFY(offerDatabaseReload(w.get(), drawModel(), drawModel().checkFileAsRead()));
+            QCOMPARE(shownTexts().size(), 2);
+            QCOMPARE(shownTexts().last(), said);
+        } else {
+            QCOMPARE(shownTexts(), QStringList{said});
+        }
+        QCOMPARE(drawModel().count(), 2);
+
+        // Two writes, each as the window closes.
+        const QString kept = world.path + QStringLiteral(".damaged");
+        for (int write = 1; write <= 2; ++write) {
+            if (write == 2) {
+                w = std::make_unique<MainWindow>();
+                QVERIFY(test::showMainWindow(*w));
+            }
+            QCOMPARE(drawModel().remove(1), QString());
+            Prompts::clearShown();
+            QVERIFY(w->close());
+            QCOMPARE(shownTexts(), QStringList{});
+            QCOMPARE(test::fileBytes(kept), damaged);
+        }
+        QCOMPARE(test::fileBytes(world.path), QByteArray());
+        QCOMPARE(test::fileBytes(world.path + QStringLiteral(".bak")), DrawFile::encodeRecord(draws[1]));
+        QVERIFY(!QFile::exists(kept + QStringLiteral("-2")));
     }
 
     void realHistoryListsEveryDraw()

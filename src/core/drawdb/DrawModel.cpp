@@ -16,6 +16,8 @@
 namespace nm {
 namespace {
 
+const QString kDamagedSuffix = QStringLiteral(".damaged");
+
 constexpr int kDayField = 6;
 constexpr int kBonusField = 7;
 
@@ -123,7 +125,32 @@ QString DrawModel::take(const QString &path, FileRead read)
     m_origin.clear(); // each draw stands for itself
     m_numbers = std::move(numbers);
     m_weekdays = std::move(weekdays);
+    noteReadDamage();
     return {};
+}
+
+void DrawModel::noteReadDamage()
+{
+    m_readDamage.clear();
+    m_damagedCopy.clear();
+    if (m_trailingBytes == 0)
+        return;
+    m_readDamage = QStringLiteral("The database %1 is damaged: its last %2 bytes are no whole draw record, so they "
+                                  "were not read; %3 before them %4.")
+                       .arg(fileName())
+                       .arg(m_trailingBytes)
+                       .arg(count() == 1 ? QStringLiteral("the 1 draw") : QStringLiteral("the %1 draws").arg(count()))
+                       .arg(count() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    // A database the program may not change is never written over.
+    if (!refusal().isEmpty())
+        return;
+    if (const QString free = FreeNameBeside(m_path, kDamagedSuffix); !free.isEmpty())
+        m_readDamage += QStringLiteral(" The file as it is will be kept whole as %1 when the database is next written.")
+                            .arg(QFileInfo(free).fileName());
+    else
+        m_readDamage += QStringLiteral(" No name beside it is free to keep the file as it is under (%1 and the "
+                                       "names after it are taken), so nothing will be written to it until one is.")
+                            .arg(fileName() + kDamagedSuffix);
 }
 
 void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin)
@@ -384,6 +411,29 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     return out;
 }
 
+DrawModel::Written DrawModel::writeKeepingDamaged(const RecordRun &ours)
+{
+    if (QString why = keepDamagedFile(); !why.isEmpty())
+        return {std::move(why), false};
+    return writeMerged(ours);
+}
+
+QString DrawModel::keepDamagedFile()
+{
+    if (m_readDamage.isEmpty() || !m_damagedCopy.isEmpty())
+        return {};
+    // The bytes as read: the file as it was, whatever became of it since.
+    QString keptAs;
+    if (const QString why = WriteNewFileUnderFreeName(m_path, kDamagedSuffix, m_onDisk.contents, &keptAs);
+        !why.isEmpty())
+        return QStringLiteral("The database %1 was damaged when it was read, and the file as read could not be kept "
+                              "whole beside it: %2 Nothing was written to it, so the bytes that could not be read "
+                              "are still in it; the draws changed here are kept.")
+            .arg(fileName(), why);
+    m_damagedCopy = keptAs;
+    return {};
+}
+
 void DrawModel::noteFileAsWritten(const QByteArray &contents)
 {
     m_onDisk = FileStamp{modifiedMs(m_path), contents};
@@ -408,6 +458,8 @@ bool DrawModel::clear()
     m_weekdays.clear();
     m_fileLength = 0;
     m_trailingBytes = 0;
+    m_readDamage.clear();
+    m_damagedCopy.clear();
     m_truncated = false;
     m_onDisk = {};
     m_changedElsewhere = false;
@@ -557,7 +609,7 @@ QString DrawModel::append(const DrawRecord &record)
     ours.bytes.append(bytes);
     ours.positions.append(at);
     ours.origin.append(-1);
-    const Written written = writeMerged(ours);
+    const Written written = writeKeepingDamaged(ours);
     if (!written.error.isEmpty())
         return written.error;
     if (written.merged)
@@ -611,7 +663,7 @@ QString DrawModel::saveDraw(int k, const DrawRecord &record, bool *written)
     // The draw as the file held it when this copy read it (its change
     // conflicts when another writer touched that record).
     const int stored = originOf(k - 1);
-    const Written out = writeMerged(ours);
+    const Written out = writeKeepingDamaged(ours);
     if (!out.error.isEmpty())
         return out.error;
     bool mine = true;
@@ -655,7 +707,7 @@ QString DrawModel::rewrite()
 {
     if (const QString why = refusal(); !why.isEmpty())
         return why;
-    const Written written = writeMerged(current());
+    const Written written = writeKeepingDamaged(current());
     if (!written.error.isEmpty())
         return written.error;
     if (written.merged)

@@ -79,6 +79,16 @@ public:
     // Bytes at the end of the file that do not make a whole record (kept in
     // the .bak when the file is next rewritten).
     qint64 trailingBytes() const { return m_trailingBytes; }
+    // Why the file as last read (opened, or read again with nothing held) is
+    // damaged, for the user: which file, what could not be read, how many
+    // draws were, and where the file will be kept. Empty when it was read
+    // whole. The first write over such a file first keeps it whole beside it
+    // as "<name>.damaged" (or, when that name is taken, the first free one of
+    // "<name>.damaged-2", "-3", ...), so that what could not be read is
+    // never lost with a later .bak; when it cannot be kept, nothing is written.
+    const QString &readDamage() const { return m_readDamage; }
+    // Where that write kept the file read as damaged; empty until one did.
+    const QString &damagedCopy() const { return m_damagedCopy; }
     // True when the file holds more whole records than the program reads.
     bool truncatedAtLimit() const { return m_truncated; }
     // True when no draw can be added: the database holds the most draws the
@@ -188,6 +198,8 @@ private:
     // Takes what was read as the open database, the draws this model holds
     // put in its place; an error text, empty on success.
     QString take(const QString &path, FileRead read);
+    // Notes, after a reading, why the file read is damaged (readDamage()).
+    void noteReadDamage();
     // The draws become these records (the file's whole records, or a merge),
     // with their numbers and weekdays decoded.
     // origin: per record, the record of the file as last read or written it
@@ -214,6 +226,10 @@ private:
         bool merged = false; // another writer's changes were taken in
     };
     Written writeMerged(const RecordRun &ours);
+    // The same, the file read as damaged first kept beside it (see readDamage()).
+    Written writeKeepingDamaged(const RecordRun &ours);
+    // Keeps the file read as damaged beside it, once; an error text.
+    QString keepDamagedFile();
     // The draws held, each with the draw of m_base it stands for.
     RecordRun current() const;
     int originOf(int j) const { return m_origin.isEmpty() ? j : m_origin[j]; }
@@ -249,6 +265,8 @@ private:
     QVector<qint8> m_weekdays;      // the same
     qint64 m_fileLength = 0;
     qint64 m_trailingBytes = 0;
+    QString m_readDamage;  // why the file as last read is damaged, for the user
+    QString m_damagedCopy; // where the first write over it kept it
 };
 
 // The program's one open database.

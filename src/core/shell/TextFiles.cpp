@@ -484,6 +484,63 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+namespace {
+
+QString nameBeside(const QString &path, const QString &suffix, int n)
+{
+    return path + suffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+}
+
+// A name no file takes: neither a file nor a link, even one that leads nowhere.
+bool nameIsFree(const QString &name)
+{
+    const QFileInfo info(name);
+    return !info.exists() && !info.isSymLink();
+}
+
+constexpr int kMostNamesBeside = 1000;
+
+} // namespace
+
+QString FreeNameBeside(const QString &path, const QString &suffix)
+{
+    for (int n = 1; n <= kMostNamesBeside; ++n)
+        if (nameIsFree(nameBeside(path, suffix, n)))
+            return nameBeside(path, suffix, n);
+    return {};
+}
+
+QString WriteNewFileUnderFreeName(const QString &path, const QString &suffix, const QByteArray &bytes,
+                                  QString *keptAs)
+{
+    RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());
+    const std::optional<QFileDevice::Permissions> permissions =
+        QFileInfo::exists(path) ? std::optional(QFileInfo(path).permissions()) : std::nullopt;
+    for (int n = 1; n <= kMostNamesBeside; ++n) {
+        const QString name = nameBeside(path, suffix, n);
+        if (!nameIsFree(name))
+            continue;
+        // Readable by whoever may read the file it keeps, as a backup is.
+        TemporaryCopy copy(name, FileAccess::OwnerOnly);
+        if (permissions && copy.isOpen())
+            copy.file().setPermissions(*permissions);
+        QString why = fill(copy, name, bytes);
+        bool taken = false; // another program took the name a moment ago
+        if (why.isEmpty())
+            why = copy.putInPlace(TemporaryCopy::Placing::IfAbsent, &taken);
+        if (taken)
+            continue;
+        if (!why.isEmpty())
+            return QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(name), why);
+        if (keptAs)
+            *keptAs = name;
+        return {};
+    }
+    return QStringLiteral("No free name was found beside %1 (%2 to %3 are all taken).")
+        .arg(QDir::toNativeSeparators(path), QFileInfo(nameBeside(path, suffix, 1)).fileName(),
+             QFileInfo(nameBeside(path, suffix, kMostNamesBeside)).fileName());
+}
+
 QString WriteFileBytes(const QString &path, const QByteArray &bytes, FileAccess access, const WriteLock *lock)
 {
     RemoveStaleTemporaryFiles(QFileInfo(path).absolutePath());

@@ -119,6 +119,17 @@ int RemoveStaleTemporaryFiles(const QString &folder);
 // success.
 QString WriteNewFile(const QString &path, const QByteArray &bytes);
 
+// Writes bytes as a new file named path + suffix ("UK.dat.damaged") or,
+// when a file of that name is there (the user's own, or one written before),
+// the first free name after it ("UK.dat.damaged-2", "-3", ...): no file
+// already there is touched. The new file is written whole and checked, and
+// gets the permissions of the file at path. *keptAs gets the name used.
+// Returns an error text, empty on success.
+QString WriteNewFileUnderFreeName(const QString &path, const QString &suffix, const QByteArray &bytes,
+                                  QString *keptAs);
+// The name WriteNewFileUnderFreeName would use now.
+QString FreeNameBeside(const QString &path, const QString &suffix);
+
 // One item per line, item 0 first.
 QString SaveListToFile(const QString &path, const QStringList &items);
 // The file read as comma-delimited fields: a field ends at a comma or at the

@@ -355,9 +355,16 @@ bool DataBaseWindow::CheckUnloaded()
     for (QWidget *w : others) {
         if (!m_registry->close(w)) {
             const QString title = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
-            Prompts::warning(this, QStringLiteral("The window \"%1\" could not be closed, so the database was not "
-                                                  "changed. Finish or stop what it is doing and try again.")
-                                       .arg(title));
+            // The main window says why it stayed open; another window is busy.
+            const QString why = w == main && main ? main->closeRefusal() : QString();
+            if (!why.isEmpty())
+                Prompts::warning(this, QStringLiteral("The window \"%1\" was kept open, so the database was not "
+                                                      "changed: %2")
+                                           .arg(title, why));
+            else
+                Prompts::warning(this, QStringLiteral("The window \"%1\" could not be closed, so the database was "
+                                                      "not changed. Finish or stop what it is doing and try again.")
+                                           .arg(title));
             return false;
         }
     }
@@ -394,11 +401,13 @@ void DataBaseWindow::Command15_Click()
     }
     if (pending)
         showWriteConflicts(this, m_registry->model());
-    m_registry->model().close();
+    // The database in use stays open until the answer is Yes: answered No,
+    // its draws are still there for every window that reads them.
     if (!Prompts::ask(this, QStringLiteral("This will change Numerast's database file to ") + name
                                 + QStringLiteral(", are you sure!."),
                       QStringLiteral("DataBase Change")))
         return;
+    m_registry->model().close();
     SelectDatabase(name, m_registry->settings());
     const QString dbFileName = LoadDatabaseSettings(m_registry->settings()).name;
     m_registry->announceDatabase(dbFileName);

@@ -13,6 +13,11 @@ class DrawModel;
 // (DrawModel::conflicts) are named, once; nothing is shown when there were none.
 void showWriteConflicts(QWidget *parent, const DrawModel &model);
 
+// After a reading of the database (opened, or read again): what of the file
+// could not be read and where the file will be kept (DrawModel::readDamage),
+// once; nothing is shown when it was read whole.
+void showReadDamage(QWidget *parent, const DrawModel &model);
+
 // After the import was refused because another program (another copy of
 // Numerast, say) changed the file since it was read: shows why and asks
 // whether to read the file again, and reads it on Yes. Returns false,

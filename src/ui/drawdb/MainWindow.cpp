@@ -354,12 +354,7 @@ void MainWindow::LoadFirstDatabase()
     // The database in use read again: changes held here that met another
     // program's change of the same draw are named.
     showWriteConflicts(this, m_registry->model());
-    if (m_registry->model().trailingBytes() > 0) {
-        Prompts::warning(this, QStringLiteral("The last %1 bytes of %2 are not a whole draw and were not read. "
-                                              "They stay in the file until it is next saved, and then in %2.bak.")
-                                   .arg(m_registry->model().trailingBytes())
-                                   .arg(db.name));
-    }
+    showReadDamage(this, m_registry->model());
     if (m_registry->model().truncatedAtLimit()) {
         Prompts::warning(this, QStringLiteral("%1 holds more than 32767 draws; only the first 32767 are shown "
                                               "and the database cannot be changed.").arg(db.name));
@@ -437,6 +432,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_closeRefusal.clear();
     // What is pending in the list (a draw deleted, a change saved in the row
     // editor) is written before any question: a shutdown that ends the
     // program while one is open loses none of it. The model writes the
@@ -446,6 +442,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QString error = writePending();
     const bool typing = !m_entry->unsavedTyping().isEmpty();
     if (!settleTyping()) {
+        m_closeRefusal = QStringLiteral("what is typed in it was not saved, and it stays in the boxes. Save it or let "
+                                        "it go, then try again.");
         event->ignore();
         return;
     }
@@ -470,6 +468,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // (a Load, an update, the import) can bring it back.
     if (closeAnyway)
         model.dropChanges();
+    if (!closing)
+        m_closeRefusal = QStringLiteral("the draws changed in it could not be saved, and they were kept. Save them "
+                                        "once the database can be written, or close the window and answer Yes to "
+                                        "let them go, then try again.");
     event->setAccepted(closing);
 }
 

@@ -78,6 +78,10 @@ public:
     // write (or its close is asking whether to let the changes go); a
     // failure is not shown here.
     QString writePending();
+    // Why the window's last close was refused by the window itself (changes
+    // it could not save and the user kept, typing kept): words that finish
+    // "The window was kept open: ..."; empty when it closed or was not asked to.
+    const QString &closeRefusal() const { return m_closeRefusal; }
 
     void Form_Load();
     // Runs each time the window becomes the active child window: the graph
@@ -219,6 +223,7 @@ private:
     bool m_activationHooked = false;
     bool m_activatedBefore = false; // the first activation shows draw 1
     bool m_askingAtClose = false; // a question of the close is open
+    QString m_closeRefusal;       // see closeRefusal()
     bool m_modelChanging = false; // the lists follow a change of the draws not yet shown
     bool m_followingList = false; // the window itself moves a list's row
     MainScanController *m_scan = nullptr;
