@@ -206,6 +206,47 @@ TEST(DayBox, StoredDayIsTheCapitalisedPair)
         EXPECT_EQ(NormaliseDrawDay(q(typed)), q(stored)) << typed;
 }
 
+// ---- A box's value against the value it showed ----
+
+struct SameValueCase {
+    const char *name;
+    int box; // EntryFields index
+    const char *now;
+    const char *before;
+    bool same;
+};
+
+class SameValue : public testing::TestWithParam<SameValueCase> {};
+
+TEST_P(SameValue, NumberBoxesCompareNumbersAndTheOthersTheirText)
+{
+    const SameValueCase &c = GetParam();
+    EXPECT_EQ(EntryFields::sameValue(c.box, q(c.now), q(c.before)), c.same);
+    EXPECT_EQ(EntryFields::sameValue(c.box, q(c.before), q(c.now)), c.same) << "either way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SameValue,
+    testing::Values(SameValueCase{"ZeroFilled", 0, "3", "03", true},
+                    SameValueCase{"BlanksAround", 5, " 7", "07", true},
+                    SameValueCase{"EmptyIsNoNumber", 2, "", "0", true},
+                    SameValueCase{"EmptyBonusIs00", EntryFields::kBonus, "", "00", true},
+                    SameValueCase{"AnotherNumber", 1, "3", "4", false},
+                    SameValueCase{"ADigitAdded", 1, "3", "30", false},
+                    SameValueCase{"EmptyAgainstANumber", EntryFields::kBonus, "", "1", false},
+                    SameValueCase{"TheSameTextThatIsNoNumber", 3, "x", "x", true},
+                    SameValueCase{"TwoTextsThatAreNoNumbers", 3, "x", "0x", false},
+                    SameValueCase{"ANumberAgainstNoNumber", 4, "3", "x", false},
+                    SameValueCase{"OverTheHighestNumber", 4, "100", "0100", false},
+                    SameValueCase{"TheSameDay", EntryFields::kDay, "Sat", "Sat", true},
+                    SameValueCase{"ADayIsText", EntryFields::kDay, "Sat", "Sa", false},
+                    SameValueCase{"DigitsInTheDayAreText", EntryFields::kDay, "03", "3", false},
+                    SameValueCase{"EmptyDayIsNoZero", EntryFields::kDay, "", "0", false},
+                    SameValueCase{"TheSameDate", EntryFields::kDate, "09/03/05", "09/03/05", true},
+                    SameValueCase{"ADateIsText", EntryFields::kDate, "9/03/05", "09/03/05", false},
+                    SameValueCase{"EmptyDateIsNoZero", EntryFields::kDate, "", "0", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // ---- The paste of a whole line into B1 ----
 
 struct PasteCase {

@@ -172,10 +172,12 @@ TEST_F(DrawModelTest, AppendToEmptyFileWritesOneRecordAtPositionOne)
     EXPECT_EQ(drawModel().count(), 0);
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
     EXPECT_EQ(drawModel().count(), 1);
-    EXPECT_EQ(drawModel().recordPosition(1), 1);
-    EXPECT_EQ(drawModel().fileLength(), 45);
+    EXPECT_EQ(drawModel().recordPositions()[0], 1);
     EXPECT_EQ(test::fileBytes(path), kExample);
     EXPECT_FALSE(drawModel().isChanged());
+    // The model knows where the file now ends: the next draw goes after it.
+    ASSERT_EQ(drawModel().append(example()), QString());
+    EXPECT_EQ(test::fileBytes(path), kExample + kExample);
 }
 
 TEST_F(DrawModelTest, EachRecordKeepsItsReservedThroughARewrite)
@@ -194,7 +196,7 @@ TEST_F(DrawModelTest, EachRecordKeepsItsReservedThroughARewrite)
     ASSERT_EQ(parsed.records.size(), 2);
     EXPECT_EQ(parsed.records[0].Reserved, 7);
     EXPECT_EQ(parsed.records[1].Reserved, 3);
-    EXPECT_EQ(drawModel().recordPosition(2), 46);
+    EXPECT_EQ(drawModel().recordPositions()[1], 46);
 }
 
 TEST_F(DrawModelTest, RewriteKeepsBackupAndLeavesNoTemporaryFile)
@@ -262,7 +264,9 @@ TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadAddsTheDrawToTheFileAsIt
     EXPECT_EQ(drawModel().formerDraw(3).draw, 1);
     EXPECT_TRUE(drawModel().conflicts().isEmpty());
     EXPECT_FALSE(drawModel().isChanged());
-    EXPECT_EQ(drawModel().fileLength(), 45);
+    // The model knows where the file as written ends: the next draw goes after it.
+    ASSERT_EQ(drawModel().append(example()), QString());
+    EXPECT_EQ(test::fileBytes(path), kExample + kExample);
 }
 
 TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
@@ -277,7 +281,7 @@ TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)
     ASSERT_TRUE(drawModel().append(example()).isEmpty());
     EXPECT_EQ(test::fileBytes(path), kExample + kExample);
     EXPECT_EQ(test::fileBytes(path + QStringLiteral(".bak")).size(), 48);
-    EXPECT_EQ(drawModel().recordPosition(2), 46);
+    EXPECT_EQ(drawModel().recordPositions()[1], 46);
 }
 
 TEST_F(DrawModelTest, RealHistoryListsEveryDraw)

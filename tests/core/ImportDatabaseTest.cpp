@@ -162,7 +162,7 @@ TEST(ImportDatabase, TheOpenDatabaseStaysOpenAndUnchanged)
     EXPECT_TRUE(model.isOpen());
     EXPECT_EQ(model.path(), open);
     EXPECT_EQ(model.count(), 3);
-    EXPECT_EQ(model.recordPosition(2), DrawFile::parse(DrawFile::encodeAll(draws)).positions[1]);
+    EXPECT_EQ(model.recordPositions()[1], DrawFile::parse(DrawFile::encodeAll(draws)).positions[1]);
     EXPECT_EQ(test::fileBytes(open), DrawFile::encodeAll(draws));
 }
 

@@ -11,7 +11,6 @@
 #include "shell/PluginList.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
-#include "shell/TextFiles.h"
 #include "wheelgen/WheelFile.h"
 
 #include <QDir>
@@ -51,11 +50,6 @@ const Reader kReaders[] = {
      }},
     {"Settings", "settings.ini", [](const QString &path) { return SettingsStore(path).startMessage(); }},
     {"WebSites", "WebSites.txt", [](const QString &path) { return WebLinks::load(path).error; }},
-    {"TextFile", "Reports/list.txt",
-     [](const QString &path) {
-         QString text;
-         return LoadTextFromFile(path, &text);
-     }},
 };
 
 enum class Kind { Pipe, Folder, Device };

@@ -1,6 +1,9 @@
 #include "TempProgramFolder.h"
 
+#include "reporting/ReportFiles.h"
+#include "shell/ProgramFolder.h"
 #include "shell/TextFiles.h"
+#include "shell/Win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,28 +41,28 @@ void writeAll(const QString &path, const QByteArray &bytes)
 TEST(TextFiles, SavedReportOpensBackWithItsLinesAsTheyStand)
 {
     test::TempProgramFolder folder;
-    const QString path = folder.path(QStringLiteral("FreqReport.rpt"));
     const QString report = QStringLiteral("a, \"b\"\r\n  c \u00a3\u20ac");
-    ASSERT_EQ(SaveTextToFile(path, report), QString());
-    EXPECT_EQ(readAll(path), QByteArray("a, \"b\"\r\n  c \xa3\x80\r\n"));
+    ASSERT_EQ(saveReportFile(QStringLiteral("FreqReport"), report), QString());
+    EXPECT_EQ(readAll(ProgramFolder::databasePath(QStringLiteral("FreqReport.rpt"))),
+              QByteArray("a, \"b\"\r\n  c \xa3\x80\r\n"));
     QString back;
-    ASSERT_EQ(LoadTextFromFile(path, &back), QString());
+    ASSERT_EQ(openReportFile(QStringLiteral("FreqReport.rpt"), &back), QString());
     EXPECT_EQ(back, report + QStringLiteral("\r\n"));
 }
 
 TEST(TextFiles, TextEdgeCases)
 {
     test::TempProgramFolder folder;
-    const QString path = folder.path(QStringLiteral("t.rpt"));
+    const QString path = ProgramFolder::databasePath(QStringLiteral("t.rpt"));
     ASSERT_EQ(SaveTextToFile(path, QStringLiteral("first")), QString());
     ASSERT_EQ(SaveTextToFile(path, QString()), QString());
     EXPECT_EQ(readAll(path), QByteArray("\r\n")); // the second save replaced the first
     QString back = QStringLiteral("old");
-    ASSERT_EQ(LoadTextFromFile(path, &back), QString());
+    ASSERT_EQ(openReportFile(QStringLiteral("t.rpt"), &back), QString());
     EXPECT_EQ(back, QStringLiteral("\r\n"));
 
     writeAll(path, QByteArray());
-    ASSERT_EQ(LoadTextFromFile(path, &back), QString());
+    ASSERT_EQ(openReportFile(QStringLiteral("t.rpt"), &back), QString());
     EXPECT_EQ(back, QString());
 }
 
@@ -67,7 +70,7 @@ TEST(TextFiles, FailuresAreReportedAndLeaveTheFileAlone)
 {
     test::TempProgramFolder folder;
     QString text = QStringLiteral("kept");
-    EXPECT_NE(LoadTextFromFile(folder.path(QStringLiteral("missing.rpt")), &text), QString());
+    EXPECT_NE(openReportFile(QStringLiteral("missing.rpt"), &text), QString());
     EXPECT_EQ(text, QStringLiteral("kept"));
     EXPECT_NE(SaveTextToFile(folder.path(QStringLiteral("no/such/folder/x.rpt")), text), QString());
     // A folder in the way of the file.
@@ -292,16 +295,12 @@ TEST_P(FinishedFiles, CarryNoMarkOfATemporaryCopy)
 INSTANTIATE_TEST_SUITE_P(Writes, FinishedFiles, ::testing::ValuesIn(kFinishedWrites),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(TextFiles, ListsAreReadAsDelimitedFields)
+TEST(TextFiles, ListsWrittenOneItemALineAreReadAsDelimitedFields)
 {
-    test::TempProgramFolder folder;
-    const QString path = folder.path(QStringLiteral("WebSites.txt"));
-    ASSERT_EQ(SaveListToFile(path, {QStringLiteral("one"), QStringLiteral("two, three"), QString()}), QString());
-    EXPECT_EQ(readAll(path), QByteArray("one\r\ntwo, three\r\n\r\n"));
-    QStringList items{QStringLiteral("kept")};
-    ASSERT_EQ(LoadListFromFile(path, &items), QString());
-    EXPECT_EQ(items, (QStringList{QStringLiteral("kept"), QStringLiteral("one"), QStringLiteral("two"),
-                                  QStringLiteral("three"), QString()}));
+    const QString list = joinLinesCrLf({QStringLiteral("one"), QStringLiteral("two, three"), QString()});
+    EXPECT_EQ(list, QStringLiteral("one\r\ntwo, three\r\n\r\n"));
+    EXPECT_EQ(splitDelimitedFields(list),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QString()}));
 }
 
 TEST(TextFiles, DelimitedFieldsKeepQuotedCommas)

@@ -45,8 +45,8 @@ status=$?
 grep -q '^usage: .*run|test' "$work/err" || fail "an unknown word did not show the usage"
 
 # `test` in a copy of the scripts, so that the build folders it makes are
-# its own, with a stand-in ctest: a run writes a log without skips, and the
-# listing of the window tests names two.
+# its own, with a stand-in ctest: a run writes a log without skips (after
+# STUB_CTEST_SECONDS, when set), and the listing of the window tests names two.
 checkout="$work/checkout"
 mkdir -p "$checkout/scripts" "$checkout/build" "$checkout/build-asan"
 cp "$1/scripts/numerast" "$1/scripts/skipped-tests.py" "$1/scripts/build-pending.py" "$checkout/scripts/"
@@ -57,26 +57,32 @@ case " $* " in
     printf 'Test project %s\n  Test  #7: FrmMainTest\n  Test #12: WheelWindowTest\n\nTotal Tests: 2\n' "$PWD"
     exit 0 ;;
 esac
+[ -z "${STUB_CTEST_SECONDS:-}" ] || sleep "$STUB_CTEST_SECONDS"
 mkdir -p Testing/Temporary
 printf '1/1 Testing: SomeTest\n1/1 Test: SomeTest\nOutput:\n[  PASSED  ] 1 test.\nTest Passed.\n' \
     > Testing/Temporary/LastTest.log
 EOF
 chmod +x "$work/bin/ctest"
 run_test_command() {
-    env PATH="$work/bin:$PATH" NUMERAST_TEST_BUDGET="$1" timeout 60 "$checkout/scripts/numerast" test \
-        > "$work/out" 2>&1
+    env PATH="$work/bin:$PATH" NUMERAST_TEST_BUDGET="$1" STUB_CTEST_SECONDS="${2:-}" timeout 60 \
+        "$checkout/scripts/numerast" test > "$work/out" 2>&1
     status=$?
     ((status == 0)) || fail "test with a budget of $1s exited with $status: $(cat "$work/out")"
     # The closing list, from its heading on.
     sed -n '/^Skipped tests:$/,$p' "$work/out" > "$work/summary"
 }
 
-run_test_command 1
+# Each of the two rounds of ctest takes a second: the 1s budget is used up
+# before the window tests are weighed, and the reason says how long ago.
+run_test_command 1 1
 grep -q "^sanitizer round: window tests left out: " "$work/out" || fail "a budget of 1s kept the window tests"
 for said in "2 tests left out: the time budget left no room for the sanitizer round's window tests (" \
             "    FrmMainTest (sanitized-ui)" "    WheelWindowTest (sanitized-ui)"; do
     grep -qF "$said" "$work/summary" || fail "the summary does not say \"$said\": $(cat "$work/summary")"
 done
+grep -qE ", the 1s budget for [0-9]+ cores was used up [1-9][0-9]*s ago\)$" "$work/summary" \
+    || fail "the summary does not say how long ago the budget was used up: $(cat "$work/summary")"
+! grep -qE -- "-[0-9]+s of the" "$work/out" || fail "a negative time is said to be left: $(cat "$work/out")"
 ! grep -q "No test skipped" "$work/summary" || fail "the summary says no test skipped: $(cat "$work/summary")"
 
 run_test_command 100000

@@ -1662,6 +1662,41 @@ private Q_SLOTS:
                  DrawFile::encodeAll(answer == int(Prompts::Answer::Yes) ? changed : draws));
     }
 
+    // A value typed over the same value in the row editor (the "3" the file
+    // holds over the "03" the editor shows, "0" over the "00" of no bonus) is
+    // no change: nothing to save, and the close asks nothing.
+    void theRowEditorTakesTheSameValueRetypedAsNoTyping_data()
+    {
+        QTest::addColumn<int>("cell");       // TxtChange(cell): 2 B3, 6 the bonus
+        QTest::addColumn<QString>("stored"); // as the file holds it
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("3 stored, 03 shown, 3 typed") << 2 << QStringLiteral("3") << QStringLiteral("03")
+                                                     << QStringLiteral("3");
+        QTest::newRow("03 stored, 3 typed") << 2 << QStringLiteral("03") << QStringLiteral("03") << QStringLiteral("3");
+        QTest::newRow("no bonus, 0 typed") << 6 << QString() << QStringLiteral("00") << QStringLiteral("0");
+        QTest::newRow("no bonus, emptied") << 6 << QString() << QStringLiteral("00") << QString();
+    }
+    void theRowEditorTakesTheSameValueRetypedAsNoTyping()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QVector<DrawRecord> draws = threeDraws();
+        (cell == 6 ? draws[1].BB : draws[1].B3) = stored;
+        Entry e(draws);
+        const QByteArray before = test::fileBytes(e.path);
+        e.doubleClickRow(1);
+        QVERIFY(e.named("Picture6")->isVisible());
+        QCOMPARE(e.change(cell)->text(), shown);
+        e.change(cell)->setText(typed);
+        Prompts::clearShown();
+        QVERIFY(e.w->close());
+        QCOMPARE(Prompts::shown().size(), 0);
+        QCOMPARE(test::fileBytes(e.path), before);
+    }
+
     void editIsGreyedWithoutADrawToEdit()
     {
         Entry e({});

@@ -30,7 +30,6 @@
 
 #include "DrawFileBuilder.h"
 #include "FileBytes.h"
-#include "drawdb/DrawEntry.h"
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
 #include "frequency/FrequencyScanner.h"
@@ -156,12 +155,39 @@ struct Step {
 
 const char *const kBoxNames[9] = {"B1", "B2", "B3", "B4", "B5", "B6", "bonus", "day", "date"};
 
+// The number a number box's text means, as the draw file reads a number
+// field: 0 (no number) for no text, the value of digits from 0 to 99 with
+// blanks or tabs around, -1 for anything else.
+int boxNumber(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
+        ++from;
+    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
+        --to;
+    int value = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > 99)
+            return -1;
+    }
+    return value;
+}
+
 // Typing is a value the user changed: "03" over a "3" shown is no typing.
-// Entry box i is EntryFields' box i; the row editor's cells are the numbers,
-// the bonus, the date and the day.
+// Entry box i is EntryFields' box i (0..5 the numbers, 6 the bonus, 7 the
+// day, 8 the date); the row editor's cells are the numbers, the bonus, the
+// date and the day.
 bool typedIn(int field, const QString &now, const QString &shown)
 {
-    return !EntryFields::sameValue(field, now, shown);
+    if (now == shown)
+        return false;
+    if (field > 6)
+        return true;
+    const int value = boxNumber(now);
+    return value < 0 || value != boxNumber(shown);
 }
 bool typedIn(const std::array<QString, 9> &now, const std::array<QString, 9> &shown, bool editor = false)
 {
@@ -547,6 +573,17 @@ private:
     // -- Choosing a step ---------------------------------------------------
 
     QString randomNumber() { return QStringLiteral("%1").arg(m_dice.between(1, 49), 2, 10, QLatin1Char('0')); }
+    // The number a box shows, retyped in its other form ("3" over "03", "03"
+    // over "3", "0" over "00"): the same value, no typing. Empty when the box
+    // shows no such number.
+    static QString sameNumberRetyped(const QString &shown)
+    {
+        if (shown.size() == 2 && shown[0] == u'0' && shown[1].isDigit())
+            return shown.mid(1);
+        if (shown.size() == 1 && shown[0].isDigit())
+            return u'0' + shown;
+        return {};
+    }
     QString randomDate()
     {
         const QDate d = QDate(2000, 1, 1).addDays(m_dice.below(365 * 29));
@@ -667,8 +704,16 @@ private:
                 if (!m.greyed(i))
                     open << i;
             s.a = open[m_dice.below(static_cast<int>(open.size()))];
-            if (s.a < 6 || s.a == 6)
-                s.text = m_dice.below(8) == 0 ? QString::number(m_dice.between(1, 9)) : randomNumber();
+            if (s.a < 6 || s.a == 6) {
+                if (m_dice.below(8) == 0) {
+                    // A digit, at times the number shown retyped.
+                    const int digit = m_dice.between(1, 9);
+                    const QString same = sameNumberRetyped(m.boxes[static_cast<size_t>(s.a)]);
+                    s.text = digit <= 3 && !same.isEmpty() ? same : QString::number(digit);
+                } else {
+                    s.text = randomNumber();
+                }
+            }
             else if (s.a == 7)
                 s.text = randomDayFor(m.boxes[8]).left(2);
             else
@@ -687,8 +732,13 @@ private:
         }
         case Act::EditorType:
             s.a = m_dice.below(9);
-            if (s.a < 7)
+            if (s.a < 7) {
+                // At times the number shown retyped in its other form.
                 s.text = randomNumber();
+                const QString same = sameNumberRetyped(m.editor[static_cast<size_t>(s.a)]);
+                if (s.text <= QStringLiteral("05") && !same.isEmpty())
+                    s.text = same;
+            }
             else if (s.a == 7)
                 s.text = randomDate();
             else
@@ -1973,6 +2023,10 @@ private:
         r.DrawDate = m.editor[7];
         r.DrawDay = storedDay(m.editor[8]);
         m.draws[m.cur - 1] = r;
+        // The boxes show the numbers as saved, zero-filled.
+        for (int i = 0; i < 6; ++i)
+            m.editor[static_cast<size_t>(i)] = r.ball(i);
+        m.editor[6] = r.BB;
         m.editorShown = m.editor;
     }
 

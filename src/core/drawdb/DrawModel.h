@@ -67,13 +67,10 @@ public:
     // The bytes of draw k's weekday field as the file holds them (Windows-1252),
     // without a copy.
     QByteArrayView dayBytes(int k) const;
-    // Byte position of record k (RecordPositions(k)); equals its place in the
-    // file whenever the model holds no unsaved change.
-    qint32 recordPosition(int k) const { return m_positions[k - 1]; }
-    qint64 fileLength() const { return m_fileLength; }                 // DbFileLength
-    // The whole records as held now and each one's 1-based position in them,
-    // for readers that keep a snapshot: copies share the memory until the
-    // model next changes.
+    // The whole records as held now and each one's 1-based position in them
+    // (RecordPositions; a position equals the record's place in the file
+    // whenever the model holds no unsaved change), for readers that keep a
+    // snapshot: copies share the memory until the model next changes.
     const QByteArray &recordBytes() const { return m_image; }
     const QVector<qint32> &recordPositions() const { return m_positions; }
     // Bytes at the end of the file that do not make a whole record (kept in

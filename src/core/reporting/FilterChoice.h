@@ -53,7 +53,6 @@ QString filterText(FilterField field, const FilterChoice &choice);
 class FieldMatch {
 public:
     FieldMatch(FilterField field, const FilterChoice &choice);
-    bool isOff() const { return !m_on; }
     bool passes(const TextPair &text) const { return !m_on || (!m_never && text == m_pair); }
 
 private:

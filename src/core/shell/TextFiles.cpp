@@ -1,6 +1,5 @@
 #include "shell/TextFiles.h"
 
-#include "shell/LineBreaks.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RegularFile.h"
 #include "shell/Win1252.h"
@@ -598,11 +597,6 @@ QString ReadFileBytes(const QString &path, QByteArray *bytes)
     return {};
 }
 
-QString SaveListToFile(const QString &path, const QStringList &items)
-{
-    return WriteFileBytes(path, toWin1252(joinLinesCrLf(items)));
-}
-
 QStringList splitDelimitedFields(const QString &text)
 {
     QStringList fields;
@@ -633,27 +627,9 @@ QStringList splitDelimitedFields(const QString &text)
     return fields;
 }
 
-QString LoadListFromFile(const QString &path, QStringList *items)
-{
-    QByteArray bytes;
-    if (QString error = ReadFileBytes(path, &bytes); !error.isEmpty())
-        return error;
-    *items << splitDelimitedFields(fromWin1252(bytes));
-    return {};
-}
-
 QString SaveTextToFile(const QString &path, const QString &text)
 {
     return WriteFileBytes(path, toWin1252(text + QStringLiteral("\r\n")));
-}
-
-QString LoadTextFromFile(const QString &path, QString *text)
-{
-    QByteArray bytes;
-    if (QString error = ReadFileBytes(path, &bytes); !error.isEmpty())
-        return error;
-    *text = eachLineCrLf(fromWin1252(bytes));
-    return {};
 }
 
 bool FileExists(const QString &path)

@@ -130,20 +130,14 @@ QString WriteNewFileUnderFreeName(const QString &path, const QString &suffix, co
 // The name WriteNewFileUnderFreeName would use now.
 QString FreeNameBeside(const QString &path, const QString &suffix);
 
-// One item per line, item 0 first.
-QString SaveListToFile(const QString &path, const QStringList &items);
-// The file read as comma-delimited fields: a field ends at a comma or at the
+// The text read as comma-delimited fields: a field ends at a comma or at the
 // end of a line, blanks around it are dropped, a field that starts with a
 // double quote runs to the next double quote and loses its quotes; an empty
 // line gives an empty field.
-QString LoadListFromFile(const QString &path, QStringList *items);
 QStringList splitDelimitedFields(const QString &text);
 
 // The whole text followed by CR LF.
 QString SaveTextToFile(const QString &path, const QString &text);
-// Each line of the file as it stands (a line ends at CR LF), each followed by
-// CR LF; a file of 0 bytes gives the empty text.
-QString LoadTextFromFile(const QString &path, QString *text);
 
 // True when the path names a normal file (not a folder, not hidden); "*" and
 // "?" in the file name match as wildcards.

@@ -45,8 +45,6 @@ public:
     bool running() const { return m_status == Status::Running; }
     // The last finished scan; not scanned() before the first one.
     const PositionStats &result() const { return m_result; }
-    // The next record the cursor will read (1-based).
-    int nextRecord() const { return m_next; }
     QString errorText() const { return m_error; }
 
 private:

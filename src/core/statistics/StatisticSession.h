@@ -87,7 +87,6 @@ public:
     bool scanning() const { return m_scanner.running(); }
     // The window is closing: the scan stops where it is.
     void abandonScan();
-    PositionScanner::Status scanStatus() const { return m_scanner.status(); }
     QString scanError() const { return m_scanner.errorText(); }
 
     const PositionStats &stats() const { return m_stats; }

@@ -81,8 +81,6 @@ public:
     // --- What the window holds --------------------------------------------
     int NumberBoxCount() const { return wheelRunState().numberBoxCount; }
     QStringList boxTexts() const;
-    const QList<WheelChoice> &wheelChoices() const { return m_choices; }
-    const TemperatureTable &temperatureTable() const { return m_table; }
     // The handed-over lists as the window lists them ("023 07").
     QStringList frequencyRows() const;
     QStringList mainBallRows() const;
