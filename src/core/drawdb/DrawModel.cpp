@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace nm {
 namespace {
@@ -60,7 +61,7 @@ QString DrawModel::open(const QString &path)
     return error;
 }
 
-DrawModel::FileRead DrawModel::readFile(const QString &path) const
+DrawModel::FileRead DrawModel::readFile(const QString &path, QByteArray buffer) const
 {
     FileRead read;
     const QFileInfo info(path);
@@ -82,7 +83,28 @@ DrawModel::FileRead DrawModel::readFile(const QString &path) const
         read.error = tooLong;
         return read;
     }
-    read.bytes = f.readAll();
+    // Into the memory given, when it is large enough: a reading of the file
+    // again then takes no block the system must hand out afresh. What is
+    // there past the size found (the file grew meanwhile) is read too.
+    read.bytes = std::move(buffer);
+    if (!read.bytes.isDetached())
+        read.bytes = QByteArray();
+    const qint64 size = f.size();
+    // With room for a few more draws: the file read next is often this one
+    // with a draw added.
+    if (read.bytes.capacity() < size)
+        read.bytes.reserve(size + size / 32 + 4096);
+    read.bytes.resize(size);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = f.read(read.bytes.data() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    read.bytes.truncate(got);
+    if (f.error() == QFileDevice::NoError && got == size)
+        read.bytes.append(f.readAll());
     if (f.error() != QFileDevice::NoError) {
         read.error = QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
         return read;
@@ -102,9 +124,11 @@ QString DrawModel::take(const QString &path, FileRead read)
     if (!read.error.isEmpty())
         return read.error;
     QByteArray bytes = std::move(read.bytes);
-    QVector<NumberBytes> numbers;
-    QVector<qint8> weekdays;
-    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays);
+    // The numbers and weekdays of the draws held are decoded again in
+    // place; the positions take the spare list's memory.
+    QVector<NumberBytes> numbers = std::move(m_numbers);
+    QVector<qint8> weekdays = std::move(m_weekdays);
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays, std::exchange(m_sparePositions, {}));
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
     m_onDisk = FileStamp{read.modifiedMs, bytes};
@@ -128,8 +152,8 @@ QString DrawModel::take(const QString &path, FileRead read)
 
 void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin)
 {
-    QVector<NumberBytes> numbers;
-    QVector<qint8> weekdays;
+    QVector<NumberBytes> numbers = std::move(m_numbers);
+    QVector<qint8> weekdays = std::move(m_weekdays);
     const DrawFile::Index idx = DrawFile::index(image, &numbers, &weekdays);
     m_image = std::move(image);
     m_positions = std::move(positions);
@@ -200,7 +224,7 @@ QString DrawModel::reload(const QString &writer)
     if (!m_open)
         return QStringLiteral("No database is open.");
     m_writer = writer;
-    FileRead read = readFile(m_path);
+    FileRead read = readFile(m_path, std::exchange(m_spareBytes, {}));
     if (!read.error.isEmpty()) {
         close();
         return read.error;
@@ -209,9 +233,11 @@ QString DrawModel::reload(const QString &writer)
     if (!m_changed) {
         // Nothing held here: the draws are the file's, each followed to
         // where it stands in it now.
-        const RecordRun before = m_base;
+        RecordRun before = m_base;
         take(m_path, std::move(read));
+        m_follow.reset(); // its memory is free for the new one
         m_follow = RecordAlignment::of(before, m_base);
+        keepSpare(std::move(before));
         Q_EMIT modelReset();
         return {};
     }
@@ -233,6 +259,16 @@ QString DrawModel::reload(const QString &writer)
              m_changed ? std::move(merge.merged.origin) : QVector<qint32>{});
     Q_EMIT modelReset();
     return {};
+}
+
+void DrawModel::keepSpare(RecordRun old)
+{
+    // Only memory that nothing else reads (a snapshot of the draws shares
+    // it until it lets go) may be written over.
+    if (old.bytes.isDetached())
+        m_spareBytes = std::move(old.bytes);
+    if (old.positions.isDetached())
+        m_sparePositions = std::move(old.positions);
 }
 
 QString DrawModel::damageError(const QString &damage, const QString &outcome) const
@@ -406,6 +442,8 @@ bool DrawModel::clear()
     m_origin.clear();
     m_numbers.clear();
     m_weekdays.clear();
+    m_spareBytes.clear();
+    m_sparePositions = {};
     m_fileLength = 0;
     m_trailingBytes = 0;
     m_truncated = false;
