@@ -416,6 +416,77 @@ TEST(ReadingAgain, HoldsWhatAFreshOpenHoldsAndLeavesEverySnapshotAsItWas)
 
 namespace {
 
+struct DecodedWrite {
+    const char *name;
+    bool otherWriter; // another program changed the file first
+    std::function<QString(DrawModel &)> write;
+};
+
+const DecodedWrite kDecodedWrites[] = {
+    {"SaveMerged", true, [](DrawModel &m) { return m.save(); }},
+    {"SaveDrawMerged", true, [](DrawModel &m) { return m.saveDraw(20, example()); }},
+    {"AppendMerged", true, [](DrawModel &m) { return m.append(example()); }},
+    {"ReloadMerged", true, [](DrawModel &m) { return m.reload(); }},
+    {"Save", false, [](DrawModel &m) { return m.save(); }},
+    {"SaveDraw", false, [](DrawModel &m) { return m.saveDraw(20, example()); }},
+    {"DropChanges", false, [](DrawModel &m) {
+         m.dropChanges();
+         return QString();
+     }},
+};
+
+} // namespace
+
+// The numbers and weekday of each draw are decoded once and then carried
+// with its bytes: after every write, merge or drop of the changes they are
+// those of the draw as it is now, also for the draws another program
+// changed in place, moved or added.
+class DecodedValues : public ::testing::TestWithParam<DecodedWrite> {};
+
+TEST_P(DecodedValues, AreTheDrawsOwnAfterTheWrite)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+    const QVector<DrawRecord> draws = test::syntheticDraws(300);
+    ASSERT_TRUE(test::writeDrawFile(path, draws));
+    DrawModel model;
+    ASSERT_TRUE(model.open(path).isEmpty());
+    DrawRecord mine = draws[9];
+    mine.B3 = QStringLiteral("48");
+    mine.DrawDay = QStringLiteral("Thu");
+    ASSERT_TRUE(model.replace(10, mine).isEmpty());
+    ASSERT_TRUE(model.remove(40).isEmpty());
+    if (GetParam().otherWriter) {
+        QVector<DrawRecord> theirs = draws;
+        theirs[49].BB = QStringLiteral("44");
+        theirs[49].DrawDay = QStringLiteral("Fri");
+        theirs[199].B1 = QStringLiteral("01");
+        theirs.removeAt(100);
+        theirs.insert(5, test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Mon"), QStringLiteral("01/01/01")));
+        ASSERT_TRUE(test::writeDrawFile(path, theirs));
+    }
+    ASSERT_TRUE(GetParam().write(model).isEmpty());
+    const QString copy = folder.path(QStringLiteral("DataBases/Copy.dat"));
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(model.recordBytes()), model.recordBytes().size());
+    }
+    DrawModel fresh;
+    ASSERT_TRUE(fresh.open(copy).isEmpty());
+    ASSERT_EQ(model.count(), fresh.count());
+    for (int k = 1; k <= model.count(); ++k) {
+        ASSERT_EQ(model.numbers(k).main, fresh.numbers(k).main) << "draw " << k;
+        ASSERT_EQ(model.numbers(k).bonus, fresh.numbers(k).bonus) << "draw " << k;
+        ASSERT_EQ(model.weekday(k), fresh.weekday(k)) << "draw " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, DecodedValues, ::testing::ValuesIn(kDecodedWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
 struct Damage {
     const char *name;
     QByteArray bytes;

@@ -150,21 +150,45 @@ QString DrawModel::take(const QString &path, FileRead read)
     return {};
 }
 
-void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin)
+void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin,
+                         const RecordAlignment *held)
 {
-    QVector<NumberBytes> numbers = std::move(m_numbers);
-    QVector<qint8> weekdays = std::move(m_weekdays);
-    const DrawFile::Index idx = DrawFile::index(image, &numbers, &weekdays);
+    const DrawFile::Index idx = DrawFile::index(image);
+    const bool given = idx.positions.size() == positions.size();
+    // The draws held until now, whose decoded values the new draws of the
+    // same bytes take instead of decoding them again.
+    const RecordRun old{std::move(m_image), std::move(m_positions), {}};
+    const QVector<NumberBytes> oldNumbers = std::exchange(m_numbers, {});
+    const QVector<qint8> oldWeekdays = std::exchange(m_weekdays, {});
     m_image = std::move(image);
-    m_positions = std::move(positions);
-    if (idx.positions.size() != m_positions.size())
-        m_positions = idx.positions;
+    m_positions = given ? std::move(positions) : idx.positions;
     if (origin.size() == m_positions.size())
         m_origin = std::move(origin);
     else
         m_origin.clear();
-    m_numbers = std::move(numbers);
-    m_weekdays = std::move(weekdays);
+    const int n = count();
+    const int oldCount = old.count();
+    // Record k of a run (image, its positions, its count), as bytes.
+    const auto record = [](const QByteArray &image, const qint32 *at, int count, int k) {
+        const qsizetype end = k + 1 < count ? at[k + 1] - 1 : image.size();
+        return QByteArrayView(image.constData() + at[k] - 1, end - (at[k] - 1));
+    };
+    m_numbers.resize(n);
+    m_weekdays.resize(n);
+    NumberBytes *numbers = m_numbers.data();
+    qint8 *weekdays = m_weekdays.data();
+    const qint32 *oldAt = old.positions.constData();
+    const qint32 *at = m_positions.constData();
+    for (int j = 0; j < n; ++j) {
+        const int i = held && given ? held->from(j) : j;
+        if (i >= 0 && i < oldCount && record(old.bytes, oldAt, oldCount, i) == record(m_image, at, n, j)) {
+            numbers[j] = oldNumbers[i];
+            weekdays[j] = oldWeekdays[i];
+        } else {
+            numbers[j] = decodeNumbers(j + 1);
+            weekdays[j] = decodeWeekday(j + 1);
+        }
+    }
 }
 
 DrawModel::Whereabouts DrawModel::formerDraw(int k) const
@@ -301,7 +325,7 @@ void DrawModel::dropChanges()
     m_follow = RecordAlignment::given(m_base.count(), std::move(to), std::move(kind));
     m_changed = false;
     m_conflicts.clear();
-    setImage(m_base.bytes, m_base.positions, {});
+    setImage(m_base.bytes, m_base.positions, {}, m_follow ? &*m_follow : nullptr);
     Q_EMIT modelReset();
 }
 
@@ -416,7 +440,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     if (toWrite.bytes.isSharedWith(m_image))
         m_origin.clear();
     else
-        setImage(toWrite.bytes, toWrite.positions, {});
+        setImage(toWrite.bytes, toWrite.positions, {}, out.merged && m_follow ? &*m_follow : nullptr);
     return out;
 }
 

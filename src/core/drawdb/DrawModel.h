@@ -192,7 +192,11 @@ private:
     // with their numbers and weekdays decoded.
     // origin: per record, the record of the file as last read or written it
     // stands for (-1: added here); empty: each stands for itself.
-    void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin);
+    // held: where each of these records stood among the draws held until
+    // now (its from()); none: at the same place. A record found there with
+    // the same bytes takes its decoded values instead of being decoded again.
+    void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin,
+                  const RecordAlignment *held = nullptr);
     // Keeps the memory of the records a reading replaced for the next
     // reading, where nothing else reads it.
     void keepSpare(RecordRun old);
