@@ -1,4 +1,5 @@
 #include "DrawFileBuilder.h"
+#include "ProcessCost.h"
 
 #include "drawdb/DrawFile.h"
 #include "drawdb/DrawModel.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <numeric>
 
@@ -97,10 +99,14 @@ void BM_MergeAnotherCopysChanges32767(benchmark::State &state)
     ours.origin.resize(ours.count());
     std::iota(ours.origin.begin(), ours.origin.end(), 0);
     const nm::RecordRun theirs{now, nm::DrawFile::index(now).positions, {}};
+    nm::bench::CostMeter cost;
     for (auto _ : state) {
+        cost.start();
         const nm::RecordMerge m = nm::RecordMerge::of(base, ours, theirs);
         benchmark::DoNotOptimize(m.merged.bytes.data());
+        cost.stop();
     }
+    cost.report(state);
     // Each change there found as its draw changed.
     const nm::RecordAlignment there = nm::RecordAlignment::of(base, theirs);
     int changedThere = 0;
@@ -122,6 +128,7 @@ void BM_SaveMergingAnotherCopysChanges32767(benchmark::State &state)
     const QByteArray now = nm::DrawFile::encodeAll(changedByAnotherCopy(draws, static_cast<int>(state.range(0))));
     nm::DrawRecord mine = draws[5];
     mine.B1 = QStringLiteral("50");
+    nm::bench::CostMeter cost;
     for (auto _ : state) {
         nm::test::writeDrawFile(path, draws);
         nm::DrawModel model;
@@ -132,13 +139,16 @@ void BM_SaveMergingAnotherCopysChanges32767(benchmark::State &state)
         f.write(now);
         f.close();
         QString error;
+        cost.start();
         state.SetIterationTime(seconds([&] { error = model.save(); }));
+        cost.stop();
         // A merge it was: the draws held followed through it.
         if (!error.isEmpty() || model.formerCount() != draws.size()) {
             state.SkipWithError("the save did not merge");
             break;
         }
     }
+    cost.report(state);
 }
 BENCHMARK(BM_SaveMergingAnotherCopysChanges32767)
     ->Arg(1)
@@ -167,6 +177,7 @@ void BM_ReadAgainAfterAnotherCopysDelete32767(benchmark::State &state)
     double openTotal = 0.0;
     double readTotal = 0.0;
     nm::DrawModel fresh;
+    nm::bench::CostMeter cost;
     for (auto _ : state) {
         nm::test::writeDrawFile(path, draws);
         nm::DrawModel model;
@@ -181,16 +192,19 @@ void BM_ReadAgainAfterAnotherCopysDelete32767(benchmark::State &state)
             fresh.close();
             fresh.open(path);
         });
+        cost.start();
         const double t = seconds([&] {
             model.reload();
             benchmark::DoNotOptimize(session.drawsReloaded());
         });
+        cost.stop();
         readTotal += t;
         state.SetIterationTime(t);
         benchmark::DoNotOptimize(session.currentDraw());
     }
     state.counters["open_ms"] = benchmark::Counter(openTotal * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = openTotal > 0.0 ? readTotal / openTotal : 0.0;
+    cost.report(state);
 }
 BENCHMARK(BM_ReadAgainAfterAnotherCopysDelete32767)
     ->Arg(0)
@@ -198,5 +212,46 @@ BENCHMARK(BM_ReadAgainAfterAnotherCopysDelete32767)
     ->ArgNames({"own"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A copy that stays open while another copy deletes a draw and adds it back,
+// in turn: each iteration reads the file again into the model that read it
+// last, as a running program does. "minflt" counts the pages the kernel had
+// to hand out afresh for it: a reading that builds the new draws while the
+// old are held, or frees what the next reading takes again, shows here.
+void BM_ReadAgainHeldOpen32767(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Shared.dat"));
+    const QVector<nm::DrawRecord> draws = nm::test::syntheticDraws(32767);
+    QVector<nm::DrawRecord> after = draws;
+    after.removeAt(100);
+    const std::array<QByteArray, 2> files{nm::DrawFile::encodeAll(draws), nm::DrawFile::encodeAll(after)};
+    nm::test::writeDrawFile(path, draws);
+    nm::DrawModel model;
+    model.open(path);
+    nm::MainSession session(model);
+    session.showDraw(20000);
+    nm::bench::CostMeter cost;
+    size_t next = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(files[next]);
+        f.close();
+        state.ResumeTiming();
+        cost.start();
+        model.reload();
+        benchmark::DoNotOptimize(session.drawsReloaded());
+        cost.stop();
+        if (model.count() != static_cast<int>(draws.size()) - static_cast<int>(next)) {
+            state.SkipWithError("the file was not read again");
+            break;
+        }
+        next = 1 - next;
+    }
+    cost.report(state);
+}
+BENCHMARK(BM_ReadAgainHeldOpen32767)->Unit(benchmark::kMillisecond);
 
 } // namespace

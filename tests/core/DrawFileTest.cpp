@@ -348,6 +348,150 @@ TEST_F(DrawModelTest, DayPrefixIsTheWeekdaysFirstTwoCharacters)
 // Another program put something that is no database in place of the file:
 // every write and reading again is refused with the file named, the file and
 // its backup stay as they are, and so do the draws held and their changes.
+// A copy held open reads the file again and again as other programs grow,
+// shrink, rewrite and damage it: each reading holds what opening the file
+// afresh gives, and what a reader kept of the draws before (a snapshot of
+// the records and their positions) stays as it was, however many readings
+// later, though a reading takes the memory of the records it replaced for
+// the next.
+TEST(ReadingAgain, HoldsWhatAFreshOpenHoldsAndLeavesEverySnapshotAsItWas)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+    const QVector<DrawRecord> draws = test::syntheticDraws(2000);
+    QVector<DrawRecord> oneDeleted = draws;
+    oneDeleted.removeAt(7);
+    QVector<DrawRecord> oneChanged = draws;
+    oneChanged[1500].DrawDay = QStringLiteral("Wednesday");
+    const QByteArray whole = DrawFile::encodeAll(draws);
+    const std::pair<const char *, QByteArray> files[] = {
+        {"one deleted", DrawFile::encodeAll(oneDeleted)},
+        {"as it was", whole},
+        {"one changed", DrawFile::encodeAll(oneChanged)},
+        {"grown past the memory at hand", DrawFile::encodeAll(test::syntheticDraws(2600, 39))},
+        {"shrunk", whole.left(45 * 50)},
+        {"with trailing bytes", whole.left(45 * 50 + 20)},
+        {"empty", QByteArray()},
+        {"as it was again", whole},
+        {"one added", DrawFile::encodeAll(draws + QVector<DrawRecord>{example()})},
+    };
+    ASSERT_TRUE(test::writeDrawFile(path, draws));
+    DrawModel model;
+    ASSERT_TRUE(model.open(path).isEmpty());
+    struct Snapshot {
+        QByteArray bytes;
+        QVector<qint32> positions;
+        QByteArray bytesAsTaken;
+        QVector<qint32> positionsAsTaken;
+    };
+    std::vector<Snapshot> kept;
+    bool snapshot = false;
+    for (const auto &[name, bytes] : files) {
+        // Every other reading's draws are kept by a reader; the rest are
+        // memory the next readings may take.
+        snapshot = !snapshot;
+        if (snapshot) {
+            const QByteArray held = model.recordBytes();
+            const QVector<qint32> positions = model.recordPositions();
+            kept.push_back({held, positions, QByteArray(held.constData(), held.size()),
+                            QVector<qint32>(positions.cbegin(), positions.cend())});
+        }
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        ASSERT_TRUE(model.reload().isEmpty()) << name;
+        DrawModel fresh;
+        ASSERT_TRUE(fresh.open(path).isEmpty()) << name;
+        EXPECT_EQ(model.recordBytes(), fresh.recordBytes()) << name;
+        EXPECT_EQ(model.recordPositions(), fresh.recordPositions()) << name;
+        EXPECT_EQ(model.recordBytes().size() + model.trailingBytes(), bytes.size()) << name;
+        EXPECT_EQ(model.trailingBytes(), fresh.trailingBytes()) << name;
+        ASSERT_EQ(model.count(), fresh.count()) << name;
+        for (int k = 1; k <= model.count(); ++k) {
+            ASSERT_EQ(model.numbers(k).main, fresh.numbers(k).main) << name << " draw " << k;
+            ASSERT_EQ(model.numbers(k).bonus, fresh.numbers(k).bonus) << name << " draw " << k;
+            ASSERT_EQ(model.weekday(k), fresh.weekday(k)) << name << " draw " << k;
+        }
+        for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].bytes, kept[i].bytesAsTaken) << name << ": snapshot " << i + 1;
+            EXPECT_EQ(kept[i].positions, kept[i].positionsAsTaken) << name << ": snapshot " << i + 1;
+        }
+    }
+}
+
+namespace {
+
+struct DecodedWrite {
+    const char *name;
+    bool otherWriter; // another program changed the file first
+    std::function<QString(DrawModel &)> write;
+};
+
+const DecodedWrite kDecodedWrites[] = {
+    {"SaveMerged", true, [](DrawModel &m) { return m.save(); }},
+    {"SaveDrawMerged", true, [](DrawModel &m) { return m.saveDraw(20, example()); }},
+    {"AppendMerged", true, [](DrawModel &m) { return m.append(example()); }},
+    {"ReloadMerged", true, [](DrawModel &m) { return m.reload(); }},
+    {"Save", false, [](DrawModel &m) { return m.save(); }},
+    {"SaveDraw", false, [](DrawModel &m) { return m.saveDraw(20, example()); }},
+    {"DropChanges", false, [](DrawModel &m) {
+         m.dropChanges();
+         return QString();
+     }},
+};
+
+} // namespace
+
+// The numbers and weekday of each draw are decoded once and then carried
+// with its bytes: after every write, merge or drop of the changes they are
+// those of the draw as it is now, also for the draws another program
+// changed in place, moved or added.
+class DecodedValues : public ::testing::TestWithParam<DecodedWrite> {};
+
+TEST_P(DecodedValues, AreTheDrawsOwnAfterTheWrite)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.path(QStringLiteral("DataBases/Test.dat"));
+    const QVector<DrawRecord> draws = test::syntheticDraws(300);
+    ASSERT_TRUE(test::writeDrawFile(path, draws));
+    DrawModel model;
+    ASSERT_TRUE(model.open(path).isEmpty());
+    DrawRecord mine = draws[9];
+    mine.B3 = QStringLiteral("48");
+    mine.DrawDay = QStringLiteral("Thu");
+    ASSERT_TRUE(model.replace(10, mine).isEmpty());
+    ASSERT_TRUE(model.remove(40).isEmpty());
+    if (GetParam().otherWriter) {
+        QVector<DrawRecord> theirs = draws;
+        theirs[49].BB = QStringLiteral("44");
+        theirs[49].DrawDay = QStringLiteral("Fri");
+        theirs[199].B1 = QStringLiteral("01");
+        theirs.removeAt(100);
+        theirs.insert(5, test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Mon"), QStringLiteral("01/01/01")));
+        ASSERT_TRUE(test::writeDrawFile(path, theirs));
+    }
+    ASSERT_TRUE(GetParam().write(model).isEmpty());
+    const QString copy = folder.path(QStringLiteral("DataBases/Copy.dat"));
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(model.recordBytes()), model.recordBytes().size());
+    }
+    DrawModel fresh;
+    ASSERT_TRUE(fresh.open(copy).isEmpty());
+    ASSERT_EQ(model.count(), fresh.count());
+    for (int k = 1; k <= model.count(); ++k) {
+        ASSERT_EQ(model.numbers(k).main, fresh.numbers(k).main) << "draw " << k;
+        ASSERT_EQ(model.numbers(k).bonus, fresh.numbers(k).bonus) << "draw " << k;
+        ASSERT_EQ(model.weekday(k), fresh.weekday(k)) << "draw " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, DecodedValues, ::testing::ValuesIn(kDecodedWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 namespace {
 
 struct Damage {

@@ -4,6 +4,7 @@
 #include "shell/Win1252.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nm::DrawFile {
 namespace {
@@ -157,9 +158,11 @@ QString checkWritable(const DrawRecord &record)
     return {};
 }
 
-Index index(const QByteArray &bytes, QVector<NumberValues> *numbers, QVector<qint8> *weekdays)
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers, QVector<qint8> *weekdays, QVector<qint32> positions)
 {
     Index result;
+    result.positions = std::move(positions);
+    result.positions.clear();
     // Positions past the largest the format addresses are never indexed.
     const qint64 n = std::min<qint64>(bytes.size(), kMaxFileSize);
     const char *data = bytes.constData();

@@ -61,7 +61,10 @@ using NumberValues = std::array<qint8, 7>;
 // Finds the whole records without decoding them. When numbers is given, it
 // also gets the number values of every whole record, and when weekdays is
 // given the weekday each one's day names (weekdayOfDay), read in the same walk.
-Index index(const QByteArray &bytes, QVector<NumberValues> *numbers = nullptr, QVector<qint8> *weekdays = nullptr);
+// Both are emptied first, keeping their memory. positions: a list whose
+// memory the index's positions may take over (what it holds is dropped).
+Index index(const QByteArray &bytes, QVector<NumberValues> *numbers = nullptr, QVector<qint8> *weekdays = nullptr,
+            QVector<qint32> positions = {});
 
 // The fields of the record that starts at offset (0-based) as views into
 // bytes, without a copy: the one reader of a record's layout. A record cut

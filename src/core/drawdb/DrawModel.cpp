@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace nm {
 namespace {
@@ -62,7 +63,7 @@ QString DrawModel::open(const QString &path)
     return error;
 }
 
-DrawModel::FileRead DrawModel::readFile(const QString &path) const
+DrawModel::FileRead DrawModel::readFile(const QString &path, QByteArray buffer) const
 {
     FileRead read;
     const QFileInfo info(path);
@@ -84,7 +85,28 @@ DrawModel::FileRead DrawModel::readFile(const QString &path) const
         read.error = tooLong;
         return read;
     }
-    read.bytes = f.readAll();
+    // Into the memory given, when it is large enough: a reading of the file
+    // again then takes no block the system must hand out afresh. What is
+    // there past the size found (the file grew meanwhile) is read too.
+    read.bytes = std::move(buffer);
+    if (!read.bytes.isDetached())
+        read.bytes = QByteArray();
+    const qint64 size = f.size();
+    // With room for a few more draws: the file read next is often this one
+    // with a draw added.
+    if (read.bytes.capacity() < size)
+        read.bytes.reserve(size + size / 32 + 4096);
+    read.bytes.resize(size);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = f.read(read.bytes.data() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    read.bytes.truncate(got);
+    if (f.error() == QFileDevice::NoError && got == size)
+        read.bytes.append(f.readAll());
     if (f.error() != QFileDevice::NoError) {
         read.error = QStringLiteral("The database %1 could not be read: %2").arg(path, f.errorString());
         return read;
@@ -104,9 +126,11 @@ QString DrawModel::take(const QString &path, FileRead read)
     if (!read.error.isEmpty())
         return read.error;
     QByteArray bytes = std::move(read.bytes);
-    QVector<NumberBytes> numbers;
-    QVector<qint8> weekdays;
-    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays);
+    // The numbers and weekdays of the draws held are decoded again in
+    // place; the positions take the spare list's memory.
+    QVector<NumberBytes> numbers = std::move(m_numbers);
+    QVector<qint8> weekdays = std::move(m_weekdays);
+    DrawFile::Index idx = DrawFile::index(bytes, &numbers, &weekdays, std::exchange(m_sparePositions, {}));
     // The bytes read are kept (shared with the image, not copied) to tell a
     // later change on disk; a digest of them would cost more at every open.
     m_onDisk = FileStamp{read.modifiedMs, bytes};
@@ -153,21 +177,45 @@ void DrawModel::noteReadDamage()
                             .arg(fileName() + kDamagedSuffix);
 }
 
-void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin)
+void DrawModel::setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin,
+                         const RecordAlignment *held)
 {
-    QVector<NumberBytes> numbers;
-    QVector<qint8> weekdays;
-    const DrawFile::Index idx = DrawFile::index(image, &numbers, &weekdays);
+    const DrawFile::Index idx = DrawFile::index(image);
+    const bool given = idx.positions.size() == positions.size();
+    // The draws held until now, whose decoded values the new draws of the
+    // same bytes take instead of decoding them again.
+    const RecordRun old{std::move(m_image), std::move(m_positions), {}};
+    const QVector<NumberBytes> oldNumbers = std::exchange(m_numbers, {});
+    const QVector<qint8> oldWeekdays = std::exchange(m_weekdays, {});
     m_image = std::move(image);
-    m_positions = std::move(positions);
-    if (idx.positions.size() != m_positions.size())
-        m_positions = idx.positions;
+    m_positions = given ? std::move(positions) : idx.positions;
     if (origin.size() == m_positions.size())
         m_origin = std::move(origin);
     else
         m_origin.clear();
-    m_numbers = std::move(numbers);
-    m_weekdays = std::move(weekdays);
+    const int n = count();
+    const int oldCount = old.count();
+    // Record k of a run (image, its positions, its count), as bytes.
+    const auto record = [](const QByteArray &image, const qint32 *at, int count, int k) {
+        const qsizetype end = k + 1 < count ? at[k + 1] - 1 : image.size();
+        return QByteArrayView(image.constData() + at[k] - 1, end - (at[k] - 1));
+    };
+    m_numbers.resize(n);
+    m_weekdays.resize(n);
+    NumberBytes *numbers = m_numbers.data();
+    qint8 *weekdays = m_weekdays.data();
+    const qint32 *oldAt = old.positions.constData();
+    const qint32 *at = m_positions.constData();
+    for (int j = 0; j < n; ++j) {
+        const int i = held && given ? held->from(j) : j;
+        if (i >= 0 && i < oldCount && record(old.bytes, oldAt, oldCount, i) == record(m_image, at, n, j)) {
+            numbers[j] = oldNumbers[i];
+            weekdays[j] = oldWeekdays[i];
+        } else {
+            numbers[j] = decodeNumbers(j + 1);
+            weekdays[j] = decodeWeekday(j + 1);
+        }
+    }
 }
 
 DrawModel::Whereabouts DrawModel::formerDraw(int k) const
@@ -227,7 +275,7 @@ QString DrawModel::reload(const QString &writer)
     if (!m_open)
         return QStringLiteral("No database is open.");
     m_writer = writer;
-    FileRead read = readFile(m_path);
+    FileRead read = readFile(m_path, std::exchange(m_spareBytes, {}));
     if (!read.error.isEmpty()) {
         close();
         return read.error;
@@ -236,9 +284,11 @@ QString DrawModel::reload(const QString &writer)
     if (!m_changed) {
         // Nothing held here: the draws are the file's, each followed to
         // where it stands in it now.
-        const RecordRun before = m_base;
+        RecordRun before = m_base;
         take(m_path, std::move(read));
+        m_follow.reset(); // its memory is free for the new one
         m_follow = RecordAlignment::of(before, m_base);
+        keepSpare(std::move(before));
         Q_EMIT modelReset();
         return {};
     }
@@ -260,6 +310,16 @@ QString DrawModel::reload(const QString &writer)
              m_changed ? std::move(merge.merged.origin) : QVector<qint32>{});
     Q_EMIT modelReset();
     return {};
+}
+
+void DrawModel::keepSpare(RecordRun old)
+{
+    // Only memory that nothing else reads (a snapshot of the draws shares
+    // it until it lets go) may be written over.
+    if (old.bytes.isDetached())
+        m_spareBytes = std::move(old.bytes);
+    if (old.positions.isDetached())
+        m_sparePositions = std::move(old.positions);
 }
 
 QString DrawModel::damageError(const QString &damage, const QString &outcome) const
@@ -292,7 +352,7 @@ void DrawModel::dropChanges()
     m_follow = RecordAlignment::given(m_base.count(), std::move(to), std::move(kind));
     m_changed = false;
     m_conflicts.clear();
-    setImage(m_base.bytes, m_base.positions, {});
+    setImage(m_base.bytes, m_base.positions, {}, m_follow ? &*m_follow : nullptr);
     Q_EMIT modelReset();
 }
 
@@ -407,7 +467,7 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
     if (toWrite.bytes.isSharedWith(m_image))
         m_origin.clear();
     else
-        setImage(toWrite.bytes, toWrite.positions, {});
+        setImage(toWrite.bytes, toWrite.positions, {}, out.merged && m_follow ? &*m_follow : nullptr);
     return out;
 }
 
@@ -456,6 +516,8 @@ bool DrawModel::clear()
     m_origin.clear();
     m_numbers.clear();
     m_weekdays.clear();
+    m_spareBytes.clear();
+    m_sparePositions = {};
     m_fileLength = 0;
     m_trailingBytes = 0;
     m_readDamage.clear();

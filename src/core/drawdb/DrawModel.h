@@ -189,7 +189,8 @@ private:
         bool readOnly = false;
         qint64 modifiedMs = 0;
     };
-    FileRead readFile(const QString &path) const;
+    // buffer: memory the bytes read may go into (unless shared).
+    FileRead readFile(const QString &path, QByteArray buffer = {}) const;
     // Forgets the open database without a word to the views; true when one was open.
     bool clear();
     // Takes what was read as the open database, the draws this model holds
@@ -201,7 +202,14 @@ private:
     // with their numbers and weekdays decoded.
     // origin: per record, the record of the file as last read or written it
     // stands for (-1: added here); empty: each stands for itself.
-    void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin);
+    // held: where each of these records stood among the draws held until
+    // now (its from()); none: at the same place. A record found there with
+    // the same bytes takes its decoded values instead of being decoded again.
+    void setImage(QByteArray image, QVector<qint32> positions, QVector<qint32> origin,
+                  const RecordAlignment *held = nullptr);
+    // Keeps the memory of the records a reading replaced for the next
+    // reading, where nothing else reads it.
+    void keepSpare(RecordRun old);
     qint64 recordLength(int k) const;
     NumberBytes decodeNumbers(int k) const;
     qint8 decodeWeekday(int k) const;
@@ -260,6 +268,11 @@ private:
     QVector<qint32> m_origin; // per draw, the draw of m_base it stands for (-1: added here); empty: itself
     QVector<NumberBytes> m_numbers; // per draw, kept in step with m_positions
     QVector<qint8> m_weekdays;      // the same
+    // The memory of the records and positions the last reading replaced,
+    // kept for the next: reading the file again then reads it into memory
+    // already at hand instead of asking the system for more each time.
+    QByteArray m_spareBytes;
+    QVector<qint32> m_sparePositions;
     qint64 m_fileLength = 0;
     qint64 m_trailingBytes = 0;
     QString m_readDamage;  // why the file as last read is damaged, for the user
