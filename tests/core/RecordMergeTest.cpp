@@ -2,14 +2,18 @@
 // next, and how this copy's changes go onto a file another writer changed.
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 
 #include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
 #include "drawdb/MergeWords.h"
 #include "drawdb/RecordMerge.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -295,6 +299,73 @@ INSTANTIATE_TEST_SUITE_P(
         ReplacedCase{"more than half but 8 removed", 9, 1, 0, RecordMerge::TheirsBy::AnotherWriter, false},
         ReplacedCase{"1,000 removed", 3000, 2000, 0, RecordMerge::TheirsBy::AnotherWriter, false},
         ReplacedCase{"1,001 removed", 3000, 1999, 0, RecordMerge::TheirsBy::AnotherWriter, true}),
+    [](const auto &info) { return caseName(info); });
+
+// Every write that merges, and a reading with changes held, refuses a file
+// another writer emptied: nothing is written or read over the draws held.
+// The import's own file (the writer named) is the user's choice, and a
+// reading with nothing held takes the file as it is.
+struct EmptiedCase {
+    const char *name;
+    bool holds;         // a change held before the file is emptied
+    const char *writer; // the reading's writer named; empty: another program, by a write
+    const char *route;  // "append", "save", "saveDraw", "reload"
+    bool refused;
+};
+
+class EmptiedFile : public ::testing::TestWithParam<EmptiedCase> {};
+
+TEST_P(EmptiedFile, IsNotWrittenOverNorReadOverChangesHeld)
+{
+    const EmptiedCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("UK.dat"));
+    const auto put = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    };
+    put(runOf({"a", "b", "c"}).bytes);
+    DrawModel model;
+    ASSERT_EQ(model.open(path), QString());
+    if (c.holds) {
+        ASSERT_EQ(model.remove(2), QString());
+    }
+    put({});
+    const std::string route = c.route;
+    QString error;
+    if (route == "append")
+        error = model.append(letterDraw("x"));
+    else if (route == "save")
+        error = model.save();
+    else if (route == "saveDraw")
+        error = model.saveDraw(1, letterDraw("A"));
+    else
+        error = *c.writer ? model.reload(QString::fromLatin1(c.writer)) : model.reload();
+    if (c.refused) {
+        EXPECT_EQ(error.toStdString(),
+                  "The database UK.dat holds none of the 3 draws this copy read: another program emptied it, cut it "
+                  "short or put another database in its place. "
+                  + std::string(route == "reload" ? "It was not read" : "Nothing was written to it")
+                  + "; the draws held here are kept.");
+        EXPECT_EQ(test::fileBytes(path), QByteArray());
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
+        EXPECT_EQ(model.count(), c.holds ? 2 : 3);
+        EXPECT_TRUE(model.isChanged() || !c.holds);
+    } else {
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(model.count(), route == "append" ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptiedFile,
+    ::testing::Values(EmptiedCase{"append", false, "", "append", true},
+                      EmptiedCase{"append with a change held", true, "", "append", true},
+                      EmptiedCase{"save", true, "", "save", true},
+                      EmptiedCase{"saveDraw", false, "", "saveDraw", true},
+                      EmptiedCase{"reading with a change held", true, "", "reload", true},
+                      EmptiedCase{"reading with nothing held", false, "", "reload", false},
+                      EmptiedCase{"the import's file with a change held", true, "the import", "reload", false}),
     [](const auto &info) { return caseName(info); });
 
 // --- The damage check: one row per reason ---
