@@ -247,26 +247,24 @@ TEST_F(DrawModelTest, AppendToAFileChangedSinceItWasReadAddsTheDrawToTheFileAsIt
 {
     ASSERT_TRUE(test::writeDrawFile(path, {example(), example()}));
     ASSERT_TRUE(drawModel().open(path).isEmpty());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); // emptied behind the program's back
-    f.close();
+    ASSERT_TRUE(test::writeDrawFile(path, {example()})); // one removed behind the program's back
     int readings = 0;
     const QMetaObject::Connection c = QObject::connect(&drawModel(), &DrawModel::modelReset, [&] { ++readings; });
     EXPECT_EQ(drawModel().append(example()), QString());
     QObject::disconnect(c);
-    // The other program's change stays (both draws gone), and the new draw is added to it.
-    EXPECT_EQ(test::fileBytes(path), kExample);
-    EXPECT_EQ(drawModel().count(), 1);
+    // The other program's change stays (a draw gone), and the new draw is added to it.
+    EXPECT_EQ(test::fileBytes(path), kExample + kExample);
+    EXPECT_EQ(drawModel().count(), 2);
     EXPECT_EQ(readings, 1) << "the views hear of the other program's change as of a reading";
-    // Both draws read were removed there; the one standing is the one added here.
-    EXPECT_EQ(drawModel().formerDraw(1).draw, 0);
+    // One draw read was removed there; the last one standing is the one added here.
+    EXPECT_EQ(drawModel().formerDraw(1).draw, 1);
     EXPECT_EQ(drawModel().formerDraw(2).draw, 0);
-    EXPECT_EQ(drawModel().formerDraw(3).draw, 1);
+    EXPECT_EQ(drawModel().formerDraw(3).draw, 2);
     EXPECT_TRUE(drawModel().conflicts().isEmpty());
     EXPECT_FALSE(drawModel().isChanged());
     // The model knows where the file as written ends: the next draw goes after it.
     ASSERT_EQ(drawModel().append(example()), QString());
-    EXPECT_EQ(test::fileBytes(path), kExample + kExample);
+    EXPECT_EQ(test::fileBytes(path), kExample + kExample + kExample);
 }
 
 TEST_F(DrawModelTest, TrailingBytesAreReportedAndKeptInTheBackup)

@@ -515,6 +515,21 @@ std::string conflictText(int baseIndex, MergeConflict::Here h, MergeConflict::Th
            + (theirs.empty() ? "" : " to " + theirs);
 }
 
+// --- A file emptied or replaced (the test's own rule) ---
+// True when the other writer kept none of the draws read (one or more), or
+// removed more than half and at least 10 of them, or more than 1,000.
+bool replacedByTruth(const Story &s)
+{
+    const int n = s.baseRun().count();
+    std::set<int> kept;
+    for (const auto &d : s.theirs)
+        if (d.id < n)
+            kept.insert(d.id);
+    const int removed = n - static_cast<int>(kept.size());
+    return (n >= 1 && kept.empty()) || (2 * removed > n && removed >= 10) || removed > 1000;
+}
+// --- end of the file emptied or replaced ---
+
 // Every outcome of the alignment and of the merge of the story, against its truth.
 void checkStory(const Story &s, const RecordMerge &m)
 {
@@ -538,6 +553,18 @@ void checkStory(const Story &s, const RecordMerge &m)
         const int p = theirsAt[i];
         return p >= 0 && theirs.record(p) == base.record(i);
     };
+
+    // --- A file emptied or replaced (the test's own rule) ---
+    // Keeping none of the draws read, or far fewer than anyone removes by
+    // hand, is no edit: the merge is refused and nothing else is made.
+    if (replacedByTruth(s)) {
+        EXPECT_TRUE(m.replaced) << "the other writer kept too few of " << n << " draws: refused";
+        EXPECT_EQ(m.merged.count(), 0);
+        EXPECT_TRUE(m.conflicts.isEmpty());
+        return;
+    }
+    EXPECT_FALSE(m.replaced) << "kept " << m.keptCount << " of " << m.readCount;
+    // --- end of the file emptied or replaced ---
 
     // The other writer's file: each draw found as it is there.
     const RecordAlignment there = RecordAlignment::of(base, theirs);
@@ -813,6 +840,14 @@ TEST_P(MergeThroughTheModel, WritesTheMergeAndFollowsIt)
         error = model.saveDraw(oursAt[savedDraw] + 1, recordAt(oursAt[savedDraw]));
     else
         error = model.save();
+    // --- A file emptied or replaced: refused, nothing written ---
+    if (replacedByTruth(s)) {
+        EXPECT_TRUE(error.contains(QStringLiteral("another program emptied it"))) << error.toStdString();
+        EXPECT_EQ(test::fileBytes(path), theirs.bytes);
+        EXPECT_TRUE(model.isChanged());
+        return;
+    }
+    // --- end of the file emptied or replaced ---
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     const RecordMerge m = RecordMerge::of(base, ours, theirs);

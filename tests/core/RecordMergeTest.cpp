@@ -2,12 +2,18 @@
 // next, and how this copy's changes go onto a file another writer changed.
 
 #include "DrawFileBuilder.h"
+#include "FileBytes.h"
 
 #include "drawdb/DrawFile.h"
+#include "drawdb/DrawModel.h"
 #include "drawdb/MergeWords.h"
 #include "drawdb/RecordMerge.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -158,7 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"removed here, changed there", {"a", "b", "c"}, {"a", "c"}, {"a", "B", "c"}, {"a", "B", "c"}, 1},
         MergeCase{"two of a date: each change on its own draw", {"a", "a2", "b"}, {"A", "a2", "b"}, {"a", "b"},
                   {"A", "b"}, 0},
-        MergeCase{"the file emptied", {"a", "b"}, {"a", "b", "x"}, {}, {"x"}, 0},
         // A draw is its record wherever the other writer put it.
         MergeCase{"removed here, moved there", {"a", "b", "c", "d"}, {"a", "c", "d"}, {"b", "a", "c", "d"},
                   {"a", "c", "d"}, 0},
@@ -180,5 +185,290 @@ TEST(MergeConflicts, SayWhichDrawAndWhatTheOtherWriterDid)
               "Numerast, perhaps); the change made here, to 02/01/05 (02 32 04 05 06 07, bonus 07), was not saved "
               "over it.");
 }
+
+// --- A draw both added, the other writer's paired by likeness with one it removed ---
+
+// The other copy deleted a mistyped draw ("c") and typed the right one ("C",
+// alike enough to pass for "c" changed); this copy typed the right one too.
+// The right one is in the file once, said; "c" is removed there.
+TEST(BothAdded, ADrawAddedHereThatTheFileHoldsAndNoDrawReadHeldIsWrittenOnce)
+{
+    const RecordRun base = runOf({"a", "b", "c"});
+    RecordRun ours = runOf({"a", "b", "c", "C"});
+    ours.origin = {0, 1, 2, -1};
+    const RecordRun theirs = runOf({"a", "b", "C"});
+    ASSERT_EQ(RecordAlignment::of(base, theirs).kind(2), RecordAlignment::Kind::Changed) << "paired by likeness";
+    const RecordMerge m = RecordMerge::of(base, ours, theirs);
+    EXPECT_EQ(namesOf(m.merged, {"a", "b", "c", "C"}), (std::vector<std::string>{"a", "b", "C"}));
+    ASSERT_EQ(m.conflicts.size(), 1);
+    EXPECT_EQ(m.conflicts[0].there, MergeConflict::There::AddedAlike);
+    // Each draw held follows to a place of its own: "c" is gone, "C" is the one standing.
+    EXPECT_EQ(m.follow.kind(2), RecordAlignment::Kind::Gone);
+    EXPECT_EQ(m.follow.to(3), 2);
+    EXPECT_EQ(m.follow.kind(3), RecordAlignment::Kind::Same);
+}
+
+// A draw added here that a draw read holds already is a second copy the
+// user typed: it is added, and the other writer's change stays a change.
+TEST(BothAdded, ADrawAddedHereThatADrawReadHeldIsAddedAgain)
+{
+    const RecordRun base = runOf({"a", "C", "c"});
+    RecordRun ours = runOf({"a", "C", "c", "C"});
+    ours.origin = {0, 1, 2, -1};
+    const RecordRun theirs = runOf({"a", "C", "C"});
+    const RecordMerge m = RecordMerge::of(base, ours, theirs);
+    EXPECT_EQ(namesOf(m.merged, {"a", "c", "C"}), (std::vector<std::string>{"a", "C", "C", "C"}));
+    EXPECT_TRUE(m.conflicts.isEmpty());
+}
+
+// --- A file emptied or replaced ---
+
+// Draw i of a run of many, each of its own date; from 20,000 on, draws of
+// another lottery, which share at most one number with the first.
+DrawRecord nthDraw(int i)
+{
+    const QDate date = QDate(1994, 11, 19).addDays(7 * i);
+    const QString text = date.toString(QStringLiteral("dd/MM/yy"));
+    const int k = i % 43;
+    if (i < 20000)
+        return test::makeDraw({1 + k, 2 + k, 3 + k, 4 + k, 5 + k, 6 + k}, 49, QStringLiteral("Sat"), text);
+    const int w = i % 7;
+    return test::makeDraw({1 + w, 8 + w, 15 + w, 22 + w, 29 + w, 36 + w}, 49, QStringLiteral("Sat"), text);
+}
+
+RecordRun runOfDraws(int from, int count)
+{
+    QVector<DrawRecord> records;
+    for (int i = from; i < from + count; ++i)
+        records << nthDraw(i);
+    const QByteArray bytes = DrawFile::encodeAll(records);
+    return RecordRun{bytes, DrawFile::index(bytes).positions, {}};
+}
+
+struct ReplacedCase {
+    const char *name;
+    int read;        // draws this copy read
+    int kept;        // the first of them the file keeps
+    int others;      // draws of another database after them
+    RecordMerge::TheirsBy by;
+    bool refused;
+};
+
+class Replaced : public ::testing::TestWithParam<ReplacedCase> {};
+
+TEST_P(Replaced, AFileThatKeepsTooFewOfTheDrawsReadIsNoEdit)
+{
+    const ReplacedCase &c = GetParam();
+    const RecordRun base = runOfDraws(0, c.read);
+    // This copy holds one draw added.
+    const QByteArray added = DrawFile::encodeRecord(nthDraw(50000));
+    QVector<QByteArrayView> records;
+    for (int i = 0; i < base.count(); ++i)
+        records << base.record(i);
+    records << added;
+    RecordRun ours = RecordRun::of(records);
+    for (int i = 0; i < base.count(); ++i)
+        ours.origin << i;
+    ours.origin << -1;
+    const QByteArray theirsBytes = runOfDraws(0, c.kept).bytes + runOfDraws(20000, c.others).bytes;
+    const RecordRun theirs{theirsBytes, DrawFile::index(theirsBytes).positions, {}};
+    const RecordMerge m = RecordMerge::of(base, ours, theirs, 0, c.by);
+    EXPECT_TRUE(m.damage.isEmpty());
+    EXPECT_EQ(m.replaced, c.refused);
+    EXPECT_EQ(m.readCount, c.read);
+    EXPECT_EQ(m.keptCount, c.kept);
+    if (c.refused) {
+        EXPECT_EQ(m.merged.count(), 0);
+    } else {
+        ASSERT_EQ(m.merged.count(), c.kept + c.others + 1);
+        EXPECT_EQ(m.merged.record(m.merged.count() - 1), QByteArrayView(added));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Replaced,
+    ::testing::Values(
+        ReplacedCase{"emptied", 2, 0, 0, RecordMerge::TheirsBy::AnotherWriter, true},
+        ReplacedCase{"the one draw read removed", 1, 0, 0, RecordMerge::TheirsBy::AnotherWriter, true},
+        ReplacedCase{"another database", 5, 0, 5, RecordMerge::TheirsBy::AnotherWriter, true},
+        ReplacedCase{"emptied by the user's choice", 2, 0, 0, RecordMerge::TheirsBy::UsersChoice, false},
+        ReplacedCase{"another database by the user's choice", 5, 0, 5, RecordMerge::TheirsBy::UsersChoice, false},
+        ReplacedCase{"nothing read", 0, 0, 3, RecordMerge::TheirsBy::AnotherWriter, false},
+        ReplacedCase{"half of 20 removed", 20, 10, 0, RecordMerge::TheirsBy::AnotherWriter, false},
+        ReplacedCase{"more than half of 20 removed", 20, 9, 0, RecordMerge::TheirsBy::AnotherWriter, true},
+        ReplacedCase{"more than half but 8 removed", 9, 1, 0, RecordMerge::TheirsBy::AnotherWriter, false},
+        ReplacedCase{"1,000 removed", 3000, 2000, 0, RecordMerge::TheirsBy::AnotherWriter, false},
+        ReplacedCase{"1,001 removed", 3000, 1999, 0, RecordMerge::TheirsBy::AnotherWriter, true}),
+    [](const auto &info) { return caseName(info); });
+
+// Every write that merges, and a reading with changes held, refuses a file
+// another writer emptied: nothing is written or read over the draws held.
+// The import's own file (the writer named) is the user's choice, and a
+// reading with nothing held takes the file as it is.
+struct EmptiedCase {
+    const char *name;
+    bool holds;         // a change held before the file is emptied
+    const char *writer; // the reading's writer named; empty: another program, by a write
+    const char *route;  // "append", "save", "saveDraw", "reload"
+    bool refused;
+};
+
+class EmptiedFile : public ::testing::TestWithParam<EmptiedCase> {};
+
+TEST_P(EmptiedFile, IsNotWrittenOverNorReadOverChangesHeld)
+{
+    const EmptiedCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("UK.dat"));
+    const auto put = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    };
+    put(runOf({"a", "b", "c"}).bytes);
+    DrawModel model;
+    ASSERT_EQ(model.open(path), QString());
+    if (c.holds) {
+        ASSERT_EQ(model.remove(2), QString());
+    }
+    put({});
+    const std::string route = c.route;
+    QString error;
+    if (route == "append")
+        error = model.append(letterDraw("x"));
+    else if (route == "save")
+        error = model.save();
+    else if (route == "saveDraw")
+        error = model.saveDraw(1, letterDraw("A"));
+    else
+        error = *c.writer ? model.reload(QString::fromLatin1(c.writer)) : model.reload();
+    if (c.refused) {
+        EXPECT_EQ(error.toStdString(),
+                  "The database UK.dat holds none of the 3 draws this copy read: another program emptied it, cut it "
+                  "short or put another database in its place. "
+                  + std::string(route == "reload" ? "It was not read" : "Nothing was written to it")
+                  + "; the draws held here are kept.");
+        EXPECT_EQ(test::fileBytes(path), QByteArray());
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
+        EXPECT_EQ(model.count(), c.holds ? 2 : 3);
+        EXPECT_TRUE(model.isChanged() || !c.holds);
+    } else {
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(model.count(), route == "append" ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptiedFile,
+    ::testing::Values(EmptiedCase{"append", false, "", "append", true},
+                      EmptiedCase{"append with a change held", true, "", "append", true},
+                      EmptiedCase{"save", true, "", "save", true},
+                      EmptiedCase{"saveDraw", false, "", "saveDraw", true},
+                      EmptiedCase{"reading with a change held", true, "", "reload", true},
+                      EmptiedCase{"reading with nothing held", false, "", "reload", false},
+                      EmptiedCase{"the import's file with a change held", true, "the import", "reload", false}),
+    [](const auto &info) { return caseName(info); });
+
+// --- The damage check: one row per reason ---
+
+struct DamageCase {
+    const char *name;
+    int field;         // the field of the other writer's new draw made bad (file order), -1 none
+    const char *text;  // its text
+    int trailingBytes; // bytes of no whole record after it
+    const char *damage;
+};
+
+class Damage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(Damage, ARecordNoCopyOfTheProgramWritesIsNamed)
+{
+    const DamageCase &c = GetParam();
+    DrawRecord added = letterDraw("x");
+    if (c.field >= 0)
+        added.field(c.field) = QString::fromLatin1(c.text);
+    QByteArray bytes = DrawFile::encodeAll({letterDraw("a"), letterDraw("b"), added});
+    const RecordRun theirs{bytes, DrawFile::index(bytes).positions, {}};
+    ASSERT_EQ(theirs.count(), 3);
+    const RecordMerge m = RecordMerge::of(runOf({"a", "b"}), oursOf({"a", "b"}, {"a", "B"}), theirs, c.trailingBytes);
+    EXPECT_EQ(m.damage.toStdString(), c.damage);
+    EXPECT_EQ(recordDamage(theirs.record(2)).isEmpty(), c.trailingBytes > 0 || std::string(c.damage).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Damage,
+    ::testing::Values(
+        DamageCase{"a draw", -1, "", 0, ""},
+        DamageCase{"trailing bytes", -1, "", 3, "its last 3 bytes are no whole draw record"},
+        DamageCase{"no date", 8, "  ", 0, "its record 3 is no draw: it holds no date"},
+        DamageCase{"a control character", 6, "Sa\t", 0, "its record 3 is no draw: it holds a control character"},
+        DamageCase{"a number field that is no number", 2, "x7", 0,
+                   "its record 3 is no draw: a number field holds \"x7\", no number from 0 to 99"},
+        DamageCase{"a number over 99", 7, "100", 0,
+                   "its record 3 is no draw: a number field holds \"100\", no number from 0 to 99"},
+        DamageCase{"a junk date", 8, "zq/#x/!!", 0, "its record 3 is no draw: its date \"zq/#x/!!\" is no date"},
+        DamageCase{"a date of no day", 8, "99/99/99", 0, "its record 3 is no draw: its date \"99/99/99\" is no date"},
+        DamageCase{"a date month first", 8, "01/13/05", 0, ""},
+        DamageCase{"a date as the import may keep it", 8, "2005-01-13", 0, ""},
+        DamageCase{"a junk weekday", 6, "~#%", 0, "its record 3 is no draw: its weekday \"~#%\" is no day's name"},
+        DamageCase{"no weekday", 6, "", 0, "its record 3 is no draw: its weekday \"\" is no day's name"},
+        DamageCase{"a weekday of one letter", 6, "S", 0, "its record 3 is no draw: its weekday \"S\" is no day's name"},
+        DamageCase{"a weekday in full", 6, "Saturday", 0, ""},
+        DamageCase{"a weekday in capitals", 6, "TUE", 0, ""},
+        DamageCase{"a weekday pair", 6, "Th", 0, ""}),
+    [](const auto &info) { return caseName(info); });
+
+// --- The words of a conflict when both sides read the same ---
+
+struct WordsCase {
+    const char *name;
+    int field;        // the field the other writer's (or this copy's) draw differs in, -1 the Reserved
+    const char *text; // its text there
+    MergeConflict::Here here;
+    MergeConflict::There there;
+    const char *words;
+};
+
+class ConflictWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ConflictWords, SayWhatChangedWhenTheDrawsReadTheSame)
+{
+    const WordsCase &c = GetParam();
+    MergeConflict conflict;
+    conflict.here = c.here;
+    conflict.there = c.there;
+    conflict.stored = test::makeDraw({3, 14, 20, 27, 33, 41}, 7, QStringLiteral("Tu"), QStringLiteral("04/01/05"));
+    DrawRecord other = conflict.stored;
+    if (c.field >= 0)
+        other.field(c.field) = QString::fromLatin1(c.text);
+    else
+        other.Reserved = 5;
+    (c.there == MergeConflict::There::Changed ? conflict.theirs : conflict.ours) = other;
+    EXPECT_EQ(describeConflict(conflict, QStringLiteral("the import")).toStdString(), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConflictWords,
+    ::testing::Values(
+        WordsCase{"a weekday written in full", 6, "Tue", MergeConflict::Here::Removed, MergeConflict::There::Changed,
+                  "The draw 04/01/05 (03 14 20 27 33 41, bonus 07) was changed by the import to 04/01/05 (03 14 20 "
+                  "27 33 41, bonus 07) (its weekday \"Tu\" became \"Tue\"); it was not deleted here."},
+        WordsCase{"a number's spacing", 1, "14 ", MergeConflict::Here::Removed, MergeConflict::There::Changed,
+                  "The draw 04/01/05 (03 14 20 27 33 41, bonus 07) was changed by the import to 04/01/05 (03 14 20 "
+                  "27 33 41, bonus 07) (its number 2 \"14\" became \"14 \"); it was not deleted here."},
+        WordsCase{"a value not shown", -1, "", MergeConflict::Here::Removed, MergeConflict::There::Changed,
+                  "The draw 04/01/05 (03 14 20 27 33 41, bonus 07) was changed by the import to 04/01/05 (03 14 20 "
+                  "27 33 41, bonus 07) (a value the program does not show went from 0 to 5); it was not deleted "
+                  "here."},
+        WordsCase{"a change here that reads the same", 6, "Tuesday", MergeConflict::Here::Changed,
+                  MergeConflict::There::Removed,
+                  "The draw 04/01/05 (03 14 20 27 33 41, bonus 07) was removed by the import; the change made here, "
+                  "to 04/01/05 (03 14 20 27 33 41, bonus 07) (its weekday \"Tu\" became \"Tuesday\"), was not saved "
+                  "over it."},
+        WordsCase{"a change that shows", 8, "11/01/05", MergeConflict::Here::Removed, MergeConflict::There::Changed,
+                  "The draw 04/01/05 (03 14 20 27 33 41, bonus 07) was changed by the import to 11/01/05 (03 14 20 "
+                  "27 33 41, bonus 07); it was not deleted here."}),
+    [](const auto &info) { return caseName(info); });
+
+// --- end of the merge plan's own cases ---
 
 } // namespace

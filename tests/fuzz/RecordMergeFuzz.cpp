@@ -136,6 +136,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         NM_FUZZ_CHECK(m.merged.count() == 0 && m.conflicts.isEmpty());
         return 0;
     }
+    // A merge that names no damage took in no record the check calls
+    // damaged: each record of theirs not found as read is a draw.
+    for (int p = 0; p < theirs.count(); ++p) {
+        const int i = there.from(p);
+        if (i < 0 || there.kind(i) != Kind::Same)
+            NM_FUZZ_CHECK(recordDamage(theirs.record(p)).isEmpty());
+    }
+    // A file that keeps too few of the draws read is refused whole; any
+    // other is merged.
+    NM_FUZZ_CHECK(m.readCount == base.count() && m.keptCount >= 0 && m.keptCount <= base.count());
+    NM_FUZZ_CHECK(m.replaced == RecordMerge::looksReplaced(m.readCount, m.keptCount));
+    if (m.replaced) {
+        NM_FUZZ_CHECK(m.merged.count() == 0 && m.conflicts.isEmpty());
+        return 0;
+    }
     // The merged run is whole records, each of theirs in its order.
     NM_FUZZ_CHECK(DrawFile::index(m.merged.bytes).positions == m.merged.positions);
     NM_FUZZ_CHECK(m.merged.origin.size() == m.merged.count());

@@ -1258,6 +1258,95 @@ private Q_SLOTS:
         }
     }
 
+    // Another copy deletes the mistyped last draw and types the right one,
+    // which passes for the draw deleted changed; this copy adds the right
+    // one too: it is in the file once, and the user is told.
+    void aDrawRetypedThereAndAddedHereIsInTheFileOnce()
+    {
+        Entry e(tenDraws());
+        const DrawRecord right =
+            test::makeDraw({10, 14, 20, 31, 40, 46}, 7, QStringLiteral("Sa"), QStringLiteral("10/01/05"));
+        e.click("cmdAdd");
+        e.fillNewDraw({"10", "14", "20", "31", "40", "46"}, "7", "Sa", "10/01/05");
+        {
+            DrawModel other;
+            QCOMPARE(other.open(e.path), QString());
+            QCOMPARE(other.remove(10), QString());
+            QCOMPARE(other.save(), QString());
+            QCOMPARE(other.append(right), QString());
+        }
+        Prompts::clearShown();
+        e.click("cmdSave");
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The draw 10/01/05 (10 14 20 31 40 46, bonus 07) was added by another "
+                                            "program (another copy of Numerast, perhaps) too; it is in the database "
+                                            "once.")});
+        e.verifyFile(tenDraws().mid(0, 9) << right);
+        QVERIFY(!drawModel().isChanged());
+    }
+
+    // Another program empties the database in use, or puts another database
+    // in its place, while this copy holds an Add or a Delete: nothing is
+    // written over it, the file and its backup stay as that program left
+    // them, the draws held stay held, and the user is told.
+    void aFileEmptiedOrReplacedIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<QString>("said");
+        const QString said = QStringLiteral(
+            "The database UK-National-Lottery.dat holds none of the 10 draws this copy read: another program emptied "
+            "it, cut it short or put another database in its place. Nothing was written to it; the draws held here "
+            "are kept. Its backup UK-National-Lottery.dat.bak is left as it was.");
+        const QString atClose = said + QStringLiteral("\n\n") + kCloseWithoutSavingQuestion;
+        QTest::newRow("Add, emptied") << "add" << true << said;
+        QTest::newRow("Add, another database") << "add" << false << said;
+        QTest::newRow("a Delete at the close, emptied") << "delete" << true << atClose;
+        QTest::newRow("a Delete at the close, another database") << "delete" << false << atClose;
+    }
+    void aFileEmptiedOrReplacedIsNotWrittenOver()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, emptied);
+        QFETCH(QString, said);
+        Entry e(tenDraws());
+        const QString bak = e.path + QStringLiteral(".bak");
+        const bool adds = path == QLatin1String("add");
+        if (adds) {
+            e.click("cmdAdd");
+            e.fillNewDraw({"11", "14", "20", "30", "40", "46"}, "7", "Sat", "11/01/05");
+        } else {
+            e.clickRow(4);
+            e.click("Command18");
+        }
+        QVector<DrawRecord> another;
+        for (int k = 1; k <= 4; ++k)
+            another << test::makeDraw({k, k + 7, k + 14, k + 21, k + 28, k + 35}, 2, QStringLiteral("Wed"),
+                                      QStringLiteral("%1/03/17").arg(k, 2, 10, QChar(u'0')));
+        const QByteArray bytes = emptied ? QByteArray() : DrawFile::encodeAll(another);
+        test::writeAll(bak, DrawFile::encodeAll(tenDraws().mid(0, 8)));
+        test::writeAll(e.path, bytes);
+        const QByteArray backup = test::fileBytes(bak);
+        Prompts::clearShown();
+        if (adds) {
+            e.click("cmdSave");
+        } else {
+            Prompts::setNextAnswer(Prompts::Answer::No); // the window stays open
+            QVERIFY(!e.w->close());
+        }
+        QCOMPARE(shownTexts(), QStringList{said});
+        QCOMPARE(test::fileBytes(e.path), bytes);
+        QCOMPARE(test::fileBytes(bak), backup);
+        // Nothing this copy read is lost: the draws held are as they were,
+        // and so is what was typed.
+        QCOMPARE(drawModel().count(), adds ? 10 : 9);
+        QCOMPARE(drawModel().isChanged(), !adds);
+        if (adds) {
+            QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+            QCOMPARE(test::ui(e.w).ballBox(0)->text(), QStringLiteral("11"));
+        }
+    }
+
     void aMessageBoxDoesNotInterruptTheDrawBeingTyped()
     {
         test::DrawDatabase db(threeDraws());

@@ -199,6 +199,9 @@ bool typedIn(const std::array<QString, 9> &now, const std::array<QString, 9> &sh
 const char *const kWeekdays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 // What the program says of a file that is no run of draws.
 const QString kDamageSaid = QStringLiteral("is not as a copy of Numerast leaves it");
+// What the program says of a file that keeps too few of the draws it read.
+const QString kReplacedSaid = QStringLiteral("another program emptied it, cut it short or put another database in its "
+                                             "place");
 
 QString describe(const Step &s)
 {
@@ -1096,8 +1099,11 @@ private:
         for (const Prompts::Shown &shown : Prompts::shown())
             if (shown.text.contains(kDamageSaid) && !damaged)
                 return QStringLiteral("the program says the file is damaged, which it is not: %1").arg(shown.text);
-        if (saved && (locked || damaged))
-            return refusedWrite(before, s.act != Act::CloseStay, !locked);
+        // A file that keeps too few of the draws read is refused as no
+        // edit of another copy, as a damaged one is.
+        const bool replaced = !locked && !damaged && otherWrote && replacedByTruth();
+        if (saved && (locked || damaged || replaced))
+            return refusedWrite(before, s.act != Act::CloseStay, !locked && damaged);
         if (saved && otherWrote)
             return mergedWrite(before, QStringLiteral("the file"));
         if (const QString why = checkMessages(); !why.isEmpty())
@@ -1423,8 +1429,20 @@ private:
     // changes held here.
     QString readAgain(const Model &before)
     {
-        if (const QString why = drawModel().reload(); !why.isEmpty())
-            return QStringLiteral("the reading failed: %1").arg(why);
+        const bool holds = drawModel().isChanged();
+        const QString error = drawModel().reload();
+        if (holds && replacedByTruth()) {
+            // Not read over the changes held: they stay, and the file stays
+            // as the other writer left it.
+            if (!error.contains(kReplacedSaid))
+                return QStringLiteral("a file keeping too few of the draws read was read over changes held: %1")
+                    .arg(error);
+            if (const QString why = fileIs(m_disk); !why.isEmpty())
+                return why;
+            return check();
+        }
+        if (!error.isEmpty())
+            return QStringLiteral("the reading failed: %1").arg(error);
         showWriteConflicts(m_w, drawModel());
         QCoreApplication::sendPostedEvents();
         if (const QString why = fileIs(m_disk); !why.isEmpty())
@@ -1442,6 +1460,20 @@ private:
         m_base = m_disk;
         m_baseIds = m_diskIds;
         return followed(before, true, heldIds);
+    }
+
+    // The test's own rule of a file emptied or replaced: the file keeps none
+    // of the draws the program read (one or more), or more than half of them
+    // and at least 10 are gone, or more than 1,000.
+    bool replacedByTruth() const
+    {
+        const QSet<int> read(m_baseIds.begin(), m_baseIds.end());
+        QSet<int> kept;
+        for (const int id : m_diskIds)
+            if (read.contains(id))
+                kept.insert(id);
+        const qsizetype removed = read.size() - kept.size();
+        return (!read.isEmpty() && kept.isEmpty()) || (2 * removed > read.size() && removed >= 10) || removed > 1000;
     }
 
     // A write refused, the lock held elsewhere: nothing changed, the typing
@@ -2106,6 +2138,15 @@ private:
             const Step restore{Act::OtherRestore, 0, 0, {}};
             m_steps << describe(restore);
             if (const QString why = take(restore); !why.isEmpty())
+                return why;
+        }
+        // A file emptied or replaced is put back as the program read it
+        // (the close would ask whether to let the changes go).
+        if (m_writer && !m_damaged && replacedByTruth()) {
+            m_steps << QStringLiteral("another writer puts back the database the program read");
+            m_disk = m_base;
+            m_diskIds = m_baseIds;
+            if (const QString why = otherWrites(); !why.isEmpty())
                 return why;
         }
         // A close first writes what the list holds, and may report a

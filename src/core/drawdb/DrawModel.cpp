@@ -297,9 +297,16 @@ QString DrawModel::reload(const QString &writer)
     QByteArray whole = read.bytes;
     const DrawFile::Index idx = DrawFile::index(whole);
     whole.truncate(idx.wholeLength);
-    RecordMerge merge = RecordMerge::of(m_base, current(), RecordRun{whole, idx.positions, {}}, idx.trailingBytes);
+    // A file the user chose in place of this one (this copy's import over
+    // it) is taken however few of the draws read it keeps.
+    const RecordMerge::TheirsBy by =
+        writer == kAnotherWriter ? RecordMerge::TheirsBy::AnotherWriter : RecordMerge::TheirsBy::UsersChoice;
+    RecordMerge merge =
+        RecordMerge::of(m_base, current(), RecordRun{whole, idx.positions, {}}, idx.trailingBytes, by);
     if (!merge.damage.isEmpty())
         return damageError(merge.damage, QStringLiteral("It was not read; the draws held here are kept."));
+    if (merge.replaced)
+        return replacedError(merge, QStringLiteral("It was not read; the draws held here are kept."));
     if (idx.tooManyRecords)
         return limitError();
     take(m_path, std::move(read));
@@ -328,6 +335,19 @@ QString DrawModel::damageError(const QString &damage, const QString &outcome) co
                                    "damaged it or put another kind of file in its place. %3")
                         .arg(fileName(), damage, outcome);
     // A database never written whole has no backup to speak of.
+    if (QFileInfo::exists(m_path + QStringLiteral(".bak")))
+        error += QStringLiteral(" Its backup %1.bak is left as it was.").arg(fileName());
+    return error;
+}
+
+QString DrawModel::replacedError(const RecordMerge &merge, const QString &outcome) const
+{
+    const QString kept = merge.keptCount == 0 ? QStringLiteral("none") : QString::number(merge.keptCount);
+    QString error = QStringLiteral("The database %1 holds %2 of the %3 draws this copy read: another program emptied "
+                                   "it, cut it short or put another database in its place. %4")
+                        .arg(fileName(), kept)
+                        .arg(merge.readCount)
+                        .arg(outcome);
     if (QFileInfo::exists(m_path + QStringLiteral(".bak")))
         error += QStringLiteral(" Its backup %1.bak is left as it was.").arg(fileName());
     return error;
@@ -438,6 +458,11 @@ DrawModel::Written DrawModel::writeMerged(const RecordRun &ours)
         if (!merge.damage.isEmpty()) {
             out.error = damageError(merge.damage, QStringLiteral("Nothing was written to it; the draws held here "
                                                                  "are kept."));
+            return out;
+        }
+        if (merge.replaced) {
+            out.error = replacedError(merge, QStringLiteral("Nothing was written to it; the draws held here are "
+                                                            "kept."));
             return out;
         }
         follow = std::move(merge.follow);

@@ -120,7 +120,9 @@ public:
     // the file as it is now (RecordMerge), keeping the other program's, and
     // the views hear of it as of a reading (modelReset), formerDraw()
     // following each draw through the merge's own mapping. A file that is
-    // no database as a copy of the program leaves it is not written over.
+    // no database as a copy of the program leaves it, or that keeps too few
+    // of the draws read to be another copy's edit (emptied or replaced:
+    // RecordMerge::looksReplaced), is not written over.
 
     // The conflicts of the last write or reading: each a change made here
     // that was not written because another writer touched the same draw, or
@@ -147,7 +149,10 @@ public:
     // model is closed, while a file that is no database as a copy of the
     // program leaves it is not read over changes held here: they stay.
     // writer: who made the file as it is now, when it is known (the import
-    // of this copy, which replaced it); the conflicts name it.
+    // of this copy, which replaced it); the conflicts name it. A file of an
+    // unknown writer that keeps too few of the draws read (emptied or
+    // replaced) is not read over changes held here either; one the named
+    // writer made is the user's choice, and is read.
     QString reload(const QString &writer = kAnotherWriter);
     // Lets the changes held in memory only go: the draws are again as the
     // file held them when this model last read or wrote it.
@@ -242,6 +247,9 @@ private:
     void ownOrigin();
     // Why a file another writer left is not written over or read.
     QString damageError(const QString &damage, const QString &outcome) const;
+    // Why a file another writer left keeping too few of the draws read
+    // (RecordMerge::replaced) is not written over or read.
+    QString replacedError(const RecordMerge &merge, const QString &outcome) const;
     // Notes the file as this model now knows it: contents are its bytes.
     void noteFileAsWritten(const QByteArray &contents);
 

@@ -1,6 +1,7 @@
 #include "drawdb/RecordMerge.h"
 
 #include "drawdb/DrawFile.h"
+#include "shell/DateText.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,35 @@
 
 namespace nm {
 
+namespace {
+
+constexpr size_t kDayText = 6;
+constexpr size_t kDateText = 8;
+
+// A field's text as a message quotes it: at most 20 bytes.
+QString quoted(QByteArrayView text)
+{
+    return QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 20)));
+}
+
+// True when the text is the beginning (two letters or more) of an English
+// weekday's name, in any case: "Sa", "Sat", "SAT", "Saturday".
+bool isWeekdayText(QByteArrayView day)
+{
+    static constexpr std::array<const char *, 7> kNames{"monday", "tuesday", "wednesday", "thursday",
+                                                        "friday", "saturday", "sunday"};
+    if (day.size() < 2)
+        return false;
+    for (const char *name : kNames) {
+        const QByteArrayView full(name);
+        if (day.size() <= full.size() && day.compare(full.first(day.size()), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString recordDamage(QByteArrayView record)
 {
     const DrawFile::RecordFields f = DrawFile::recordFields(record, 0);
@@ -18,14 +48,26 @@ QString recordDamage(QByteArrayView record)
         for (const char c : text)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
                 return QStringLiteral("it holds a control character");
-    if (f.texts[8].trimmed().isEmpty())
+    const QByteArrayView date = f.texts[kDateText].trimmed();
+    if (date.isEmpty())
         return QStringLiteral("it holds no date");
+    const QString dateText = QString::fromLatin1(date);
+    if (!readDateText(dateText, DateOrder::DayFirst) && !readDateText(dateText, DateOrder::MonthFirst))
+        return QStringLiteral("its date \"%1\" is no date").arg(quoted(date));
+    if (const QByteArrayView day = f.texts[kDayText].trimmed(); !isWeekdayText(day))
+        return QStringLiteral("its weekday \"%1\" is no day's name").arg(quoted(day));
     constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
     for (const size_t i : kNumberTexts)
         if (DrawFile::numberFieldValue(f.texts[i]) == DrawFile::kNotANumber)
-            return QStringLiteral("a number field holds \"%1\", no number from 0 to 99")
-                .arg(QString::fromLatin1(f.texts[i].first(std::min<qsizetype>(f.texts[i].size(), 20))));
+            return QStringLiteral("a number field holds \"%1\", no number from 0 to 99").arg(quoted(f.texts[i]));
     return {};
+}
+
+bool RecordMerge::looksReplaced(int read, int kept)
+{
+    const int removed = read - kept;
+    return (read >= 1 && kept == 0) || (removed > kReplacedShare * read && removed >= kReplacedAtLeast)
+           || removed > kReplacedAlways;
 }
 
 namespace {
@@ -79,7 +121,7 @@ struct MergePlan {
     const RecordRun &base;
     const RecordRun &ours;
     const RecordRun &theirs;
-    const RecordAlignment &there;
+    RecordAlignment there; // base in theirs; see bothAdded()
     OwnChanges here;
     std::vector<std::optional<QByteArrayView>> replaced; // per record of theirs
     std::vector<char> removed;                           // the same
@@ -90,8 +132,8 @@ struct MergePlan {
     std::vector<int> insertAt;
     QVector<MergeConflict> conflicts;
 
-    MergePlan(const RecordRun &b, const RecordRun &o, const RecordRun &t, const RecordAlignment &th)
-        : base(b), ours(o), theirs(t), there(th), here(ownChanges(b, o)),
+    MergePlan(const RecordRun &b, const RecordRun &o, const RecordRun &t, RecordAlignment th)
+        : base(b), ours(o), theirs(t), there(std::move(th)), here(ownChanges(b, o)),
           replaced(static_cast<size_t>(t.count())), removed(static_cast<size_t>(t.count()), 0),
           theirsOf(static_cast<size_t>(o.count()), -1), insertAt(static_cast<size_t>(o.count()), -1)
     {
@@ -113,6 +155,69 @@ struct MergePlan {
         if (th == MergeConflict::There::Changed)
             c.theirs = DrawFile::decodeRecord(theirs.bytes, theirs.positions[there.to(i)] - 1);
         conflicts.append(c);
+    }
+
+    // A record of theirs that this copy added too, byte for byte, and that no
+    // record read holds, is the draw both added, even where the search paired
+    // it by likeness with a draw read (the other writer removed a mistyped
+    // draw and typed the right one, say): that draw read is then not the one
+    // it stands for, but one removed there. placeAdds() finds it as added
+    // there alike. As many are taken so as this copy added, after those
+    // already found as added there.
+    void bothAdded()
+    {
+        std::unordered_map<QByteArrayView, int, RecordBytesHash> wanted; // added here: how many
+        for (int j = 0; j < ours.count(); ++j)
+            if (!kept(j))
+                ++wanted[ours.record(j)];
+        if (wanted.empty())
+            return;
+        std::vector<int> paired; // records of theirs paired by likeness that this copy added too
+        for (int p = 0; p < theirs.count(); ++p) {
+            const int i = there.from(p);
+            if (i >= 0 && there.kind(i) == RecordAlignment::Kind::Same)
+                continue;
+            const auto found = wanted.find(theirs.record(p));
+            if (found == wanted.end())
+                continue;
+            if (i < 0)
+                --found->second; // added there already: placeAdds() takes it
+            else
+                paired.push_back(p);
+        }
+        if (paired.empty())
+            return;
+        for (int i = 0; i < base.count(); ++i)
+            if (const auto found = wanted.find(base.record(i)); found != wanted.end())
+                found->second = 0; // a draw read: not one both added
+        QVector<qint32> to(base.count());
+        QVector<RecordAlignment::Kind> kind(base.count());
+        for (int i = 0; i < base.count(); ++i) {
+            to[i] = there.to(i);
+            kind[i] = there.kind(i);
+        }
+        bool taken = false;
+        for (const int p : paired) {
+            int &left = wanted.find(theirs.record(p))->second;
+            if (left <= 0)
+                continue;
+            --left;
+            const int i = there.from(p);
+            to[i] = -1;
+            kind[i] = RecordAlignment::Kind::Gone;
+            taken = true;
+        }
+        if (taken)
+            there = RecordAlignment::given(theirs.count(), std::move(to), std::move(kind));
+    }
+
+    // How many draws read theirs keeps.
+    int keptOfBase() const
+    {
+        int kept = 0;
+        for (int i = 0; i < base.count(); ++i)
+            kept += there.kind(i) == RecordAlignment::Kind::Gone ? 0 : 1;
+        return kept;
     }
 
     // Each draw this copy changed or removed, onto the draw as the other
@@ -250,14 +355,21 @@ struct MergePlan {
 } // namespace
 
 RecordMerge RecordMerge::of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs,
-                            qint64 theirsTrailingBytes)
+                            qint64 theirsTrailingBytes, TheirsBy by)
 {
     RecordMerge out;
-    const RecordAlignment there = RecordAlignment::of(base, theirs);
+    RecordAlignment there = RecordAlignment::of(base, theirs);
     out.damage = damageOf(theirs, there, theirsTrailingBytes);
     if (!out.damage.isEmpty())
         return out;
-    MergePlan plan(base, ours, theirs, there);
+    MergePlan plan(base, ours, theirs, std::move(there));
+    plan.bothAdded();
+    out.readCount = base.count();
+    out.keptCount = plan.keptOfBase();
+    if (by == TheirsBy::AnotherWriter && looksReplaced(out.readCount, out.keptCount)) {
+        out.replaced = true;
+        return out;
+    }
     plan.applyOwnChanges();
     plan.placeAdds();
     plan.build(out);

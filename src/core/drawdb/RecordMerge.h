@@ -36,10 +36,32 @@ struct MergeConflict {
 // it is there and the conflict is named; a draw both changed alike, or both
 // removed, is no conflict; a draw both added is written once, and said.
 struct RecordMerge {
+    // Who left theirs as it is: a writer this copy does not know (another
+    // copy, another program), or the user, who chose it in place of the
+    // database in use (this copy's import over it).
+    enum class TheirsBy : quint8 { AnotherWriter, UsersChoice };
+
+    // A file another writer left that keeps none of the draws read, or far
+    // fewer than anyone removes by hand, is no copy's edit of the database:
+    // it was emptied, cut short or replaced by another database. With n
+    // draws read and kept of them found in it (as they were, changed, or
+    // not to be told apart), that is kept == 0 (n >= 1), or more removed
+    // than kReplacedShare of n and at least kReplacedAtLeast, or more
+    // removed than kReplacedAlways.
+    static constexpr double kReplacedShare = 0.5;
+    static constexpr int kReplacedAtLeast = 10;
+    static constexpr int kReplacedAlways = 1000;
+    static bool looksReplaced(int read, int kept);
+
     // Why theirs is no database a copy of the program leaves (bytes that are
     // no whole draw record, records that are no draws): nothing else is
     // filled in then. Empty when it is one.
     QString damage;
+    // True when theirs looks replaced (see looksReplaced) and was made by
+    // another writer: nothing else is filled in then but the two counts.
+    bool replaced = false;
+    int readCount = 0; // the draws this copy read (base)
+    int keptCount = 0; // how many of them theirs keeps
     RecordRun merged; // merged.origin: per record, the record of theirs it stands for (-1: added here)
     QVector<MergeConflict> conflicts;
     // Where each record of ours stands in merged: the one mapping that the
@@ -47,12 +69,15 @@ struct RecordMerge {
     RecordAlignment follow;
 
     static RecordMerge of(const RecordRun &base, const RecordRun &ours, const RecordRun &theirs,
-                          qint64 theirsTrailingBytes = 0);
+                          qint64 theirsTrailingBytes = 0, TheirsBy by = TheirsBy::AnotherWriter);
 };
 
 // Why a record another writer left is no draw that a copy of the program
-// writes (no date, a number that is none, a control character): empty when
-// it is one.
+// writes: empty when it is one. A copy writes no control character, a date
+// that reads as a date (day and month in either order, as the entry, the
+// paste and the import write it: "13/01/05"), a weekday that is an English
+// day's name or its beginning ("Sa", "Sat", "Saturday", in any case), and
+// numbers from 0 to 99 (or none).
 QString recordDamage(QByteArrayView record);
 
 } // namespace nm
