@@ -193,9 +193,10 @@ TEST(RuleEdges, TheDrawRemovedThereIsNotNextWeeksDrawAddedThere)
 }
 
 // A file of two draws in turn, one record each typed again and again, with
-// 1,200 of them changed by another writer (one number, a weekday and a
-// bonus, or two numbers): no draw is gone, as none was removed; each is
-// found as it is, or changed, or said not to be told apart.
+// 1,200 of them changed by another writer (one number, a number and the
+// weekday, two numbers, or three: past the rule): no draw is gone, as none
+// was removed; each is found as it is, or changed, or said not to be told
+// apart.
 TEST(CopiesPastTheirBucket, AreNeverGone)
 {
     const int n = 4000;
@@ -211,10 +212,12 @@ TEST(CopiesPastTheirBucket, AreNeverGone)
         const int i = (k * 7919) % n;
         DrawRecord &r = now[i];
         r.B6 = QStringLiteral("%1").arg(40 + k % 9);
-        if (k % 3 == 1)
+        if (k % 4 == 1)
             r.DrawDay = QStringLiteral("Thu");
-        if (k % 3 == 2)
+        if (k % 4 >= 2)
             r.B5 = QStringLiteral("%1").arg(30 + k % 9);
+        if (k % 4 == 3)
+            r.B4 = QStringLiteral("%1").arg(20 + k % 9);
         changed[i] = 1;
     }
     const QByteArray readBytes = DrawFile::encodeAll(read);
@@ -234,6 +237,7 @@ TEST(CopiesPastTheirBucket, AreNeverGone)
         unknown += k == RecordAlignment::Kind::Unknown ? 1 : 0;
     }
     std::cout << "unknown: " << unknown << " of 1200 changed\n";
+    EXPECT_GT(unknown, 0);
     // This copy changed a draw of each: no draw held is followed as gone.
     RecordRun ours = base;
     ours.origin.resize(n);
