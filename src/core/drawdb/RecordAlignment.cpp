@@ -278,11 +278,36 @@ std::vector<int> RecordAlignment::expectedPlaces() const
 std::vector<RecordAlignment::Copies> RecordAlignment::matchWholeRecords(const RecordRun &before,
                                                                        const RecordRun &after)
 {
+    std::vector<Copies> copies = matchUniqueRecords(before, after);
+    std::vector<Copies> crowded;
+    if (copies.empty())
+        return crowded;
+    // Records that stand more than once (a draw typed twice): each copy is
+    // the one nearest the place the records found around it point to.
+    const std::vector<int> expected = expectedPlaces();
+    const auto distance = [&](int i, int j) {
+        return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
+    };
+    for (Copies &c : copies) {
+        if (static_cast<qint64>(c.before.size()) * static_cast<qint64>(c.after.size()) > kMostBucketPairs) {
+            pairCrowdedCopies(c, expected);
+            crowded.push_back(std::move(c));
+            continue;
+        }
+        for (const auto &[i, j] : cheapestPairing(c.before, c.after, distance))
+            match(i, j, Kind::Same);
+    }
+    return crowded;
+}
+
+std::vector<RecordAlignment::Copies> RecordAlignment::matchUniqueRecords(const RecordRun &before,
+                                                                        const RecordRun &after)
+{
     const int endI = m_n - m_tail;
     const int endJ = m_m - m_tail;
-    std::vector<Copies> crowded;
+    std::vector<Copies> copies;
     if (m_head >= endI || m_head >= endJ)
-        return crowded;
+        return copies;
     // Every record between, grouped by its bytes in an open-addressed table:
     // a slot per group, holding the first and last record of each run, and
     // the records of a group chained in order through next.
@@ -331,7 +356,6 @@ std::vector<RecordAlignment::Copies> RecordAlignment::matchWholeRecords(const Re
             nextAfter[static_cast<size_t>(s.lastAfter - m_head)] = j;
         s.lastAfter = j;
     }
-    std::vector<Copies> copies;
     for (const Slot &s : table) {
         if (s.firstAfter < 0)
             continue;
@@ -346,24 +370,7 @@ std::vector<RecordAlignment::Copies> RecordAlignment::matchWholeRecords(const Re
             c.after.push_back(j);
         copies.push_back(std::move(c));
     }
-    if (copies.empty())
-        return crowded;
-    // Records that stand more than once (a draw typed twice): each copy is
-    // the one nearest the place the records found around it point to.
-    const std::vector<int> expected = expectedPlaces();
-    const auto distance = [&](int i, int j) {
-        return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
-    };
-    for (Copies &c : copies) {
-        if (static_cast<qint64>(c.before.size()) * static_cast<qint64>(c.after.size()) > kMostBucketPairs) {
-            pairCrowdedCopies(c, expected);
-            crowded.push_back(std::move(c));
-            continue;
-        }
-        for (const auto &[i, j] : cheapestPairing(c.before, c.after, distance))
-            match(i, j, Kind::Same);
-    }
-    return crowded;
+    return copies;
 }
 
 void RecordAlignment::pairCrowdedCopies(const Copies &c, const std::vector<int> &expected)

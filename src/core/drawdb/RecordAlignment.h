@@ -64,6 +64,9 @@ private:
     struct Left;
     static RecordAlignment commonEnds(const RecordRun &before, const RecordRun &after);
     std::vector<Copies> matchWholeRecords(const RecordRun &before, const RecordRun &after);
+    // Matches each record standing once on each side; gives those standing
+    // more than once on either (and at least once on each).
+    std::vector<Copies> matchUniqueRecords(const RecordRun &before, const RecordRun &after);
     void pairCrowdedCopies(const Copies &c, const std::vector<int> &expected);
     void pairChangedRecords(const RecordRun &before, const RecordRun &after);
     void pairByDate(const Left &left);
