@@ -15,10 +15,16 @@
 //   draw changed";
 // - the other writer's change of a draw keeps its date and changes one or two
 //   numbers (no number it shares with another draw of the date), keeps its
-//   numbers and takes a date no other draw has, or is a heavy correction (a
-//   new date and several numbers changed, keeping 4 or 5 of weekday, bonus and
-//   numbers) of a draw that stands alone between its two neighbours there,
-//   neither of them touched;
+//   numbers and takes a date no other draw has, or is a correction at the
+//   edge of the rule (a new date and one number changed, or two with the
+//   bonus and weekday kept) of a draw that stands alone between its two
+//   neighbours there, neither of them touched;
+// - beyond the edge (two numbers changed with the bonus or the weekday, or
+//   three), and for a realistic unrelated draw (6 of 49, the same date or a
+//   week later) put in place of a draw removed, the other writer removed the
+//   draw and added another: these are made unlike, by the rule, every draw
+//   of the base, so that the truth is known; the false-pair rate of the same
+//   draws left as they come is measured on its own;
 // - in a stretch of changed draws too large to search, a draw may be Unknown
 //   (never gone) or found.
 
@@ -106,6 +112,9 @@ struct Story {
     std::vector<Entry> ours;   // this copy's draws: base ids kept (changed or not), draws added here
     std::vector<Entry> theirs; // the file as the other writer left it
     std::set<int> pastSearch;  // base ids of a stretch the other writer changed too much to search
+    // Per draw the other writer removed and an unrelated draw it added in its
+    // place (or beside it): the two ids.
+    std::vector<std::pair<int, int>> unrelated;
 
     int baseCount() const { return static_cast<int>(base.size()); }
     // The ids of ours and theirs in order, each draw changed from the base marked '.
@@ -169,7 +178,21 @@ struct Shape {
     int copiesOfOne = 0;  // the base holds this many copies of one draw
     int block = 0;        // a middle stretch of this many draws all corrected there
     int hereInBlock = 0;  // draws of it removed here, as many changed here
+    // A draw removed there with an unrelated draw added in its place (the
+    // same date, or the same weekday a week later, 6 of 49 numbers); kept
+    // even when alike by the rule only where the rate is measured.
+    double unrelated = 0.05;
+    bool unrelatedAsTheyCome = false;
 };
+
+// The rule a record is that draw changed by (besides its date, or its place):
+// of the stored draw's 6 numbers the other holds 5 or more, or 4 with the
+// same bonus and weekday. The test's own, as the README states it.
+bool alikeByTheRule(const Draw &stored, const Draw &other)
+{
+    const int s = sharedNumbers(stored, other);
+    return s >= 5 || (s == 4 && stored.bonus == other.bonus && stored.date.dayOfWeek() == other.date.dayOfWeek());
+}
 
 class Teller {
 public:
@@ -326,23 +349,43 @@ private:
                && m_story.theirs[p].draw.numbers() == m_story.base[id].numbers()
                && m_story.theirs[p].draw.date == m_story.base[id].date;
     }
-    // A new date and several numbers changed, keeping 4 or 5 of the weekday,
-    // the bonus and the numbers.
-    void correctHeavily(Draw &d)
+    // A correction at the edge of the rule, under a new date: one number
+    // changed with another weekday or another bonus, or two numbers with the
+    // bonus and weekday kept; still that draw.
+    void correctHeavily(Draw &d) { d = atTheEdge(d, pick(0, 2)); }
+    // Past the edge: two numbers changed with another bonus or another
+    // weekday, or three with both kept; another draw.
+    Draw pastTheEdge(const Draw &d) { return atTheEdge(d, pick(3, 5)); }
+    Draw atTheEdge(const Draw &d, int kind)
     {
-        const int kind = pick(0, 3);
         const int weekday = d.date.dayOfWeek();
+        const bool otherDay = kind == 0 || kind == 4;
+        const bool otherBonus = kind == 1 || kind == 3;
+        const int numbers = kind <= 1 ? 1 : kind <= 4 ? 2 : 3;
         do {
             Draw c = d;
-            c.date = freshDate(kind == 2 ? weekday % 7 + 1 : weekday);
-            changeNumbers(c, kind == 3 ? 4 : 3);
-            if (kind == 1)
+            c.date = freshDate(otherDay ? weekday % 7 + 1 : weekday);
+            changeNumbers(c, numbers);
+            if (otherBonus)
                 c.bonus = c.bonus % 49 + 1;
-            if (std::count(c.main.begin(), c.main.end(), c.bonus) == 0 && takeNumbers(c)) {
-                d = c;
-                return;
-            }
+            if (std::count(c.main.begin(), c.main.end(), c.bonus) == 0 && takeNumbers(c))
+                return c;
         } while (true);
+    }
+    // An unrelated draw of the same date as d, or of its weekday a week
+    // later; unlike every draw of the base unless the shape keeps them as
+    // they come. None when no such draw is found.
+    std::optional<Draw> unrelatedTo(const Draw &d)
+    {
+        for (int tries = 0; tries < 100; ++tries) {
+            Draw u = randomNumbers(chance(0.5) ? d.date : d.date.addDays(7));
+            bool unlike = true;
+            for (const Draw &b : m_story.base)
+                unlike = unlike && (m_shape.unrelatedAsTheyCome || !alikeByTheRule(b, u));
+            if (unlike && takeNumbers(u))
+                return u;
+        }
+        return std::nullopt;
     }
 
     void writeThere()
@@ -410,8 +453,30 @@ private:
             const int after = placeThere(x + 1);
             if (!((before == p - 1 && after == p + 1) || (before == p + 1 && after == p - 1)))
                 continue;
-            correctHeavily(t[p].draw);
+            if (chance(0.5)) {
+                correctHeavily(t[p].draw);
+            } else {
+                m_removedThere.insert(x);
+                t[p] = Entry{newId(), pastTheEdge(m_story.base[x])};
+            }
             m_pinned.insert({x - 1, x, x + 1});
+        }
+        // Unrelated draws: one removed, another added in its place or after
+        // the draw that followed it.
+        for (int x = 0; x < n; ++x) {
+            if (!untouchedThere(x) || !chance(m_shape.unrelated))
+                continue;
+            const std::optional<Draw> u = unrelatedTo(m_story.base[x]);
+            if (!u)
+                continue;
+            const int p = placeThere(x);
+            const int id = newId();
+            m_removedThere.insert(x);
+            m_pinned.insert(x);
+            t.erase(t.begin() + p);
+            const int at = std::min(static_cast<int>(t.size()), p + (chance(0.75) ? 0 : 1));
+            t.insert(t.begin() + at, Entry{id, *u});
+            m_story.unrelated.emplace_back(x, id);
         }
         // Light changes: a number or two under the same date, or another date.
         for (int x = 0; x < n; ++x) {
@@ -742,6 +807,11 @@ const Shape kShapes[] = {
      .lookAlike = 0.5, .order = Order::Any},
     {.name = "HeavyCorrections", .seeds = 40, .minDraws = 5, .maxDraws = 40, .hereChange = 0.3, .thereRemove = 0.05,
      .thereChange = 0.1, .thereHeavy = 0.4, .thereAdds = 1, .thereMoves = 0, .order = Order::Any},
+    // Draws removed there with an unrelated draw added in their place, and
+    // corrections at the edge of the rule, beside draws changed here.
+    {.name = "UnrelatedAndAtTheEdge", .seeds = 60, .minDraws = 5, .maxDraws = 40, .hereChange = 0.4,
+     .thereRemove = 0.05, .thereChange = 0.1, .thereHeavy = 0.3, .thereAdds = 1, .thereMoves = 0,
+     .order = Order::Any, .unrelated = 0.2},
     // Past each limit of the search: one date for 150 draws, 110 copies of
     // one draw, and a stretch of 1,001 draws all corrected amid 3,000.
     {.name = "OneDatePastItsBucket", .seeds = 3, .minDraws = 150, .maxDraws = 150, .sameDate = 1.0, .lookAlike = 0,
@@ -775,6 +845,30 @@ TEST_P(MergeProperty, EveryDrawEndsAsItsTruthSays)
 INSTANTIATE_TEST_SUITE_P(Stories, MergeProperty, ::testing::ValuesIn(allCases()), [](const auto &info) {
     return std::string(info.param.shape->name) + "_" + std::to_string(info.param.seed);
 });
+
+// The false-pair rate of the rule: realistic unrelated draws (6 of 49, the
+// same date or the same weekday a week later), kept even where the rule
+// calls them alike, put in place of a draw the other writer removed (or
+// beside it); how often the search takes one for the draw removed.
+TEST(UnrelatedDraws, AreTakenForTheDrawRemovedAtMostOnceInAThousand)
+{
+    const Shape shape{.name = "UnrelatedAsTheyCome", .seeds = 3000, .minDraws = 10, .maxDraws = 30,
+                      .thereHeavy = 0, .unrelated = 0.4, .unrelatedAsTheyCome = true};
+    int pairs = 0;
+    int taken = 0;
+    for (int seed = 1; seed <= shape.seeds; ++seed) {
+        const Story s = Teller(shape, static_cast<unsigned>(seed)).tell();
+        const RecordAlignment there = RecordAlignment::of(s.baseRun(), s.theirsRun());
+        for (const auto &[removed, added] : s.unrelated) {
+            ++pairs;
+            taken += there.kind(removed) == Kind::Changed ? 1 : 0;
+        }
+    }
+    std::cout << "unrelated draws taken for the draw removed: " << taken << " of " << pairs << " ("
+              << static_cast<double>(taken) / std::max(1, pairs) << ")\n";
+    EXPECT_GE(pairs, 10000);
+    EXPECT_LE(taken * 1000, pairs);
+}
 
 // The same stories through the model and a real file: this copy's changes
 // held in it (remove(), replace()), the other writer's file put in place, then

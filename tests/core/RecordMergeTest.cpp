@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,19 @@ namespace {
 
 // Draw "a".."z" as a record of its own: date and numbers from its letter;
 // "A" is draw "a" with its second number changed, "a2" another draw of a's
-// date, "a*" draw "a" corrected heavily (another date, three numbers changed).
+// date, "a*" draw "a" corrected heavily (another date, two numbers changed,
+// its weekday and bonus kept). A name of edgeDraw() is draw "a" at the edge
+// of the rule that makes a record that draw changed.
+DrawRecord edgeDraw(const std::string &name);
+
 DrawRecord letterDraw(const std::string &name)
 {
     const int base = std::tolower(name[0]) - 'a' + 1;
     const QString date = QStringLiteral("%1/01/05").arg(base, 2, 10, QChar(u'0'));
+    if (name.size() > 2)
+        return edgeDraw(name);
     if (name.size() > 1 && name[1] == '*')
-        return test::makeDraw({base, base + 1, base + 2, base + 33, base + 34, base + 35}, 7, QStringLiteral("Sat"),
+        return test::makeDraw({base, base + 1, base + 2, base + 3, base + 34, base + 35}, 7, QStringLiteral("Sat"),
                               QStringLiteral("%1/02/05").arg(base, 2, 10, QChar(u'0')));
     if (name.size() > 1)
         return test::makeDraw({40, 41, 42, 43, 44, 45}, 9, QStringLiteral("Sat"), date);
@@ -132,6 +139,120 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"all replaced", {"a", "b"}, {"y", "z"}, {0, 0}},
         AlignCase{"emptied", {"a", "b"}, {}, {0, 0}}),
     [](const auto &info) { return caseName(info); });
+
+// Draw "b" (02/01/05, Sat, 02 03 04 05 06 07, bonus 07) as another writer
+// left it at the edge of the rule: of its k = 6 numbers the record holds s;
+// the two are alike at s >= k-1, or at s = k-2 with the same bonus and
+// weekday; alike is that draw changed under its own date, or found alone
+// between two draws found, and another draw otherwise.
+DrawRecord edgeDraw(const std::string &name)
+{
+    const QString sat = QStringLiteral("Sat");
+    const QString feb = QStringLiteral("09/02/05");
+    if (name == "b-1") // another date, weekday and bonus, one number changed
+        return test::makeDraw({2, 3, 4, 5, 6, 40}, 9, QStringLiteral("Sun"), QStringLiteral("13/02/05"));
+    if (name == "b-2") // another date, two numbers changed, bonus and weekday kept
+        return test::makeDraw({2, 3, 4, 5, 40, 41}, 7, sat, feb);
+    if (name == "b-2b") // the same with another bonus
+        return test::makeDraw({2, 3, 4, 5, 40, 41}, 9, sat, feb);
+    if (name == "b-2d") // the same on another weekday
+        return test::makeDraw({2, 3, 4, 5, 40, 41}, 7, QStringLiteral("Sun"), QStringLiteral("13/02/05"));
+    if (name == "b-3") // three numbers changed, bonus and weekday kept
+        return test::makeDraw({2, 3, 4, 40, 41, 42}, 7, sat, feb);
+    if (name == "b=4") // its date, two numbers changed
+        return test::makeDraw({2, 3, 4, 5, 40, 41}, 7, sat, QStringLiteral("02/01/05"));
+    if (name == "b=4b") // its date, two numbers and the bonus changed
+        return test::makeDraw({2, 3, 4, 5, 40, 41}, 9, sat, QStringLiteral("02/01/05"));
+    if (name == "b=3") // another draw of its date sharing three numbers and the bonus
+        return test::makeDraw({2, 3, 4, 40, 41, 42}, 7, sat, QStringLiteral("02/01/05"));
+    // "b+7": next week's draw, sharing three numbers, another bonus
+    return test::makeDraw({2, 3, 4, 40, 41, 42}, 9, sat, QStringLiteral("09/01/05"));
+}
+
+// The rule's edges: by place (alone between two draws found) and by date
+// (moved, so that only its date finds it).
+INSTANTIATE_TEST_SUITE_P(
+    RuleEdges, Alignment,
+    ::testing::Values(AlignCase{"one number changed", {"a", "b", "c"}, {"a", "b-1", "c"}, {1, -2, 3}},
+                      AlignCase{"two changed, bonus and weekday kept", {"a", "b", "c"}, {"a", "b-2", "c"}, {1, -2, 3}},
+                      AlignCase{"two changed and the bonus", {"a", "b", "c"}, {"a", "b-2b", "c"}, {1, 0, 3}},
+                      AlignCase{"two changed and the weekday", {"a", "b", "c"}, {"a", "b-2d", "c"}, {1, 0, 3}},
+                      AlignCase{"three changed", {"a", "b", "c"}, {"a", "b-3", "c"}, {1, 0, 3}},
+                      AlignCase{"next week's draw sharing three", {"a", "b", "c"}, {"a", "b+7", "c"}, {1, 0, 3}},
+                      AlignCase{"its date, two changed", {"a", "b", "c"}, {"a", "c", "b=4"}, {1, -3, 2}},
+                      AlignCase{"its date, two changed and the bonus", {"a", "b", "c"}, {"a", "c", "b=4b"}, {1, 0, 2}},
+                      AlignCase{"its date, sharing three and the bonus", {"a", "b", "c"}, {"a", "c", "b=3"}, {1, 0, 2}}),
+    [](const auto &info) { return caseName(info); });
+
+// The draw changed here that the other writer removed, adding next week's
+// draw sharing three of its numbers in its place: the change is not written
+// into that draw, the draw held here is gone, and the conflict says removed.
+TEST(RuleEdges, TheDrawRemovedThereIsNotNextWeeksDrawAddedThere)
+{
+    const RecordMerge m =
+        RecordMerge::of(runOf({"a", "b", "c"}), oursOf({"a", "b", "c"}, {"a", "B", "c"}), runOf({"a", "b+7", "c"}));
+    EXPECT_EQ(namesOf(m.merged, {"a", "b+7", "c"}), (std::vector<std::string>{"a", "b+7", "c"}));
+    ASSERT_EQ(m.conflicts.size(), 1);
+    EXPECT_EQ(m.conflicts[0].there, MergeConflict::There::Removed);
+    EXPECT_EQ(m.follow.kind(1), RecordAlignment::Kind::Gone);
+    EXPECT_EQ(m.follow.to(1), -1);
+}
+
+// A file of two draws in turn, one record each typed again and again, with
+// 1,200 of them changed by another writer (one number, a number and the
+// weekday, two numbers, or three: past the rule): no draw is gone, as none
+// was removed; each is found as it is, or changed, or said not to be told
+// apart.
+TEST(CopiesPastTheirBucket, AreNeverGone)
+{
+    const int n = 4000;
+    const DrawRecord one = test::makeDraw({1, 2, 3, 4, 5, 6}, 7, QStringLiteral("Sat"), QStringLiteral("01/01/05"));
+    const DrawRecord two =
+        test::makeDraw({11, 12, 13, 14, 15, 16}, 17, QStringLiteral("Wed"), QStringLiteral("05/01/05"));
+    QVector<DrawRecord> read;
+    for (int i = 0; i < n; ++i)
+        read << (i % 2 ? two : one);
+    QVector<DrawRecord> now = read;
+    std::vector<char> changed(n, 0);
+    for (int k = 0; k < 1200; ++k) {
+        const int i = (k * 7919) % n;
+        DrawRecord &r = now[i];
+        r.B6 = QStringLiteral("%1").arg(40 + k % 9);
+        if (k % 4 == 1)
+            r.DrawDay = QStringLiteral("Thu");
+        if (k % 4 >= 2)
+            r.B5 = QStringLiteral("%1").arg(30 + k % 9);
+        if (k % 4 == 3)
+            r.B4 = QStringLiteral("%1").arg(20 + k % 9);
+        changed[i] = 1;
+    }
+    const QByteArray readBytes = DrawFile::encodeAll(read);
+    const QByteArray nowBytes = DrawFile::encodeAll(now);
+    const RecordRun base{readBytes, DrawFile::index(readBytes).positions, {}};
+    const RecordRun theirs{nowBytes, DrawFile::index(nowBytes).positions, {}};
+    const RecordAlignment a = RecordAlignment::of(base, theirs);
+    int unknown = 0;
+    for (int i = 0; i < n; ++i) {
+        const RecordAlignment::Kind k = a.kind(i);
+        ASSERT_NE(k, RecordAlignment::Kind::Gone) << "draw " << i;
+        if (!changed[i]) {
+            EXPECT_EQ(k, RecordAlignment::Kind::Same) << "draw " << i;
+        } else if (k == RecordAlignment::Kind::Changed) {
+            EXPECT_EQ(a.to(i), i) << "draw " << i;
+        }
+        unknown += k == RecordAlignment::Kind::Unknown ? 1 : 0;
+    }
+    std::cout << "unknown: " << unknown << " of 1200 changed\n";
+    EXPECT_GT(unknown, 0);
+    // This copy changed a draw of each: no draw held is followed as gone.
+    RecordRun ours = base;
+    ours.origin.resize(n);
+    for (int i = 0; i < n; ++i)
+        ours.origin[i] = i;
+    const RecordMerge m = RecordMerge::of(base, ours, theirs);
+    for (int j = 0; j < n; ++j)
+        ASSERT_NE(m.follow.kind(j), RecordAlignment::Kind::Gone) << "draw held " << j;
+}
 
 struct MergeCase {
     const char *name;

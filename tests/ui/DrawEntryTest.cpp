@@ -1115,6 +1115,53 @@ private Q_SLOTS:
         QCOMPARE(test::ui(e.w).ballBox(3)->text(), QStringLiteral("33"));
     }
 
+    // Another copy deletes the last draw, edited here, and adds next week's
+    // draw in its place: the same weekday, three of its numbers, another
+    // bonus. That is another draw, not the one edited changed: the Save says
+    // the draw edited was removed, the other copy's draw stays as it is, and
+    // the typing, kept in the boxes, is saved as a new draw.
+    void theDrawEditedRemovedThereIsNotNextWeeksDrawAddedThere()
+    {
+        const QVector<DrawRecord> five{
+            test::makeDraw({3, 9, 17, 25, 33, 41}, 5, QStringLiteral("Sa"), QStringLiteral("01/01/05")),
+            test::makeDraw({2, 8, 16, 24, 32, 44}, 6, QStringLiteral("We"), QStringLiteral("05/01/05")),
+            test::makeDraw({1, 11, 19, 27, 35, 43}, 7, QStringLiteral("Sa"), QStringLiteral("08/01/05")),
+            test::makeDraw({4, 10, 18, 26, 34, 42}, 12, QStringLiteral("We"), QStringLiteral("12/01/05")),
+            test::makeDraw({5, 13, 21, 29, 37, 45}, 9, QStringLiteral("Sa"), QStringLiteral("15/01/05"))};
+        const DrawRecord nextWeek =
+            test::makeDraw({5, 13, 21, 30, 38, 46}, 10, QStringLiteral("Sa"), QStringLiteral("22/01/05"));
+        Entry e(five);
+        e.clickRow(4);
+        e.click("cmdedit");
+        test::ui(e.w).ballBox(5)->setText(QStringLiteral("47"));
+        {
+            DrawModel other;
+            QCOMPARE(other.open(e.path), QString());
+            QCOMPARE(other.remove(5), QString());
+            QCOMPARE(other.save(), QString());
+            QCOMPARE(other.append(nextWeek), QString());
+        }
+        QVector<DrawRecord> theirs = five.first(4);
+        theirs << nextWeek;
+
+        e.click("cmdedit");
+        const QString said = shownTexts().join(u'\n');
+        QVERIFY2(said.contains(QStringLiteral("was removed by another program")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("was changed by another program")), qPrintable(said));
+        e.verifyFile(theirs);
+        QCOMPARE(e.panel().mode(), DrawEntryPanel::Mode::Adding);
+        QCOMPARE(test::ui(e.w).ballBox(5)->text(), QStringLiteral("47"));
+        // Saved, the typing is a new draw; next week's draw is as the other copy left it.
+        Prompts::clearShown();
+        e.click("cmdSave");
+        QVERIFY2(Prompts::shown().isEmpty(), qPrintable(Prompts::lastShown().text));
+        const QVector<DrawRecord> file = DrawFile::parse(test::fileBytes(e.path)).records;
+        QCOMPARE(file.size(), 6);
+        QCOMPARE(file.first(5), theirs);
+        QCOMPARE(file.last().DrawDate, five[4].DrawDate);
+        QCOMPARE(file.last().B6, QStringLiteral("47"));
+    }
+
     // A draw without a bonus is edited (its bonus box greyed) and another
     // copy removes it: the typing is a new draw, and a new draw takes a
     // bonus, so the box opens.

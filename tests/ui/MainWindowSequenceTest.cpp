@@ -121,7 +121,7 @@ enum class Act {
     OtherSort,      // the draws sorted by date; a: 1 newest first
     OtherMove,      // draw a moved to place b
     OtherRewrite,   // one number changed in most draws
-    OtherCorrect,   // the current draw corrected heavily: its date and two or three numbers
+    OtherCorrect,   // the current draw corrected heavily: its date and one or two numbers
     OtherAddTyped,  // the draw being typed, as its Save will write it (a draw being edited: changed to it)
     OtherDamage,    // a: 0 random bytes, 1 NUL bytes, 2 the last record cut in half, 3 junk after the records, 4 a text export
     OtherRestore,   // the file as it was before the damage
@@ -1181,8 +1181,8 @@ private:
     }
 
     // Changes n of the main numbers of the file's draw d to numbers it does
-    // not hold, its date kept; never more than three of the numbers it had
-    // when the program read it, so that it is still that draw.
+    // not hold, its date, weekday and bonus kept; never more than two of the
+    // numbers it had when the program read it, so that it is still that draw.
     void changeNumbers(int d, int n)
     {
         DrawRecord &r = m_disk[d];
@@ -1192,7 +1192,7 @@ private:
             for (int i = 0; i < 6; ++i)
                 if (b >= 0 && r.ball(i) != m_base[b].ball(i))
                     open << i;
-            if (b < 0 || open.size() < 3)
+            if (b < 0 || open.size() < 2)
                 open = {0, 1, 2, 3, 4, 5};
             int i = m_dice.below(6);
             if (!open.contains(i))
@@ -1298,14 +1298,14 @@ private:
                     changeNumbers(d, 1);
             break;
         case Act::OtherCorrect: {
-            // Still that draw by its weekday, its bonus and three numbers or
+            // Still that draw by its weekday, its bonus and four numbers or
             // more, among neighbours as the program read them.
             DrawRecord &r = m_disk[diskIndexOfCurrent()];
             const std::optional<QDate> d = dateOf(r.DrawDate);
             const int weeks = m_dice.between(1, 20) * (m_dice.below(2) ? 1 : -1);
             r.DrawDate = d ? d->addDays(7 * weeks).toString(QStringLiteral("dd/MM/yy")) : randomDate();
             QVector<int> places{0, 1, 2, 3, 4, 5};
-            const int changes = m_dice.between(2, 3);
+            const int changes = m_dice.between(1, 2);
             for (int done = 0; done < changes; ++done) {
                 const int i = places.takeAt(m_dice.below(static_cast<int>(places.size())));
                 QString v;

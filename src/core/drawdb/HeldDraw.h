@@ -9,8 +9,13 @@ class DrawModel;
 // draw that followed it, or else the new last one) the held draw, and after
 // a reading of the file it is the draw holding the same stored record, or
 // that record as another writer changed it, wherever it now stands
-// (DrawModel::formerDraw). A draw is its stored record: another draw of the
-// same date is another draw.
+// (DrawModel::formerDraw). A draw is its stored record; a record is that
+// draw changed only as RecordAlignment says: alike (of the k main numbers
+// the draw holds, the record holds k-1 or more, or k-2 with the same bonus
+// and weekday; fewer than 4 numbers: all of them) under the same date, or
+// found by place between two draws already found; or all its numbers and
+// bonus under another date. Any other record, even one of the same date or
+// weekday sharing half its numbers, is another draw.
 class HeldDraw {
 public:
     // The draw held: 1-based, 0 for none.

@@ -22,15 +22,19 @@ constexpr qint64 kMostPairings = 250000;
 // Beyond this many pairs the records of one date (or of the same numbers),
 // or the copies of one record, are not searched one against the other.
 constexpr qint64 kMostBucketPairs = 10000;
-// How alike two records must be to be one draw changed (see similarity()).
-constexpr int kSameDrawScore = 7;
-// The one record left on each side between two found ones is that draw
-// changed when they share this much besides the date (a heavy correction),
-// and not when they share next to nothing (a draw removed, another added).
-constexpr int kLonePairScore = 4;
 
-// What two records share, as a score: the date counts three, the weekday and
-// the bonus one each, and each main number they both hold one.
+// When a record is as alike as the stored draw changed (see alike()): of the
+// k main numbers the stored draw holds, the other record holds all but this
+// many, whatever its bonus and weekday ...
+constexpr int kNumbersChangedAlone = 1;
+// ... or all but this many with the same bonus and the same weekday ...
+constexpr int kNumbersChangedBesideBonusAndWeekday = 2;
+// ... the latter only for a draw of at least this many numbers; one of fewer
+// is alike only to a record holding all of them.
+constexpr int kFewestNumbersForTwoChanged = 4;
+
+// What a record holds that tells a draw: its date, its weekday (the first two
+// letters of its day), its bonus and its main numbers (0: none).
 struct Likeness {
     QByteArrayView date;
     QByteArrayView day;
@@ -50,27 +54,52 @@ Likeness likenessOf(QByteArrayView record)
     return l;
 }
 
-int sharedBesidesDate(const Likeness &a, const Likeness &b)
+// How many main numbers a draw holds (an empty or unreadable field holds none).
+int numberCount(const Likeness &l)
 {
-    int score = (a.day == b.day ? 1 : 0) + (a.bonus == b.bonus ? 1 : 0);
-    std::array<int, 6> used{};
+    return static_cast<int>(std::count_if(l.main.begin(), l.main.end(), [](int x) { return x > 0; }));
+}
+
+// How many of the main numbers of a the record b holds too (as a multiset).
+int sharedNumbers(const Likeness &a, const Likeness &b)
+{
+    int shared = 0;
+    std::array<bool, 6> used{};
     for (int x : a.main) {
         if (x <= 0)
             continue;
         for (size_t j = 0; j < 6; ++j) {
             if (!used[j] && b.main[j] == x) {
-                used[j] = 1;
-                ++score;
+                used[j] = true;
+                ++shared;
                 break;
             }
         }
     }
-    return score;
+    return shared;
 }
 
-int similarity(const Likeness &a, const Likeness &b)
+// Whether other is as alike the stored draw as that draw changed: of the k
+// main numbers stored holds, other holds k-1 or more, or k-2 with the same
+// bonus and the same weekday (k of 4 or more; a draw of fewer numbers only
+// with all of them). For 6 of 49 draws the chance that two unrelated draws of
+// one weekday are alike is about 4 in 100,000.
+bool alike(const Likeness &stored, const Likeness &other)
 {
-    return (a.date == b.date ? 3 : 0) + sharedBesidesDate(a, b);
+    const int k = numberCount(stored);
+    const int s = sharedNumbers(stored, other);
+    if (k < kFewestNumbersForTwoChanged)
+        return s == k;
+    if (s >= k - kNumbersChangedAlone)
+        return true;
+    return s >= k - kNumbersChangedBesideBonusAndWeekday && stored.bonus == other.bonus && stored.day == other.day;
+}
+
+// Among records alike, which is the more alike: the date counts three, the
+// weekday and the bonus one each, and each main number both hold one.
+int likenessScore(const Likeness &a, const Likeness &b)
+{
+    return (a.date == b.date ? 3 : 0) + (a.day == b.day ? 1 : 0) + (a.bonus == b.bonus ? 1 : 0) + sharedNumbers(a, b);
 }
 
 // The numbers of a draw whatever their order: what a draw keeps when another
@@ -87,7 +116,7 @@ quint64 numbersKey(const Likeness &l)
 
 // An order-kept pairing of the places xs (ascending) with the places ys
 // (ascending) that pairs as many as the shorter holds at the least total
-// cost(x, y).
+// cost(x, y); only for xs.size() * ys.size() within kMostBucketPairs.
 template <typename Cost>
 std::vector<std::pair<int, int>> cheapestPairing(const std::vector<int> &xs, const std::vector<int> &ys, Cost cost)
 {
@@ -96,11 +125,6 @@ std::vector<std::pair<int, int>> cheapestPairing(const std::vector<int> &xs, con
     const std::vector<int> &b = swap ? xs : ys;
     const auto costOf = [&](size_t i, size_t j) { return swap ? cost(b[j], a[i]) : cost(a[i], b[j]); };
     std::vector<std::pair<int, int>> out;
-    if (static_cast<qint64>(a.size()) * static_cast<qint64>(b.size()) > kMostBucketPairs) {
-        for (size_t i = 0; i < a.size(); ++i)
-            out.emplace_back(swap ? b[i] : a[i], swap ? a[i] : b[i]);
-        return out;
-    }
     // f[i][j]: the least cost of pairing a[0..i) each with one of b[0..j).
     const size_t w = b.size() + 1;
     constexpr qint64 kNone = std::numeric_limits<qint64>::max() / 4;
@@ -251,116 +275,238 @@ std::vector<int> RecordAlignment::expectedPlaces() const
     return expected;
 }
 
-void RecordAlignment::matchWholeRecords(const RecordRun &before, const RecordRun &after)
+std::vector<RecordAlignment::Copies> RecordAlignment::matchWholeRecords(const RecordRun &before,
+                                                                       const RecordRun &after)
 {
-    const int endI = m_n - m_tail;
-    const int endJ = m_m - m_tail;
-    if (m_head >= endI || m_head >= endJ)
-        return;
-    // Every record between, grouped by its bytes.
-    struct Group {
-        std::vector<int> before;
-        std::vector<int> after;
-    };
-    std::unordered_map<QByteArrayView, Group, RecordBytesHash> groups;
-    groups.reserve(static_cast<size_t>(endI - m_head));
-    for (int i = m_head; i < endI; ++i)
-        groups[before.record(i)].before.push_back(i);
-    std::vector<const Group *> copies;
-    for (int j = m_head; j < endJ; ++j) {
-        const auto found = groups.find(after.record(j));
-        if (found != groups.end())
-            found->second.after.push_back(j);
-    }
-    for (const auto &[bytes, g] : groups) {
-        if (g.after.empty())
-            continue;
-        if (g.before.size() == 1 && g.after.size() == 1)
-            match(g.before[0], g.after[0], Kind::Same);
-        else
-            copies.push_back(&g);
-    }
+    std::vector<Copies> copies = matchUniqueRecords(before, after);
+    std::vector<Copies> crowded;
     if (copies.empty())
-        return;
+        return crowded;
     // Records that stand more than once (a draw typed twice): each copy is
     // the one nearest the place the records found around it point to.
     const std::vector<int> expected = expectedPlaces();
-    for (const Group *g : copies) {
-        const auto pairs = cheapestPairing(g->before, g->after, [&](int i, int j) {
-            return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
-        });
-        for (const auto &[i, j] : pairs)
+    const auto distance = [&](int i, int j) {
+        return static_cast<qint64>(std::abs(expected[static_cast<size_t>(i - m_head)] - j));
+    };
+    for (Copies &c : copies) {
+        if (static_cast<qint64>(c.before.size()) * static_cast<qint64>(c.after.size()) > kMostBucketPairs) {
+            pairCrowdedCopies(c, expected);
+            crowded.push_back(std::move(c));
+            continue;
+        }
+        for (const auto &[i, j] : cheapestPairing(c.before, c.after, distance))
             match(i, j, Kind::Same);
     }
+    return crowded;
 }
+
+std::vector<RecordAlignment::Copies> RecordAlignment::matchUniqueRecords(const RecordRun &before,
+                                                                        const RecordRun &after)
+{
+    const int endI = m_n - m_tail;
+    const int endJ = m_m - m_tail;
+    std::vector<Copies> copies;
+    if (m_head >= endI || m_head >= endJ)
+        return copies;
+    // Every record between, grouped by its bytes in an open-addressed table:
+    // a slot per group, holding the first and last record of each run, and
+    // the records of a group chained in order through next.
+    struct Slot {
+        quint32 hash = 0;
+        qint32 firstBefore = -1; // -1: an empty slot
+        qint32 lastBefore = -1;
+        qint32 firstAfter = -1;
+        qint32 lastAfter = -1;
+    };
+    const int nBefore = endI - m_head;
+    size_t size = 16;
+    while (size < 2 * static_cast<size_t>(nBefore))
+        size *= 2;
+    const size_t mask = size - 1;
+    std::vector<Slot> table(size);
+    std::vector<qint32> nextBefore(static_cast<size_t>(nBefore), -1);
+    std::vector<qint32> nextAfter(static_cast<size_t>(endJ - m_head), -1);
+    const auto slotOf = [&](QByteArrayView bytes, quint32 hash) -> Slot & {
+        size_t k = hash & mask;
+        while (table[k].firstBefore >= 0
+               && !(table[k].hash == hash && before.record(table[k].firstBefore) == bytes))
+            k = (k + 1) & mask;
+        return table[k];
+    };
+    for (int i = m_head; i < endI; ++i) {
+        const QByteArrayView bytes = before.record(i);
+        const auto hash = static_cast<quint32>(qHash(bytes));
+        Slot &s = slotOf(bytes, hash);
+        if (s.firstBefore < 0) {
+            s.hash = hash;
+            s.firstBefore = i;
+        } else {
+            nextBefore[static_cast<size_t>(s.lastBefore - m_head)] = i;
+        }
+        s.lastBefore = i;
+    }
+    for (int j = m_head; j < endJ; ++j) {
+        const QByteArrayView bytes = after.record(j);
+        Slot &s = slotOf(bytes, static_cast<quint32>(qHash(bytes)));
+        if (s.firstBefore < 0)
+            continue;
+        if (s.firstAfter < 0)
+            s.firstAfter = j;
+        else
+            nextAfter[static_cast<size_t>(s.lastAfter - m_head)] = j;
+        s.lastAfter = j;
+    }
+    for (const Slot &s : table) {
+        if (s.firstAfter < 0)
+            continue;
+        if (s.firstBefore == s.lastBefore && s.firstAfter == s.lastAfter) {
+            match(s.firstBefore, s.firstAfter, Kind::Same);
+            continue;
+        }
+        Copies c;
+        for (int i = s.firstBefore; i >= 0; i = nextBefore[static_cast<size_t>(i - m_head)])
+            c.before.push_back(i);
+        for (int j = s.firstAfter; j >= 0; j = nextAfter[static_cast<size_t>(j - m_head)])
+            c.after.push_back(j);
+        copies.push_back(std::move(c));
+    }
+    return copies;
+}
+
+void RecordAlignment::pairCrowdedCopies(const Copies &c, const std::vector<int> &expected)
+{
+    // A copy found at the very place the records found around it point to
+    // is that copy; those left are paired in order as far as both sides
+    // have copies, so that no side keeps copies the other could take.
+    for (int i : c.before) {
+        const int place = expected[static_cast<size_t>(i - m_head)];
+        const auto at = std::lower_bound(c.after.begin(), c.after.end(), place);
+        if (at != c.after.end() && *at == place && !matchedAfter(place))
+            match(i, place, Kind::Same);
+    }
+    auto j = c.after.begin();
+    for (int i : c.before) {
+        if (matchedBefore(i))
+            continue;
+        while (j != c.after.end() && matchedAfter(*j))
+            ++j;
+        if (j == c.after.end())
+            break;
+        match(i, *j++, Kind::Same);
+    }
+}
+
+void RecordAlignment::settleCrowdedCopies(const std::vector<Copies> &crowded)
+{
+    // A copy of a record standing too often to be weighed one against the
+    // other that is found neither by its bytes nor as changed cannot be told
+    // apart from the copies that were: it is unknown, never gone.
+    for (const Copies &c : crowded)
+        for (int i : c.before)
+            if (!matchedBefore(i))
+                m_kind[i - m_head] = Kind::Unknown;
+}
+
+// The records left after the search by bytes, each decoded once.
+struct RecordAlignment::Left {
+    std::vector<int> before; // places in the first run, ascending
+    std::vector<int> after;  // places in the second run, ascending
+    std::unordered_map<int, Likeness> likeBefore;
+    std::unordered_map<int, Likeness> likeAfter;
+    // Where each record of the first run between head and tail would stand
+    // in the second by the records found before it.
+    std::vector<int> expected;
+
+    const Likeness &of(int i) const { return likeBefore.at(i); }
+    const Likeness &there(int j) const { return likeAfter.at(j); }
+    int expectedPlace(int i, int head) const { return expected[static_cast<size_t>(i - head)]; }
+};
 
 void RecordAlignment::pairChangedRecords(const RecordRun &before, const RecordRun &after)
 {
     const int endI = m_n - m_tail;
     const int endJ = m_m - m_tail;
-    std::vector<int> leftBefore;
-    std::vector<int> leftAfter;
+    Left left;
     for (int i = m_head; i < endI; ++i)
         if (!matchedBefore(i))
-            leftBefore.push_back(i);
+            left.before.push_back(i);
     for (int j = m_head; j < endJ; ++j)
         if (!matchedAfter(j))
-            leftAfter.push_back(j);
-    if (leftBefore.empty())
+            left.after.push_back(j);
+    if (left.before.empty())
         return;
-    // Decoded once each, only the records left.
-    std::unordered_map<int, Likeness> likeBefore;
-    std::unordered_map<int, Likeness> likeAfter;
-    for (int i : leftBefore)
-        likeBefore.emplace(i, likenessOf(before.record(i)));
-    for (int j : leftAfter)
-        likeAfter.emplace(j, likenessOf(after.record(j)));
+    for (int i : left.before)
+        left.likeBefore.emplace(i, likenessOf(before.record(i)));
+    for (int j : left.after)
+        left.likeAfter.emplace(j, likenessOf(after.record(j)));
+    left.expected = expectedPlaces();
+    pairByDate(left);
+    pairByNumbers(left);
+    pairByPlace(left);
+}
 
-    // Where each record left would stand by the records found before it.
-    const std::vector<int> expected = expectedPlaces();
-    const auto expectedPlace = [&](int i) { return expected[static_cast<size_t>(i - m_head)]; };
-    // The records of one date, then those of the same numbers, paired most
-    // alike first (nearest the expected place among equals).
-    const auto pairByKey = [&](auto keyOf) {
-        using Key = decltype(keyOf(Likeness{}));
-        std::unordered_map<Key, std::pair<std::vector<int>, std::vector<int>>> buckets;
-        for (int i : leftBefore)
-            if (!matchedBefore(i))
-                buckets[keyOf(likeBefore[i])].first.push_back(i);
-        for (int j : leftAfter)
-            if (!matchedAfter(j))
-                if (auto found = buckets.find(keyOf(likeAfter[j])); found != buckets.end())
-                    found->second.second.push_back(j);
-        for (auto &[key, sides] : buckets) {
-            const auto &[is, js] = sides;
-            if (js.empty() || static_cast<qint64>(is.size()) * static_cast<qint64>(js.size()) > kMostBucketPairs)
-                continue;
-            struct Candidate {
-                int score;
-                int distance;
-                int i;
-                int j;
-            };
-            std::vector<Candidate> candidates;
-            for (int i : is) {
-                const int place = expectedPlace(i);
-                for (int j : js)
-                    if (const int s = similarity(likeBefore[i], likeAfter[j]); s >= kSameDrawScore)
-                        candidates.push_back({s, std::abs(place - j), i, j});
-            }
-            std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-                return std::tie(b.score, a.distance, a.i) < std::tie(a.score, b.distance, b.i);
-            });
-            for (const Candidate &c : candidates)
-                if (!matchedBefore(c.i) && !matchedAfter(c.j))
-                    match(c.i, c.j, Kind::Changed);
-        }
+void RecordAlignment::pairByDate(const Left &left)
+{
+    pairInBuckets(left, true);
+}
+
+void RecordAlignment::pairByNumbers(const Left &left)
+{
+    pairInBuckets(left, false);
+}
+
+void RecordAlignment::pairInBuckets(const Left &left, bool byDate)
+{
+    // The records of one date that are alike, or those of all the same
+    // numbers and bonus, paired most alike first (nearest the expected place
+    // among equals).
+    const auto keyOf = [byDate](const Likeness &l) {
+        return byDate ? static_cast<quint64>(qHash(l.date)) : numbersKey(l);
     };
-    pairByKey([](const Likeness &l) { return qHash(l.date); });
-    pairByKey([](const Likeness &l) { return numbersKey(l); });
+    const auto pairs = [byDate](const Likeness &stored, const Likeness &other) {
+        return byDate ? stored.date == other.date && alike(stored, other) : numbersKey(stored) == numbersKey(other);
+    };
+    std::unordered_map<quint64, std::pair<std::vector<int>, std::vector<int>>> buckets;
+    for (int i : left.before)
+        if (!matchedBefore(i))
+            buckets[keyOf(left.of(i))].first.push_back(i);
+    for (int j : left.after)
+        if (!matchedAfter(j))
+            if (auto found = buckets.find(keyOf(left.there(j))); found != buckets.end())
+                found->second.second.push_back(j);
+    struct Candidate {
+        int score;
+        int distance;
+        int i;
+        int j;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto &[key, sides] : buckets) {
+        const auto &[is, js] = sides;
+        if (js.empty() || static_cast<qint64>(is.size()) * static_cast<qint64>(js.size()) > kMostBucketPairs)
+            continue;
+        candidates.clear();
+        for (int i : is) {
+            const int place = left.expectedPlace(i, m_head);
+            for (int j : js)
+                if (pairs(left.of(i), left.there(j)))
+                    candidates.push_back({likenessScore(left.of(i), left.there(j)), std::abs(place - j), i, j});
+        }
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+            return std::tie(b.score, a.distance, a.i) < std::tie(a.score, b.distance, b.i);
+        });
+        for (const Candidate &c : candidates)
+            if (!matchedBefore(c.i) && !matchedAfter(c.j))
+                match(c.i, c.j, Kind::Changed);
+    }
+}
 
+void RecordAlignment::pairByPlace(const Left &left)
+{
     // The rest by place: the records left between two found ones, against
     // those left in the gap after the first one's place.
+    const int endI = m_n - m_tail;
+    const int endJ = m_m - m_tail;
     // Per record of the second run from head on, the first found one from it on.
     std::vector<int> nextFound(static_cast<size_t>(endJ - m_head + 1), endJ);
     for (int j = endJ - 1; j >= m_head; --j)
@@ -395,58 +541,60 @@ void RecordAlignment::pairChangedRecords(const RecordRun &before, const RecordRu
                 js.push_back(j);
         if (turned)
             std::reverse(js.begin(), js.end());
-        const int h1 = i1 - i0;
-        const int h2 = static_cast<int>(js.size());
-        if (h2 == 0) {
-            i0 = i1;
-            continue;
-        }
-        if (h1 == 1 && h2 == 1) {
-            if (sharedBesidesDate(likeBefore[i0], likeAfter[js[0]]) >= kLonePairScore)
-                match(i0, js[0], Kind::Changed);
-            i0 = i1;
-            continue;
-        }
-        if (static_cast<qint64>(h1) * h2 > kMostPairings) {
-            for (int i = i0; i < i1; ++i)
-                m_kind[i - m_head] = Kind::Unknown;
-            i0 = i1;
-            continue;
-        }
-        // The pairs, in order on both sides, of the highest total likeness.
-        const auto cell = [&](std::vector<int> &t, int i, int j) -> int & {
-            return t[static_cast<size_t>(i) * static_cast<size_t>(h2 + 1) + static_cast<size_t>(j)];
-        };
-        std::vector<int> best(static_cast<size_t>(h1 + 1) * static_cast<size_t>(h2 + 1), 0);
-        for (int i = 1; i <= h1; ++i) {
-            for (int j = 1; j <= h2; ++j) {
-                int v = std::max(cell(best, i - 1, j), cell(best, i, j - 1));
-                const int s = similarity(likeBefore[i0 + i - 1], likeAfter[js[static_cast<size_t>(j - 1)]]);
-                if (s >= kSameDrawScore)
-                    v = std::max(v, cell(best, i - 1, j - 1) + s);
-                cell(best, i, j) = v;
-            }
-        }
-        for (int i = h1, j = h2; i > 0 && j > 0;) {
-            if (cell(best, i, j) == cell(best, i - 1, j)) {
-                --i;
-            } else if (cell(best, i, j) == cell(best, i, j - 1)) {
-                --j;
-            } else {
-                match(i0 + i - 1, js[static_cast<size_t>(j - 1)], Kind::Changed);
-                --i;
-                --j;
-            }
-        }
+        pairStretch(left, i0, i1, js);
         i0 = i1;
+    }
+}
+
+void RecordAlignment::pairStretch(const Left &left, int i0, int i1, const std::vector<int> &js)
+{
+    const int h1 = i1 - i0;
+    const int h2 = static_cast<int>(js.size());
+    if (h2 == 0)
+        return;
+    if (static_cast<qint64>(h1) * h2 > kMostPairings) {
+        for (int i = i0; i < i1; ++i)
+            m_kind[i - m_head] = Kind::Unknown;
+        return;
+    }
+    // The pairs of records alike, in order on both sides, of the highest
+    // total likeness (for one record on each side: the two when alike).
+    const auto cell = [&](std::vector<int> &t, int i, int j) -> int & {
+        return t[static_cast<size_t>(i) * static_cast<size_t>(h2 + 1) + static_cast<size_t>(j)];
+    };
+    const auto weight = [&](int i, int j) {
+        const Likeness &stored = left.of(i0 + i - 1);
+        const Likeness &other = left.there(js[static_cast<size_t>(j - 1)]);
+        return alike(stored, other) ? 1 + likenessScore(stored, other) : 0;
+    };
+    std::vector<int> best(static_cast<size_t>(h1 + 1) * static_cast<size_t>(h2 + 1), 0);
+    for (int i = 1; i <= h1; ++i) {
+        for (int j = 1; j <= h2; ++j) {
+            int v = std::max(cell(best, i - 1, j), cell(best, i, j - 1));
+            if (const int w = weight(i, j); w > 0)
+                v = std::max(v, cell(best, i - 1, j - 1) + w);
+            cell(best, i, j) = v;
+        }
+    }
+    for (int i = h1, j = h2; i > 0 && j > 0;) {
+        if (cell(best, i, j) == cell(best, i - 1, j)) {
+            --i;
+        } else if (cell(best, i, j) == cell(best, i, j - 1)) {
+            --j;
+        } else {
+            match(i0 + i - 1, js[static_cast<size_t>(j - 1)], Kind::Changed);
+            --i;
+            --j;
+        }
     }
 }
 
 RecordAlignment RecordAlignment::of(const RecordRun &before, const RecordRun &after)
 {
     RecordAlignment out = commonEnds(before, after);
-    out.matchWholeRecords(before, after);
+    const std::vector<Copies> crowded = out.matchWholeRecords(before, after);
     out.pairChangedRecords(before, after);
+    out.settleCrowdedCopies(crowded);
     return out;
 }
 
