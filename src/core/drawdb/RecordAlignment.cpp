@@ -335,7 +335,7 @@ std::vector<RecordAlignment::Copies> RecordAlignment::matchUniqueRecords(const R
     };
     for (int i = m_head; i < endI; ++i) {
         const QByteArrayView bytes = before.record(i);
-        const auto hash = static_cast<quint32>(qHash(bytes));
+        const auto hash = static_cast<quint32>(recordHash(bytes));
         Slot &s = slotOf(bytes, hash);
         if (s.firstBefore < 0) {
             s.hash = hash;
@@ -347,7 +347,7 @@ std::vector<RecordAlignment::Copies> RecordAlignment::matchUniqueRecords(const R
     }
     for (int j = m_head; j < endJ; ++j) {
         const QByteArrayView bytes = after.record(j);
-        Slot &s = slotOf(bytes, static_cast<quint32>(qHash(bytes)));
+        Slot &s = slotOf(bytes, static_cast<quint32>(recordHash(bytes)));
         if (s.firstBefore < 0)
             continue;
         if (s.firstAfter < 0)

@@ -1,5 +1,7 @@
 #include "drawdb/RecordRun.h"
 
+#include <cstring>
+
 namespace nm {
 
 QByteArrayView RecordRun::record(int i) const
@@ -15,11 +17,17 @@ RecordRun RecordRun::of(const QVector<QByteArrayView> &records)
     qsizetype total = 0;
     for (QByteArrayView r : records)
         total += r.size();
-    run.bytes.reserve(total);
-    run.positions.reserve(records.size());
+    // Sized once and filled in place: a merge builds a run of every record.
+    run.bytes.resize(total);
+    run.positions.resize(records.size());
+    char *out = run.bytes.data();
+    qint32 *position = run.positions.data();
+    qsizetype at = 0;
     for (QByteArrayView r : records) {
-        run.positions.append(static_cast<qint32>(run.bytes.size() + 1));
-        run.bytes.append(r);
+        *position++ = static_cast<qint32>(at + 1);
+        if (!r.isEmpty())
+            std::memcpy(out + at, r.data(), static_cast<size_t>(r.size()));
+        at += r.size();
     }
     return run;
 }
