@@ -1,5 +1,6 @@
 #include "drawdb/RecordMerge.h"
 
+#include "drawdb/DrawEntry.h"
 #include "drawdb/DrawFile.h"
 #include "shell/DateText.h"
 
@@ -23,22 +24,6 @@ QString quoted(QByteArrayView text)
     return QString::fromLatin1(text.first(std::min<qsizetype>(text.size(), 20)));
 }
 
-// True when the text is the beginning (two letters or more) of an English
-// weekday's name, in any case: "Sa", "Sat", "SAT", "Saturday".
-bool isWeekdayText(QByteArrayView day)
-{
-    static constexpr std::array<const char *, 7> kNames{"monday", "tuesday", "wednesday", "thursday",
-                                                        "friday", "saturday", "sunday"};
-    if (day.size() < 2)
-        return false;
-    for (const char *name : kNames) {
-        const QByteArrayView full(name);
-        if (day.size() <= full.size() && day.compare(full.first(day.size()), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString recordDamage(QByteArrayView record)
@@ -51,11 +36,17 @@ QString recordDamage(QByteArrayView record)
     const QByteArrayView date = f.texts[kDateText].trimmed();
     if (date.isEmpty())
         return QStringLiteral("it holds no date");
-    const QString dateText = QString::fromLatin1(date);
-    if (!readDateText(dateText, DateOrder::DayFirst) && !readDateText(dateText, DateOrder::MonthFirst))
-        return QStringLiteral("its date \"%1\" is no date").arg(quoted(date));
-    if (const QByteArrayView day = f.texts[kDayText].trimmed(); !isWeekdayText(day))
-        return QStringLiteral("its weekday \"%1\" is no day's name").arg(quoted(day));
+    // A copy writes the date as typed, in the 8 characters of "00/00/00"
+    // (whatever they are: the entry checks no more), or as the import reads
+    // it, a date in either order of day and month.
+    if (f.texts[kDateText].size() != kDrawDateLength) {
+        const QString dateText = QString::fromLatin1(date);
+        if (!readDateText(dateText, DateOrder::DayFirst) && !readDateText(dateText, DateOrder::MonthFirst))
+            return QStringLiteral("its date \"%1\" is no date").arg(quoted(date));
+    }
+    // The entry takes any day typed but none left blank; the import names it.
+    if (f.texts[kDayText].trimmed().isEmpty())
+        return QStringLiteral("it holds no weekday");
     constexpr std::array<size_t, 7> kNumberTexts{0, 1, 2, 3, 4, 5, 7};
     for (const size_t i : kNumberTexts)
         if (DrawFile::numberFieldValue(f.texts[i]) == DrawFile::kNotANumber)

@@ -73,11 +73,11 @@ struct RecordMerge {
 };
 
 // Why a record another writer left is no draw that a copy of the program
-// writes: empty when it is one. A copy writes no control character, a date
-// that reads as a date (day and month in either order, as the entry, the
-// paste and the import write it: "13/01/05"), a weekday that is an English
-// day's name or its beginning ("Sa", "Sat", "Saturday", in any case), and
-// numbers from 0 to 99 (or none).
+// writes: empty when it is one. A copy writes no control character; a date
+// of the 8 characters the entry takes (whatever they are: "31/02/05" typed
+// is a draw) or one that reads as a date in either order of day and month,
+// as the import writes it; a weekday, whatever was typed, never a blank
+// one; and numbers from 0 to 99 (or none).
 QString recordDamage(QByteArrayView record);
 
 } // namespace nm
