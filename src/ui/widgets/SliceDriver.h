@@ -18,7 +18,7 @@ namespace nm {
 // function that does what fits before the deadline and says whether more is
 // left; the core object behind it keeps its own cursor.
 //
-//     m_driver.showStateOn(CmdScan, "Scan", "Stop");     // the caption is a view of the state
+//     m_driver.showStateOn(Command14, "Generate Report", "Stop Report");   // the caption is a view of the state
 //     m_driver.refuseCloseWhileRunning(this);            // the window stays while it runs
 //     connect(&m_driver, &SliceDriver::progress, this, &Win::showProgress);   // once per slice
 //     connect(&m_driver, &SliceDriver::ended, this, &Win::scanEnded);
